@@ -1,0 +1,21 @@
+#pragma once
+// Protection of stored passwords. A store field never holds the password: it
+// holds a short marked reference into the user's own secrets file (mode 0600,
+// in the configuration folder), where the password is encrypted (libsodium)
+// under a key made at first use. Shared by ostrel, brisane and corriv.
+#include <cstddef>
+#include <string>
+
+namespace win32 {
+
+// Field text for `password`: empty for an empty password, else a marked
+// reference of at most maxFieldChars characters (fits a 30-byte field with 29).
+std::string ProtectSecret(const std::string& password, std::size_t maxFieldChars = 29);
+
+// The password behind a field: a marked reference is looked up (empty when it
+// cannot be resolved); any other text is an older clear-text field, returned as is.
+std::string RevealSecret(const std::string& field);
+
+bool IsProtectedSecret(const std::string& field);
+
+}  // namespace win32
