@@ -10,7 +10,29 @@ namespace win32 {
 // any other "X:\..." -> $XDG_DATA_HOME/ostrel/drives/x/...;
 // relative paths keep their place, with '\' turned into '/'.
 // Native absolute paths are returned unchanged.
+// Drive letters and the fixed folder names are matched without regard to case;
+// '/' counts as a separator too; "." and ".." are resolved and never climb above
+// the drive. A single name at the root of C is a settings store only when it has
+// an extension ("C:\initialise22.bin"); "C:\poubelle" is a folder of drive C.
+// A trailing separator is kept as '/'. A path starting with '\' is on drive C.
 std::string MapPath(const std::string& windowsPath);
+
+// True for "X:..." and "\..." paths, the ones MapPath moves elsewhere.
+bool IsWindowsAbsolutePath(const std::string& path);
+
+// Creates, when missing, the folder that stands for the Windows drive or system
+// folder the path lies in (the configuration folder, the scratch folder's home,
+// drives/x), as those always exist on the original platform. Deeper folders are
+// not created: a write into a missing folder fails there as it did. Relative
+// and native paths need nothing. False when the folder could not be made.
+bool EnsureParentFolder(const std::string& path);
+
+// The private home of the scratch folders ($XDG_CACHE_HOME/ostrel, default
+// ~/.cache/ostrel), created 0700 when missing; "C:\PROV" is its "prov".
+std::string ScratchFolder();
+
+// $XDG_DATA_HOME/ostrel/drives (default ~/.local/share/ostrel/drives); not created.
+std::string DrivesFolder();
 
 // The user's configuration folder ($XDG_CONFIG_HOME/ostrel), created 0700 when missing.
 std::string ConfigFolder();

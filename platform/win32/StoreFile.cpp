@@ -1,0 +1,57 @@
+#include "platform/win32/StoreFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/win32/Paths.h"
+#include "platform/win32/detail/NativeFolders.h"
+#include "platform/win32/detail/AtomicWrite.h"
+
+namespace win32 {
+
+StoreRead ReadStore(const std::string& path, void* image, std::size_t size) {
+  const std::string native = MapPath(path);
+  int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    EnsureParentFolder(path);
+    fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return StoreRead::Created;
+    }
+    if (errno != EEXIST) return StoreRead::Failed;
+    fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);  // made meanwhile by another program
+  }
+  if (fd < 0) return StoreRead::Failed;
+
+  // Read into a buffer first, so a read error leaves the image as it was.
+  std::vector<unsigned char> buffer(size);
+  std::size_t got = 0;
+  bool ok = true;
+  while (got < size) {
+    const ssize_t n = ::read(fd, buffer.data() + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (!ok) return StoreRead::Failed;
+  if (got > 0) std::memcpy(image, buffer.data(), got);
+  return StoreRead::Read;
+}
+
+bool WriteStore(const std::string& path, const void* data, std::size_t size) {
+  EnsureParentFolder(path);
+  return detail::WriteFileAtomically(MapPath(path), data, size);
+}
+
+}  // namespace win32

@@ -1,0 +1,112 @@
+#include "platform/win32/TextSlot.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace win32 {
+namespace {
+
+// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one
+// (overlong forms, surrogates and code points above U+10FFFF are refused).
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  const std::size_t left = s.size() - i;
+  if (c < 0x80) return 1;
+  const auto cont = [&](std::size_t k) { return (b(k) & 0xC0) == 0x80; };
+  if (c >= 0xC2 && c <= 0xDF) return (left >= 2 && cont(i + 1)) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (left < 3 || !cont(i + 1) || !cont(i + 2)) return 0;
+    if (c == 0xE0 && b(i + 1) < 0xA0) return 0;  // overlong
+    if (c == 0xED && b(i + 1) >= 0xA0) return 0;  // surrogates
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (left < 4 || !cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return 0;
+    if (c == 0xF0 && b(i + 1) < 0x90) return 0;  // overlong
+    if (c == 0xF4 && b(i + 1) >= 0x90) return 0;  // above U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+bool IsValidUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = Utf8SequenceLength(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Windows-1252 0x80..0x9F; the five unassigned bytes keep their C1 code point,
+// as the system's own conversion does.
+constexpr std::uint16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string Cp1252ToUtf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() * 2);
+  for (char ch : s) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 0x80 && c <= 0x9F)
+      AppendUtf8(out, kCp1252High[c - 0x80]);
+    else
+      AppendUtf8(out, c);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string GetSlot(const void* field, std::size_t width) {
+  if (field == nullptr || width == 0) return {};
+  const char* p = static_cast<const char*>(field);
+  const void* end = std::memchr(p, 0, width);
+  const std::size_t len = end ? static_cast<std::size_t>(static_cast<const char*>(end) - p) : width;
+  const std::string_view raw(p, len);
+  if (IsValidUtf8(raw)) return std::string(raw);
+  return Cp1252ToUtf8(raw);
+}
+
+void SetSlot(void* field, std::size_t width, std::string_view text) {
+  if (field == nullptr || width == 0) return;
+  // A NUL inside the text ends it, as it would for any reader of the slot.
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) text = text.substr(0, nul);
+  const std::string cut = CutUtf8(text, width - 1);
+  char* p = static_cast<char*>(field);
+  std::memcpy(p, cut.data(), cut.size());
+  p[cut.size()] = '\0';
+}
+
+std::string CutUtf8(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  // Walk whole characters; a byte that starts no valid sequence counts as one.
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t n = Utf8SequenceLength(text, i);
+    if (n == 0) n = 1;
+    if (i + n > maxBytes) break;
+    i += n;
+  }
+  return std::string(text.substr(0, i));
+}
+
+}  // namespace win32

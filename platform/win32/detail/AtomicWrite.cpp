@@ -1,0 +1,85 @@
+#include "platform/win32/detail/AtomicWrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/win32/detail/NativeFolders.h"
+
+namespace win32::detail {
+namespace {
+
+std::string BaseName(const std::string& native) {
+  std::string p = native;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  const auto slash = p.rfind('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+unsigned CurrentUmask() {
+  const mode_t m = ::umask(0);
+  ::umask(m);
+  return m;
+}
+
+}  // namespace
+
+int CreateTemporaryBeside(const std::string& native, std::string& temporaryPath) {
+  std::string pattern = NativeParent(native) + "/." + BaseName(native) + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd >= 0) temporaryPath = pattern;
+  return fd;
+}
+
+bool CommitTemporary(int fd, const std::string& temporaryPath, const std::string& native) {
+  bool ok = ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temporaryPath.c_str(), native.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temporaryPath.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  const int dir = ::open(NativeParent(native).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& native, const void* data, std::size_t size,
+                         unsigned mode) {
+  if (native.empty() || native.back() == '/') return false;
+  struct stat old {};
+  const bool exists = ::stat(native.c_str(), &old) == 0;
+  if (exists && (!S_ISREG(old.st_mode) || ::access(native.c_str(), W_OK) != 0)) return false;
+
+  std::string temporary;
+  const int fd = CreateTemporaryBeside(native, temporary);
+  if (fd < 0) return false;
+  const mode_t wanted = exists ? (old.st_mode & 07777) : static_cast<mode_t>(mode & ~CurrentUmask());
+  bool ok = ::fchmod(fd, wanted) == 0;
+  const char* p = static_cast<const char*>(data);
+  std::size_t done = 0;
+  while (ok && done < size) {
+    const ssize_t n = ::write(fd, p + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (!ok) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return CommitTemporary(fd, temporary, native);
+}
+
+}  // namespace win32::detail
