@@ -1,0 +1,38 @@
+#pragma once
+// prog.inf: the installation's command lines of the sibling programs.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "shell/stores/ImageStore.h"
+
+namespace ostrel {
+
+class BlocProgrammes : public ImageStore {
+ public:
+  static constexpr std::size_t Taille = 2872;
+  static constexpr int NombreLignes = 11;
+  static constexpr std::size_t LargeurLigne = 260;
+  static constexpr int LigneDernierOutil = 9;
+  static constexpr int LigneDecompression = 10;
+
+  BlocProgrammes() : ImageStore(Taille) {}
+
+  // File slot k, 0..10.
+  std::string ligne(int k) const { return texte(offset_ligne(k), LargeurLigne); }
+  void set_ligne(int k, const std::string& v) { set_texte(offset_ligne(k), LargeurLigne, v); }
+  std::int32_t marqueur_mannequin() const { return entier(2860); }
+  std::int32_t format_mannequin() const { return entier(2864); }
+
+  static std::size_t offset_ligne(int k);
+};
+
+void lecture_prog();
+void sauvegarde_prog();
+
+// Starts a command line shown normally, without waiting; an empty line starts nothing.
+void lance_commande(const std::string& ligne_de_commande);
+// lance_commande on working slot 0.
+void lance_programme_choisi();
+
+}  // namespace ostrel

@@ -1,0 +1,7 @@
+#pragma once
+// Which build the shared sources serve: it chooses the clients.inf layout.
+namespace ostrel {
+
+enum class Edition { Classeur, Collection };
+
+}  // namespace ostrel

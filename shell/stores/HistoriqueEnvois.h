@@ -1,0 +1,53 @@
+#pragma once
+// historique.inf: the sent-mail history, 260 slots per table of which 0..99 are used.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "shell/stores/ImageStore.h"
+
+namespace ostrel {
+
+class HistoriqueEnvois : public ImageStore {
+ public:
+  static constexpr std::size_t Taille = 17981608;
+  static constexpr std::size_t LargeurTexte = 260;
+  static constexpr int SlotsParTable = 260;
+  static constexpr int EntreesUtilisees = 100;
+  static constexpr int PiecesParEntree = 260;
+
+  // Offsets of the six text tables.
+  enum Table : std::size_t {
+    Dates = 8,
+    Destinataires = 67608,
+    Expediteurs = 135208,
+    Noms = 202808,
+    Corps = 270408,
+    Objets = 338008,
+  };
+  static constexpr std::size_t Pieces = 405608;
+
+  HistoriqueEnvois() : ImageStore(Taille) {}
+
+  std::int32_t nombre_envois() const { return entier(0); }
+  void set_nombre_envois(std::int32_t v) { set_entier(0, v); }
+
+  std::string champ(Table t, int i) const { return texte(offset(t, i), LargeurTexte); }
+  void set_champ(Table t, int i, const std::string& v) { set_texte(offset(t, i), LargeurTexte, v); }
+  std::string piece(int i, int j) const { return texte(offset_piece(i, j), LargeurTexte); }
+  void set_piece(int i, int j, const std::string& v) { set_texte(offset_piece(i, j), LargeurTexte, v); }
+
+  // Zeroes the six texts and the attachments of entry i.
+  void vide_entree(int i);
+
+  static std::size_t offset(Table t, int i);
+  static std::size_t offset_piece(int i, int j);
+};
+
+// Reads historique.inf into the image (completing a missing or short file) and
+// the entries with a recipient into `liste_historique`.
+void lecture_historique();
+// Packs the entries with a recipient into slots 1..99 and writes the store.
+void sauvegarde_historique();
+
+}  // namespace ostrel

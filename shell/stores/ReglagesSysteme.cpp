@@ -1,0 +1,56 @@
+#include "shell/stores/ReglagesSysteme.h"
+
+#include <stdexcept>
+
+#include "platform/win32/Paths.h"
+#include "shell/Globales.h"
+#include "shell/stores/ChampSecret.h"
+
+namespace ostrel {
+
+std::size_t ReglagesSysteme::offset_copie_recent(int k) {
+  if (k < 0 || k >= NombreRecents) throw std::out_of_range("recent project copy slot");
+  return 292 + LargeurTexte * static_cast<std::size_t>(k);
+}
+
+std::size_t ReglagesSysteme::offset_ftp(std::size_t table, int k) {
+  if (k < 0 || k >= NombreFtp) throw std::out_of_range("FTP slot");
+  return table + LargeurTexte * static_cast<std::size_t>(k);
+}
+
+std::string chemin_reglages_systeme() {
+  const std::string dossier = win32::SystemFolderExists() ? "C:\\Windows\\System32\\" : "C:\\";
+  return win32::MapPath(dossier + nom_reglages_systeme);
+}
+
+void lecture_reglages_systeme() {
+  if (!reglages_systeme.lit_et_complete(chemin_reglages_systeme())) return;
+  const std::int32_t langue = reglages_systeme.langue();
+  // A value no language table has would leave every text unset.
+  langue_interface = (langue >= 0 && langue <= 2) ? langue : 0;
+  acces_par_menu = reglages_systeme.acces_par_menu();
+  position_onglets = reglages_systeme.position_onglets();
+}
+
+void range_ftp_dans_reglages() {
+  for (int k = 1; k < ReglagesSysteme::NombreFtp; ++k) {
+    reglages_systeme.set_serveur_ftp(k, serveurs_ftp[k]);
+    reglages_systeme.set_utilisateur_ftp(k, utilisateurs_ftp[k]);
+    reglages_systeme.set_champ_mot_de_passe_ftp(
+        k, champ_protege(reglages_systeme.champ_mot_de_passe_ftp(k), mots_de_passe_ftp[k],
+                         ReglagesSysteme::LargeurTexte - 1));
+  }
+}
+
+void sauvegarde_reglages_systeme() {
+  reglages_systeme.set_langue(langue_interface);
+  for (int k = 0; k + 1 < ReglagesSysteme::NombreRecents; ++k)
+    reglages_systeme.set_copie_recent(k, projets_recents[k + 1]);
+  reglages_systeme.set_copie_recent(ReglagesSysteme::NombreRecents - 1, "");
+  reglages_systeme.set_acces_par_menu(acces_par_menu);
+  reglages_systeme.set_position_onglets(position_onglets);
+  range_ftp_dans_reglages();
+  reglages_systeme.ecrit(chemin_reglages_systeme());
+}
+
+}  // namespace ostrel
