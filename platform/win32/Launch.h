@@ -1,0 +1,60 @@
+#pragma once
+// WinExec and ShellExecute on Linux: command lines split by the Windows rules
+// and started without a shell; documents, folders and web addresses handed to
+// the desktop's opener.
+#include <string>
+#include <vector>
+
+#include "platform/win32/Launcher.h"
+#include "platform/win32/RecordingLauncher.h"
+
+namespace win32 {
+
+// Show states; accepted and ignored (the desktop places the windows).
+constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_NORMAL = 1, SW_SHOWMINIMIZED = 2,
+              SW_SHOWMAXIMIZED = 3, SW_MAXIMIZE = 3, SW_SHOWNOACTIVATE = 4, SW_SHOW = 5,
+              SW_MINIMIZE = 6, SW_SHOWMINNOACTIVE = 7, SW_SHOWNA = 8, SW_RESTORE = 9,
+              SW_SHOWDEFAULT = 10;
+
+// The arguments of a command line by the Windows rules: blanks and tabs
+// separate, double quotes group; in the program name backslashes are plain;
+// after it 2n backslashes before a quote give n and the quote groups, 2n+1
+// give n and a literal quote, other backslashes are plain; "" inside quotes is
+// a literal quote. Leading blanks are skipped.
+std::vector<std::string> SplitCommandLine(const std::string& commandLine);
+
+// The native program a command line's program name stands for, "" when none:
+// "Brisane1.exe" (any case) is this very program; the project's siblings
+// ("corriv.exe", "ostrel.exe", "brisane.exe") are the binaries beside it; a
+// Windows path goes through MapPath (and, when nothing is there, its ".exe"
+// name is looked up as below); any other name, without its ".exe", is looked up beside
+// this program, then in the current folder, then on PATH.
+std::string ResolveProgram(const std::string& name);
+
+// Starts a command line without waiting: > 31 when started; 2 when the line is
+// empty or names no program; 11 when the program could not be run. Arguments
+// that are absolute Windows paths are mapped, since the started program is native.
+int WinExec(const std::string& commandLine, int showCmd);
+
+// "open" (or no verb) of an http, https or mailto address, or of an existing
+// file or folder, goes to xdg-open as one argument; "open" of a name that is no
+// existing path but a program's ".exe" name, and any other verb on a program,
+// starts it with `parameters` split into arguments, in `directory`. Other address schemes are
+// refused. > 32 when started; 2 when nothing was found or it could not start;
+// 31 for a refused scheme or a verb with nothing to run.
+int ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
+                 const std::string& directory, int showCmd);
+
+// Tests: the launcher that receives the starts (nullptr: the real one), and
+// the folder taken as the one of this program's binary ("" for the real one).
+void SetLauncherForTests(Launcher* launcher);
+void SetProgramFolderForTests(const std::string& folder);
+
+// The real launcher's housekeeping: collects ended children; how many still run.
+std::size_t ReapChildren();
+
+// This program's own binary, and its folder.
+std::string OwnExecutable();
+std::string ProgramFolder();
+
+}  // namespace win32

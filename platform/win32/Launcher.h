@@ -1,0 +1,17 @@
+#pragma once
+// What starts a program: the real one spawns a process, tests record the calls.
+#include <string>
+#include <vector>
+
+namespace win32 {
+
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+  // Starts argv[0] (a native path or a name looked up on PATH) with the rest as
+  // its arguments, in `workingDir` (the current folder when empty), without
+  // waiting for it. False when it could not be started.
+  virtual bool Start(const std::vector<std::string>& argv, const std::string& workingDir) = 0;
+};
+
+}  // namespace win32

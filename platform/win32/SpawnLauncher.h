@@ -1,0 +1,23 @@
+#pragma once
+// Starts programs with posix_spawnp: an argument vector, never a shell.
+#include <sys/types.h>
+
+#include <vector>
+
+#include "platform/win32/Launcher.h"
+
+namespace win32 {
+
+class SpawnLauncher : public Launcher {
+ public:
+  bool Start(const std::vector<std::string>& argv, const std::string& workingDir) override;
+
+  // Collects the children that have ended (also done at every Start), so none
+  // stays a zombie; returns how many are still running.
+  std::size_t ReapChildren();
+
+ private:
+  std::vector<pid_t> children_;
+};
+
+}  // namespace win32
