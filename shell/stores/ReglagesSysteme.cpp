@@ -20,7 +20,7 @@ std::size_t ReglagesSysteme::offset_ftp(std::size_t table, int k) {
 
 std::string chemin_reglages_systeme() {
   const std::string dossier = win32::SystemFolderExists() ? "C:\\Windows\\System32\\" : "C:\\";
-  return win32::MapPath(dossier + nom_reglages_systeme);
+  return dossier + nom_reglages_systeme;  // the store layer maps it
 }
 
 void lecture_reglages_systeme() {

@@ -43,7 +43,8 @@ class ReglagesSysteme : public ImageStore {
   static std::size_t offset_ftp(std::size_t table, int k);
 };
 
-// "C:\Windows\System32\" + name when that folder exists, else "C:\" + name, mapped to a native path.
+// "C:\Windows\System32\" + name when that folder exists, else "C:\" + name
+// (spelled the Windows way; the store functions map it).
 std::string chemin_reglages_systeme();
 
 void lecture_reglages_systeme();
