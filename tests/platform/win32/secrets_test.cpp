@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "platform/win32/Secrets.h"
+#include "platform/win32/TextSlot.h"
+#include "tests/platform/win32/TempHome.h"
+
+namespace fs = std::filesystem;
+using win32_test::ModeOf;
+using win32_test::ReadBytes;
+using win32_test::TempHome;
+
+namespace {
+bool IsPrintableAscii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+}  // namespace
+
+TEST(Win32Secrets, AProtectedPasswordComesBack) {
+  TempHome home;
+  for (const std::string& password : std::vector<std::string>{"s3cret", "mot de passe été", std::string(200, 'p')}) {
+    const std::string field = win32::ProtectSecret(password);
+    EXPECT_TRUE(win32::IsProtectedSecret(field)) << field;
+    EXPECT_LE(field.size(), 29u);
+    EXPECT_TRUE(IsPrintableAscii(field)) << field;
+    EXPECT_EQ(win32::RevealSecret(field), password);
+
+    // Through a 30-byte store field and back.
+    std::array<char, 30> slot{};
+    win32::SetSlot(slot.data(), slot.size(), field);
+    EXPECT_EQ(win32::RevealSecret(win32::GetSlot(slot.data(), slot.size())), password);
+  }
+}
+
+TEST(Win32Secrets, TheSamePasswordGivesTheSameReferenceAndTheFileDoesNotGrow) {
+  TempHome home;
+  const std::string first = win32::ProtectSecret("ftp-pass");
+  const auto size = fs::file_size(home.config + "/ostrel/secrets");
+  const std::string again = win32::ProtectSecret("ftp-pass");
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(fs::file_size(home.config + "/ostrel/secrets"), size);
+
+  const std::string other = win32::ProtectSecret("smtp-pass");
+  EXPECT_NE(other, first);
+  EXPECT_EQ(win32::RevealSecret(first), "ftp-pass");
+  EXPECT_EQ(win32::RevealSecret(other), "smtp-pass");
+}
+
+TEST(Win32Secrets, ClearTextOfAnOlderStorePassesThrough) {
+  TempHome home;
+  EXPECT_FALSE(win32::IsProtectedSecret("motdepasse"));
+  EXPECT_EQ(win32::RevealSecret("motdepasse"), "motdepasse");
+  EXPECT_EQ(win32::RevealSecret(""), "");
+  EXPECT_EQ(win32::ProtectSecret(""), "");
+  EXPECT_FALSE(fs::exists(home.config + "/ostrel/secrets"));
+}
+
+TEST(Win32Secrets, FilesArePrivateAndHoldNoPassword) {
+  TempHome home;
+  const std::string password = "Tr3s-Secret!";
+  win32::ProtectSecret(password);
+  const std::string key = home.config + "/ostrel/secrets.key", secrets = home.config + "/ostrel/secrets";
+  EXPECT_EQ(ModeOf(key), 0600u);
+  EXPECT_EQ(ModeOf(secrets), 0600u);
+  EXPECT_EQ(fs::file_size(key), 32u);
+  EXPECT_EQ(ReadBytes(secrets).find(password), std::string::npos);
+  EXPECT_EQ(ReadBytes(key).find(password), std::string::npos);
+}
+
+TEST(Win32Secrets, AnUnresolvableReferenceRevealsNothing) {
+  TempHome home;
+  const std::string field = win32::ProtectSecret("lost");
+  EXPECT_EQ(win32::RevealSecret("@@os:0123456789abcdef"), "");
+  fs::remove(home.config + "/ostrel/secrets.key");  // another user's or machine's store
+  EXPECT_EQ(win32::RevealSecret(field), "");
+}
+
+TEST(Win32Secrets, TheReferenceFitsTheFieldOrNothingIsKept) {
+  TempHome home;
+  const std::string short13 = win32::ProtectSecret("pw", 13);
+  EXPECT_EQ(short13.size(), 13u);
+  EXPECT_EQ(win32::RevealSecret(short13), "pw");
+  EXPECT_EQ(win32::ProtectSecret("pw", 10), "");  // never the clear text
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/win32/StoreFile.h"
+#include "tests/platform/win32/TempHome.h"
+
+namespace fs = std::filesystem;
+using win32_test::ModeOf;
+using win32_test::ReadBytes;
+using win32_test::TempHome;
+using win32_test::WriteBytes;
+
+namespace {
+std::size_t FilesIn(const std::string& folder) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+}  // namespace
+
+TEST(Win32Stores, AMissingStoreIsCreatedEmptyAndTheImageKept) {
+  TempHome home;
+  std::array<unsigned char, 16> image;
+  image.fill(0x5A);
+  EXPECT_EQ(win32::ReadStore("prog.inf", image.data(), image.size()), win32::StoreRead::Created);
+  EXPECT_TRUE(fs::is_regular_file(home.program + "/prog.inf"));
+  EXPECT_EQ(fs::file_size(home.program + "/prog.inf"), 0u);
+  for (auto b : image) EXPECT_EQ(b, 0x5A);
+}
+
+TEST(Win32Stores, TheSettingsStoreLandsInTheConfigurationFolder) {
+  TempHome home;
+  std::array<unsigned char, 8> image{};
+  EXPECT_EQ(win32::ReadStore("C:\\Windows\\System32\\initialise22.bin", image.data(), image.size()),
+            win32::StoreRead::Created);
+  EXPECT_TRUE(fs::is_regular_file(home.config + "/ostrel/initialise22.bin"));
+}
+
+TEST(Win32Stores, AShortFileFillsOnlyTheFirstBytes) {
+  TempHome home;
+  WriteBytes("clients.inf", "ABCD");
+  std::array<char, 10> image;
+  image.fill('.');
+  EXPECT_EQ(win32::ReadStore("clients.inf", image.data(), image.size()), win32::StoreRead::Read);
+  EXPECT_EQ(std::string(image.data(), image.size()), "ABCD......");
+  EXPECT_EQ(fs::file_size("clients.inf"), 4u);
+}
+
+TEST(Win32Stores, ALongerFileGivesOnlyOneRecordAndKeepsItsSize) {
+  TempHome home;
+  WriteBytes("stat7.fig", "0123456789abcdefghij");
+  std::array<char, 8> image{};
+  EXPECT_EQ(win32::ReadStore("stat7.fig", image.data(), image.size()), win32::StoreRead::Read);
+  EXPECT_EQ(std::string(image.data(), image.size()), "01234567");
+  EXPECT_EQ(fs::file_size("stat7.fig"), 20u);
+}
+
+TEST(Win32Stores, AStoreThatCannotBeOpenedIsReportedAndTheImageKept) {
+  TempHome home;
+  fs::create_directory("is_a_folder.inf");
+  std::array<char, 4> image = {'k', 'e', 'e', 'p'};
+  EXPECT_EQ(win32::ReadStore("is_a_folder.inf", image.data(), image.size()), win32::StoreRead::Failed);
+  EXPECT_EQ(win32::ReadStore("missing_folder\\x.inf", image.data(), image.size()), win32::StoreRead::Failed);
+  EXPECT_EQ(std::string(image.data(), 4), "keep");
+  EXPECT_FALSE(fs::exists("missing_folder"));
+}
+
+TEST(Win32Stores, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
+  TempHome home;
+  WriteBytes("collection.inf", std::string(100, 'o'));
+  ::chmod("collection.inf", 0640);
+  const std::string record = std::string("new\0record", 10);
+  EXPECT_TRUE(win32::WriteStore("collection.inf", record.data(), record.size()));
+  EXPECT_EQ(ReadBytes("collection.inf"), record);
+  EXPECT_EQ(ModeOf("collection.inf"), 0640u);
+  EXPECT_EQ(FilesIn(home.program), 1u);
+
+  EXPECT_TRUE(win32::WriteStore("C:\\initialise22.bin", record.data(), record.size()));
+  EXPECT_EQ(ReadBytes(home.config + "/ostrel/initialise22.bin"), record);
+}
+
+TEST(Win32Stores, AFailedWriteLeavesTheOldFileWhole) {
+  TempHome home;
+  WriteBytes("historique.inf", "old record");
+  // A file-size limit makes the write fail half way, for any user.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{64, RLIM_INFINITY};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const std::string big(4096, 'n');
+  EXPECT_FALSE(win32::WriteStore("historique.inf", big.data(), big.size()));
+  EXPECT_EQ(ReadBytes("historique.inf"), "old record");
+  EXPECT_EQ(FilesIn(home.program), 1u);
+}
+
+TEST(Win32Stores, AWriteIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  TempHome home;
+  fs::create_directory("ro");
+  WriteBytes("ro/prog.inf", "old");
+  ::chmod("ro", 0500);
+  EXPECT_FALSE(win32::WriteStore("ro\\prog.inf", "new!", 4));
+  EXPECT_EQ(ReadBytes("ro/prog.inf"), "old");
+}
