@@ -37,11 +37,11 @@ void sauvegarde_prog() {
   bloc_programmes.ecrit(NomFichier);
 }
 
-void lance_commande(const std::string& ligne_de_commande) {
-  if (ligne_de_commande.empty()) return;
-  win32::WinExec(ligne_de_commande, win32::SW_SHOWNORMAL);
+bool lance_commande(const std::string& ligne_de_commande) {
+  if (ligne_de_commande.empty()) return false;
+  return win32::WinExec(ligne_de_commande, win32::SW_SHOWNORMAL) > 31;
 }
 
-void lance_programme_choisi() { lance_commande(programmes_appeles[0]); }
+bool lance_programme_choisi() { return lance_commande(programmes_appeles[0]); }
 
 }  // namespace ostrel

@@ -30,9 +30,10 @@ class BlocProgrammes : public ImageStore {
 void lecture_prog();
 void sauvegarde_prog();
 
-// Starts a command line shown normally, without waiting; an empty line starts nothing.
-void lance_commande(const std::string& ligne_de_commande);
+// Starts a command line shown normally, without waiting; an empty line starts
+// nothing. True when the program was started.
+bool lance_commande(const std::string& ligne_de_commande);
 // lance_commande on working slot 0.
-void lance_programme_choisi();
+bool lance_programme_choisi();
 
 }  // namespace ostrel

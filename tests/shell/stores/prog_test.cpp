@@ -109,9 +109,9 @@ TEST_F(StoreProg, TheChosenProgramIsStartedWithItsArguments) {
   win32::SetLauncherForTests(&lanceur);
 
   programmes_appeles[0] = "\"" + outil + "\" /mode \"rouge vif\"";
-  lance_programme_choisi();
+  EXPECT_TRUE(lance_programme_choisi());
   programmes_appeles[0].clear();
-  lance_programme_choisi();  // an empty line starts nothing
+  EXPECT_FALSE(lance_programme_choisi());  // an empty line starts nothing
   win32::SetLauncherForTests(nullptr);
 
   ASSERT_EQ(lanceur.calls.size(), 1u);
