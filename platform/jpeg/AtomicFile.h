@@ -1,0 +1,20 @@
+#pragma once
+// Whole-file reading and replacing, for the picture files. Paths are native.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jpeg {
+
+// Reads the whole file into `bytes` (at most `maxBytes`); empty string on success,
+// else the reason.
+std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                          std::size_t maxBytes = std::size_t(1) << 30);
+
+// Writes to a temporary file beside `path`, flushes it and renames it over the old
+// file, so a failed write leaves the old file whole. An existing file keeps its
+// permission bits. Empty string on success, else the reason.
+std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t size);
+
+}  // namespace jpeg

@@ -1,0 +1,449 @@
+#include "platform/vcl/Bitmap.h"
+
+#include <QImage>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "platform/jpeg/QImageCodec.h"
+#include "platform/vcl/Canvas.h"
+#include "platform/vcl/Picture.h"
+
+namespace {
+
+QImage::Format StorageFormat(TPixelFormat f) { return f == pf32bit ? QImage::Format_RGB32 : QImage::Format_BGR888; }
+
+void CheckSize(int w, int h, const char* what) {
+  if (w > MaxPictureWidth() || h > MaxPictureHeight())
+    throw EInvalidGraphic(std::string(what) + " too large (" + std::to_string(w) + " x " + std::to_string(h) +
+                          ", at most " + std::to_string(MaxPictureWidth()) + " x " +
+                          std::to_string(MaxPictureHeight()) + ")");
+}
+
+QImage NewImage(int w, int h, QImage::Format format) {
+  QImage image(w, h, format);
+  if (image.isNull())
+    throw EInvalidGraphic("Not enough memory for a " + std::to_string(w) + " x " + std::to_string(h) +
+                          " bitmap");
+  return image;
+}
+
+// --- Windows BMP reading ---------------------------------------------------------
+
+class Bytes {
+ public:
+  Bytes(const std::vector<std::uint8_t>& b) : b_(b) {}
+  std::size_t Size() const { return b_.size(); }
+  bool Has(std::size_t offset, std::size_t count) const { return offset <= b_.size() && count <= b_.size() - offset; }
+  std::uint32_t U8(std::size_t o) const { return Need(o, 1), b_[o]; }
+  std::uint32_t U16(std::size_t o) const { return Need(o, 2), b_[o] | b_[o + 1] << 8; }
+  std::uint32_t U32(std::size_t o) const {
+    return Need(o, 4), b_[o] | b_[o + 1] << 8 | b_[o + 2] << 16 | static_cast<std::uint32_t>(b_[o + 3]) << 24;
+  }
+  std::int32_t I32(std::size_t o) const { return static_cast<std::int32_t>(U32(o)); }
+  const std::uint8_t* At(std::size_t o) const { return b_.data() + o; }
+
+ private:
+  void Need(std::size_t o, std::size_t n) const {
+    if (!Has(o, n)) throw EInvalidGraphic("Bitmap file is truncated");
+  }
+  const std::vector<std::uint8_t>& b_;
+};
+
+struct Channel {
+  std::uint32_t mask = 0;
+  int shift = 0, bits = 0;
+  explicit Channel(std::uint32_t m = 0) : mask(m) {
+    if (m) {
+      shift = std::countr_zero(m);
+      bits = std::popcount(m >> shift);
+    }
+  }
+  std::uint32_t Take(std::uint32_t px) const {
+    if (!mask) return 0;
+    const std::uint32_t v = (px & mask) >> shift;
+    if (bits >= 8) return v >> (bits - 8);
+    const std::uint32_t max = (1u << bits) - 1;
+    return (v * 255 + max / 2) / max;
+  }
+};
+
+struct BmpLayout {
+  int width = 0, height = 0;
+  bool topDown = false;
+  int bpp = 0;
+  std::uint32_t compression = 0;
+  std::vector<std::uint32_t> palette;  // 0x00RRGGBB
+  Channel red, green, blue;
+  std::size_t pixels = 0;  // offset of the pixel data
+};
+
+enum : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
+
+BmpLayout ReadLayout(const Bytes& in) {
+  if (in.Size() < 26 || in.U8(0) != 'B' || in.U8(1) != 'M') throw EInvalidGraphic("Bitmap image is not valid");
+  BmpLayout L;
+  const std::uint32_t offBits = in.U32(10);
+  const std::uint32_t headerSize = in.U32(14);
+  std::size_t paletteAt = 14 + headerSize;
+  int paletteEntry = 4;
+  std::uint32_t colours = 0;
+  if (headerSize == 12) {
+    L.width = static_cast<int>(in.U16(18));
+    L.height = static_cast<int>(in.U16(20));
+    L.bpp = static_cast<int>(in.U16(24));
+    paletteEntry = 3;
+  } else if (headerSize >= 40 && headerSize <= 4096) {
+    const std::int32_t w = in.I32(18), h = in.I32(22);
+    if (w < 0 || h == INT32_MIN) throw EInvalidGraphic("Bitmap image is not valid");
+    L.width = w;
+    L.topDown = h < 0;
+    L.height = h < 0 ? -h : h;
+    L.bpp = static_cast<int>(in.U16(28));
+    L.compression = in.U32(30);
+    colours = in.U32(46);
+    if (L.compression == kBitFields) {
+      std::size_t masks = 54;
+      if (headerSize == 40) paletteAt += 12;  // the masks follow the header
+      L.red = Channel(in.U32(masks));
+      L.green = Channel(in.U32(masks + 4));
+      L.blue = Channel(in.U32(masks + 8));
+    }
+  } else {
+    throw EInvalidGraphic("Unsupported bitmap header (" + std::to_string(headerSize) + " bytes)");
+  }
+  CheckSize(L.width, L.height, "Bitmap");
+
+  const bool known = (L.compression == kRgb && (L.bpp == 1 || L.bpp == 4 || L.bpp == 8 || L.bpp == 16 ||
+                                                L.bpp == 24 || L.bpp == 32)) ||
+                     (L.compression == kRle8 && L.bpp == 8) || (L.compression == kRle4 && L.bpp == 4) ||
+                     (L.compression == kBitFields && (L.bpp == 16 || L.bpp == 32));
+  if (!known)
+    throw EInvalidGraphic("Unsupported bitmap format (" + std::to_string(L.bpp) + " bits, compression " +
+                          std::to_string(L.compression) + ")");
+  if (L.topDown && (L.compression == kRle8 || L.compression == kRle4))
+    throw EInvalidGraphic("Bitmap image is not valid");
+  if (L.compression == kRgb && L.bpp == 16) {
+    L.red = Channel(0x7C00);
+    L.green = Channel(0x03E0);
+    L.blue = Channel(0x001F);
+  }
+
+  if (L.bpp <= 8) {
+    const std::uint32_t most = 1u << L.bpp;
+    const std::uint32_t count = colours == 0 || colours > most ? most : colours;
+    L.palette.assign(most, 0);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const std::size_t o = paletteAt + i * paletteEntry;
+      if (!in.Has(o, 3)) break;  // short palettes happen; missing entries stay black
+      L.palette[i] = in.U8(o + 2) << 16 | in.U8(o + 1) << 8 | in.U8(o);
+    }
+    paletteAt += static_cast<std::size_t>(count) * paletteEntry;
+  }
+  L.pixels = offBits != 0 && offBits < in.Size() ? offBits : paletteAt;
+  return L;
+}
+
+void Put(std::uint8_t* p, std::uint32_t rgb) {
+  p[0] = static_cast<std::uint8_t>(rgb);
+  p[1] = static_cast<std::uint8_t>(rgb >> 8);
+  p[2] = static_cast<std::uint8_t>(rgb >> 16);
+}
+
+void ReadRows(const Bytes& in, const BmpLayout& L, QImage& image) {
+  const std::size_t stride = ((static_cast<std::size_t>(L.width) * L.bpp + 31) / 32) * 4;
+  const std::size_t rowBytes = (static_cast<std::size_t>(L.width) * L.bpp + 7) / 8;
+  // The last row may lack its padding.
+  if (!in.Has(L.pixels, stride * (L.height - 1) + rowBytes)) throw EInvalidGraphic("Bitmap file is truncated");
+  for (int r = 0; r < L.height; ++r) {
+    const std::uint8_t* src = in.At(L.pixels + stride * r);
+    std::uint8_t* dst = image.scanLine(L.topDown ? r : L.height - 1 - r);
+    for (int x = 0; x < L.width; ++x, dst += 3) {
+      switch (L.bpp) {
+        case 1: Put(dst, L.palette[(src[x >> 3] >> (7 - (x & 7))) & 1]); break;
+        case 4: Put(dst, L.palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF]); break;
+        case 8: Put(dst, L.palette[src[x]]); break;
+        case 24: dst[0] = src[3 * x], dst[1] = src[3 * x + 1], dst[2] = src[3 * x + 2]; break;
+        case 16:
+        case 32: {
+          std::uint32_t px;
+          if (L.bpp == 16) {
+            px = src[2 * x] | src[2 * x + 1] << 8;
+          } else {
+            const std::uint8_t* q = src + 4 * x;
+            px = q[0] | q[1] << 8 | q[2] << 16 | static_cast<std::uint32_t>(q[3]) << 24;
+          }
+          if (L.bpp == 32 && L.compression == kRgb)
+            dst[0] = src[4 * x], dst[1] = src[4 * x + 1], dst[2] = src[4 * x + 2];
+          else
+            dst[0] = L.blue.Take(px), dst[1] = L.green.Take(px), dst[2] = L.red.Take(px);
+          break;
+        }
+      }
+    }
+  }
+}
+
+// Run-length data; pixels the data skips keep colour 0; a missing end mark is tolerated.
+void ReadRle(const Bytes& in, const BmpLayout& L, QImage& image) {
+  std::vector<std::uint8_t> index(static_cast<std::size_t>(L.width) * L.height, 0);
+  const bool four = L.compression == kRle4;
+  int x = 0, y = 0;  // y counts from the bottom row
+  auto set = [&](int v) {
+    if (x < L.width && y < L.height) index[static_cast<std::size_t>(y) * L.width + x] = static_cast<std::uint8_t>(v);
+    ++x;
+  };
+  std::size_t o = L.pixels;
+  while (in.Has(o, 2) && y < L.height) {
+    const std::uint32_t n = in.U8(o), v = in.U8(o + 1);
+    o += 2;
+    if (n > 0) {
+      for (std::uint32_t i = 0; i < n; ++i) set(four ? ((i & 1) ? v & 0xF : v >> 4) : v);
+    } else if (v == 0) {
+      x = 0, ++y;
+    } else if (v == 1) {
+      break;
+    } else if (v == 2) {
+      if (!in.Has(o, 2)) break;
+      x += static_cast<int>(in.U8(o));
+      y += static_cast<int>(in.U8(o + 1));
+      o += 2;
+    } else {
+      const std::size_t bytes = four ? (v + 1) / 2 : v;
+      if (!in.Has(o, bytes)) throw EInvalidGraphic("Bitmap file is truncated");
+      for (std::uint32_t i = 0; i < v; ++i) {
+        const std::uint32_t b = in.U8(o + (four ? i / 2 : i));
+        set(four ? ((i & 1) ? b & 0xF : b >> 4) : b);
+      }
+      o += bytes + (bytes & 1);
+    }
+  }
+  for (int r = 0; r < L.height; ++r) {
+    std::uint8_t* dst = image.scanLine(L.height - 1 - r);
+    const std::uint8_t* src = index.data() + static_cast<std::size_t>(r) * L.width;
+    for (int c = 0; c < L.width; ++c, dst += 3) Put(dst, L.palette[src[c]]);
+  }
+}
+
+QImage ReadBmp(const std::vector<std::uint8_t>& bytes) {
+  const Bytes in(bytes);
+  const BmpLayout L = ReadLayout(in);
+  if (L.width == 0 || L.height == 0) return QImage();
+  QImage image = NewImage(L.width, L.height, QImage::Format_BGR888);
+  if (L.compression == kRle8 || L.compression == kRle4)
+    ReadRle(in, L, image);
+  else
+    ReadRows(in, L, image);
+  return image;
+}
+
+// --- Windows BMP writing: 24-bit, bottom-up, rows padded to four bytes ----------
+
+void Le16(std::vector<std::uint8_t>& out, std::size_t o, std::uint32_t v) {
+  out[o] = static_cast<std::uint8_t>(v), out[o + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+void Le32(std::vector<std::uint8_t>& out, std::size_t o, std::uint32_t v) {
+  Le16(out, o, v & 0xFFFF);
+  Le16(out, o + 2, v >> 16);
+}
+
+void WriteBmp(const QImage& image, std::vector<std::uint8_t>& out) {
+  const int w = image.isNull() ? 0 : image.width(), h = image.isNull() ? 0 : image.height();
+  const std::size_t stride = ((static_cast<std::size_t>(w) * 24 + 31) / 32) * 4;
+  const std::size_t data = stride * h;
+  out.assign(54 + data, 0);
+  out[0] = 'B', out[1] = 'M';
+  Le32(out, 2, static_cast<std::uint32_t>(54 + data));
+  Le32(out, 10, 54);
+  Le32(out, 14, 40);
+  Le32(out, 18, static_cast<std::uint32_t>(w));
+  Le32(out, 22, static_cast<std::uint32_t>(h));
+  Le16(out, 26, 1);
+  Le16(out, 28, 24);
+  Le32(out, 34, static_cast<std::uint32_t>(data));
+  const int bpp = image.depth() / 8;
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* src = image.constScanLine(y);
+    std::uint8_t* dst = out.data() + 54 + stride * (h - 1 - y);
+    if (bpp == 3) {
+      std::memcpy(dst, src, static_cast<std::size_t>(w) * 3);
+    } else {
+      for (int x = 0; x < w; ++x) dst[3 * x] = src[4 * x], dst[3 * x + 1] = src[4 * x + 1], dst[3 * x + 2] = src[4 * x + 2];
+    }
+  }
+}
+
+}  // namespace
+
+// -------------------------------------------------------------------------------
+
+struct TBitmap::Impl {
+  QImage image;
+  TCanvas canvas;
+};
+
+TBitmap::TBitmap() : d_(std::make_unique<Impl>()) { Attach(); }
+
+TBitmap::TBitmap(const TBitmap& other)
+    : TGraphic(), d_(std::make_unique<Impl>()),
+      pixelFormat_(other.pixelFormat_),
+      transparentMode_(other.transparentMode_),
+      transparentColor_(other.transparentColor_) {
+  d_->image = other.d_->image.copy();
+  transparent_ = other.transparent_;
+  Attach();
+}
+
+TBitmap& TBitmap::operator=(const TBitmap& other) {
+  Assign(&other);
+  return *this;
+}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::Attach() {
+  d_->canvas.SetImageTarget(&d_->image);
+  d_->canvas.OnChange = [this](TObject*) { Changed(); };
+}
+
+int TBitmap::Width() const { return d_->image.isNull() ? 0 : d_->image.width(); }
+int TBitmap::Height() const { return d_->image.isNull() ? 0 : d_->image.height(); }
+void TBitmap::SetWidth(int w) { SetSize(w, Height()); }
+void TBitmap::SetHeight(int h) { SetSize(Width(), h); }
+
+void TBitmap::SetSize(int w, int h) {
+  w = std::max(0, w);
+  h = std::max(0, h);
+  if (w == Width() && h == Height()) return;
+  CheckSize(w, h, "Bitmap");
+  Resize(w, h);
+  Changed();
+}
+
+void TBitmap::Resize(int w, int h) {
+  if (w == 0 || h == 0) {
+    d_->image = QImage();
+    return;
+  }
+  QImage next = NewImage(w, h, StorageFormat(pixelFormat_));
+  const TColor fill = ColorToRGB(d_->canvas.Brush()->Color());
+  next.fill(QColor(GetRValue(fill), GetGValue(fill), GetBValue(fill)));
+  const QImage& old = d_->image;
+  if (!old.isNull()) {
+    const int rows = std::min(h, old.height());
+    const std::size_t bytes = static_cast<std::size_t>(std::min(w, old.width())) * (old.depth() / 8);
+    for (int y = 0; y < rows; ++y) std::memcpy(next.scanLine(y), old.constScanLine(y), bytes);
+  }
+  d_->image = std::move(next);
+}
+
+TCanvas* TBitmap::Canvas() { return &d_->canvas; }
+
+void TBitmap::SetPixelFormat(TPixelFormat format) {
+  if (format == pixelFormat_) return;
+  const QImage::Format storage = StorageFormat(format);
+  if (!d_->image.isNull() && d_->image.format() != storage) {
+    QImage converted = d_->image.convertToFormat(storage);
+    if (converted.isNull()) throw EInvalidGraphic("Not enough memory to change the pixel format");
+    d_->image = std::move(converted);
+  }
+  pixelFormat_ = format;
+  Changed();
+}
+
+TColor TBitmap::TransparentColor() const {
+  if (transparentMode_ == tmFixed) return transparentColor_;
+  if (d_->image.isNull()) return clInvalid;
+  return d_->canvas.Pixels(0, d_->image.height() - 1);
+}
+
+void TBitmap::SetTransparentColor(TColor c) {
+  transparentColor_ = c;
+  transparentMode_ = tmFixed;
+  Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode m) {
+  if (m == transparentMode_) return;
+  transparentMode_ = m;
+  Changed();
+}
+
+std::uint8_t* TBitmap::ScanLine(int y) {
+  if (d_->image.isNull() || y < 0 || y >= d_->image.height()) throw EInvalidGraphic("Scan line index out of range");
+  Changed();  // the caller is about to write: the picture's viewers repaint
+  return d_->image.scanLine(y);
+}
+
+void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
+  QImage image;
+  switch (DetectPictureFormat(bytes)) {
+    case TPictureFileFormat::Bmp:
+      image = ReadBmp(bytes);
+      break;
+    case TPictureFileFormat::Jpeg: {
+      jpeg::DecodeOptions options;
+      options.maxWidth = MaxPictureWidth();
+      options.maxHeight = MaxPictureHeight();
+      const std::string why = jpeg::DecodeToQImage(bytes.data(), bytes.size(), options, image);
+      if (!why.empty()) throw EInvalidGraphic(why);
+      break;
+    }
+    default:
+      throw EInvalidGraphic("Bitmap image is not valid");
+  }
+  if (pixelFormat_ == pf32bit && !image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
+  d_->image = std::move(image);
+  Changed();
+}
+
+void TBitmap::SaveToStream(std::vector<std::uint8_t>& bytes) { WriteBmp(d_->image, bytes); }
+
+void TBitmap::Assign(const TGraphic* source) {
+  if (source == this) return;
+  if (!source) {
+    d_->image = QImage();
+    Changed();
+    return;
+  }
+  if (const auto* other = dynamic_cast<const TBitmap*>(source)) {
+    d_->image = other->d_->image.copy();
+    pixelFormat_ = other->pixelFormat_;
+    transparent_ = other->transparent_;
+    transparentMode_ = other->transparentMode_;
+    transparentColor_ = other->transparentColor_;
+    Changed();
+    return;
+  }
+  const QImage* frame = source->Frame();  // a JPEG picture decodes here
+  pixelFormat_ = pf24bit;
+  if (frame && !frame->isNull())
+    SetImage(*frame);
+  else
+    Assign(static_cast<const TGraphic*>(nullptr));
+}
+
+void TBitmap::Assign(const TPicture* source) {
+  Assign(source ? source->Graphic() : static_cast<const TGraphic*>(nullptr));
+}
+
+TGraphic* TBitmap::Clone() const { return new TBitmap(*this); }
+
+const QImage* TBitmap::Frame() const { return d_->image.isNull() ? nullptr : &d_->image; }
+
+TColor TBitmap::DrawTransparentColor() const { return TransparentColor(); }
+
+const QImage& TBitmap::Image() const { return d_->image; }
+
+void TBitmap::SetImage(const QImage& image) {
+  if (image.isNull()) {
+    Assign(static_cast<const TGraphic*>(nullptr));
+    return;
+  }
+  CheckSize(image.width(), image.height(), "Bitmap");
+  QImage converted = image.convertToFormat(StorageFormat(pixelFormat_));
+  if (converted.isNull()) throw EInvalidGraphic("Not enough memory for the bitmap");
+  if (converted.constBits() == image.constBits()) converted = image.copy();  // never share storage
+  d_->image = std::move(converted);
+  Changed();
+}

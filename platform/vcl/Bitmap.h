@@ -1,0 +1,74 @@
+#pragma once
+// A picture held in memory, read and written as Windows BMP files. Copies are
+// independent; a new bitmap is 0 x 0 until it is given a size; resizing keeps the
+// top-left content and fills the new area with the canvas's brush colour.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Graphics.h"
+
+class QImage;
+class TCanvas;
+class TPicture;
+
+class TBitmap : public TGraphic {
+ public:
+  TBitmap();
+  TBitmap(const TBitmap& other);
+  TBitmap& operator=(const TBitmap& other);
+  ~TBitmap() override;
+
+  int Width() const override;
+  int Height() const override;
+  void SetWidth(int w) override;
+  void SetHeight(int h) override;
+  // Throws EInvalidGraphic beyond the picture size limit.
+  void SetSize(int w, int h);
+
+  TCanvas* Canvas();
+
+  // pf32bit keeps four bytes per pixel (B, G, R, 0xFF); every other format keeps three.
+  TPixelFormat PixelFormat() const { return pixelFormat_; }
+  void SetPixelFormat(TPixelFormat format);
+
+  // tmAuto: the bottom-left pixel's colour; setting a colour switches to tmFixed.
+  TColor TransparentColor() const;
+  void SetTransparentColor(TColor c);
+  TTransparentMode TransparentMode() const { return transparentMode_; }
+  void SetTransparentMode(TTransparentMode m);
+
+  // Row y, top row first: B, G, R bytes per pixel (and a fourth at pf32bit). The
+  // pointer stays valid until the size or pixel format changes. Throws out of range.
+  std::uint8_t* ScanLine(int y);
+
+  // The file is recognised by its content: a JPEG file named .bmp is decoded as JPEG.
+  // Reads 1, 4, 8, 16, 24 and 32-bit BMP files (RLE too); writes 24-bit BMP files.
+  void LoadFromStream(const std::vector<std::uint8_t>& bytes) override;
+  void SaveToStream(std::vector<std::uint8_t>& bytes) override;
+
+  // From a TBitmap (copy) or a TJPEGImage (its decoded picture); nullptr empties.
+  void Assign(const TGraphic* source) override;
+  void Assign(const TPicture* source);
+  TGraphic* Clone() const override;
+
+  void Dormant() {}
+  void FreeImage() {}
+
+  // For the layer. Keep no shallow copy of Image() (take .copy()): a shared picture
+  // would move to new storage at the next write and leave ScanLine pointers behind.
+  const QImage* Frame() const override;
+  TColor DrawTransparentColor() const override;
+  const QImage& Image() const;
+  void SetImage(const QImage& image);  // copies; any format is taken as 24-bit colour
+
+ private:
+  struct Impl;
+  void Attach();
+  void Resize(int w, int h);
+  std::unique_ptr<Impl> d_;
+  TPixelFormat pixelFormat_ = pf24bit;
+  TTransparentMode transparentMode_ = tmAuto;
+  TColor transparentColor_ = clInvalid;
+};
