@@ -1,25 +1,150 @@
 #include "platform/vcl/Application.h"
 
 #include <QApplication>
+#include <QFont>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "platform/vcl/CustomForm.h"
+#include "platform/vcl/DialogService.h"
+#include "platform/vcl/Exception.h"
+#include "platform/vcl/SysUtils.h"
+#include "platform/vcl/internal/EventRouter.h"
 
 namespace {
 int g_argc = 1;
 char g_arg0[] = "ostrel";
 char* g_argv[] = {g_arg0, nullptr};
 TApplication g_application;
+char g_module;
+
+// The forms go while Qt is still whole, before the static objects are destroyed.
+void DestroyFormsAtExit() { Application->DestroyComponents(); }
 }  // namespace
 
 TApplication* Application = &g_application;
+HINSTANCE HInstance = &g_module;
+
+void HandleEventException() { Application->HandleException(); }
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() { BeginDestruction(); }
 
 void TApplication::Initialize() {
-  if (!QApplication::instance()) new QApplication(g_argc, g_argv);
+  if (QApplication::instance()) return;
+  auto* app = new QApplication(g_argc, g_argv);
+  app->setQuitOnLastWindowClosed(false);
+  // The designed forms count on the original's 8-point interface font.
+  QFont f = QApplication::font();
+  f.setPixelSize(11);
+  QApplication::setFont(f);
+  InstallEventRouter();
+  std::atexit(DestroyFormsAtExit);
 }
 
-void TApplication::Run() { QApplication::exec(); }
+void TApplication::CreateForm(TCustomForm* form) {
+  if (!form) return;
+  if (form->Owner() != this) InsertComponent(form);
+  if (!mainForm_) SetMainForm(form);
+  form->AfterConstruction();
+}
 
-void TApplication::ProcessMessages() { QApplication::processEvents(); }
+void TApplication::SetMainForm(TCustomForm* form) {
+  if (mainForm_) mainForm_->RemoveFreeNotification(this);
+  mainForm_ = form;
+  if (form) form->FreeNotification(this);
+}
 
-void TApplication::SetTitle(const std::string& t) {
-  title_ = t;
-  QApplication::setApplicationDisplayName(QString::fromStdString(t));
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
+}
+
+void TApplication::Run() {
+  if (terminated_) return;
+  running_ = true;
+  if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+  if (!terminated_) QApplication::exec();
+  running_ = false;
+}
+
+void TApplication::ProcessMessages() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TApplication::HandleMessage() {
+  QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::exit(0);
+}
+
+std::string TApplication::Title() const {
+  if (!title_.empty()) return title_;
+  return ChangeFileExt(ExtractFileName(ExeName()), "");
+}
+
+void TApplication::SetTitle(const std::string& t) { title_ = t; }
+
+std::string TApplication::ExeName() const {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "ostrel";
+  buf[n] = '\0';
+  return buf;
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  DialogRequest r;
+  r.kind = DialogKind::MessageBox;
+  r.title = caption;
+  r.text = text;
+  r.flags = flags;
+  switch (flags & 0xF) {
+    case MB_OKCANCEL: r.buttons = {"OK", "Cancel"}; break;
+    case MB_ABORTRETRYIGNORE: r.buttons = {"Abort", "Retry", "Ignore"}; break;
+    case MB_YESNOCANCEL: r.buttons = {"Yes", "No", "Cancel"}; break;
+    case MB_YESNO: r.buttons = {"Yes", "No"}; break;
+    case MB_RETRYCANCEL: r.buttons = {"Retry", "Cancel"}; break;
+    default: r.buttons = {"OK"}; break;
+  }
+  return RunDialog(r).result;
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  std::string message = e.what();
+  // As the original: a message ends with a full stop.
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+  DialogRequest r;
+  r.kind = DialogKind::Exception;
+  r.title = Title();
+  r.text = message;
+  r.flags = MB_OK | MB_ICONSTOP;
+  r.buttons = {"OK"};
+  RunDialog(r);
+}
+
+void TApplication::HandleException() {
+  try {
+    throw;
+  } catch (const EAbort&) {
+  } catch (const std::exception& e) {
+    if (OnException) {
+      try {
+        OnException(this, e);
+      } catch (const std::exception& again) {
+        ShowException(again);
+      } catch (...) {
+      }
+    } else {
+      ShowException(e);
+    }
+  } catch (...) {
+    ShowException(std::runtime_error("Unknown exception"));
+  }
 }

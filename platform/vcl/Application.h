@@ -1,19 +1,67 @@
 #pragma once
-// The application object (VCL TApplication) over QApplication.
+// The application object (VCL TApplication) over QApplication: the forms it
+// owns, the main form, the message loop, message boxes and the display of
+// exceptions that escape handlers.
+#include <exception>
+#include <functional>
 #include <string>
 
-class TApplication {
+#include "platform/vcl/Component.h"
+#include "platform/vcl/DialogConstants.h"
+
+class TCustomForm;
+
+class TApplication : public TComponent {
  public:
+  TApplication();
+  ~TApplication() override;
+
   // Creates the Qt application once; safe to call again.
   void Initialize();
-  // Runs the message loop until the main form closes.
+  // Registers a form made with the application as owner: the first one becomes
+  // the main form; its OnCreate runs now (after its constructor).
+  void CreateForm(TCustomForm* form);
+  template <class T>
+  void CreateForm(T*& reference) {
+    reference = new T(this);
+    CreateForm(static_cast<TCustomForm*>(reference));
+  }
+  TCustomForm* MainForm() const { return mainForm_; }
+  void SetMainForm(TCustomForm* form);
+
+  // Runs the message loop until the main form closes or Terminate is called.
   void Run();
   void ProcessMessages();
-  std::string Title() const { return title_; }
+  // Waits for the next event and handles it.
+  void HandleMessage();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // The title of the message boxes and of the exception box; the program's
+  // name until set.
+  std::string Title() const;
   void SetTitle(const std::string& t);
+  std::string ExeName() const;
+
+  // A message box; returns IDOK, IDCANCEL, IDYES, IDNO ...
+  int MessageBox(const std::string& text, const std::string& caption, int flags = MB_OK);
+  // The exception box: the message (with a final '.') and an OK button.
+  void ShowException(const std::exception& e);
+  // For a catch block: runs OnException or shows the exception; EAbort stays silent.
+  void HandleException();
+
+  std::function<void(TObject* Sender, const std::exception& E)> OnException;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   std::string title_;
+  TCustomForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  bool running_ = false;
 };
 
 extern TApplication* Application;
+// The program module, as passed to LoadCursor.
+extern HINSTANCE HInstance;

@@ -42,3 +42,33 @@ constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// Integer and handle types of the original platform that the system's code names.
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using DWORD = std::uint32_t;
+using UINT = unsigned;
+using LONG = std::int32_t;
+using BOOL = int;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+using HINSTANCE = void*;
+using HWND = void*;
+using HCURSOR = void*;
+using HICON = void*;
+
+constexpr TColor clScrollBar = static_cast<TColor>(0xFF000000),
+                 clBackground = static_cast<TColor>(0xFF000001),
+                 clActiveCaption = static_cast<TColor>(0xFF000002),
+                 clMenu = static_cast<TColor>(0xFF000004),
+                 clWindowText = static_cast<TColor>(0xFF000008),
+                 clMenuText = static_cast<TColor>(0xFF000007),
+                 clHighlight = static_cast<TColor>(0xFF00000D),
+                 clHighlightText = static_cast<TColor>(0xFF00000E),
+                 clBtnShadow = static_cast<TColor>(0xFF000010),
+                 clGrayText = static_cast<TColor>(0xFF000011),
+                 clBtnText = static_cast<TColor>(0xFF000012),
+                 clBtnHighlight = static_cast<TColor>(0xFF000014),
+                 clInfoBk = static_cast<TColor>(0xFF000018),
+                 clInfoText = static_cast<TColor>(0xFF000017);

@@ -1,0 +1,92 @@
+#include "platform/vcl/Component.h"
+
+#include <algorithm>
+
+#include "platform/vcl/SysUtils.h"
+
+TComponent::TComponent(TComponent* Owner) {
+  if (Owner) Owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  BeginDestruction();
+  DestroyComponents();
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::BeginDestruction() {
+  if (destroying_) return;
+  destroying_ = true;
+  // Tell everyone who holds a reference to this component; they drop it.
+  std::vector<TComponent*> listeners;
+  listeners.swap(notified_);
+  for (TComponent* c : listeners) {
+    c->RemoveFreeNotification(this);
+    c->Notification(this, opRemove);
+  }
+  if (owner_) owner_->Notification(this, opRemove);
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount()) return nullptr;
+  return components_[static_cast<size_t>(index)];
+}
+
+int TComponent::ComponentIndex() const {
+  if (!owner_) return -1;
+  auto& v = owner_->components_;
+  auto it = std::find(v.begin(), v.end(), this);
+  return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  const std::string wanted = UpperCase(name);
+  for (TComponent* c : components_)
+    if (UpperCase(c->name_) == wanted) return c;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+  if (!component || component->owner_ == this) return;
+  if (component->owner_) component->owner_->RemoveComponent(component);
+  components_.push_back(component);
+  component->owner_ = this;
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  auto it = std::find(components_.begin(), components_.end(), component);
+  if (it == components_.end()) return;
+  components_.erase(it);
+  component->owner_ = nullptr;
+}
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) {
+    TComponent* c = components_.back();
+    components_.pop_back();
+    c->owner_ = nullptr;
+    delete c;
+  }
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (!component || component == this) return;
+  if (std::find(notified_.begin(), notified_.end(), component) == notified_.end())
+    notified_.push_back(component);
+  if (std::find(component->notified_.begin(), component->notified_.end(), this) ==
+      component->notified_.end())
+    component->notified_.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  notified_.erase(std::remove(notified_.begin(), notified_.end(), component), notified_.end());
+}
+
+bool TComponent::EventsSuppressed() const {
+  for (const TComponent* c = this; c; c = c->owner_)
+    if (c->BuildingResource()) return true;
+  return false;
+}
+
+void TComponent::Notification(TComponent*, TOperation) {}

@@ -1,0 +1,5 @@
+#include "platform/vcl/CustomControl.h"
+
+TCustomControl::TCustomControl(TComponent* Owner) : TWinControl(Owner) {}
+
+TCustomControl::~TCustomControl() = default;

@@ -1,0 +1,317 @@
+#include "platform/vcl/CustomForm.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <set>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/DialogService.h"
+#include "platform/vcl/MainMenu.h"
+#include "platform/vcl/internal/ControlBridge.h"
+#include "platform/vcl/internal/FormWidget.h"
+#include "platform/vcl/internal/QtText.h"
+
+using namespace vcl_internal;
+
+namespace {
+
+std::set<TCustomForm*>& LiveForms() {
+  static auto* s = new std::set<TCustomForm*>;
+  return *s;
+}
+
+}  // namespace
+
+std::vector<TCustomForm*> AllForms() {
+  return std::vector<TCustomForm*>(LiveForms().begin(), LiveForms().end());
+}
+
+TCustomForm::TCustomForm(TComponent* Owner) : TWinControl(Owner) {
+  LiveForms().insert(this);
+  InitVisible(false);
+  AttachWidget(new FormWidget(this));
+  Bridge()->AddPart(Frame()->Client());
+  Frame()->resize(320, 240);
+  Frame()->Relayout();
+  // OnCreate at the latest when the loop next runs, for forms made with a plain new.
+  QTimer::singleShot(0, Frame(), [this] {
+    if (LiveForms().count(this)) AfterConstruction();
+  });
+}
+
+TCustomForm::~TCustomForm() {
+  BeginDestruction();
+  LiveForms().erase(this);
+  if (loop_) loop_->quit();
+  DestroyComponents();
+  if (FormWidget* f = Frame()) f->Forget();
+}
+
+FormWidget* TCustomForm::Frame() const { return static_cast<FormWidget*>(Widget()); }
+
+QWidget* TCustomForm::ClientWidget() const { return Frame()->Client(); }
+
+void TCustomForm::AfterConstruction() {
+  if (created_) return;
+  created_ = true;
+  FireEvent(OnCreate, this);
+}
+
+void TCustomForm::Release() {
+  QTimer::singleShot(0, [this] {
+    if (LiveForms().count(this)) delete this;
+  });
+}
+
+void TCustomForm::ApplyText(const std::string& text) {
+  TWinControl::ApplyText(text);
+  Frame()->setWindowTitle(Q(text));
+}
+
+int TCustomForm::Left() const { return Frame()->pos().x(); }
+int TCustomForm::Top() const { return Frame()->pos().y(); }
+int TCustomForm::Width() const { return Frame()->frameGeometry().width(); }
+int TCustomForm::Height() const { return Frame()->frameGeometry().height(); }
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+  FormWidget* f = Frame();
+  const int dx = f->frameGeometry().width() - f->width();
+  const int dy = f->frameGeometry().height() - f->height();
+  {
+    CodeChange change(this);
+    f->move(left, top);
+    f->resize(width - dx > 0 ? width - dx : 0, height - dy > 0 ? height - dy : 0);
+  }
+  Relayout();
+}
+
+int TCustomForm::ClientWidth() const { return ClientWidget()->width(); }
+int TCustomForm::ClientHeight() const { return ClientWidget()->height(); }
+
+void TCustomForm::SetClientSize(int w, int h) {
+  FormWidget* f = Frame();
+  {
+    CodeChange change(this);
+    f->resize(w, h + f->MenuHeight());
+  }
+  Relayout();
+}
+
+void TCustomForm::Relayout() {
+  Frame()->Relayout();
+  Realign();
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu_ && menu_ != menu) menu_->RemoveFreeNotification(this);
+  menu_ = menu;
+  if (menu) menu->FreeNotification(this);
+  Frame()->SetMenuBar(menu ? menu->MenuBar() : nullptr);
+  Realign();
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation == opRemove && component == menu_) {
+    menu_ = nullptr;
+    if (!Destroying()) Relayout();
+  }
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+  QWidget* f = Frame();
+  Qt::WindowFlags flags = Qt::Window;
+  switch (style) {
+    case bsNone: flags |= Qt::FramelessWindowHint; break;
+    case bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    case bsToolWindow:
+    case bsSizeToolWin: flags = Qt::Tool; break;
+    default: break;
+  }
+  if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  const bool shown = f->isVisible();
+  f->setWindowFlags(flags);
+  if (shown) f->show();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+  formStyle_ = style;
+  SetBorderStyle(borderStyle_);
+}
+
+TWindowState TCustomForm::WindowState() const {
+  if (!Frame()->isVisible()) return windowState_;
+  const Qt::WindowStates s = Frame()->windowState();
+  if (s & Qt::WindowMinimized) return wsMinimized;
+  if (s & Qt::WindowMaximized) return wsMaximized;
+  return wsNormal;
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+  windowState_ = state;
+  QWidget* f = Frame();
+  Qt::WindowStates s = f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (state == wsMaximized) s |= Qt::WindowMaximized;
+  if (state == wsMinimized) s |= Qt::WindowMinimized;
+  f->setWindowState(s);
+}
+
+TWinControl* TCustomForm::ActiveControl() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != Frame()) return nullptr;
+  return dynamic_cast<TWinControl*>(FindControl(focus));
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  if (control) control->SetFocus();
+}
+
+bool TCustomForm::Active() const { return Frame()->isActiveWindow(); }
+
+void TCustomForm::DragAcceptFiles(bool accept) {
+  acceptFiles_ = accept;
+  Frame()->setAcceptDrops(accept);
+}
+
+void TCustomForm::Dispatch(TMessage&) {}
+
+void TCustomForm::PlaceOnFirstShow() {
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  QWidget* f = Frame();
+  QRect area;
+  switch (position_) {
+    case poScreenCenter:
+    case poDesktopCenter:
+      if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+      break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+      TCustomForm* other = position_ == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner())
+                                                          : Application->MainForm();
+      if (other && other != this) area = other->Frame()->frameGeometry();
+      else if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+      break;
+    }
+    default:
+      break;
+  }
+  if (area.isValid()) {
+    const QSize size = f->frameGeometry().size();
+    f->move(area.x() + (area.width() - size.width()) / 2,
+            area.y() + (area.height() - size.height()) / 2);
+  }
+}
+
+void TCustomForm::SetVisible(bool v) {
+  if (v == Visible() && Frame()->isVisible() == v) return;
+  if (v) {
+    AfterConstruction();
+    InitVisible(true);
+    PlaceOnFirstShow();
+    FireEvent(OnShow, this);
+    if (!LiveForms().count(this) || !Visible()) return;
+    QWidget* f = Frame();
+    CodeChange change(this);
+    if (windowState_ == wsMaximized) f->showMaximized();
+    else if (windowState_ == wsMinimized) f->showMinimized();
+    else f->show();
+    Relayout();
+  } else {
+    InitVisible(false);
+    {
+      CodeChange change(this);
+      Frame()->hide();
+    }
+    FireEvent(OnHide, this);
+  }
+}
+
+void TCustomForm::SetModalResult(TModalResult result) {
+  modalResult_ = result;
+  if (loop_ && result != mrNone) loop_->quit();
+}
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  FireEvent(OnCloseQuery, this, canClose);
+  return canClose;
+}
+
+void TCustomForm::UserClosed() { Close(); }
+
+void TCustomForm::Close() {
+  if (modal_) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  FireEvent(OnClose, this, action);
+  if (action == caNone || !LiveForms().count(this)) return;
+  if (Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  switch (action) {
+    case caHide: Hide(); break;
+    case caMinimize: SetWindowState(wsMinimized); break;
+    case caFree: Hide(); Release(); break;
+    default: break;
+  }
+}
+
+bool TCustomForm::CloseModal(TCloseAction& action) {
+  action = caHide;
+  if (!CloseQuery()) return false;
+  FireEvent(OnClose, this, action);
+  return action != caNone;
+}
+
+int TCustomForm::RunModalLoop() {
+  QEventLoop loop;
+  loop_ = &loop;
+  for (;;) {
+    if (modalResult_ == mrNone) loop.exec();
+    if (!LiveForms().count(this)) return mrCancel;
+    if (Application->Terminated() && modalResult_ == mrNone) modalResult_ = mrCancel;
+    if (CloseModal(modalAction_) || Application->Terminated()) break;
+    modalResult_ = mrNone;
+  }
+  loop_ = nullptr;
+  return modalResult_;
+}
+
+int TCustomForm::ShowModal() {
+  AfterConstruction();
+  modalResult_ = mrNone;
+  modalAction_ = caHide;
+  modal_ = true;
+  QWidget* f = Frame();
+  f->setWindowModality(Qt::ApplicationModal);
+  SetVisible(true);
+  DialogRequest request;
+  request.kind = DialogKind::ShowModal;
+  request.title = Caption();
+  request.text = Name();
+  request.form = this;
+  const bool scripted = GetDialogResponder() != nullptr;
+  const DialogAnswer answer = RunDialog(request);
+  if (!LiveForms().count(this)) return answer.result;
+  TModalResult result = answer.result;
+  if (scripted) {
+    if (result == kModalResultOfForm) result = modalResult_ != mrNone ? modalResult_ : mrCancel;
+    modalResult_ = result;
+    CloseModal(modalAction_);
+  }
+  modal_ = false;
+  if (!LiveForms().count(this)) return result;
+  f->setWindowModality(Qt::NonModal);
+  Hide();
+  if (modalAction_ == caFree) Release();
+  return result;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// TFontDialog: choosing a font; Font() holds the choice.
+#include "platform/vcl/CommonDialog.h"
+
+class TFont;
+
+class TFontDialog : public TCommonDialog {
+ public:
+  explicit TFontDialog(TComponent* Owner);
+  ~TFontDialog() override;
+  bool Execute() override;
+  TFont* Font() const { return font_; }
+
+ private:
+  TFont* font_;
+};

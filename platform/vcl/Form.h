@@ -1,0 +1,9 @@
+#pragma once
+// TForm: the form class the system's windows derive from.
+#include "platform/vcl/CustomForm.h"
+
+class TForm : public TCustomForm {
+ public:
+  explicit TForm(TComponent* Owner);
+  ~TForm() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// TMainMenu: the menu bar of a form (TCustomForm::SetMenu).
+#include "platform/vcl/Menu.h"
+
+class QMenuBar;
+class MainMenuBar;
+
+class TMainMenu : public TMenu {
+ public:
+  explicit TMainMenu(TComponent* Owner);
+  ~TMainMenu() override;
+  // Qt side, for platform/ only.
+  QMenuBar* MenuBar() const;
+
+ private:
+  MainMenuBar* bar_;
+};

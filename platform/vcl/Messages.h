@@ -1,0 +1,12 @@
+#pragma once
+// Window messages delivered to a form's Dispatch.
+#include "platform/vcl/Types.h"
+
+constexpr unsigned WM_DROPFILES = 0x0233;  // 563: files dropped on a form
+
+struct TMessage {
+  unsigned Msg = 0;
+  WPARAM WParam = 0;
+  LPARAM LParam = 0;
+  LRESULT Result = 0;
+};

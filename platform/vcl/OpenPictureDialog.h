@@ -1,0 +1,11 @@
+#pragma once
+// TOpenPictureDialog: an open dialog whose filter starts with the picture formats.
+#include "platform/vcl/OpenDialog.h"
+
+class TOpenPictureDialog : public TOpenDialog {
+ public:
+  explicit TOpenPictureDialog(TComponent* Owner) : TOpenDialog(Owner) {
+    SetFilter("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg)|*.jpg|"
+              "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp");
+  }
+};

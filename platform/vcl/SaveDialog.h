@@ -1,0 +1,11 @@
+#pragma once
+// TSaveDialog: choosing the file to save to.
+#include "platform/vcl/OpenDialog.h"
+
+class TSaveDialog : public TOpenDialog {
+ public:
+  explicit TSaveDialog(TComponent* Owner) : TOpenDialog(Owner) {}
+
+ protected:
+  DialogKind Kind() const override { return DialogKind::SaveFile; }
+};

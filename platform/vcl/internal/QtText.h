@@ -1,0 +1,22 @@
+#pragma once
+// Internal to platform/ (includes Qt): text and colour conversions.
+#include <QColor>
+#include <QString>
+#include <string>
+
+#include "platform/vcl/Types.h"
+
+namespace vcl_internal {
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+
+// "&File" -> "File", "&&" -> "&": a caption as read aloud or drawn without accelerators.
+QString WithoutAccelerators(const std::string& caption);
+// The short part of a hint ("short|long").
+QString ShortHint(const std::string& hint);
+
+QColor ToQColor(TColor c);
+TColor FromQColor(const QColor& c);
+
+}  // namespace vcl_internal
