@@ -278,8 +278,14 @@ void WriteBmp(const QImage& image, std::vector<std::uint8_t>& out) {
 // -------------------------------------------------------------------------------
 
 struct TBitmap::Impl {
-  QImage image;
+  QImage image;  // null while either side is 0
+  int width = 0, height = 0;
   TCanvas canvas;
+  void Take(QImage next) {
+    image = std::move(next);
+    width = image.isNull() ? 0 : image.width();
+    height = image.isNull() ? 0 : image.height();
+  }
 };
 
 TBitmap::TBitmap() : d_(std::make_unique<Impl>()) { Attach(); }
@@ -290,6 +296,8 @@ TBitmap::TBitmap(const TBitmap& other)
       transparentMode_(other.transparentMode_),
       transparentColor_(other.transparentColor_) {
   d_->image = other.d_->image.copy();
+  d_->width = other.d_->width;
+  d_->height = other.d_->height;
   transparent_ = other.transparent_;
   Attach();
 }
@@ -306,8 +314,8 @@ void TBitmap::Attach() {
   d_->canvas.OnChange = [this](TObject*) { Changed(); };
 }
 
-int TBitmap::Width() const { return d_->image.isNull() ? 0 : d_->image.width(); }
-int TBitmap::Height() const { return d_->image.isNull() ? 0 : d_->image.height(); }
+int TBitmap::Width() const { return d_->width; }
+int TBitmap::Height() const { return d_->height; }
 void TBitmap::SetWidth(int w) { SetSize(w, Height()); }
 void TBitmap::SetHeight(int h) { SetSize(Width(), h); }
 
@@ -323,6 +331,8 @@ void TBitmap::SetSize(int w, int h) {
 void TBitmap::Resize(int w, int h) {
   if (w == 0 || h == 0) {
     d_->image = QImage();
+    d_->width = w;
+    d_->height = h;
     return;
   }
   QImage next = NewImage(w, h, StorageFormat(pixelFormat_));
@@ -334,7 +344,7 @@ void TBitmap::Resize(int w, int h) {
     const std::size_t bytes = static_cast<std::size_t>(std::min(w, old.width())) * (old.depth() / 8);
     for (int y = 0; y < rows; ++y) std::memcpy(next.scanLine(y), old.constScanLine(y), bytes);
   }
-  d_->image = std::move(next);
+  d_->Take(std::move(next));
 }
 
 TCanvas* TBitmap::Canvas() { return &d_->canvas; }
@@ -393,7 +403,7 @@ void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
       throw EInvalidGraphic("Bitmap image is not valid");
   }
   if (pixelFormat_ == pf32bit && !image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
-  d_->image = std::move(image);
+  d_->Take(std::move(image));
   Changed();
 }
 
@@ -402,12 +412,14 @@ void TBitmap::SaveToStream(std::vector<std::uint8_t>& bytes) { WriteBmp(d_->imag
 void TBitmap::Assign(const TGraphic* source) {
   if (source == this) return;
   if (!source) {
-    d_->image = QImage();
+    d_->Take(QImage());
     Changed();
     return;
   }
   if (const auto* other = dynamic_cast<const TBitmap*>(source)) {
     d_->image = other->d_->image.copy();
+    d_->width = other->d_->width;
+    d_->height = other->d_->height;
     pixelFormat_ = other->pixelFormat_;
     transparent_ = other->transparent_;
     transparentMode_ = other->transparentMode_;
@@ -444,6 +456,6 @@ void TBitmap::SetImage(const QImage& image) {
   QImage converted = image.convertToFormat(StorageFormat(pixelFormat_));
   if (converted.isNull()) throw EInvalidGraphic("Not enough memory for the bitmap");
   if (converted.constBits() == image.constBits()) converted = image.copy();  // never share storage
-  d_->image = std::move(converted);
+  d_->Take(std::move(converted));
   Changed();
 }

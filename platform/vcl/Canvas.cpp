@@ -193,21 +193,25 @@ Region RoundRegion(int l, int t, int r, int b, int w, int h) {
   return g;
 }
 
-// Pixels of the region at least k pixels (in any direction, diagonals included) from its outside.
+// Takes off the pixels that touch the outside (left, right, above or below), k
+// times: a one-pixel border is then a thin, closed curve.
 Region Erode(const Region& g, int k) {
-  Region in;
-  in.top = g.top;
+  Region in = g;
   const int n = static_cast<int>(g.rows.size());
-  in.rows.assign(g.rows.size(), {0, 0});
-  for (int i = k; i < n - k; ++i) {
-    int x0 = g.rows[i].first, x1 = g.rows[i].second;
-    for (int j = i - k; j <= i + k; ++j) {
-      x0 = std::max(x0, g.rows[j].first);
-      x1 = std::min(x1, g.rows[j].second);
+  for (int pass = 0; pass < k; ++pass) {
+    const Region from = in;
+    for (int i = 0; i < n; ++i) {
+      if (i == 0 || i == n - 1) {
+        in.rows[i] = {0, 0};
+        continue;
+      }
+      const int x0 = std::max({from.rows[i].first + 1, from.rows[i - 1].first, from.rows[i + 1].first});
+      const int x1 = std::min({from.rows[i].second - 1, from.rows[i - 1].second, from.rows[i + 1].second});
+      // An empty neighbour row empties this one too.
+      const bool empty = from.rows[i - 1].first >= from.rows[i - 1].second ||
+                         from.rows[i + 1].first >= from.rows[i + 1].second;
+      in.rows[i] = empty || x0 >= x1 ? std::pair{0, 0} : std::pair{x0, x1};
     }
-    x0 += k;
-    x1 -= k;
-    if (x0 < x1) in.rows[i] = {x0, x1};
   }
   return in;
 }
@@ -358,14 +362,13 @@ Mask RegionMask(const Region& g, int l, int t, int w, int h) {
 
 Mask ErodeMask(const Mask& m, int k) {
   Mask in = m;
-  for (int y = 0; y < m.h; ++y)
-    for (int x = 0; x < m.w; ++x) {
-      if (!m.on[y * m.w + x]) continue;
-      bool inside = true;
-      for (int j = -k; j <= k && inside; ++j)
-        for (int i = -k; i <= k && inside; ++i) inside = m.At(x + i, y + j);
-      in.on[y * m.w + x] = inside;
-    }
+  for (int pass = 0; pass < k; ++pass) {
+    const Mask from = in;
+    for (int y = 0; y < m.h; ++y)
+      for (int x = 0; x < m.w; ++x)
+        if (from.on[y * m.w + x])
+          in.on[y * m.w + x] = from.At(x - 1, y) && from.At(x + 1, y) && from.At(x, y - 1) && from.At(x, y + 1);
+  }
   return in;
 }
 

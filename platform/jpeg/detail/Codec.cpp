@@ -29,12 +29,20 @@ struct ErrorManager {
   std::longjmp(err->jump, 1);
 }
 
+bool AllRowsRead(j_common_ptr cinfo) {
+  if (!cinfo->is_decompressor) return false;
+  const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+  return d->output_height > 0 && d->output_scanline >= d->output_height;
+}
+
 // Warnings that mean pixels are missing (truncated or damaged data) fail the
-// decode instead of handing back a picture padded with grey.
+// decode instead of handing back a picture padded with grey. A file that only
+// lacks its end marker has given every row already and is taken.
 void OnMessage(j_common_ptr cinfo, int level) {
   if (level >= 0) return;  // trace output
   const int code = cinfo->err->msg_code;
-  if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC) OnError(cinfo);
+  const bool missingData = code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC;
+  if (missingData && !AllRowsRead(cinfo)) OnError(cinfo);
   cinfo->err->num_warnings++;
 }
 

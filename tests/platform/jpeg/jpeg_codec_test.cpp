@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/jpeg/AtomicFile.h"
+#include "platform/jpeg/Jpeg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempFolder {
+  fs::path path;
+  TempFolder() {
+    std::string t = (fs::temp_directory_path() / "jpeg_test_XXXXXX").string();
+    path = ::mkdtemp(t.data());
+  }
+  ~TempFolder() { fs::remove_all(path); }
+};
+
+// Four flat quarters (red, green, blue, white): colours a JPEG keeps well.
+jpeg::RgbImage Quarters(int w, int h) {
+  jpeg::RgbImage img{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 3)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = img.pixels.data() + (static_cast<std::size_t>(y) * w + x) * 3;
+      const int q = (y >= h / 2) * 2 + (x >= w / 2);
+      const int rgb[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+      p[0] = rgb[q][0], p[1] = rgb[q][1], p[2] = rgb[q][2];
+    }
+  return img;
+}
+
+std::vector<std::uint8_t> Encoded(int w, int h, int quality = 90) {
+  jpeg::EncodeResult r = jpeg::EncodeMemory(Quarters(w, h), quality);
+  EXPECT_TRUE(r.ok) << r.error;
+  return r.value;
+}
+
+const std::uint8_t* Pixel(const jpeg::RgbImage& img, int x, int y) {
+  return img.pixels.data() + (static_cast<std::size_t>(y) * img.width + x) * 3;
+}
+
+}  // namespace
+
+TEST(JpegCodec, RoundTripKeepsTheColoursWithinTolerance) {
+  const std::vector<std::uint8_t> bytes = Encoded(64, 48);
+  const jpeg::DecodeResult back = jpeg::DecodeMemory(bytes.data(), bytes.size());
+  ASSERT_TRUE(back.ok) << back.error;
+  ASSERT_EQ(back.value.width, 64);
+  ASSERT_EQ(back.value.height, 48);
+  const jpeg::RgbImage original = Quarters(64, 48);
+  // Away from the edges between quarters, where the compression smears.
+  for (const auto& [x, y] : {std::pair{8, 8}, {56, 8}, {8, 40}, {56, 40}, {20, 16}, {44, 30}}) {
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(Pixel(back.value, x, y)[c], Pixel(original, x, y)[c], 8) << x << "," << y << " channel " << c;
+  }
+}
+
+TEST(JpegCodec, ScaledDecodingGivesTheFractionOfTheSize) {
+  struct Case {
+    int w, h;
+    jpeg::Scale scale;
+    int ew, eh;
+  };
+  const std::vector<std::uint8_t> big = Encoded(640, 480);
+  const std::vector<std::uint8_t> odd = Encoded(641, 479);
+  for (const Case& c : {Case{640, 480, jpeg::Scale::Full, 640, 480}, Case{640, 480, jpeg::Scale::Half, 320, 240},
+                        Case{640, 480, jpeg::Scale::Quarter, 160, 120}, Case{640, 480, jpeg::Scale::Eighth, 80, 60},
+                        Case{641, 479, jpeg::Scale::Eighth, 81, 60}}) {
+    const std::vector<std::uint8_t>& bytes = c.w == 640 ? big : odd;
+    jpeg::DecodeOptions options;
+    options.scale = c.scale;
+    const jpeg::DecodeResult r = jpeg::DecodeMemory(bytes.data(), bytes.size(), options);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value.width, c.ew);
+    EXPECT_EQ(r.value.height, c.eh);
+    EXPECT_EQ(jpeg::ScaledSize(c.w, c.scale), c.ew);
+    EXPECT_EQ(jpeg::ScaledSize(c.h, c.scale), c.eh);
+  }
+}
+
+TEST(JpegCodec, ReadsTheSizeFromTheHeaderAlone) {
+  std::vector<std::uint8_t> bytes = Encoded(640, 480);
+  // The header is all it needs: a copy cut right after the scan header still answers.
+  std::size_t sos = 2;
+  while (sos + 3 < bytes.size() && !(bytes[sos] == 0xFF && bytes[sos + 1] == 0xDA)) ++sos;
+  bytes.resize(sos + 2 + (bytes[sos + 2] << 8 | bytes[sos + 3]));
+  EXPECT_FALSE(jpeg::DecodeMemory(bytes.data(), bytes.size()).ok);
+  const jpeg::InfoResult info = jpeg::ReadInfoMemory(bytes.data(), bytes.size());
+  ASSERT_TRUE(info.ok) << info.error;
+  EXPECT_EQ(info.value.width, 640);
+  EXPECT_EQ(info.value.height, 480);
+  EXPECT_EQ(info.value.components, 3);
+}
+
+TEST(JpegCodec, GreyPicturesComeOutAsRgb) {
+  const jpeg::EncodeResult grey = jpeg::EncodeMemory(Quarters(32, 32), 90, true);
+  ASSERT_TRUE(grey.ok) << grey.error;
+  EXPECT_EQ(jpeg::ReadInfoMemory(grey.value.data(), grey.value.size()).value.components, 1);
+  const jpeg::DecodeResult r = jpeg::DecodeMemory(grey.value.data(), grey.value.size());
+  ASSERT_TRUE(r.ok) << r.error;
+  for (int y = 0; y < 32; y += 3)
+    for (int x = 0; x < 32; x += 3) {
+      const std::uint8_t* p = Pixel(r.value, x, y);
+      EXPECT_EQ(p[0], p[1]);
+      EXPECT_EQ(p[1], p[2]);
+    }
+  EXPECT_NEAR(Pixel(r.value, 28, 28)[0], 255, 6);  // white quarter
+  EXPECT_NEAR(Pixel(r.value, 4, 4)[0], 76, 8);     // red's luminance
+}
+
+TEST(JpegCodec, CmykPicturesComeOutAsRgb) {
+  // A real Adobe CMYK file: left half red ink, right half blue ink.
+  const jpeg::DecodeResult r = jpeg::DecodeFile(OSTREL_SOURCE_DIR "/tests/platform/jpeg/data/cmyk_red_blue.jpg");
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_EQ(r.value.width, 32);
+  ASSERT_EQ(r.value.height, 16);
+  const std::uint8_t* red = Pixel(r.value, 4, 8);
+  const std::uint8_t* blue = Pixel(r.value, 28, 8);
+  EXPECT_NEAR(red[0], 255, 8);
+  EXPECT_NEAR(red[1], 0, 8);
+  EXPECT_NEAR(red[2], 0, 8);
+  EXPECT_NEAR(blue[0], 0, 8);
+  EXPECT_NEAR(blue[1], 0, 8);
+  EXPECT_NEAR(blue[2], 255, 8);
+}
+
+TEST(JpegCodec, DamagedDataIsAnErrorAndTheProcessGoesOn) {
+  const std::vector<std::uint8_t> good = Encoded(64, 64);
+  auto cut = [&](std::size_t n) { return std::vector<std::uint8_t>(good.begin(), good.begin() + n); };
+  std::vector<std::uint8_t> noSize = good;
+  // Zero the frame's height and width (SOF0: FF C0, length, precision, height, width).
+  for (std::size_t i = 0; i + 8 < noSize.size(); ++i)
+    if (noSize[i] == 0xFF && noSize[i + 1] == 0xC0) {
+      noSize[i + 5] = noSize[i + 6] = noSize[i + 7] = noSize[i + 8] = 0;
+      break;
+    }
+  std::vector<std::uint8_t> noise(500);
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 37 + 11);
+  std::vector<std::uint8_t> noisyBody = {0xFF, 0xD8, 0xFF};
+  noisyBody.insert(noisyBody.end(), noise.begin(), noise.end());
+
+  const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+      {"empty", {}},
+      {"not a JPEG", noise},
+      {"start marker then noise", noisyBody},
+      {"cut in the header", cut(40)},
+      {"cut half way", cut(good.size() / 2)},
+      {"cut near the end", cut(good.size() - 40)},
+      {"frame without a size", noSize},
+  };
+  for (const auto& [name, bytes] : cases) {
+    const jpeg::DecodeResult r = jpeg::DecodeMemory(bytes.data(), bytes.size());
+    EXPECT_FALSE(r.ok) << name;
+    EXPECT_FALSE(r.error.empty()) << name;
+    EXPECT_TRUE(r.value.pixels.empty()) << name;
+  }
+  // Only the end marker missing: every row was there, the picture is taken.
+  const std::vector<std::uint8_t> noEnd = cut(good.size() - 2);
+  EXPECT_TRUE(jpeg::DecodeMemory(noEnd.data(), noEnd.size()).ok);
+  // And the codec still works after all that.
+  EXPECT_TRUE(jpeg::DecodeMemory(good.data(), good.size()).ok);
+}
+
+TEST(JpegCodec, RefusesAPictureOverTheLimitBeforeDecoding) {
+  const std::vector<std::uint8_t> bytes = Encoded(640, 480);
+  jpeg::DecodeOptions options;
+  options.maxWidth = 600;
+  options.maxHeight = 600;
+  const jpeg::DecodeResult r = jpeg::DecodeMemory(bytes.data(), bytes.size(), options);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("too large"), std::string::npos) << r.error;
+}
+
+TEST(JpegCodec, HigherQualityKeepsMoreBytesAndQualityIsClamped) {
+  const std::size_t low = Encoded(128, 128, 10).size();
+  const std::size_t high = Encoded(128, 128, 100).size();
+  EXPECT_LT(low, high);
+  EXPECT_EQ(Encoded(128, 128, -5).size(), Encoded(128, 128, 1).size());
+  EXPECT_EQ(Encoded(128, 128, 500).size(), high);
+  EXPECT_FALSE(jpeg::EncodeMemory(jpeg::RgbImage{}).ok);
+}
+
+TEST(JpegCodec, WritesFilesWholeOrNotAtAll) {
+  TempFolder dir;
+  const std::string path = (dir.path / "photo.jpg").string();
+  const auto written = jpeg::EncodeFile(path, Quarters(40, 30), 75);
+  ASSERT_TRUE(written.ok) << written.error;
+  const jpeg::DecodeResult back = jpeg::DecodeFile(path);
+  ASSERT_TRUE(back.ok) << back.error;
+  EXPECT_EQ(back.value.width, 40);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);  // no temporary left
+
+  // A failing encode leaves the old file as it was.
+  std::vector<std::uint8_t> before, after;
+  ASSERT_EQ(jpeg::ReadWholeFile(path, before), "");
+  EXPECT_FALSE(jpeg::EncodeFile(path, jpeg::RgbImage{}).ok);
+  ASSERT_EQ(jpeg::ReadWholeFile(path, after), "");
+  EXPECT_EQ(before, after);
+
+  const auto nowhere = jpeg::EncodeFile((dir.path / "missing" / "x.jpg").string(), Quarters(8, 8));
+  EXPECT_FALSE(nowhere.ok);
+  EXPECT_FALSE(nowhere.error.empty());
+  EXPECT_FALSE(jpeg::DecodeFile((dir.path / "absent.jpg").string()).ok);
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Canvas.h"
+#include "platform/vcl/Picture.h"
+
+namespace {
+
+TBitmap Numbered(int w, int h) {
+  TBitmap bmp;
+  bmp.SetSize(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) bmp.Canvas()->SetPixel(x, y, RGB(x * 10, y * 10, 7));
+  return bmp;
+}
+
+}  // namespace
+
+TEST(GraphicsBitmap, StartsEmptyAndResizingKeepsTheTopLeft) {
+  TBitmap bmp;
+  EXPECT_TRUE(bmp.Empty());
+  EXPECT_EQ(bmp.Width(), 0);
+  EXPECT_EQ(bmp.Height(), 0);
+  bmp.SetWidth(3);
+  EXPECT_TRUE(bmp.Empty());  // still no height
+  bmp.SetHeight(2);
+  EXPECT_FALSE(bmp.Empty());
+  EXPECT_EQ(bmp.Canvas()->Pixels(2, 1), clWhite);
+
+  TBitmap grown = Numbered(3, 2);
+  grown.Canvas()->Brush()->SetColor(clBlue);
+  grown.SetSize(5, 4);
+  EXPECT_EQ(grown.Canvas()->Pixels(2, 1), RGB(20, 10, 7));
+  EXPECT_EQ(grown.Canvas()->Pixels(4, 0), clBlue);  // new area: the brush colour
+  EXPECT_EQ(grown.Canvas()->Pixels(0, 3), clBlue);
+  grown.SetSize(2, 1);
+  EXPECT_EQ(grown.Canvas()->Pixels(1, 0), RGB(10, 0, 7));
+  EXPECT_EQ(grown.Canvas()->Pixels(0, 1), clInvalid);
+  grown.SetSize(-4, 3);
+  EXPECT_TRUE(grown.Empty());
+}
+
+TEST(GraphicsBitmap, CopiesAreIndependent) {
+  TBitmap original = Numbered(4, 4);
+  original.SetTransparent(true);
+  TBitmap constructed(original);
+  TBitmap assigned;
+  assigned.Assign(&original);
+  TBitmap operatorCopy;
+  operatorCopy = original;
+  TPicture picture;
+  picture.SetGraphic(&original);
+
+  original.Canvas()->SetPixel(1, 1, clRed);
+  for (TBitmap* copy : {&constructed, &assigned, &operatorCopy, picture.Bitmap()}) {
+    EXPECT_EQ(copy->Width(), 4);
+    EXPECT_TRUE(copy->Transparent());
+    EXPECT_EQ(copy->Canvas()->Pixels(1, 1), RGB(10, 10, 7));
+    copy->Canvas()->SetPixel(2, 2, clBlue);
+  }
+  EXPECT_EQ(original.Canvas()->Pixels(2, 2), RGB(20, 20, 7));
+  assigned.Assign(static_cast<const TGraphic*>(nullptr));
+  EXPECT_TRUE(assigned.Empty());
+}
+
+TEST(GraphicsBitmap, ScanLinesAreBgrRowsSharedWithPixels) {
+  TBitmap bmp = Numbered(5, 3);
+  std::uint8_t* row = bmp.ScanLine(1);
+  EXPECT_EQ(row[3 * 2 + 0], 7);   // blue
+  EXPECT_EQ(row[3 * 2 + 1], 10);  // green
+  EXPECT_EQ(row[3 * 2 + 2], 20);  // red
+  row[0] = 0xFF, row[1] = 0x00, row[2] = 0x00;
+  EXPECT_EQ(bmp.Canvas()->Pixels(0, 1), clBlue);
+
+  // The pointer stays put while the picture is drawn on.
+  bmp.Canvas()->Brush()->SetColor(clRed);
+  bmp.Canvas()->FillRect(Rect(0, 0, 5, 3));
+  EXPECT_EQ(bmp.ScanLine(1), row);
+  EXPECT_EQ(row[2], 0xFF);
+  row[3] = 0xFF;  // blue byte of (1, 1)
+  EXPECT_EQ(bmp.Canvas()->Pixels(1, 1), clFuchsia);
+
+  EXPECT_THROW(bmp.ScanLine(3), EInvalidGraphic);
+  EXPECT_THROW(bmp.ScanLine(-1), EInvalidGraphic);
+  EXPECT_THROW(TBitmap().ScanLine(0), EInvalidGraphic);
+
+  // 32-bit pictures keep four bytes a pixel.
+  bmp.SetPixelFormat(pf32bit);
+  EXPECT_EQ(bmp.ScanLine(1)[4 * 1 + 2], 0xFF);
+  EXPECT_EQ(bmp.ScanLine(1)[4 * 1 + 0], 0xFF);
+  bmp.ScanLine(2)[4 * 4 + 1] = 0xFF;
+  EXPECT_EQ(bmp.Canvas()->Pixels(4, 2), clYellow);
+}
+
+TEST(GraphicsBitmap, TransparentColourIsTheBottomLeftPixelUntilOneIsSet) {
+  TBitmap bmp = Numbered(3, 3);
+  EXPECT_EQ(bmp.TransparentMode(), tmAuto);
+  EXPECT_EQ(bmp.TransparentColor(), RGB(0, 20, 7));
+  bmp.Canvas()->SetPixel(0, 2, clLime);
+  EXPECT_EQ(bmp.TransparentColor(), clLime);
+  bmp.SetTransparentColor(clFuchsia);
+  EXPECT_EQ(bmp.TransparentMode(), tmFixed);
+  EXPECT_EQ(bmp.TransparentColor(), clFuchsia);
+  bmp.SetTransparentMode(tmAuto);
+  EXPECT_EQ(bmp.TransparentColor(), clLime);
+}
+
+TEST(GraphicsBitmap, SizesOverTheLimitAreRefused) {
+  SetMaxPictureSize(100, 50);
+  TBitmap bmp;
+  EXPECT_THROW(bmp.SetSize(101, 10), EInvalidGraphic);
+  EXPECT_THROW(bmp.SetSize(10, 51), EInvalidGraphic);
+  EXPECT_TRUE(bmp.Empty());
+  EXPECT_NO_THROW(bmp.SetSize(100, 50));
+  SetMaxPictureSize(10000, 10000);
+}
+
+TEST(GraphicsBitmap, CanvasChangesReachThePicture) {
+  TPicture picture;
+  int changes = 0;
+  picture.OnChange = [&](TObject*) { ++changes; };
+  picture.Bitmap()->SetSize(4, 4);
+  const int afterSize = changes;
+  EXPECT_GT(afterSize, 0);
+  picture.Bitmap()->Canvas()->SetPixel(1, 1, clRed);
+  EXPECT_GT(changes, afterSize);
+  const int afterPixel = changes;
+  picture.Bitmap()->ScanLine(0);
+  EXPECT_GT(changes, afterPixel);
+}
