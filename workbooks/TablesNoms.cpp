@@ -1,0 +1,121 @@
+#include "workbooks/TablesNoms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "platform/win32/Files.h"
+#include "platform/win32/Listing.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+
+namespace ostrel {
+
+std::array<std::string, taille_table_annees> table_dossiers_images;
+std::int32_t nombre_dossiers_images = 0;
+std::array<std::string, taille_table_classeurs> table_classeurs;
+std::int32_t nombre_classeurs = 0;
+std::array<std::string, taille_table_fichiers> table_fichiers;
+std::int32_t nombre_fichiers = 0;
+std::array<std::string, taille_table_fichiers> table_fichiers_sauf_prov;
+std::int32_t nombre_fichiers_sauf_prov = 0;
+std::array<std::string, taille_table_fichiers> table_fichiers_bmp;
+std::int32_t nombre_fichiers_bmp = 0;
+std::array<std::string, taille_table_fichiers> table_images;
+std::int32_t nombre_images = 0;
+
+namespace {
+
+// Fills `table` with the kept names of `entrees`, leaving its last slot empty.
+template <std::size_t N>
+bool remplit(std::array<std::string, N>& table, std::int32_t& nombre,
+             const std::vector<win32::DirEntry>& entrees,
+             const std::function<bool(const std::string&)>& garde) {
+  for (auto& s : table) s.clear();
+  std::int32_t n = 0;
+  for (const win32::DirEntry& e : entrees) {
+    if (!garde(e.name)) continue;
+    if (n >= static_cast<std::int32_t>(N) - 1) {
+      nombre = n;
+      return false;
+    }
+    table[n++] = e.name;
+  }
+  nombre = n;
+  return true;
+}
+
+bool dossier_garde(const std::string& nom) {
+  return nom != "old" && nom.find('.') == std::string::npos;
+}
+
+std::vector<win32::DirEntry> fichiers_courants(const char* masque) {
+  return win32::ListFolder(".", masque, win32::ListKind::Files, false);
+}
+
+std::string minuscules(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+}  // namespace
+
+bool liste_dossiers_images() {
+  win32::SetCurrentDir(dossier_installation);
+  win32::SetCurrentDir("Images");
+  const bool entier = remplit(table_dossiers_images, nombre_dossiers_images,
+                              win32::ListFolder(".", "*.*", win32::ListKind::Both, true),
+                              dossier_garde);
+  win32::SetCurrentDir(dossier_installation);
+  return entier;
+}
+
+bool liste_classeurs() {
+  win32::SetCurrentDir(dossier_installation);
+  win32::SetCurrentDir("Images");
+  win32::SetCurrentDir(annee_courante);
+  const bool entier = remplit(table_classeurs, nombre_classeurs,
+                              win32::ListFolder(".", "*.*", win32::ListKind::Both, true),
+                              [](const std::string& n) { return dossier_garde(n) && n.size() > 4; });
+  win32::SetCurrentDir(dossier_installation);
+  return entier;
+}
+
+bool liste_fichiers() {
+  return remplit(table_fichiers, nombre_fichiers, fichiers_courants("*.*"),
+                 [](const std::string& n) { return n != "prov.bmp" && n != "pstat7.000"; });
+}
+
+bool liste_fichiers_sauf_prov() {
+  return remplit(table_fichiers_sauf_prov, nombre_fichiers_sauf_prov, fichiers_courants("*.*"),
+                 [](const std::string& n) { return n != "prov.bmp"; });
+}
+
+bool liste_fichiers_bmp() {
+  const bool entier = remplit(table_fichiers_bmp, nombre_fichiers_bmp, fichiers_courants("*.bmp"),
+                              [](const std::string& n) { return n != "prov.bmp"; });
+  if (entier) win32::SetCurrentDir(dossier_installation);
+  return entier;
+}
+
+bool liste_fichiers_images() {
+  const bool entier =
+      remplit(table_images, nombre_images, fichiers_courants("*.*"), [](const std::string& n) {
+        if (n == "prov.bmp") return false;
+        const std::string m = minuscules(n);
+        return m.find("jpg") != std::string::npos || m.find("bmp") != std::string::npos;
+      });
+  win32::SetCurrentDir(dossier_installation);
+  return entier;
+}
+
+void reinitialise_tables_noms() {
+  for (auto& s : table_dossiers_images) s.clear();
+  for (auto& s : table_classeurs) s.clear();
+  for (auto* t : {&table_fichiers, &table_fichiers_sauf_prov, &table_fichiers_bmp, &table_images})
+    for (auto& s : *t) s.clear();
+  nombre_dossiers_images = nombre_classeurs = nombre_fichiers = nombre_fichiers_sauf_prov =
+      nombre_fichiers_bmp = nombre_images = 0;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,46 @@
+#pragma once
+// The name tables that the folder listings fill and many commands read.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ostrel {
+
+constexpr int taille_table_annees = 500;
+constexpr int taille_table_classeurs = 1000;
+constexpr int taille_table_fichiers = 4000;
+
+extern std::array<std::string, taille_table_annees> table_dossiers_images;
+extern std::int32_t nombre_dossiers_images;
+extern std::array<std::string, taille_table_classeurs> table_classeurs;
+extern std::int32_t nombre_classeurs;
+extern std::array<std::string, taille_table_fichiers> table_fichiers;
+extern std::int32_t nombre_fichiers;
+extern std::array<std::string, taille_table_fichiers> table_fichiers_sauf_prov;
+extern std::int32_t nombre_fichiers_sauf_prov;
+extern std::array<std::string, taille_table_fichiers> table_fichiers_bmp;
+extern std::int32_t nombre_fichiers_bmp;
+extern std::array<std::string, taille_table_fichiers> table_images;
+extern std::int32_t nombre_images;
+
+// Each listing rebuilds its own table and count. The result is false when the
+// folder held more names than the table can take (the rest is left out), so
+// the caller can say so.
+
+// Entries of "Images" without a dot, except "old"; ends in the program folder.
+bool liste_dossiers_images();
+// Workbook folders of the open year (longer than 4 characters); ends in the program folder.
+bool liste_classeurs();
+// Regular files of the current folder except "prov.bmp" and "pstat7.000"; the folder stays.
+bool liste_fichiers();
+// Regular files except "prov.bmp"; the folder stays.
+bool liste_fichiers_sauf_prov();
+// "*.bmp" files except "prov.bmp"; ends in the program folder after a whole read.
+bool liste_fichiers_bmp();
+// Files whose lower-cased name holds "jpg" or "bmp", except "prov.bmp"; ends in the program folder.
+bool liste_fichiers_images();
+
+// Every table empty again.
+void reinitialise_tables_noms();
+
+}  // namespace ostrel
