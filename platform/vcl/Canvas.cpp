@@ -881,6 +881,21 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
   if (d.image) {
     const Surface s = Lock(d.image);
     if (!s.bits) return;
+    // Plain copies at the same size: whole runs of bytes.
+    std::size_t first = 0, last = cols.size();
+    while (first < last && (cols[first] < 0 || dx0 + static_cast<int>(first) < clip.Left)) ++first;
+    while (last > first && cols[last - 1] < 0) --last;
+    bool run = !b.keyed && b.mode == cmSrcCopy && sbpp == s.bpp && first < last;
+    for (std::size_t i = first + 1; run && i < last; ++i) run = cols[i] == cols[i - 1] + 1;
+    if (run) {
+      const std::size_t bytes = (last - first) * static_cast<std::size_t>(s.bpp);
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        const int y = dy0 + static_cast<int>(j);
+        if (rows[j] < 0 || y < clip.Top) continue;
+        std::memcpy(s.At(dx0 + static_cast<int>(first), y), src->constScanLine(rows[j]) + cols[first] * sbpp, bytes);
+      }
+      return;
+    }
     for (std::size_t j = 0; j < rows.size(); ++j) {
       const int y = dy0 + static_cast<int>(j);
       if (rows[j] < 0 || y < clip.Top) continue;

@@ -3,20 +3,20 @@
 // enumerations, the picture exception and the size limit for pictures read from files.
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Exception.h"
 #include "platform/vcl/Types.h"
 
 class QImage;
 class TCanvas;
 
 // A picture that cannot be read, written or made (damaged file, unknown format,
-// size over the limit).
-class EInvalidGraphic : public std::runtime_error {
+// size over the limit). An Exception, so the application shows its message.
+class EInvalidGraphic : public Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using Exception::Exception;
 };
 
 // What Pixels() gives outside a picture: no colour has this value.

@@ -19,7 +19,9 @@ class ImageWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     if (!image_) return;
     QPainter painter(this);
-    image_->Paint(&painter);
+    image_->repaintPending_ = false;
+    TCanvas canvas(&painter, TRect{0, 0, width(), height()});
+    image_->PaintTo(&canvas, 0, 0);
   }
 
  private:
@@ -125,13 +127,13 @@ TRect TImage::DestRect() const {
   return r;
 }
 
-void TImage::Paint(QPainter* painter) {
-  repaintPending_ = false;
+void TImage::PaintTo(TCanvas* canvas, int x, int y) {
   const TGraphic* g = picture_.Graphic();
-  if (!g || g->Empty()) return;
-  TCanvas canvas(painter, TRect{0, 0, ClientWidth(), ClientHeight()});
+  if (!canvas || !g || g->Empty()) return;
+  TRect r = DestRect();
+  r = TRect{r.Left + x, r.Top + y, r.Right + x, r.Bottom + y};
   try {
-    canvas.StretchDraw(DestRect(), g);
+    canvas->StretchDraw(r, g);
   } catch (const std::exception&) {
     // A picture that cannot be decoded shows nothing; its loader reported it.
   }

@@ -35,11 +35,12 @@ class TImage : public TGraphicControl {
 
   // Where the picture is drawn in the control.
   TRect DestRect() const;
+  // Draws the picture as the control shows it, with the control's top-left at (x, y).
+  void PaintTo(TCanvas* canvas, int x, int y);
 
  private:
   friend class ImageWidget;
   void PictureChanged();
-  void Paint(QPainter* painter);
 
   TPicture picture_;
   ImageWidget* widget_ = nullptr;
