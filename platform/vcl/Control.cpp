@@ -140,7 +140,7 @@ void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   ApplyVisibility();
-  if (parent_ && align_ != alNone) parent_->Realign();
+  if (parent_) parent_->ChildrenChanged();
 }
 
 bool TControl::Showing() const { return Widget()->isVisible(); }

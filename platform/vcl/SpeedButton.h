@@ -1,0 +1,39 @@
+#pragma once
+// TSpeedButton: a tool button. With a GroupIndex it stays down; the buttons of a
+// parent with the same GroupIndex release each other. Setting Down fires nothing.
+#include "platform/vcl/GraphicControl.h"
+
+class QToolButton;
+class TBitmap;
+
+class TSpeedButton : public TGraphicControl {
+ public:
+  explicit TSpeedButton(TComponent* Owner);
+  ~TSpeedButton() override;
+
+  bool Down() const { return down_; }
+  void SetDown(bool d);
+  int GroupIndex() const { return groupIndex_; }
+  void SetGroupIndex(int g);
+  bool AllowAllUp() const { return allowAllUp_; }
+  void SetAllowAllUp(bool a) { allowAllUp_ = a; }
+  bool Flat() const { return flat_; }
+  void SetFlat(bool f);
+  // A copy of the picture shows on the button (nullptr removes it).
+  void SetGlyph(const TBitmap* glyph);
+  void Click() override;
+  bool ClicksOnMouseUp() const override { return false; }
+
+ protected:
+  void ApplyText(const std::string& text) override;
+
+ private:
+  void UserClicked();
+  void ReleaseGroup();
+  void ApplyDown();
+  QToolButton* button_;
+  int groupIndex_ = 0;
+  bool down_ = false;
+  bool allowAllUp_ = false;
+  bool flat_ = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Internal to platform/ (includes Qt): a page control's widget: a tab strip of
+// standard tabs and the framed area the pages fill.
+#include <QTabBar>
+#include <QWidget>
+
+class TabStrip : public QTabBar {
+ public:
+  int rowHeight = 20;
+
+ protected:
+  QSize tabSizeHint(int index) const override;
+};
+
+class PageControlWidget : public QWidget {
+ public:
+  PageControlWidget();
+  TabStrip* strip;
+  QRect display;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
