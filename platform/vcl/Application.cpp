@@ -17,9 +17,6 @@ char g_arg0[] = "ostrel";
 char* g_argv[] = {g_arg0, nullptr};
 TApplication g_application;
 char g_module;
-
-// The forms go while Qt is still whole, before the static objects are destroyed.
-void DestroyFormsAtExit() { Application->DestroyComponents(); }
 }  // namespace
 
 TApplication* Application = &g_application;
@@ -29,7 +26,12 @@ void HandleEventException() { Application->HandleException(); }
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
-TApplication::~TApplication() { BeginDestruction(); }
+// At the exit of the process Qt's per-thread data (fonts) is already gone: the
+// forms still owned are left to the system, not destroyed.
+TApplication::~TApplication() {
+  BeginDestruction();
+  AbandonComponents();
+}
 
 void TApplication::Initialize() {
   if (QApplication::instance()) return;
@@ -40,7 +42,6 @@ void TApplication::Initialize() {
   f.setPixelSize(11);
   QApplication::setFont(f);
   InstallEventRouter();
-  std::atexit(DestroyFormsAtExit);
 }
 
 void TApplication::CreateForm(TCustomForm* form) {
@@ -67,6 +68,8 @@ void TApplication::Run() {
   if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
   if (!terminated_) QApplication::exec();
   running_ = false;
+  // The program ends with its loop: its windows go while Qt is whole.
+  DestroyComponents();
 }
 
 void TApplication::ProcessMessages() {

@@ -70,6 +70,11 @@ void TComponent::DestroyComponents() {
   }
 }
 
+void TComponent::AbandonComponents() {
+  for (TComponent* c : components_) c->owner_ = nullptr;
+  components_.clear();
+}
+
 void TComponent::FreeNotification(TComponent* component) {
   if (!component || component == this) return;
   if (std::find(notified_.begin(), notified_.end(), component) == notified_.end())

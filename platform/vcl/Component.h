@@ -50,8 +50,10 @@ class TComponent : public TObject {
     if (!handler || EventsSuppressed()) return false;
     return CallEventHandler(handler, static_cast<Args&&>(args)...);
   }
-  // For subclasses that must stop hearing of a component before they go.
+  // Marks the component as going and tells the components that hear of it.
   void BeginDestruction();
+  // Lets go of the owned components without freeing them (the process is ending).
+  void AbandonComponents();
 
  private:
   std::string name_;

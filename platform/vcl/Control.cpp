@@ -137,7 +137,10 @@ void TControl::ApplyVisibility() {
 }
 
 void TControl::SetVisible(bool v) {
-  if (v == visible_) return;
+  if (v == visible_) {
+    ApplyVisibility();
+    return;
+  }
   visible_ = v;
   ApplyVisibility();
   if (parent_) parent_->ChildrenChanged();

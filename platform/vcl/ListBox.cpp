@@ -33,7 +33,7 @@ TListBox::TListBox(TComponent* Owner)
   // Keyboard moves choose a row too; a mouse press waits for its click.
   Bridge()->OnUser(view_->selectionModel(), &QItemSelectionModel::currentChanged,
                    [this](const QModelIndex&, const QModelIndex&) {
-                     if (QApplication::mouseButtons() == Qt::NoButton) UserChoseRow();
+                     if (!mouseDown_) UserChoseRow();
                    });
 }
 
@@ -50,6 +50,16 @@ TCanvas* TListBox::Canvas() const { return canvas_.get(); }
 QWidget* TListBox::MouseOriginWidget() const { return view_->viewport(); }
 
 void TListBox::UserChoseRow() { Click(); }
+
+void TListBox::DoMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  mouseDown_ = true;
+  TWinControl::DoMouseDown(button, shift, x, y);
+}
+
+void TListBox::DoMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  mouseDown_ = false;
+  TWinControl::DoMouseUp(button, shift, x, y);
+}
 
 int TListBox::ItemIndex() const {
   if (multiSelect_) {

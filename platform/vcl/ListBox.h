@@ -57,6 +57,8 @@ class TListBox : public TWinControl {
 
   bool ClicksOnMouseUp() const override { return false; }
   QWidget* MouseOriginWidget() const override;
+  void DoMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void DoMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
   TDrawItemEvent OnDrawItem;
 
@@ -83,4 +85,5 @@ class TListBox : public TWinControl {
   bool multiSelect_ = false;
   bool extendedSelect_ = true;
   bool sorted_ = false;
+  bool mouseDown_ = false;  // a press chooses its row at the click that follows
 };

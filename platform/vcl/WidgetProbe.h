@@ -1,0 +1,37 @@
+#pragma once
+// What the desktop sees of a control: its accessible name and description,
+// tooltip, place, visibility on screen; for tests and automation.
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Types.h"
+
+class TControl;
+class TCustomForm;
+class TPageControl;
+class TPopupMenu;
+class TMenuItem;
+
+namespace WidgetProbe {
+
+std::string AccessibleName(const TControl* control);
+std::string AccessibleDescription(const TControl* control);
+std::string ToolTip(const TControl* control);
+// The widget's rectangle in its parent widget.
+TRect Geometry(const TControl* control);
+// Shown on screen (itself and every parent).
+bool OnScreen(const TControl* control);
+std::string WindowTitle(const TCustomForm* form);
+bool MenuBarShown(const TCustomForm* form);
+// The texts of the menu bar's items, in order (hidden items left out).
+std::vector<std::string> MenuBarTexts(const TCustomForm* form);
+// The texts of the tabs the strip shows, in order.
+std::vector<std::string> TabTexts(const TPageControl* pages);
+bool PopupShown(const TPopupMenu* menu);
+std::string MenuItemText(const TMenuItem* item);
+// The cursor shown over the control: its pixmap's size (0 x 0 for a standard shape).
+TPoint CursorSize(const TControl* control);
+bool CursorIsDefault(const TControl* control);
+bool WindowModal(const TCustomForm* form);
+
+}  // namespace WidgetProbe
