@@ -9,8 +9,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
@@ -22,6 +27,7 @@
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/MenuItem.h"
 #include "platform/vcl/PageControl.h"
+#include "platform/vcl/RadioGroup.h"
 #include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/vcl/internal/EventRouter.h"
@@ -34,8 +40,18 @@ namespace UserInput {
 namespace {
 
 QPoint PointIn(QWidget* origin, int x, int y) {
-  if (x < 0 || y < 0) return origin->rect().center();
-  return QPoint(x, y);
+  if (x >= 0 && y >= 0) return QPoint(x, y);
+  // A check box or radio button takes clicks on its box and text only: aim at the box.
+  if (auto* b = qobject_cast<QAbstractButton*>(origin)) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    if (radio || qobject_cast<QCheckBox*>(b))
+      return b->style()
+          ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, b)
+          .center();
+  }
+  return origin->rect().center();
 }
 
 // The innermost widget at the point, as the window system would deliver to.
@@ -175,7 +191,18 @@ void ChooseTab(TPageControl* pages, int tabIndex) {
   SendClick(strip, strip->tabRect(tabIndex).center());
 }
 
+void ChooseRadioItem(TRadioGroup* group, int index) {
+  const auto buttons = group->Widget()->findChildren<QRadioButton*>();
+  if (index < 0 || index >= buttons.size()) return;
+  QRadioButton* b = buttons[index];
+  SendClick(b, PointIn(b, -1, -1));
+}
+
 void ClickMenuItem(TMenuItem* item) { item->Action()->trigger(); }
+
+void OpenSubMenu(TMenuItem* item) {
+  if (auto* m = item->Action()->menu<QMenu*>()) m->popup(QPoint(0, 0));
+}
 
 void ClickArrow(TUpDown* upDown, TUDBtnType button) {
   const QString name = button == btNext ? "Up" : "Down";

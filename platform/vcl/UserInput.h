@@ -17,6 +17,7 @@ class TUpDown;
 class TScrollBar;
 class TCustomForm;
 class TPopupMenu;
+class TRadioGroup;
 
 namespace UserInput {
 
@@ -35,7 +36,10 @@ void ChooseItem(TComboBox* combo, int index);
 void ChooseRow(TListBox* list, int row);
 void ToggleCheck(TCheckListBox* list, int row);
 void ChooseTab(TPageControl* pages, int tabIndex);
+void ChooseRadioItem(TRadioGroup* group, int index);
 void ClickMenuItem(TMenuItem* item);
+// Opens the item's sub-menu, as pointing at the item does.
+void OpenSubMenu(TMenuItem* item);
 void ClickArrow(TUpDown* upDown, TUDBtnType button);
 void Scroll(TScrollBar* bar, TScrollCode code);
 // The window's close box.
