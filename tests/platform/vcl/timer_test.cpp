@@ -1,0 +1,79 @@
+// Timers tick from the event loop, inside modal loops too.
+#include <gtest/gtest.h>
+
+#include "platform/vcl/UserInput.h"
+#include "platform/vcl/Vcl.h"
+#include "tests/support/ScriptedResponder.h"
+
+TEST(VclTimer, TicksWhileEnabledWithAnInterval) {
+  auto* f = NewForm<TForm>(Application);
+  auto* t = new TTimer(f);
+  int ticks = 0;
+  t->OnTimer = [&](TObject* s) {
+    EXPECT_EQ(s, t);
+    ++ticks;
+  };
+  t->SetInterval(5);
+  UserInput::Wait(60);
+  EXPECT_GE(ticks, 2);
+  t->SetEnabled(false);
+  const int stopped = ticks;
+  UserInput::Wait(30);
+  EXPECT_EQ(ticks, stopped);
+  t->SetEnabled(true);
+  t->SetInterval(0);  // no interval, no tick
+  UserInput::Wait(30);
+  EXPECT_EQ(ticks, stopped);
+}
+
+TEST(VclTimer, KeepsTickingInsideAModalLoop) {
+  // The real nested loop of ShowModal, without a responder.
+  DialogResponder* before = GetDialogResponder();
+  SetDialogResponder(nullptr);
+  auto* main = NewForm<TForm>(Application);
+  auto* timer = new TTimer(main);
+  auto* dialog = NewForm<TForm>(Application);
+  int ticks = 0;
+  timer->SetInterval(5);
+  timer->OnTimer = [&](TObject*) {
+    if (++ticks == 3) dialog->SetModalResult(mrOk);
+  };
+  // Should the loop not end by itself, the test fails instead of hanging.
+  auto* guard = new TTimer(main);
+  guard->SetInterval(3000);
+  guard->OnTimer = [&](TObject*) { dialog->SetModalResult(mrAbort); };
+  const int result = dialog->ShowModal();
+  SetDialogResponder(before);
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(dialog->Visible());
+}
+
+TEST(VclTimer, AnExceptionInOnTimerIsShown) {
+  Application->SetTitle("Ostrel v2");
+  auto* f = NewForm<TForm>(Application);
+  auto* t = new TTimer(f);
+  t->SetInterval(1);
+  t->OnTimer = [t](TObject*) {
+    t->SetEnabled(false);
+    throw std::runtime_error("Disque plein");
+  };
+  ScriptedResponder script;
+  script.ExpectException("Disque plein.");
+  UserInput::Wait(30);
+}
+
+TEST(VclTimer, ATimerFreedInItsOwnHandlerStops) {
+  auto* f = NewForm<TForm>(Application);
+  auto* t = new TTimer(f);
+  t->SetName("Once");
+  int ticks = 0;
+  t->SetInterval(1);
+  t->OnTimer = [&, t](TObject*) {
+    ++ticks;
+    delete t;
+  };
+  UserInput::Wait(30);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(f->FindComponent("Once"), nullptr);
+}
