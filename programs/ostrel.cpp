@@ -1,7 +1,3 @@
-#include "platform/vcl/Application.h"
+#include "shell/WinMain.h"
 
-int main() {
-  Application->Initialize();
-  Application->SetTitle("Ostrel v2");
-  return 0;
-}
+int main() { return ostrel::WinMain(); }

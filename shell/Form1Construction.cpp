@@ -1,0 +1,246 @@
+// The constructor of the main window: folders, stores, lists, current year.
+#include <string>
+
+#include "platform/win32/Clock.h"
+#include "platform/win32/Files.h"
+#include "shell/EtatFenetre.h"
+#include "shell/FolderHelpers.h"
+#include "shell/Globales.h"
+#include "shell/Langues.h"
+#include "shell/TForm1.h"
+
+namespace ostrel {
+
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+  Form1 = this;
+  {
+    TFormResourceGuard building(this);
+    cree_ressource();
+  }
+  construit();
+}
+
+TForm1::~TForm1() {
+  for (TPicture* p : {image_complete, copie_annulation, page_vide, memo_n1, memo_n2, copie_secours})
+    delete p;
+  if (Form1 == this) Form1 = nullptr;
+}
+
+namespace {
+
+TPicture* copie_de(TImage* image) {
+  auto* p = new TPicture;
+  p->Assign(image->Picture());
+  return p;
+}
+
+TBitmap* bitmap_noir(int w, int h) {
+  auto* b = new TBitmap;
+  b->SetSize(w, h);
+  b->Canvas()->Brush()->SetColor(clBlack);
+  b->Canvas()->FillRect(Rect(0, 0, w, h));
+  return b;
+}
+
+std::string deux_chiffres_libres(int n) { return std::to_string(n); }
+
+}  // namespace
+
+void TForm1::construit() {
+  // 1. Window and drawing pictures.
+  SetBounds(Left(), Top(), 1024, 735);
+  lecture_historique();
+  {
+    TBitmap* b = bitmap_noir(470, 581);
+    Image1->Picture()->SetGraphic(b);
+    delete b;
+    b = bitmap_noir(470, 581);
+    Image112->Picture()->SetGraphic(b);
+    delete b;
+  }
+  copie_annulation = new TPicture;
+  copie_annulation->Bitmap()->SetSize(650, 650);
+  page_vide = new TPicture;
+  page_vide->Bitmap()->SetSize(200, 440);
+  page_vide->Bitmap()->SetTransparent(true);
+  image_complete = copie_de(Image1);
+  projet_courant.clear();
+  image_modifiee = 0;
+
+  // 2. Program folder and folder tree; failures are the usual case (folder exists).
+  dossier_installation = dossier_courant();
+  for (const char* d : {"Images", "Images\\old", "C:\\poubelle", "Sauvegardes", "Mails"})
+    win32::CreateDir(d);
+
+  // 3. Settings and collection stores.
+  lecture_reglages_systeme();
+  lecture_collection();
+
+  // 4. Navigation.
+  if (acces_par_menu == 1)
+    Accsmenu1Click(this);
+  else
+    Accsonglet1Click(this);
+  applique_position_onglets(position_onglets);
+  retouche_en_attente = 0;
+
+  // 5. Menus and lists of the mail and FTP pages.
+  remplit_listes_mail_ftp();
+
+  // 6. Pictures and programs.
+  memo_n1 = new TPicture;
+  memo_n1->Bitmap()->SetSize(458, 430);
+  memo_n1->Assign(Image1->Picture());
+  memo_n2 = new TPicture;
+  memo_n2->Bitmap()->SetSize(458, 430);
+  memo_n2->Assign(Image1->Picture());
+  lecture_prog();
+  {
+    auto* b = new TBitmap;
+    b->SetSize(352, 487);
+    Image1000->Picture()->SetGraphic(b);
+    delete b;
+  }
+  ComboBox1->SetItemIndex(0);
+
+  // 7. Current year and its folders.
+  remplit_listes_annees();
+  win32::SetCurrentDir(dossier_installation);
+  win32::CreateDir("Archives_E");
+  win32::CreateDir("Archives_E\\" + annee_courante);
+  win32::CreateDir("Archives_R");
+  win32::CreateDir("Archives_R\\" + annee_courante);
+  win32::SetCurrentDir("Images");
+  if (!win32::DirectoryExists(annee_courante)) win32::CreateDir(annee_courante);
+  win32::SetCurrentDir(annee_courante);
+  copie_secours = copie_de(Image1);
+  // The display context may come from a "Chaussures" folder of the program folder.
+  win32::SetCurrentDir(dossier_installation);
+  win32::SetCurrentDir("Chaussures");
+  rappel_contexte_affichage(*this);
+  win32::SetCurrentDir(dossier_installation);
+  // The recall window keeps the visibility the display context gave it, so
+  // that a window left open at close comes back open.
+
+  // 8. Workbook lists: "Utilisateur" stands for the year folder itself.
+  win32::SetCurrentDir(dossier_installation + "/Images/" + annee_courante);
+  ComboBox5->Items()->Clear();
+  ListBox2->Items()->Clear();
+  ListBox7->Items()->Clear();
+  ListBox5->Items()->Clear();
+  ListBox3->Items()->Clear();
+  for (TStrings* items : {ComboBox5->Items(), ListBox2->Items(), ListBox5->Items(), ListBox3->Items()})
+    items->Add("Utilisateur");
+  ListBox2->SetScrollWidth(400);
+  ListBox3->SetScrollWidth(400);
+  CheckListBox1->SetScrollWidth(400);
+  ListBox5->SetScrollWidth(240);
+
+  // 9. Date and name of the attachment ZIP.
+  win32::SetCurrentDir(dossier_installation);
+  {
+    const win32::LocalTime t = win32::Now();
+    Edit11->SetText(std::to_string(t.day) + "/" + std::to_string(t.month) + "/" +
+                    std::to_string(t.year));
+    zip_annee = t.year;
+    zip_mois = t.month;
+    zip_jour = t.day;
+    zip_heure = t.hour;
+    zip_minute = t.minute;
+    chemin_zip = ComboBox8->Text() + "_" + deux_chiffres_libres(t.day) + "_" +
+                 deux_chiffres_libres(t.month) + "_" + deux_chiffres_libres(t.year) + "_" +
+                 deux_chiffres_libres(t.hour) + "_" + deux_chiffres_libres(t.minute) + ".zip";
+    nom_zip_envoi = chemin_zip;
+  }
+
+  // 10. Client settings.
+  win32::SetCurrentDir(dossier_installation);
+  lecture_clients();
+  if (fenetre_maximisee == 1) SetWindowState(wsMaximized);
+  applique_reglages_clients();
+
+  // 11. Final state.
+  PageControl15->SetActivePage(TabSheet21);
+  messages_archive_actifs = 1;
+  win32::SetCurrentDir(dossier_installation);
+  const std::pair<const char*, TImage*> logos[] = {
+      {"logo_photo.bmp", Image1}, {"logo_video.bmp", Image112}, {"logo_fichier.bmp", Image113}};
+  for (const auto& [fichier, image] : logos) {
+    if (!win32::FileExists(fichier)) continue;
+    try {
+      image->Picture()->LoadFromFile(fichier);
+    } catch (const std::exception&) {
+      // A damaged logo leaves the page's own picture.
+    }
+  }
+  Accsauxcollections1Click(this);
+  CheckListBox1->SetItemIndex(-1);
+  fenetre_prete = 1;
+}
+
+void TForm1::remplit_listes_annees() {
+  // The lists run from 2005 to the calendar year, so the calendar year is always found.
+  const win32::LocalTime t = win32::Now();
+  const int derniere = t.year < premiere_annee ? premiere_annee : t.year;
+  ComboBox3->Items()->Clear();
+  ComboBox7->Items()->Clear();
+  for (int a = premiere_annee; a <= derniere; ++a) {
+    ComboBox3->Items()->Add(std::to_string(a));
+    ComboBox7->Items()->Add(std::to_string(a));
+  }
+  index_annee_en_cours = t.year - premiere_annee;
+  if (index_annee_en_cours < 0) index_annee_en_cours = 0;
+  ComboBox3->SetItemIndex(index_annee_en_cours);
+  ComboBox7->SetItemIndex(index_annee_en_cours);
+  const std::string annee = ComboBox3->Items()->Strings(index_annee_en_cours);
+  Label124->SetCaption(annee);
+  Label4->SetCaption(annee);
+  Label186->SetCaption(annee);
+  Edit14->SetText(std::to_string(t.year));
+  annee_courante = Edit14->Text();
+}
+
+void TForm1::remplit_listes_mail_ftp() {
+  for (int k = 0; k < 15; ++k) {
+    if (projets_recents[k].empty()) continue;
+    auto* item = new TMenuItem(this);
+    item->SetCaption(projets_recents[k]);
+    Rappel1->Add(item);
+  }
+  for (int k = 1; k < 100; ++k)
+    if (!adresses_destinataires[k].empty()) ComboBox8->Items()->Add(adresses_destinataires[k]);
+  Label198->SetCaption(date_sauvegarde_destinataires);
+  Label199->SetCaption(date_restauration_destinataires);
+  const int n = ComboBox8->Items()->Count();
+  ComboBox8->SetHint(std::to_string(n) + " destinataires (s) enregistré (s)");
+  Label192->SetCaption("[" + std::to_string(n) + "]");
+  if (!adresse_emetteur.empty()) ComboBox11->Items()->Add(adresse_emetteur);
+  ComboBox11->SetHint(ComboBox11->Items()->Count() >= 1 ? "1 expéditeur enregistré"
+                                                        : "0 expéditeur enregistré");
+  for (int k = 1; k <= 15; ++k)
+    if (!serveurs_ftp[k].empty()) ComboBox12->Items()->Add(serveurs_ftp[k]);
+  ComboBox13->Items()->Clear();
+  for (int i = 0; i < 100; ++i) {
+    if (!liste_historique.noms_envoi[i].empty())
+      ComboBox13->Items()->Add(liste_historique.noms_envoi[i] + " [Expédié le " +
+                               liste_historique.dates_envoi[i] + "]");
+  }
+}
+
+void TForm1::applique_reglages_clients() {
+  TabSheet21->SetTabVisible(onglets_visibles[0] == 1);
+  TabSheet19->SetTabVisible(onglets_visibles[1] == 1);
+  TabSheet8->SetTabVisible(onglets_visibles[2] == 1);
+  TabSheet1->SetTabVisible(true);
+  ComboBox11->SetText(emetteur_enregistre);
+  Edit5->SetText(utilisateur_smtp);
+  if (memorise_mot_de_passe == 1) {
+    Edit21->SetText(mot_de_passe_smtp);
+    CheckBox1->SetChecked(true);
+  }
+  const int choix = choix_lecteur_video >= 1 && choix_lecteur_video <= 3 ? choix_lecteur_video : 1;
+  GroupBox1->SetCaption(texte_lecteur_video(choix, langue_interface));
+  CheckBox4->SetCaption(choix == 1 ? "AVI, MPG, MPEG, WMV" : "RAW, MOV, AVI, MPG, MPEG, WMV..");
+}
+
+}  // namespace ostrel

@@ -1,0 +1,108 @@
+// Creation hook, close hook and the exit commands of the main window.
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+
+namespace ostrel {
+
+namespace {
+
+struct LigneCurseur {
+  int numero;
+  const char* ressource;
+};
+
+// Numbers 5 to 9 name resources the program does not ship: they keep the default cursor.
+std::vector<LigneCurseur> table_curseurs() {
+  std::vector<LigneCurseur> t = {{5, "FILL"}, {6, "PLUS"}, {7, "DRAW"}, {8, "ERASE"}, {9, "RIEN"}};
+  static const std::vector<std::string> noms = [] {
+    std::vector<std::string> n;
+    for (int k = 1; k <= 19; ++k) n.push_back("CURSEUR" + std::to_string(k));
+    return n;
+  }();
+  for (int k = 1; k <= 19; ++k) t.push_back({9 + k, noms[k - 1].c_str()});
+  const char* gouttes[] = {"GOUT_G", "GOUT_P", "GOUT_CAR", "GOUT_LD", "GOUT_LG",
+                           "GOUT_DD", "GOUT_DG", "GOUT_CR", "GOUT_MO"};
+  for (int k = 0; k < 9; ++k) t.push_back({30 + k, gouttes[k]});
+  static const std::vector<std::string> aer = [] {
+    std::vector<std::string> n;
+    for (int k = 1; k <= 10; ++k) n.push_back("AER" + std::to_string(k));
+    return n;
+  }();
+  for (int k = 1; k <= 10; ++k) t.push_back({38 + k, aer[k - 1].c_str()});
+  t.push_back({49, "CURSEUR20"});
+  t.push_back({50, "CURSEUR21"});
+  t.push_back({51, "CURSEUR22"});
+  return t;
+}
+
+}  // namespace
+
+void TForm1::FormCreate(TObject* Sender) {
+  for (const LigneCurseur& l : table_curseurs())
+    Screen->SetCursorAt(l.numero, LoadCursor(HInstance, l.ressource));
+  DragAcceptFiles(true);
+}
+
+void TForm1::Dispatch(TMessage& Message) { TForm::Dispatch(Message); }
+
+int TForm1::code_position_onglets() const {
+  switch (PageControl15->TabPosition()) {
+    case tpTop: return 1;
+    case tpLeft: return 2;
+    case tpBottom: return 3;
+    case tpRight: return 4;
+  }
+  return 3;
+}
+
+void TForm1::applique_position_onglets(int code) {
+  switch (code) {
+    case 1: PageControl15->SetTabPosition(tpTop); break;
+    case 2: PageControl15->SetTabPosition(tpLeft); break;
+    case 3: PageControl15->SetTabPosition(tpBottom); break;
+    case 4: PageControl15->SetTabPosition(tpRight); break;
+    default: break;  // the designed position stays
+  }
+}
+
+void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
+  fenetre_maximisee = WindowState() == wsMaximized ? 1 : 0;
+  position_onglets = code_position_onglets();
+  win32::SetCurrentDir(dossier_installation);
+  sauvegarde_clients();
+  sauvegarde_reglages_systeme();
+  sauvegarde_collection();
+  sauvegarde_prog();
+  sauvegarde_contexte_affichage(*this);
+  sauvegarde_historique();
+}
+
+void TForm1::SpeedButton111Click(TObject* Sender) {
+  win32::SetCurrentDir(dossier_installation);
+  sauvegarde_clients();
+  SpeedButton40Click(Sender);
+  SpeedButton85Click(Sender);
+  Close();
+}
+
+void TForm1::SortiedeVELMORA1Click(TObject* Sender) {
+  sauvegarde_contexte_affichage(*this);
+  Close();
+}
+
+// Display context of the project recall window.
+bool TForm1::RappelVisible() { return PageControl1->Visible(); }
+int TForm1::RappelLeft() { return PageControl1->Left(); }
+int TForm1::RappelTop() { return PageControl1->Top(); }
+void TForm1::PlaceRappel(int left, int top, bool visible) {
+  PageControl1->SetLeft(left);
+  PageControl1->SetTop(top);
+  PageControl1->SetVisible(visible);
+}
+bool TForm1::ModeMenuCoche() { return ModeMenu1->Checked(); }
+bool TForm1::ModeMenuImagesCoche() { return ModeMenuImages1->Checked(); }
+
+}  // namespace ostrel

@@ -1,0 +1,37 @@
+#include "shell/Langues.h"
+
+#include "platform/vcl/Application.h"
+#include "shell/Globales.h"
+
+namespace ostrel {
+
+const char* choisit(const Texte3& t, std::int32_t langue) {
+  switch (langue) {
+    case 1: return t.en;
+    case 2: return t.it;
+    default: return t.fr;
+  }
+}
+
+const Texte3 titre_message{"Message de Ostrel", "Message of Ostrel", "Messaggio di Ostrel"};
+const Texte3 titre_information{"Information de Ostrel", "Information of Ostrel",
+                               "Notizia di Ostrel"};
+
+int message_langue(const Texte3& texte, const Texte3& titre, int flags) {
+  return Application->MessageBox(choisit(texte, langue_interface), choisit(titre, langue_interface),
+                                 flags);
+}
+
+std::string texte_lecteur_video(int choix, std::int32_t langue) {
+  static const Texte3 lecteurs[] = {
+      {" Lecteur en cours-> VISIONNEUSE ", "Reader in progress-> VISIONNEUSE ",
+       "Lettore in corso-> VISIONNEUSE "},
+      {" Lecteur en cours-> QuickTime ", "Reader in progress-> QuickTime ",
+       "Lettore in corso-> QuickTime "},
+      {" Lecteur en cours-> VLC Média Player ", "Reader in progress-> VLC Média Player ",
+       "Lettore in corso-> VLC Média Player "}};
+  if (choix < 1 || choix > 3) choix = 1;
+  return choisit(lecteurs[choix - 1], langue);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,28 @@
+#pragma once
+// Three-language texts and the message helper every slice of the window uses.
+#include <cstdint>
+#include <string>
+
+namespace ostrel {
+
+// One text in French, English and Italian.
+struct Texte3 {
+  const char* fr;
+  const char* en;
+  const char* it;
+};
+
+// The text of the interface language; French for a value outside 0 to 2.
+const char* choisit(const Texte3& t, std::int32_t langue);
+
+// The usual message titles.
+extern const Texte3 titre_message;      // "Message de Ostrel" and its twins
+extern const Texte3 titre_information;  // "Information de Ostrel" and its twins
+
+// Shows a message box in the interface language and returns the button chosen.
+int message_langue(const Texte3& texte, const Texte3& titre, int flags);
+
+// Caption of the player box for a player choice (1 viewer, 2 QuickTime, 3 VLC).
+std::string texte_lecteur_video(int choix, std::int32_t langue);
+
+}  // namespace ostrel

@@ -1,0 +1,30 @@
+#include "shell/WinMain.h"
+
+#include <exception>
+
+#include "platform/vcl/Vcl.h"
+#include "shell/TForm1.h"
+#include "shell/TForm8.h"
+
+namespace ostrel {
+
+int WinMain() {
+  Application->Initialize();
+  try {
+    auto* splash = new TForm8(Application);
+    splash->Show();
+    splash->Repaint();
+    Application->ProcessMessages();
+    Application->SetTitle("Ostrel v2");
+    // The windows of the program, in their order; each is built whole before the next.
+    Application->CreateForm(new TForm1(Application));
+    splash->Close();
+    delete splash;
+    Application->Run();
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+  }
+  return 0;
+}
+
+}  // namespace ostrel
