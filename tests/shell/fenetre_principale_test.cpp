@@ -20,65 +20,15 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "tests/support/ScriptedResponder.h"
+#include "tests/support/FenetreTest.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
 
 namespace {
 
-class FenetrePrincipale : public ::testing::Test {
+class FenetrePrincipale : public ostrel_test::FenetreTest {
  protected:
-  void SetUp() override {
-    char modele[] = "/tmp/ostrel-fenetre-XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    racine = modele;
-    dossier = racine / "Ostrel";
-    fs::create_directories(dossier);
-    ::setenv("XDG_CONFIG_HOME", (racine / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (racine / "data").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (racine / "cache").c_str(), 1);
-    ASSERT_EQ(::chdir(dossier.c_str()), 0);
-    reinitialise_globales();
-    reinitialise_etat_fenetre();
-    regle_horloge(2026, 12, 21, 9, 5);
-    win32::SetPausesForTests(true);
-    win32::SetLauncherForTests(&lanceur);
-  }
-
-  void TearDown() override {
-    fenetre.reset();
-    win32::SetLauncherForTests(nullptr);
-    win32::SetClockForTests(nullptr);
-    (void)::chdir("/");
-    std::error_code ec;
-    fs::remove_all(racine, ec);
-  }
-
-  static void regle_horloge(int annee, int mois, int jour, int heure, int minute) {
-    win32::SetClockForTests([=] { return win32::LocalTime{annee, mois, jour, heure, minute, 0, 0}; });
-  }
-
-  // A start as the program makes it: the globals fresh, the program folder current.
-  TForm1& demarre() {
-    fenetre.reset();
-    reinitialise_globales();
-    reinitialise_etat_fenetre();
-    EXPECT_EQ(::chdir(dossier.c_str()), 0);
-    fenetre = std::make_unique<TForm1>(Application);
-    return *fenetre;
-  }
-  void ferme() {
-    fenetre->Close();
-    fenetre.reset();
-  }
-
-  std::string reglages() const { return win32::ConfigFolder() + "/initialise22.bin"; }
-  std::int64_t taille(const fs::path& p) const {
-    std::error_code ec;
-    auto n = fs::file_size(p, ec);
-    return ec ? -1 : static_cast<std::int64_t>(n);
-  }
   std::map<std::string, std::int64_t> tailles_des_stores() const {
     std::map<std::string, std::int64_t> t;
     for (const char* n : {"prog.inf", "clients.inf", "stat7.fig", "historique.inf", "collection.inf",
@@ -86,17 +36,6 @@ class FenetrePrincipale : public ::testing::Test {
       t[n] = taille(dossier / n);
     t["initialise22.bin"] = taille(reglages());
     return t;
-  }
-  static void ecrit(const fs::path& p, const std::vector<std::uint8_t>& octets) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
-  }
-  static std::vector<std::uint8_t> lit(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
-  static std::string texte_a(const std::vector<std::uint8_t>& o, std::size_t offset) {
-    return std::string(reinterpret_cast<const char*>(o.data() + offset));
   }
   void ecrit_langue(std::int32_t langue) {
     std::vector<std::uint8_t> r(20584, 0);
@@ -111,11 +50,6 @@ class FenetrePrincipale : public ::testing::Test {
     std::memcpy(r.data() + 2600, dixieme.data(), dixieme.size());
     ecrit(dossier / "prog.inf", r);
   }
-
-  fs::path racine, dossier;
-  win32::RecordingLauncher lanceur;
-  ScriptedResponder repondeur;
-  std::unique_ptr<TForm1> fenetre;
 };
 
 TEST_F(FenetrePrincipale, FirstStartInAnEmptyFolderCreatesTheTreeAndTheStores) {
