@@ -95,7 +95,7 @@ class TControl : public TComponent {
 
   void BringToFront();
   void SendToBack();
-  void Repaint();
+  virtual void Repaint();
   void Invalidate();
   void Refresh() { Repaint(); }
   void Update();

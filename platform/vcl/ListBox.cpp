@@ -192,6 +192,11 @@ TRect TListBox::ItemRect(int index) const {
   return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
+void TListBox::Repaint() {
+  view_->doItemsLayout();
+  view_->viewport()->repaint();
+}
+
 void TListBox::SetRedraw(bool on) {
   view_->setUpdatesEnabled(on);
   if (on) view_->viewport()->update();

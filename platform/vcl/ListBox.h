@@ -60,6 +60,9 @@ class TListBox : public TWinControl {
   void DoMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void DoMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
+  // Lays the rows out and paints them now.
+  void Repaint() override;
+
   TDrawItemEvent OnDrawItem;
 
   // For the layer: the list is not redrawn while false (BeginUpdate).

@@ -5,10 +5,12 @@
 
 #include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/internal/QtText.h"
 
 int TStringList::Compare(const std::string& a, const std::string& b) const {
-  return QString::compare(QString::fromStdString(a), QString::fromStdString(b),
-                          caseSensitive_ ? Qt::CaseSensitive : Qt::CaseInsensitive);
+  if (caseSensitive_ && a == b) return 0;
+  return vcl_internal::CollateCompare(QString::fromStdString(a), QString::fromStdString(b),
+                                      caseSensitive_);
 }
 
 void TStringList::Changing() {

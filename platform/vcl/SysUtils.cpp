@@ -1,6 +1,8 @@
 #include "platform/vcl/SysUtils.h"
 
 #include <QString>
+
+#include "platform/vcl/internal/QtText.h"
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -164,8 +166,7 @@ int CompareText(const std::string& a, const std::string& b) {
 bool SameText(const std::string& a, const std::string& b) { return CompareText(a, b) == 0; }
 
 int AnsiCompareText(const std::string& a, const std::string& b) {
-  return QString::compare(QString::fromStdString(a), QString::fromStdString(b),
-                          Qt::CaseInsensitive);
+  return vcl_internal::CollateCompare(QString::fromStdString(a), QString::fromStdString(b));
 }
 
 std::string TrimLeft(const std::string& s) {

@@ -40,7 +40,7 @@ int ComboBoxStrings::SortedPlace(const std::string& s) const {
   int lo = 0, hi = Count();
   while (lo < hi) {
     const int mid = (lo + hi) / 2;
-    if (QString::compare(combo_->combo_->itemText(mid), q, Qt::CaseInsensitive) <= 0) lo = mid + 1;
+    if (CollateCompare(combo_->combo_->itemText(mid), q) <= 0) lo = mid + 1;
     else hi = mid;
   }
   return lo;

@@ -6,6 +6,7 @@
 #include "platform/vcl/ListBox.h"
 #include "platform/vcl/internal/ControlBridge.h"
 #include "platform/vcl/internal/ListModel.h"
+#include "platform/vcl/internal/QtText.h"
 
 void ListBoxStrings::Check(int index) const {
   if (index < 0 || index >= model_->Count()) IndexError(index);
@@ -48,7 +49,7 @@ int ListBoxStrings::Add(const std::string& s) {
     int lo = 0, hi = model_->Count();
     while (lo < hi) {
       const int mid = (lo + hi) / 2;
-      if (QString::compare(QString::fromStdString(model_->At(mid).text), q, Qt::CaseInsensitive) <= 0)
+      if (vcl_internal::CollateCompare(QString::fromStdString(model_->At(mid).text), q) <= 0)
         lo = mid + 1;
       else
         hi = mid;
@@ -61,8 +62,13 @@ int ListBoxStrings::Add(const std::string& s) {
 
 void ListBoxStrings::Delete(int index) {
   Check(index);
+  // Qt would move a single selection to the next row; the original leaves none.
+  const int selected = list_->MultiSelect() ? -2 : list_->ItemIndex();
   CodeChange change(list_);
   model_->Remove(index);
+  if (selected == -2) return;
+  const int expected = selected < index ? selected : selected > index ? selected - 1 : -1;
+  if (list_->ItemIndex() != expected) list_->SetItemIndex(expected);
 }
 
 void ListBoxStrings::Clear() {

@@ -1,6 +1,7 @@
 #include "platform/vcl/internal/QtText.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QPalette>
 
 namespace vcl_internal {
@@ -25,6 +26,21 @@ QString ShortHint(const std::string& hint) {
   QString h = Q(hint);
   qsizetype bar = h.indexOf('|');
   return bar < 0 ? h : h.left(bar);
+}
+
+int CollateCompare(const QString& a, const QString& b, bool caseSensitive) {
+  static QCollator insensitive = [] {
+    QCollator c{QLocale(QLocale::English)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  static QCollator sensitive = [] {
+    QCollator c{QLocale(QLocale::English)};
+    c.setCaseSensitivity(Qt::CaseSensitive);
+    return c;
+  }();
+  const int r = (caseSensitive ? sensitive : insensitive).compare(a, b);
+  return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
 QColor ToQColor(TColor c) {

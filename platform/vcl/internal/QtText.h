@@ -16,6 +16,10 @@ QString WithoutAccelerators(const std::string& caption);
 // The short part of a hint ("short|long").
 QString ShortHint(const std::string& hint);
 
+// Text order as the original platform sorts lists: letters with accents beside
+// their plain letters; case ignored unless asked for.
+int CollateCompare(const QString& a, const QString& b, bool caseSensitive = false);
+
 QColor ToQColor(TColor c);
 TColor FromQColor(const QColor& c);
 
