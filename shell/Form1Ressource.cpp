@@ -1,40 +1,10 @@
 // The form resource of the main window: every designed component with its
 // name, parent, bounds, design-time properties and event bindings.
+#include "shell/Ressource.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
 
-namespace {
-
-template <class T>
-T* cree(TComponent* owner, TWinControl* parent, const char* name, int l, int t, int w,
-        int h) {
-  auto* c = new T(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  c->SetBounds(l, t, w, h);
-  return c;
-}
-
-TTabSheet* feuille(TComponent* owner, TPageControl* pc, const char* name,
-                   const char* caption) {
-  auto* s = new TTabSheet(owner);
-  s->SetName(name);
-  s->SetPageControl(pc);
-  s->SetCaption(caption);
-  return s;
-}
-
-TMenuItem* article(TComponent* owner, TMenuItem* parent, const char* name,
-                   const char* caption) {
-  auto* m = new TMenuItem(owner);
-  m->SetName(name);
-  m->SetCaption(caption);
-  parent->Add(m);
-  return m;
-}
-
-}  // namespace
 
 void TForm1::cree_ressource() {
   SetName("Form1");

@@ -160,6 +160,12 @@ class TForm1 : public TForm, private FenetreContexte {
   int code_position_onglets() const;
   void applique_position_onglets(int code);
 
+  // ---- Interface languages, text tables and the small windows.
+
+  // ---- Picture editor.
+
+  // ---- Workbooks, years and the content browser.
+
  private:
   void cree_ressource();
   void cree_ressource_menus();
