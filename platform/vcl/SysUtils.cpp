@@ -103,8 +103,11 @@ std::string FormatFloat(const std::string& format, double value) {
     if (c == '0') ++minFrac, ++maxFrac;
     else if (c == '#') ++maxFrac;
   }
+  // Halves round away from zero, as the original does (printf would round to even).
+  const long double scale = std::pow(10.0L, maxFrac);
+  const long double rounded = std::round(static_cast<long double>(std::fabs(value)) * scale) / scale;
   char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", maxFrac, std::fabs(value));
+  std::snprintf(buf, sizeof buf, "%.*Lf", maxFrac, rounded);
   std::string digits = buf;
   std::string ip = digits, fp;
   auto dot = digits.find('.');
