@@ -21,7 +21,8 @@ void MemoStrings::Write(const QStringList& lines) {
     pending_ = lines;
     return;
   }
-  memo_->ApplyText(S(lines.join('\n')));
+  // As on the original, every line written through Lines ends with a line break.
+  memo_->ApplyText(lines.isEmpty() ? std::string() : S(lines.join('\n') + '\n'));
 }
 
 int MemoStrings::Count() const { return static_cast<int>(Read().size()); }

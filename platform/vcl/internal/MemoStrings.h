@@ -1,6 +1,7 @@
 #pragma once
 // Internal to platform/: TMemo's Lines, over the memo's text. A final line
-// break does not make an empty last line, as on the original platform.
+// break does not make an empty last line, and each line written ends with one,
+// as on the original platform.
 #include <QStringList>
 
 #include "platform/vcl/Strings.h"
