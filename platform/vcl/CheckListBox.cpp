@@ -7,7 +7,7 @@ TCheckListBox::TCheckListBox(TComponent* Owner) : TListBox(Owner) {
   Model()->checkable = true;
   SetItemHeight(16);
   Model()->onUserCheck = [this](int) {
-    if (Bridge() && Bridge()->UserChange()) FireEvent(OnClickCheck, this);
+    if (Bridge() && Bridge()->UserChange()) RunFromEventLoop([this] { FireEvent(OnClickCheck, this); });
   };
 }
 

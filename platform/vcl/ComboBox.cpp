@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/internal/ComboBoxStrings.h"
 #include "platform/vcl/internal/ControlBridge.h"
 #include "platform/vcl/internal/QtText.h"
@@ -15,12 +16,12 @@ class ComboWidget : public QComboBox {
  public:
   TComboBox* owner = nullptr;
   void showPopup() override {
-    if (owner) owner->DropDownOpened();
+    if (owner) RunFromEventLoop([this] { owner->DropDownOpened(); });
     QComboBox::showPopup();
   }
   void hidePopup() override {
     QComboBox::hidePopup();
-    if (owner) owner->DropDownClosed();
+    if (owner) RunFromEventLoop([this] { owner->DropDownClosed(); });
   }
 };
 }  // namespace

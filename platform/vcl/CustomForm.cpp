@@ -38,7 +38,7 @@ TCustomForm::TCustomForm(TComponent* Owner) : TWinControl(Owner) {
   Frame()->Relayout();
   // OnCreate at the latest when the loop next runs, for forms made with a plain new.
   QTimer::singleShot(0, Frame(), [this] {
-    if (LiveForms().count(this)) AfterConstruction();
+    if (LiveForms().count(this)) RunFromEventLoop([this] { AfterConstruction(); });
   });
 }
 

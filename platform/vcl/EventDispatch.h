@@ -1,7 +1,10 @@
 #pragma once
-// The one way the layer calls an event handler. A handler's exception is caught
-// here and shown by the application, so it never reaches the Qt event loop;
-// while any handler runs, widgets of freed controls are deleted later.
+// How the layer calls event handlers. Where the event loop hands an event to
+// the layer (a click, a key, a timer, a menu command), RunFromEventLoop catches
+// what escapes and shows it with the application's exception box, so nothing
+// crosses the Qt event loop. A handler run by code (Checked set from a handler)
+// lets its exception go up to that code, as on the original platform. While any
+// handler runs, widgets of freed controls are deleted later.
 
 // Marks a handler call in progress (nested calls count).
 class TEventDispatchScope {
@@ -27,10 +30,17 @@ bool CallEventHandler(const Handler& handler, Args&&... args) {
   if (!handler) return false;
   Handler copy = handler;
   TEventDispatchScope scope;
+  copy(static_cast<Args&&>(args)...);
+  return true;
+}
+
+// Runs work the event loop started; an exception ends there and is shown.
+template <class Work>
+void RunFromEventLoop(Work&& work) {
+  TEventDispatchScope scope;
   try {
-    copy(static_cast<Args&&>(args)...);
+    work();
   } catch (...) {
     HandleEventException();
   }
-  return true;
 }

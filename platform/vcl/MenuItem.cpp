@@ -47,7 +47,8 @@ QKeySequence ToKeySequence(TShortCut s) {
 TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner), link_(std::make_unique<MenuItemLink>()) {
   link_->action = new QAction;
   link_->action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(link_->action, &QAction::triggered, [this] { UserTriggered(); });
+  QObject::connect(link_->action, &QAction::triggered,
+                   [this] { RunFromEventLoop([this] { UserTriggered(); }); });
 }
 
 TMenuItem::~TMenuItem() {
@@ -150,7 +151,7 @@ QWidget* TMenuItem::ChildContainer() {
     link_->action->setMenu(link_->submenu.data());
     // Opening a sub-menu is the parent item's click, as on the original platform.
     QObject::connect(link_->submenu.data(), &QMenu::aboutToShow, [this] {
-      if (!Destroying()) CallEventHandler(OnClick, this);
+      RunFromEventLoop([this] { FireEvent(OnClick, this); });
     });
   }
   return link_->submenu;

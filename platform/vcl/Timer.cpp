@@ -17,7 +17,7 @@ class TimerLink {
 };
 
 TTimer::TTimer(TComponent* Owner) : TComponent(Owner), link_(std::make_unique<TimerLink>()) {
-  QObject::connect(link_->timer, &QTimer::timeout, [this] { Tick(); });
+  QObject::connect(link_->timer, &QTimer::timeout, [this] { RunFromEventLoop([this] { Tick(); }); });
   Apply();
 }
 

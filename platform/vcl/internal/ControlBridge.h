@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/vcl/EventDispatch.h"
+
 class TControl;
 
 class ControlBridge : public QObject {
@@ -22,11 +24,12 @@ class ControlBridge : public QObject {
   // True when no change from code is under way: the signal came from the user.
   bool UserChange() const;
 
-  // Connects `signal` of `sender` to `slot`, called only for the user's changes.
+  // Connects `signal` of `sender` to `slot`, called only for the user's changes
+  // (an event from the loop: what a handler throws is shown there).
   template <class Sender, class Signal, class Slot>
   void OnUser(Sender* sender, Signal signal, Slot slot) {
     QObject::connect(sender, signal, this, [this, slot](auto&&... args) {
-      if (UserChange()) slot(args...);
+      if (UserChange()) RunFromEventLoop([&] { slot(args...); });
     });
   }
 

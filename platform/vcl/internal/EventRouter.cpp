@@ -31,6 +31,27 @@ class EventRouter : public QObject {
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ContextMenu:
+      case QEvent::ToolTip:
+      case QEvent::Resize: {
+        bool eaten = false;
+        RunFromEventLoop([&] { eaten = Route(receiver, event); });
+        return eaten;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool Route(QObject* receiver, QEvent* event) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
         return Mouse(receiver, static_cast<QMouseEvent*>(event));
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
@@ -47,7 +68,6 @@ class EventRouter : public QObject {
     }
   }
 
- private:
   static QWidget* AsWidget(QObject* o) { return o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr; }
 
   static TControl* Live(QWidget* w) {
@@ -176,6 +196,10 @@ class EventRouter : public QObject {
   }
 
   void FocusChanged(QWidget* old, QWidget* now) {
+    RunFromEventLoop([&] { MoveFocus(old, now); });
+  }
+
+  void MoveFocus(QWidget* old, QWidget* now) {
     QPointer<QWidget> nowGuard(now);
     TControl* before = Live(old);
     TControl* after = Live(now);

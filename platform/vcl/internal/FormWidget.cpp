@@ -50,7 +50,7 @@ void FormWidget::closeEvent(QCloseEvent* e) {
   }
   // The close box: the form decides (OnCloseQuery, OnClose) and hides itself.
   e->ignore();
-  form_->UserClosed();
+  RunFromEventLoop([this] { form_->UserClosed(); });
 }
 
 void FormWidget::dragEnterEvent(QDragEnterEvent* e) {
@@ -74,7 +74,9 @@ void FormWidget::dropEvent(QDropEvent* e) {
 void FormWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && form_ && !form_->Destroying())
-    CallEventHandler(isActiveWindow() ? form_->OnActivate : form_->OnDeactivate, form_);
+    RunFromEventLoop([this] {
+      CallEventHandler(isActiveWindow() ? form_->OnActivate : form_->OnDeactivate, form_);
+    });
 }
 
 void DeliverDroppedFiles(TCustomForm* form, const std::vector<std::string>& files) {
@@ -83,14 +85,7 @@ void DeliverDroppedFiles(TCustomForm* form, const std::vector<std::string>& file
   TMessage m;
   m.Msg = WM_DROPFILES;
   m.WParam = reinterpret_cast<WPARAM>(drop);
-  {
-    TEventDispatchScope scope;
-    try {
-      form->Dispatch(m);
-    } catch (...) {
-      HandleEventException();
-    }
-  }
+  RunFromEventLoop([&] { form->Dispatch(m); });
   // A handler that did not release the handle does not leak it.
   DragFinish(drop);
 }

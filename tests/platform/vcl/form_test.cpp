@@ -308,6 +308,28 @@ TEST(VclForm, AnExceptionInAHandlerIsShownAndGoesNoFurther) {
   EXPECT_EQ(script.Requests().size(), 1u);
 }
 
+TEST(VclForm, AnExceptionOfAHandlerRunByCodeGoesUpToThatCode) {
+  auto* f = NewForm<TForm>(Application);
+  auto* box = new TCheckBox(f);
+  box->SetParent(f);
+  auto* b = new TButton(f);
+  b->SetParent(f);
+  b->SetBounds(0, 40, 75, 25);
+  f->Show();
+  box->OnClick = [](TObject*) { throw Exception("Pas de classeur"); };
+  EXPECT_THROW(box->SetChecked(true), Exception);
+  // From a click: the button's handler stops at the failure, shown once.
+  bool after = false;
+  b->OnClick = [&](TObject*) {
+    box->SetChecked(false);
+    after = true;
+  };
+  ScriptedResponder script;
+  script.ExpectException("Pas de classeur.");
+  UserInput::Click(b);
+  EXPECT_FALSE(after);
+}
+
 TEST(VclForm, AControlFreedInItsOwnHandlerGoesSafely) {
   auto* f = NewForm<TForm>(Application);
   auto* b = new TButton(f);
