@@ -72,15 +72,11 @@ void TApplication::Run() {
   DestroyComponents();
 }
 
-void TApplication::ProcessMessages() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+// Widgets left for later deletion go when the loop they were left in gets back
+// control, never from inside a handler that may still be using them.
+void TApplication::ProcessMessages() { QApplication::processEvents(); }
 
-void TApplication::HandleMessage() {
-  QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void TApplication::HandleMessage() { QApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 
 void TApplication::Terminate() {
   terminated_ = true;

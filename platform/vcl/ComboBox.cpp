@@ -95,9 +95,7 @@ void TComboBox::ApplyText(const std::string& text) {
   UpdateAccessibleName();
 }
 
-void TComboBox::UpdateAccessibleName() {
-  if (Bridge()) combo_->setAccessibleName(combo_->currentText());
-}
+std::string TComboBox::AccessibleText() const { return S(combo_->currentText()); }
 
 void TComboBox::SetSorted(bool s) {
   sorted_ = s;

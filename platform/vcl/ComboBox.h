@@ -45,7 +45,7 @@ class TComboBox : public TWinControl {
  protected:
   std::string GetText() const override;
   void ApplyText(const std::string& text) override;
-  void UpdateAccessibleName() override;
+  std::string AccessibleText() const override;
 
  private:
   friend class ComboBoxStrings;

@@ -162,8 +162,13 @@ void TControl::ApplyText(const std::string& text) {
   UpdateAccessibleName();
 }
 
+std::string TControl::AccessibleText() const { return S(WithoutAccelerators(GetText())); }
+
 void TControl::UpdateAccessibleName() {
-  Widget()->setAccessibleName(WithoutAccelerators(GetText()));
+  if (!bridge_) return;
+  QString name = Q(AccessibleText());
+  if (name.isEmpty()) name = ShortHint(hint_);
+  Widget()->setAccessibleName(name);
 }
 
 void TControl::SetHint(const std::string& h) {
@@ -171,6 +176,7 @@ void TControl::SetHint(const std::string& h) {
   QWidget* w = Widget();
   w->setToolTip(ShortHint(h));
   w->setAccessibleDescription(Q(h));
+  UpdateAccessibleName();
 }
 
 bool TControl::ShowHint() const {

@@ -155,8 +155,11 @@ class TControl : public TComponent {
   // Text storage; controls whose widget holds the text override both.
   virtual std::string GetText() const { return text_; }
   virtual void ApplyText(const std::string& text);
-  // Hands the accessible name to the widget (caption or text, without '&' marks).
-  virtual void UpdateAccessibleName();
+  // Hands the accessible name to the widget: AccessibleText(), or the short hint
+  // for a control without one (a picture button), as a screen reader needs a name.
+  void UpdateAccessibleName();
+  // The caption or text without '&' marks; controls whose text is private say "".
+  virtual std::string AccessibleText() const;
   void Notification(TComponent* component, TOperation operation) override;
   // Called after the bounds changed, from code or by the layout.
   virtual void BoundsChanged() {}

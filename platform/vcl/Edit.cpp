@@ -36,9 +36,9 @@ void TEdit::ApplyText(const std::string& text) {
   if (FiresFromCode(TEventRule::EditText)) Change();
 }
 
-void TEdit::UpdateAccessibleName() {
+std::string TEdit::AccessibleText() const {
   // The text of a password field stays out of reach of screen readers and automation.
-  edit_->setAccessibleName(passwordChar_ ? QString() : edit_->text());
+  return passwordChar_ ? std::string() : S(edit_->text());
 }
 
 void TEdit::Change() { FireEvent(OnChange, this); }

@@ -46,8 +46,6 @@ void TMemo::ApplyText(const std::string& text) {
   if (FiresFromCode(TEventRule::MemoText)) FireEvent(OnChange, this);
 }
 
-void TMemo::UpdateAccessibleName() {}
-
 void TMemo::SetScrollBars(TScrollStyle s) {
   scrollBars_ = s;
   const bool h = s == ssHorizontal || s == ssBoth;

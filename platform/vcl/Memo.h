@@ -39,7 +39,7 @@ class TMemo : public TWinControl {
  protected:
   std::string GetText() const override;
   void ApplyText(const std::string& text) override;
-  void UpdateAccessibleName() override;
+  std::string AccessibleText() const override { return {}; }
 
  private:
   friend class MemoStrings;

@@ -421,6 +421,10 @@ TEST(VclControls, HintsShowWhereShowHintSaysSo) {
   EXPECT_FALSE(b->ShowHint());
   EXPECT_EQ(WidgetProbe::ToolTip(b), "Sortie");
   EXPECT_EQ(WidgetProbe::AccessibleDescription(b), "Sortie|Quitte le programme");
+  // A picture button without a caption is named by its hint.
+  EXPECT_EQ(WidgetProbe::AccessibleName(b), "Sortie");
+  b->SetCaption("&Quitter");
+  EXPECT_EQ(WidgetProbe::AccessibleName(b), "Quitter");
 }
 
 TEST(VclControls, MouseEventsCarryClientCoordinatesAndButtons) {
