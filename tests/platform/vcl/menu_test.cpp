@@ -28,7 +28,7 @@ TEST(VclMenu, ItemsAddedAtRunTimeShowAndRunTheirHandler) {
 
   // The recent projects: one item per slot, each with its own command.
   std::vector<std::string> recalled;
-  for (const std::string& path : {"a.prj", "b.prj"}) {
+  for (const std::string path : {"a.prj", "b.prj"}) {
     TMenuItem* recent = Item(f, projet, path);
     recent->OnClick = [&recalled, path](TObject*) { recalled.push_back(path); };
   }
