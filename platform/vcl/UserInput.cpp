@@ -228,12 +228,13 @@ void Scroll(TScrollBar* bar, TScrollCode code) {
 
 void CloseBox(TCustomForm* form) { form->Widget()->close(); }
 
-void DropFiles(TCustomForm* form, const std::vector<std::string>& paths) {
+void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over) {
   QMimeData data;
   QList<QUrl> urls;
   for (const std::string& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
   data.setUrls(urls);
-  QWidget* w = form->Widget();
+  QWidget* w = over ? over->Widget() : form->Widget();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
   const QPoint at = w->rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(w, &enter);

@@ -44,8 +44,9 @@ void ClickArrow(TUpDown* upDown, TUDBtnType button);
 void Scroll(TScrollBar* bar, TScrollCode code);
 // The window's close box.
 void CloseBox(TCustomForm* form);
-// Local files dropped from the desktop onto the form.
-void DropFiles(TCustomForm* form, const std::vector<std::string>& paths);
+// Local files dropped from the desktop onto the form (onto `over`, one of its
+// controls, when given).
+void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over = nullptr);
 // Runs the event loop for about `ms` milliseconds (timers tick meanwhile).
 void Wait(int ms);
 

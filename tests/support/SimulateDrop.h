@@ -7,6 +7,7 @@
 
 class TCustomForm;
 
-inline void SimulateDrop(TCustomForm* form, const std::vector<std::string>& paths) {
-  UserInput::DropFiles(form, paths);
+inline void SimulateDrop(TCustomForm* form, const std::vector<std::string>& paths,
+                         TControl* over = nullptr) {
+  UserInput::DropFiles(form, paths, over);
 }

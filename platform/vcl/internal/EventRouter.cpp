@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 #include <QPointer>
 #include <QWidget>
 
@@ -11,6 +13,7 @@
 #include "platform/vcl/PopupMenu.h"
 #include "platform/vcl/WinControl.h"
 #include "platform/vcl/internal/ControlBridge.h"
+#include "platform/vcl/internal/FormWidget.h"
 #include "platform/vcl/internal/KeyMap.h"
 
 using namespace vcl_internal;
@@ -35,7 +38,10 @@ class EventRouter : public QObject {
       case QEvent::KeyRelease:
       case QEvent::ContextMenu:
       case QEvent::ToolTip:
-      case QEvent::Resize: {
+      case QEvent::Resize:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop: {
         bool eaten = false;
         RunFromEventLoop([&] { eaten = Route(receiver, event); });
         return eaten;
@@ -63,9 +69,29 @@ class EventRouter : public QObject {
       case QEvent::Resize:
         Resize(receiver);
         return false;
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+        return Drop(receiver, static_cast<QDropEvent*>(event));
       default:
         return false;
     }
+  }
+
+  // Files dropped anywhere on a form that accepts them are the form's, as on the
+  // original platform (an edit field would otherwise take their names as text).
+  bool Drop(QObject* receiver, QDropEvent* e) {
+    QWidget* w = AsWidget(receiver);
+    if (!w || !e->mimeData() || !e->mimeData()->hasUrls()) return false;
+    auto* form = dynamic_cast<TCustomForm*>(Live(w->window()));
+    if (!form || !form->AcceptsFiles() || w == form->Widget()) return false;
+    std::vector<std::string> files;
+    for (const QUrl& u : e->mimeData()->urls())
+      if (u.isLocalFile()) files.push_back(u.toLocalFile().toStdString());
+    if (files.empty()) return false;
+    e->acceptProposedAction();
+    if (e->type() == QEvent::Drop) DeliverDroppedFiles(form, files);
+    return true;
   }
 
   static QWidget* AsWidget(QObject* o) { return o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr; }

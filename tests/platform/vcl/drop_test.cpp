@@ -48,6 +48,22 @@ TEST(VclDrop, ADropReachesDispatchWithItsFiles) {
   EXPECT_EQ(f->received.size(), 3u);
 }
 
+TEST(VclDrop, FilesDroppedOnAFieldGoToTheForm) {
+  auto* f = NewForm<TDropForm>(Application);
+  auto* edit = new TEdit(f);
+  edit->SetParent(f);
+  auto* memo = new TMemo(f);
+  memo->SetParent(f);
+  memo->SetBounds(0, 40, 100, 60);
+  f->Show();
+  f->DragAcceptFiles(true);
+  SimulateDrop(f, {"/tmp/a.jpg"}, edit);
+  SimulateDrop(f, {"/tmp/b.jpg"}, memo);
+  EXPECT_EQ(f->received, (std::vector<std::string>{"/tmp/a.jpg", "/tmp/b.jpg"}));
+  EXPECT_EQ(edit->Text(), "");
+  EXPECT_EQ(memo->Text(), "");
+}
+
 TEST(VclDrop, DragQueryFileCutsToTheBufferAtACharacterBoundary) {
   HDROP d = MakeDroppedFiles({"/tmp/été.jpg"});
   EXPECT_EQ(DragQueryFile(d, 0xFFFFFFFF, nullptr, 0), 1u);
