@@ -89,8 +89,10 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
 }
 
 bool TComponent::EventsSuppressed() const {
+  // Nor while it or its owners are being destroyed: their handlers belong to
+  // objects that are partly gone.
   for (const TComponent* c = this; c; c = c->owner_)
-    if (c->BuildingResource()) return true;
+    if (c->BuildingResource() || c->destroying_) return true;
   return false;
 }
 

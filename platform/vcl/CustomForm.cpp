@@ -179,9 +179,13 @@ void TCustomForm::DragAcceptFiles(bool accept) {
 
 void TCustomForm::Dispatch(TMessage&) {}
 
-void TCustomForm::PlaceOnFirstShow() {
-  if (shownOnce_) return;
+void TCustomForm::PlaceOnShow() {
+  // Centred forms are centred each time they show; the others keep their place.
+  const bool first = !shownOnce_;
   shownOnce_ = true;
+  if (!first && position_ != poScreenCenter && position_ != poDesktopCenter &&
+      position_ != poMainFormCenter && position_ != poOwnerFormCenter)
+    return;
   QWidget* f = Frame();
   QRect area;
   switch (position_) {
@@ -212,7 +216,7 @@ void TCustomForm::SetVisible(bool v) {
   if (v) {
     AfterConstruction();
     InitVisible(true);
-    PlaceOnFirstShow();
+    PlaceOnShow();
     FireEvent(OnShow, this);
     if (!LiveForms().count(this) || !Visible()) return;
     QWidget* f = Frame();
@@ -292,6 +296,11 @@ int TCustomForm::ShowModal() {
   modalAction_ = caHide;
   modal_ = true;
   QWidget* f = Frame();
+  // Qt takes the modality at the showing of the window.
+  if (f->isVisible()) {
+    CodeChange change(this);
+    f->hide();
+  }
   f->setWindowModality(Qt::ApplicationModal);
   SetVisible(true);
   DialogRequest request;

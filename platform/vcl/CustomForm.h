@@ -97,7 +97,7 @@ class TCustomForm : public TWinControl {
 
  private:
   FormWidget* Frame() const;
-  void PlaceOnFirstShow();
+  void PlaceOnShow();
   // The end of a modal showing: OnCloseQuery, OnClose; false when the form stays.
   bool CloseModal(TCloseAction& action);
   void Relayout();

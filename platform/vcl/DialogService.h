@@ -25,31 +25,32 @@ enum class DialogKind {
 };
 const char* DialogKindName(DialogKind kind);
 
+// Every member has its default, so that {kind, ...} and {result, text} forms stay short.
 struct DialogRequest {
   DialogKind kind = DialogKind::MessageBox;
-  std::string title, text;
+  std::string title{}, text{};
   int flags = 0;
-  std::vector<std::string> buttons;  // labels, in order
-  std::string defaultText;           // input default; proposed file name
-  TCustomForm* form = nullptr;       // the form shown modally
+  std::vector<std::string> buttons{};  // labels, in order
+  std::string defaultText{};           // input default; proposed file name
+  TCustomForm* form = nullptr;         // the form shown modally
   // File dialogs.
-  std::string filter, initialDir, defaultExt;
+  std::string filter{}, initialDir{}, defaultExt{};
   int filterIndex = 1;
   unsigned options = 0;
   // Colour and font dialogs: the current values.
   TColor color = 0;
-  std::string fontName;
+  std::string fontName{};
   int fontSize = 0;
   unsigned fontStyle = 0;
 };
 
 struct DialogAnswer {
   int result = 0;
-  std::string text;
+  std::string text{};
   TColor color = 0;
-  std::vector<std::string> files;  // several chosen files (text holds the first)
-  int filterIndex = 0;             // 0: unchanged
-  std::string fontName;
+  std::vector<std::string> files{};  // several chosen files (text holds the first)
+  int filterIndex = 0;               // 0: unchanged
+  std::string fontName{};
   int fontSize = 0;
   unsigned fontStyle = 0;
   TColor fontColor = 0;
