@@ -9,7 +9,9 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DialogService.h"
+#include "platform/vcl/Button.h"
 #include "platform/vcl/MainMenu.h"
+#include "platform/vcl/Memo.h"
 #include "platform/vcl/internal/ControlBridge.h"
 #include "platform/vcl/internal/FormWidget.h"
 #include "platform/vcl/internal/QtText.h"
@@ -178,6 +180,33 @@ void TCustomForm::DragAcceptFiles(bool accept) {
 }
 
 void TCustomForm::Dispatch(TMessage&) {}
+
+namespace {
+
+TButton* FindDialogButton(const TWinControl* parent, WORD key) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (auto* b = dynamic_cast<TButton*>(c))
+      if ((key == VK_RETURN && b->Default()) || (key == VK_ESCAPE && b->Cancel())) return b;
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (TButton* found = FindDialogButton(w, key)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool TCustomForm::DialogKey(WORD key, const TControl* focused) {
+  if (key != VK_RETURN && key != VK_ESCAPE) return false;
+  // A memo keeps its Enter for a new line; a focused button presses itself.
+  if (key == VK_RETURN && (dynamic_cast<const TMemo*>(focused) || dynamic_cast<const TButton*>(focused)))
+    return false;
+  TButton* b = FindDialogButton(this, key);
+  if (!b) return false;
+  b->Click();
+  return true;
+}
 
 void TCustomForm::PlaceOnShow() {
   // Centred forms are centred each time they show; the others keep their place.

@@ -60,6 +60,9 @@ class TCustomForm : public TWinControl {
   bool AcceptsFiles() const { return acceptFiles_; }
   // Messages for the form; the default handles none.
   virtual void Dispatch(TMessage& Message);
+  // Enter and Escape left over by the focused control press the form's Default
+  // or Cancel button; true when one was pressed.
+  bool DialogKey(WORD key, const TControl* focused);
 
   int Left() const override;
   int Top() const override;

@@ -169,6 +169,8 @@ class EventRouter : public QObject {
       if (form && form != c && form->KeyPreview() && !fire(form)) return true;
       if (!(c = Live(guard))) return true;
       if (!fire(c)) return true;
+      if (press && form && form->DialogKey(key, c)) return true;
+      if (!(c = Live(guard))) return true;
     }
     if (!press || e->text().size() != 1) return false;
     const QChar qc = e->text().at(0);

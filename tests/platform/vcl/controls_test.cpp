@@ -290,6 +290,26 @@ TEST(VclButtons, AButtonWithAModalResultSetsTheForms) {
   EXPECT_EQ(f->ModalResult(), mrYes);
 }
 
+TEST(VclButtons, EnterAndEscapePressTheDefaultAndCancelButtons) {
+  TForm* f = ShownForm();
+  auto* edit = Put<TEdit>(f, 8, 8, 120, 21);
+  auto* memo = Put<TMemo>(f, 8, 40, 120, 60);
+  auto* ok = Put<TButton>(f, 8, 120, 75, 25);
+  auto* cancel = Put<TButton>(f, 90, 120, 75, 25);
+  ok->SetDefault(true);
+  ok->SetModalResult(mrOk);
+  cancel->SetCancel(true);
+  cancel->SetModalResult(mrCancel);
+  UserInput::Key(edit, VK_RETURN);
+  EXPECT_EQ(f->ModalResult(), mrOk);
+  UserInput::Key(edit, VK_ESCAPE);
+  EXPECT_EQ(f->ModalResult(), mrCancel);
+  f->SetModalResult(mrNone);
+  UserInput::Key(memo, VK_RETURN, 0, "\r");  // a new line in the memo
+  EXPECT_EQ(f->ModalResult(), mrNone);
+  EXPECT_EQ(memo->Lines()->Count(), 1);
+}
+
 TEST(VclUpDown, StepsWithinItsRangeAndShowsInItsAssociate) {
   TForm* f = ShownForm();
   auto* e = Put<TEdit>(f, 8, 8, 60, 21);
