@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -99,6 +100,8 @@ class EventRouter : public QObject {
   static TControl* Live(QWidget* w) {
     TControl* c = w ? ControlBridge::ControlOf(w) : nullptr;
     if (!c || c->Destroying()) return nullptr;
+    // A drop-down list or the menu bar is not the control's client area.
+    if (w->window() != c->Widget()->window() || qobject_cast<QMenuBar*>(w)) return nullptr;
     return c;
   }
 
