@@ -146,6 +146,8 @@ class TControl : public TComponent {
   virtual bool ClicksOnMouseUp() const { return true; }
   // The widget reported its new size (user resizing, alignment).
   virtual void WidgetResized();
+  // The widget whose size changes make OnResize (a form's client area).
+  virtual QWidget* ResizeWidget() const { return Widget(); }
   // Windowed controls stack above graphic ones, as on the original platform.
   virtual bool IsWindowed() const { return false; }
 

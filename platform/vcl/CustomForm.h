@@ -86,6 +86,7 @@ class TCustomForm : public TWinControl {
 
   // Qt side, for platform/ only.
   QWidget* ClientWidget() const override;
+  QWidget* ResizeWidget() const override { return ClientWidget(); }
   // The nested loop of ShowModal in a normal run (the dialog service calls it).
   int RunModalLoop();
   // The window's close box.

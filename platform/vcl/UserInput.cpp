@@ -228,6 +228,8 @@ void Scroll(TScrollBar* bar, TScrollCode code) {
 
 void CloseBox(TCustomForm* form) { form->Widget()->close(); }
 
+void ResizeWindow(TCustomForm* form, int width, int height) { form->Widget()->resize(width, height); }
+
 void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over) {
   QMimeData data;
   QList<QUrl> urls;

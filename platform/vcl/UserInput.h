@@ -44,6 +44,8 @@ void ClickArrow(TUpDown* upDown, TUDBtnType button);
 void Scroll(TScrollBar* bar, TScrollCode code);
 // The window's close box.
 void CloseBox(TCustomForm* form);
+// The user drags the window's border: its inside becomes width x height.
+void ResizeWindow(TCustomForm* form, int width, int height);
 // Local files dropped from the desktop onto the form (onto `over`, one of its
 // controls, when given).
 void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over = nullptr);

@@ -222,8 +222,7 @@ class EventRouter : public QObject {
     QWidget* w = AsWidget(receiver);
     TControl* c = Live(w);
     if (!c) return;
-    auto* wc = dynamic_cast<TWinControl*>(c);
-    if (w == c->Widget() || (wc && w == wc->ClientWidget())) c->WidgetResized();
+    if (w == c->ResizeWidget()) c->WidgetResized();
   }
 
   void FocusChanged(QWidget* old, QWidget* now) {

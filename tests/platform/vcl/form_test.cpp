@@ -178,6 +178,25 @@ TEST(VclForm, AlignedControlsShareTheClientArea) {
   EXPECT_EQ(client->Height(), 400);
 }
 
+TEST(VclForm, AResizeOfTheWindowResizesOnceAndRealigns) {
+  auto* f = NewForm<TForm>(Application);
+  auto* p = new TPanel(f);
+  p->SetParent(f);
+  p->SetAlign(alClient);
+  f->SetClientSize(300, 200);
+  f->Show();
+  Application->ProcessMessages();
+  int resizes = 0;
+  f->OnResize = [&](TObject*) {
+    ++resizes;
+    EXPECT_EQ(p->Width(), f->ClientWidth());
+  };
+  UserInput::ResizeWindow(f, 400, 250);
+  Application->ProcessMessages();
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(p->Width(), 400);
+}
+
 TEST(VclForm, CloseRunsOnCloseAndFollowsItsAction) {
   struct Case {
     TCloseAction action;
