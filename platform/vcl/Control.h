@@ -9,9 +9,12 @@
 //     }
 // AttachWidget registers the widget with the layer's event router (mouse, keys,
 // focus, hints, pop-up menus, resizing) and applies the properties set so far.
-// Signals of the widget are to be connected through the control's bridge
-// (platform/vcl/internal/ControlBridge.h) so that changes made from code, inside a
-// CodeChange guard, are not reported as the user's.
+// Inner widgets that take input (a viewport) join with Bridge()->AddPart(w).
+// Signals of the widget are connected with Bridge()->OnUser(sender, signal, slot)
+// (platform/vcl/internal/ControlBridge.h): the slot runs only for the user's
+// changes, since every change made from code sits inside a CodeChange guard, and
+// what it throws is shown, not passed to Qt. A subclass destructor starts with
+// BeginDestruction(), so that no handler runs while the control is half gone.
 #include <memory>
 #include <string>
 
