@@ -21,18 +21,11 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 }
 
 TForm1::~TForm1() {
-  for (TPicture* p : {image_complete, copie_annulation, page_vide, memo_n1, memo_n2, copie_secours})
-    delete p;
+  libere_images_editeur();
   if (Form1 == this) Form1 = nullptr;
 }
 
 namespace {
-
-TPicture* copie_de(TImage* image) {
-  auto* p = new TPicture;
-  p->Assign(image->Picture());
-  return p;
-}
 
 TBitmap* bitmap_noir(int w, int h) {
   auto* b = new TBitmap;
@@ -58,12 +51,7 @@ void TForm1::construit() {
     Image112->Picture()->SetGraphic(b);
     delete b;
   }
-  copie_annulation = new TPicture;
-  copie_annulation->Bitmap()->SetSize(650, 650);
-  page_vide = new TPicture;
-  page_vide->Bitmap()->SetSize(200, 440);
-  page_vide->Bitmap()->SetTransparent(true);
-  image_complete = copie_de(Image1);
+  cree_images_editeur();
   projet_courant.clear();
   image_modifiee = 0;
 
@@ -88,12 +76,7 @@ void TForm1::construit() {
   remplit_listes_mail_ftp();
 
   // 6. Pictures and programs.
-  memo_n1 = new TPicture;
-  memo_n1->Bitmap()->SetSize(458, 430);
-  memo_n1->Assign(Image1->Picture());
-  memo_n2 = new TPicture;
-  memo_n2->Bitmap()->SetSize(458, 430);
-  memo_n2->Assign(Image1->Picture());
+  cree_memos_editeur();
   lecture_prog();
   {
     auto* b = new TBitmap;
@@ -113,12 +96,12 @@ void TForm1::construit() {
   win32::SetCurrentDir("Images");
   if (!win32::DirectoryExists(annee_courante)) win32::CreateDir(annee_courante);
   win32::SetCurrentDir(annee_courante);
-  copie_secours = copie_de(Image1);
   // The display context may come from a "Chaussures" folder of the program folder.
   win32::SetCurrentDir(dossier_installation);
   win32::SetCurrentDir("Chaussures");
   rappel_contexte_affichage(*this);
   win32::SetCurrentDir(dossier_installation);
+  fin_construction_editeur();
   // The recall window keeps the visibility the display context gave it, so
   // that a window left open at close comes back open.
 

@@ -33,6 +33,7 @@
 #include "platform/vcl/ProgressBar.h"
 #include "platform/vcl/RadioButton.h"
 #include "platform/vcl/RadioGroup.h"
+#include "platform/vcl/RichEdit.h"
 #include "platform/vcl/SaveDialog.h"
 #include "platform/vcl/SavePictureDialog.h"
 #include "platform/vcl/Screen.h"

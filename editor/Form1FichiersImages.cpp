@@ -1,0 +1,148 @@
+// Picture files: JPEG and BMP loads into the view and the other pictures, saves of
+// the view, and fitting the photo to the page.
+#include "editor/Ajustement.h"
+#include "editor/EtatEditeur.h"
+#include "editor/NatureImage.h"
+#include "editor/TextesEditeur.h"
+#include "platform/win32/Files.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+#include "workbooks/EtatClasseurs.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int flags_information = MB_OK | MB_ICONINFORMATION;
+
+}  // namespace
+
+// Decoded in full before the target changes: a picture that cannot be read
+// throws EInvalidGraphic and leaves the target as it was.
+void TForm1::charge_dans(TImage* cible, const std::string& chemin) {
+  TPicture fichier;
+  fichier.LoadFromFile(chemin);
+  TBitmap decode;
+  decode.Assign(fichier.Graphic());
+  cible->Picture()->SetBitmap(&decode);
+}
+
+void TForm1::conversion_jpeg_bmp(TObject* Sender) {
+  const std::string chemin = OpenPictureDialog1->FileName();
+  nom_image_ouverte = chemin;
+  if (!chemin.empty() && win32::FileExists(chemin) && nature_image(chemin) != NatureImage::Aucune) {
+    charge_dans(Image1, chemin);
+    if (!image_travail) recree(image_travail);
+    prend(image_travail, Image1);
+  }
+  const TGraphic* vue = Image1->Picture()->Graphic();
+  Label88->SetCaption(std::to_string(vue ? vue->Width() : 0));
+  Label90->SetCaption(std::to_string(vue ? vue->Height() : 0));
+}
+
+void TForm1::charge_image_chemin(TObject* Sender, const std::string& chemin) {
+  if (chemin.empty() || !win32::FileExists(chemin) || nature_image(chemin) == NatureImage::Aucune) return;
+  charge_dans(Image1, chemin);
+  if (!image_travail) recree(image_travail);
+  prend(image_travail, Image1);
+}
+
+void TForm1::charge_image_vue(const std::string& chemin) { charge_image_chemin(this, chemin); }
+
+void TForm1::charge_image_apercu(int valeur) {
+  const std::string chemin = OpenPictureDialog1->FileName();
+  nom_image_ouverte = chemin;
+  if (chemin.empty() || !win32::FileExists(chemin) || nature_image(chemin) == NatureImage::Aucune) return;
+  if (!image_apercu) recree(image_apercu);
+  charge_dans(image_apercu, chemin);
+}
+
+void TForm1::charge_image_vignette(TObject* Sender, const std::string& chemin) {
+  recree(image_fichier);
+  recree(image_travail);
+  const NatureImage nature = nature_image(chemin);
+  if (!chemin.empty() && win32::FileExists(chemin) && nature != NatureImage::Aucune) {
+    try {
+      charge_dans(image_fichier, chemin);
+    } catch (const std::exception&) {
+      // A picture that cannot be read leaves both pictures empty: its thumbnail stays white.
+    }
+  }
+  prend(image_travail, image_fichier);
+  if (nature == NatureImage::Jpeg && ProgressBar4) ProgressBar4->Repaint();
+}
+
+void TForm1::charge_image_travail(TObject* Sender, const std::string& chemin) {
+  charge_image_vignette(Sender, chemin);
+}
+
+void TForm1::sauve_image_projet(TObject* Sender) { sauve_image_sous(Sender, chemin_image_projet); }
+
+void TForm1::sauve_image_sous(TObject* Sender, const std::string& chemin) {
+  const NatureImage nature = nature_image(chemin);
+  if (nature == NatureImage::Aucune) return;
+  const TGraphic* vue = Image1->Picture()->Graphic();
+  if (nature == NatureImage::Jpeg) {
+    recree(image_sauvegarde);
+    prend(image_sauvegarde, Image1);
+    TJPEGImage jpeg;
+    jpeg.Assign(image_sauvegarde->Picture()->Graphic());
+    jpeg.SaveToFile(chemin);
+    return;
+  }
+  if (const auto* bitmap = dynamic_cast<const TBitmap*>(vue)) {
+    TBitmap copie(*bitmap);
+    copie.SaveToFile(chemin);
+  } else {
+    TBitmap copie;
+    copie.Assign(vue);
+    copie.SaveToFile(chemin);
+  }
+}
+
+// Not on the original's form: the view's pop-up menu saves the drawing under a name
+// and kind the user chooses.
+void TForm1::Enregistrerlimagesous1Click(TObject* Sender) {
+  if (!SavePictureDialog1->Execute()) return;
+  std::string chemin = SavePictureDialog1->FileName();
+  if (nature_image(chemin) == NatureImage::Aucune)
+    chemin += SavePictureDialog1->FilterIndex() == 2 ? ".bmp" : ".jpg";
+  valide_superpositions(Sender);
+  sauve_image_sous(Sender, chemin);
+  image_modifiee = 0;
+  vue_modifiee = 0;
+}
+
+void TForm1::Reduction470_650(TObject* Sender) {
+  if (photo_affichee == 0) {
+    message_langue(texte_aucune_photo, titre_information, flags_information);
+    return;
+  }
+  if (mode_loupe == 1) SpeedButton140Click(Sender);
+  const int boite_l = ScrollBox5->Width(), boite_h = ScrollBox5->Height();
+  if (boite_l == largeur_dessin + 20 && boite_h == hauteur_dessin + 20) {
+    Application->MessageBox(choisit(texte_deja_format_a4, langue_interface), projet_courant, flags_information);
+    return;
+  }
+  largeur_dessin = boite_l - 20;
+  hauteur_dessin = boite_h - 20;
+  image_reduite = 1;
+  recree(image_reference);
+  prend(image_reference, Image1);
+  TBitmap* vue = Image1->Picture()->Bitmap();
+  recree(image_texte);
+  image_texte->Picture()->Bitmap()->SetSize(vue->Width(), vue->Height());
+  image_texte->SetWidth(largeur_dessin);
+  image_texte->SetHeight(hauteur_dessin);
+  image_texte->Picture()->SetBitmap(vue);
+  const TRect ajuste = rectangle_ajuste(vue->Width(), vue->Height(), boite_l - 20, boite_h - 20);
+  Image1->SetWidth(ajuste.Width());
+  Image1->SetHeight(ajuste.Height());
+  vue = Image1->Picture()->Bitmap();
+  vue->SetSize(ajuste.Width(), ajuste.Height());
+  format_dessin = 5;
+  peint_blanc(Image1, Rect(0, 0, boite_l, boite_h));
+  Image1->Canvas()->StretchDraw(ajuste, image_texte->Picture()->Graphic());
+}
+
+}  // namespace ostrel

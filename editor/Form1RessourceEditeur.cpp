@@ -1,0 +1,146 @@
+// The picture editor's part of the main window's form resource: the view's
+// handlers, its scroll bars, the undo and fitting buttons, the hidden text editor,
+// the dialogs, the memo history window and the editor's menu items.
+#include "shell/Ressource.h"
+#include "shell/TForm1.h"
+
+namespace ostrel {
+
+namespace {
+
+// A component without a parent control (dialogs), created once.
+template <class T>
+T* composant(TComponent* owner, const char* name) {
+  if (auto* existant = dynamic_cast<T*>(owner->FindComponent(name))) return existant;
+  auto* c = new T(owner);
+  c->SetName(name);
+  return c;
+}
+
+}  // namespace
+
+void TForm1::cree_ressource_editeur() {
+  // The drawing view and the two other pages' pictures share its mouse handlers.
+  Image1->SetStretch(true);
+  for (TImage* vue : {Image1, Image112, Image113}) {
+    vue->SetStretch(true);
+    vue->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+      Image1MouseDown(s, b, sh, x, y);
+    };
+    vue->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Image1MouseMove(s, sh, x, y); };
+    vue->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+      Image1MouseUp(s, b, sh, x, y);
+    };
+  }
+  edit = cree<TRichEdit>(this, ScrollBox5, "edit", 20, 20, 300, 120);
+  edit->SetVisible(false);
+
+  // The window's own scroll bars over the drawing; tools show them.
+  ScrollBar1 = cree<TScrollBar>(this, this, "ScrollBar1", 562, 0, 17, 502);
+  ScrollBar1->SetKind(sbVertical);
+  ScrollBar1->SetMax(50);
+  ScrollBar1->SetVisible(false);
+  ScrollBar1->OnChange = [this](TObject* s) { ScrollBar1Change(s); };
+  ScrollBar1->OnScroll = [this](TObject* s, TScrollCode c, int& p) { ScrollBar1Scroll(s, c, p); };
+  ScrollBar2 = cree<TScrollBar>(this, this, "ScrollBar2", 92, 510, 614, 17);
+  ScrollBar2->SetKind(sbHorizontal);
+  ScrollBar2->SetMax(50);
+  ScrollBar2->SetVisible(false);
+  ScrollBar2->OnChange = [this](TObject* s) { ScrollBar2Change(s); };
+  ScrollBar2->OnScroll = [this](TObject* s, TScrollCode c, int& p) { ScrollBar2Scroll(s, c, p); };
+
+  SpeedButton65 = cree<TSpeedButton>(this, this, "SpeedButton65", 0, 0, 23, 22);
+  SpeedButton65->SetCaption("fonction rppelé");
+  SpeedButton65->SetVisible(false);
+
+  // Picture commands of the workbook panel.
+  SpeedButton151 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton151", 8, 570, 33, 33);
+  SpeedButton151->SetCaption("A4");
+  SpeedButton151->SetHint("Ajustement de la photo au format 470 x 650");
+  SpeedButton151->OnClick = [this](TObject* s) { Reduction470_650(s); };
+  SpeedButton64 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton64", 44, 570, 33, 33);
+  SpeedButton27 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton27", 116, 570, 33, 33);
+  SpeedButton27->SetCaption("PP");
+  SpeedButton27->SetHint("Réplication d'une zone");
+  SpeedButton27->OnClick = [this](TObject* s) { Rceptionducontenudupressepapier1Click(s); };
+  SpeedButton114 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton114", 152, 570, 33, 33);
+  SpeedButton114->SetCaption("↷");
+  SpeedButton114->SetHint("Restitution de l'image");
+  SpeedButton114->SetEnabled(false);
+  SpeedButton114->OnClick = [this](TObject* s) { SpeedButton114Click(s); };
+  SpeedButton18 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton18", 188, 570, 33, 33);
+  SpeedButton18->SetCaption("↶");
+  SpeedButton18->SetHint("Annulation de la dernière modification");
+  SpeedButton18->OnClick = [this](TObject* s) { SpeedButton18Click(s); };
+  PageControl13->OnEnter = [this](TObject* s) { MemorisingofimageN21Click(s); };
+
+  // Size of the view's picture and the reception's progress, beside the view.
+  Label88 = cree<TLabel>(this, TabSheet21, "Label88", 500, 442, 40, 13);
+  Label90 = cree<TLabel>(this, TabSheet21, "Label90", 560, 442, 40, 13);
+  ProgressBar1 = cree<TProgressBar>(this, TabSheet21, "ProgressBar1", 500, 480, 240, 16);
+  ProgressBar1->SetVisible(false);
+
+  ColorDialog1 = composant<TColorDialog>(this, "ColorDialog1");
+  FontDialog1 = composant<TFontDialog>(this, "FontDialog1");
+  OpenPictureDialog1 = composant<TOpenPictureDialog>(this, "OpenPictureDialog1");
+  SavePictureDialog1 = composant<TSavePictureDialog>(this, "SavePictureDialog1");
+  SavePictureDialog1->SetFilter("JPEG Image File (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp");
+  SavePictureDialog1->SetDefaultExt("jpg");
+
+  // The memo history window, hidden.
+  PageControl5 = cree<TPageControl>(this, this, "PageControl5", 271, 0, 500, 700);
+  PageControl5->SetVisible(false);
+  TabSheet6 = feuille(this, PageControl5, "TabSheet6", "Historique des mémos");
+  Image10 = cree<TImage>(this, TabSheet6, "Image10", 0, 0, 470, 650);
+  Image10->SetStretch(true);
+
+  // Menu "Actions".
+  Copierlimagedanslepressepapier1 = article(this, Actions1, "Copierlimagedanslepressepapier1",
+                                            "Copier l'image dans le presse papier");
+  Copierlimagedanslepressepapier1->OnClick = [this](TObject* s) {
+    Copierlimagedanslepressepapier1Click(s);
+  };
+  Rceptiondupressepapier1 =
+      article(this, Actions1, "Rceptiondupressepapier1", "Réception du presse papier");
+  Rceptionducontenudupressepapier1 =
+      article(this, Rceptiondupressepapier1, "Rceptionducontenudupressepapier1",
+              "Réception du contenu du presse papier");
+  Rceptionducontenudupressepapier1->OnClick = [this](TObject* s) {
+    Rceptionducontenudupressepapier1Click(s);
+  };
+  RceptionIllustratorA41 = article(this, Rceptiondupressepapier1, "RceptionIllustratorA41",
+                                   "Illustrator (A4) -> Velmora (A4)");
+  RceptionIllustratorA41->OnClick = [this](TObject* s) { RceptionIllustratorA41Click(s); };
+  RceptionPhotoshopA41 = article(this, Rceptiondupressepapier1, "RceptionPhotoshopA41",
+                                 "Photoshop (A4) -> Velmora (A4)");
+  RceptionPhotoshopA41->OnClick = [this](TObject* s) { RceptionPhotoshopA41Click(s); };
+  N2ffacertoutelimage1 = article(this, Actions1, "N2ffacertoutelimage1", "Effacer toute l'image");
+  Effacerladerniermodification1 = article(this, N2ffacertoutelimage1,
+                                          "Effacerladerniermodification1",
+                                          "Effacer la dernier modification");
+  Effacerladerniermodification1->OnClick = [this](TObject* s) {
+    Effacerladerniermodification1Click(s);
+  };
+  RestitutiondelEffacement1 = article(this, N2ffacertoutelimage1, "RestitutiondelEffacement1",
+                                      "Restitution de l'Effacement");
+  RestitutiondelEffacement1->OnClick = [this](TObject* s) { RestitutiondelEffacement1Click(s); };
+
+  // The view's pop-up menu: new drawing, saving under a name, memorised pictures.
+  Fichiers2 = article(this, PopupMenu1->Items(), "Fichiers2", "Les Fichiers");
+  Nouveau2 = article(this, Fichiers2, "Nouveau2", "Nouveau");
+  if (!Nouveau2->OnClick) Nouveau2->OnClick = [this](TObject* s) { SpeedButton101Click(s); };
+  Enregistrerlimagesous1 =
+      article(this, Fichiers2, "Enregistrerlimagesous1", "Enregistrer l'image sous (JPG, BMP)...");
+  Enregistrerlimagesous1->OnClick = [this](TObject* s) { Enregistrerlimagesous1Click(s); };
+  Mmorisation1 = article(this, PopupMenu1->Items(), "Mmorisation1", "Mémorisation");
+  MmorisationdeLimageN21 =
+      article(this, Mmorisation1, "MmorisationdeLimageN21", "Mémorisation de L'image N2");
+  MmorisationdeLimageN21->OnClick = [this](TObject* s) { MmorisationdeLimageN21Click(s); };
+  RappeldelImagemmorise1 =
+      article(this, Mmorisation1, "RappeldelImagemmorise1", "Rappel de l'Image mémorisée");
+  RappeldelImagemmorise1->OnClick = [this](TObject* s) { RappeldelImagemmorise1Click(s); };
+  RappeldelimageN21 = article(this, Mmorisation1, "RappeldelimageN21", "Rappel de l'image N2");
+  RappeldelimageN21->OnClick = [this](TObject* s) { RappeldelimageN21Click(s); };
+}
+
+}  // namespace ostrel

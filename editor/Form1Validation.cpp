@@ -1,0 +1,137 @@
+// Settling what the tools leave pending: the commit into the whole drawing, the
+// end of the magnifier and the text typed into the hidden editor.
+#include "editor/EtatEditeur.h"
+#include "platform/win32/Files.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+
+namespace ostrel {
+
+namespace {
+
+const TGraphic* graphique(TImage* image) { return image ? image->Picture()->Graphic() : nullptr; }
+
+// Pixels between two lines of text, added to the font size.
+int espacement_lignes(int taille) {
+  if (taille > 40) return 25;
+  if (taille > 30) return 18;
+  if (taille > 20) return 12;
+  if (taille > 10) return 8;
+  return 5;
+}
+
+}  // namespace
+
+// The stamp, the zone, the zone at its anchor, the repaint and the text.
+void TForm1::regle_en_attente() {
+  if (tampon_en_attente == 1) {
+    if (image_travail)
+      image_travail->Canvas()->Draw(decalage_vue_x + point_clic_x - 100, decalage_vue_y + point_clic_y - 300,
+                                    graphique(image_tampon));
+    tampon_en_attente = 0;
+  }
+  if (zone_en_attente == 1) {
+    if (image_travail)
+      image_travail->Canvas()->Draw(decalage_vue_x + point_clic_x, decalage_vue_y + point_clic_y,
+                                    graphique(image_zone));
+    zone_en_attente = 0;
+  }
+  if (code_outil == 32 && mode_zoom == 0 && image_travail)
+    image_travail->Canvas()->Draw(decalage_vue_x + origine_x, decalage_vue_y + origine_y, graphique(image_zone));
+  if (rafraichir_vue == 1) {
+    rafraichir_vue = 0;
+    repeint_fenetre();
+  }
+  if (edit->Visible()) {
+    edit->SetVisible(false);
+    code_outil = 0;
+    affiche_texte_memo();
+  }
+}
+
+void TForm1::valide_superpositions(TObject* Sender) {
+  if (format_dessin > 1) copie_vue_arriere(470, 650);
+  if (code_outil == 21 && numero_mannequin > 0 && image_travail) {
+    image_travail->Canvas()->Draw(decalage_vue_x, decalage_vue_y, graphique(image_tampon));
+    tampon_en_attente = 0;
+  }
+  regle_en_attente();
+  if (mode_loupe == 1) SpeedButton140Click(Sender);
+}
+
+void TForm1::SpeedButton140Click(TObject* Sender) {
+  enregistre_repetition(&TForm1::SpeedButton140Click);
+  win32::SetCurrentDir(dossier_installation);
+  if (mode_loupe == 0) return;
+  regle_en_attente();
+  mode_zoom = mode_loupe = 0;
+  decalage_zoom_x = decalage_zoom_y = 0;
+  ScrollBar2->SetPosition(0);
+  ScrollBar1->SetPosition(0);
+  TBitmap* vue = Image1->Picture()->Bitmap();
+  if (format_dessin == 1 || format_dessin == 5) {
+    vue->SetSize(largeur_dessin, hauteur_dessin);
+    Image1->SetWidth(largeur_dessin);
+    Image1->SetHeight(hauteur_dessin);
+    ScrollBar2->SetVisible(false);
+    ScrollBar1->SetVisible(false);
+  }
+  if (largeur_dessin < 620) {
+    ScrollBar2->SetVisible(false);
+    mode_zoom = 0;
+    vue->SetSize(largeur_dessin, hauteur_dessin);
+  }
+  if (hauteur_dessin < 526) {
+    ScrollBar1->SetVisible(false);
+    mode_zoom = 0;
+    vue->SetSize(largeur_dessin, hauteur_dessin);
+  }
+  ScrollBar1->SetHeight(502);
+  ScrollBar1->SetLeft(largeur_dessin < 620 ? largeur_dessin + 92 : 696);
+  ScrollBar2->SetWidth(614);
+  ScrollBar2->SetTop(ClientHeight() > hauteur_dessin ? hauteur_dessin : 510);
+  if (!ScrollBar2->Visible()) ScrollBar1->SetHeight(521);
+  peint_blanc(Image1, Rect(0, 0, ClientWidth(), ClientHeight()));
+  prend(Image1, image_reference);
+  if (image_travail) {
+    // The view goes back where it is in the drawing, at both offsets.
+    copie_vue_arriere(ClientWidth(), ClientHeight());
+    ScrollBar1->SetPosition(position_loupe);
+  }
+}
+
+void TForm1::affiche_texte_memo() {
+  TCanvas* calque = image_texte->Canvas();
+  calque->Brush()->SetStyle(bsSolid);
+  calque->Brush()->SetColor(clWhite);
+  calque->FillRect(Rect(0, 0, 650, 650));
+  image_texte->SetTransparent(true);
+  calque = image_texte->Canvas();
+  const int taille = FontDialog1->Font()->Size();
+  const int espacement = espacement_lignes(taille);
+  std::string reste;
+  for (int i = 0; i < edit->Lines()->Count(); ++i) reste += edit->Lines()->Strings(i) + "\r\n";
+  const int y0 = origine_y;
+  while (true) {
+    const std::size_t fin = reste.find('\r');
+    if (fin == std::string::npos) {
+      // Only an empty text gets here: nothing is laid over the view.
+      calque->TextOut(origine_x, origine_y + taille + 600, reste);
+      return;
+    }
+    const std::string ligne = reste.substr(0, fin);
+    const bool premiere = origine_y == y0;
+    calque->TextOut(origine_x, premiere ? origine_y : origine_y + taille, ligne);
+    origine_y += premiere ? espacement : taille + espacement;
+    std::size_t suite = fin + 1;
+    if (suite < reste.size() && reste[suite] == '\n') ++suite;
+    reste.erase(0, suite);
+    if (reste.empty()) break;
+  }
+  if (image_travail) copie_vue_arriere(540, 430);
+  Image1->Canvas()->Draw(0, 0, graphique(image_texte));
+}
+
+TTextAttributes* TForm1::attributs_selection_texte() { return edit->SelAttributes(); }
+
+}  // namespace ostrel

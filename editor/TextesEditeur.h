@@ -1,0 +1,25 @@
+#pragma once
+// The picture editor's messages in the three languages.
+#include "shell/Langues.h"
+
+namespace ostrel {
+
+// Clipboard without a picture.
+extern const Texte3 texte_presse_papier_vide;
+extern const Texte3 titre_presse_papier_vide;
+// Clipboard picture larger than the page: the question whether to reduce it (and
+// its Spanish text for language 3).
+extern const Texte3 texte_presse_papier_trop_grand;
+extern const Texte3 titre_presse_papier_trop_grand;
+extern const char* const texte_presse_papier_trop_grand_es;
+extern const char* const titre_presse_papier_trop_grand_es;
+// Clipboard picture larger than the program takes at all: refused.
+extern const Texte3 texte_presse_papier_refuse;
+// Clipboard without a picture after a scan.
+extern const Texte3 texte_presse_papier_apres_scan;
+extern const Texte3 titre_presse_papier_apres_scan;
+// Fitting to the page.
+extern const Texte3 texte_aucune_photo;
+extern const Texte3 texte_deja_format_a4;
+
+}  // namespace ostrel

@@ -1,0 +1,4 @@
+#pragma once
+// The yardstick the picture benchmarks measure against: plain deep copies of a
+// 24-bit picture of the given size, with nothing of the layer around them.
+void PlainImageCopies(int width, int height, int count);

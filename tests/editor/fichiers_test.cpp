@@ -1,0 +1,240 @@
+// Picture files: the kind by name, JPEG and BMP round trips, damaged and
+// mislabelled files, failed saves, and fitting a photo to the page.
+#include <filesystem>
+#include <fstream>
+
+#include "editor/Ajustement.h"
+#include "editor/NatureImage.h"
+#include "tests/editor/EditeurTest.h"
+#include "workbooks/EtatClasseurs.h"
+
+using namespace ostrel;
+namespace fs = std::filesystem;
+
+namespace ostrel_test {
+namespace {
+
+class Fichiers : public EditeurTest {
+ protected:
+  // A 30 x 20 view with four coloured quarters.
+  void vue_quartiers() {
+    peint(f().Image1, 30, 20, rouge);
+    rectangle(f().Image1, Rect(15, 0, 30, 10), vert);
+    rectangle(f().Image1, Rect(0, 10, 15, 20), bleu);
+    rectangle(f().Image1, Rect(15, 10, 30, 20), jaune);
+  }
+  static std::vector<std::uint8_t> debut(const fs::path& p, std::size_t n) {
+    auto o = lit(p);
+    o.resize(std::min(n, o.size()));
+    return o;
+  }
+};
+
+TEST(NatureImageTest, TheExtensionDecidesWhateverItsCaseThenTheOlderRule) {
+  const std::pair<const char*, NatureImage> cas[] = {
+      {"photo.jpg", NatureImage::Jpeg},       {"PHOTO.JPG", NatureImage::Jpeg},
+      {"photo.jpeg", NatureImage::Jpeg},      {"Photo.JPEG", NatureImage::Jpeg},
+      {"dessin.bmp", NatureImage::Bmp},       {"DESSIN.BMP", NatureImage::Bmp},
+      {"bmp_jpg.bmp", NatureImage::Bmp},      {"/a/jpg/dessin.bmp", NatureImage::Bmp},
+      {"dessin_jpg", NatureImage::Jpeg},      {"vieux.bmp.bak", NatureImage::Bmp},
+      {"notes.txt", NatureImage::Aucune},     {"/photos.jpg/notes", NatureImage::Aucune},
+  };
+  for (const auto& [nom, nature] : cas) EXPECT_EQ(nature_image(nom), nature) << nom;
+}
+
+TEST(AjustementTest, FittingKeepsTheProportions) {
+  struct Cas {
+    int w, h, cl, ch, rl, rh;
+  };
+  const Cas cas[] = {{960, 650, 480, 650, 480, 325}, {940, 1300, 470, 650, 470, 650},
+                     {470, 325, 470, 650, 470, 325}, {100, 100, 470, 650, 470, 470},
+                     {200, 1300, 470, 650, 100, 650}};
+  for (const Cas& c : cas) {
+    const TRect r = rectangle_ajuste(c.w, c.h, c.cl, c.ch);
+    EXPECT_EQ(r.Width(), c.rl) << c.w << "x" << c.h;
+    EXPECT_EQ(r.Height(), c.rh) << c.w << "x" << c.h;
+  }
+}
+
+TEST_F(Fichiers, BmpRoundTripKeepsEveryPixel) {
+  demarre();
+  vue_quartiers();
+  f().sauve_image_sous(nullptr, "dessin.bmp");
+  const auto entete = debut(dossier / "dessin.bmp", 30);
+  ASSERT_EQ(entete.size(), 30u);
+  EXPECT_EQ(entete[0], 'B');
+  EXPECT_EQ(entete[1], 'M');
+  EXPECT_EQ(entete[28], 24);  // 24-bit, as other programs read it
+  peint(f().Image1, 5, 5, blanc);
+  f().charge_image_chemin(nullptr, "dessin.bmp");
+  EXPECT_EQ(largeur(f().Image1), 30);
+  EXPECT_EQ(pixel(f().Image1, 20, 5), vert);
+  EXPECT_EQ(pixel(f().Image1, 5, 15), bleu);
+  EXPECT_TRUE(memes_pixels(f().Image1, f().image_travail));
+}
+
+TEST_F(Fichiers, JpegRoundTripUnderEveryJpegName) {
+  for (const char* nom : {"dessin.jpg", "DESSIN.JPG", "dessin.jpeg", "dessin_jpg"}) {
+    demarre();
+    vue_quartiers();
+    f().sauve_image_sous(nullptr, nom);
+    const auto entete = debut(dossier / nom, 2);
+    ASSERT_EQ(entete.size(), 2u) << nom;
+    EXPECT_EQ(entete[0], 0xFF) << nom;
+    EXPECT_EQ(entete[1], 0xD8) << nom;
+    peint(f().Image1, 5, 5, blanc);
+    f().charge_image_vue(nom);
+    EXPECT_EQ(largeur(f().Image1), 30) << nom;
+    EXPECT_TRUE(proche(pixel(f().Image1, 3, 3), rouge)) << nom;
+    EXPECT_TRUE(proche(pixel(f().Image1, 26, 16), jaune)) << nom;
+    EXPECT_TRUE(f().Image1->Picture()->Graphic() != nullptr &&
+                dynamic_cast<TBitmap*>(f().Image1->Picture()->Graphic()) != nullptr);
+  }
+}
+
+TEST_F(Fichiers, AMislabelledFileIsReadByItsContent) {
+  demarre();
+  vue_quartiers();
+  f().sauve_image_sous(nullptr, "photo.jpg");
+  fs::rename(dossier / "photo.jpg", dossier / "photo.bmp");
+  f().sauve_image_sous(nullptr, "dessin.bmp");
+  fs::rename(dossier / "dessin.bmp", dossier / "dessin.jpg");
+  peint(f().Image1, 5, 5, blanc);
+  f().charge_image_chemin(nullptr, "photo.bmp");
+  EXPECT_TRUE(proche(pixel(f().Image1, 20, 5), vert));
+  peint(f().Image1, 5, 5, blanc);
+  f().charge_image_chemin(nullptr, "dessin.jpg");
+  EXPECT_EQ(pixel(f().Image1, 20, 5), vert);
+}
+
+TEST_F(Fichiers, ADamagedPictureIsRefusedAndTheViewStays) {
+  demarre();
+  vue_quartiers();
+  peint(f().image_travail, 40, 40, vert);
+  ecrit(dossier / "casse.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 2, 3});
+  ecrit(dossier / "court.bmp", {'B', 'M', 0x40, 0, 0, 0});
+  for (const char* nom : {"casse.jpg", "court.bmp"}) {
+    EXPECT_THROW(f().charge_image_chemin(nullptr, nom), EInvalidGraphic) << nom;
+    EXPECT_EQ(largeur(f().Image1), 30) << nom;
+    EXPECT_EQ(pixel(f().Image1, 20, 5), vert) << nom;
+    EXPECT_EQ(largeur(f().image_travail), 40) << nom;
+  }
+  // The thumbnail load leaves empty pictures instead.
+  EXPECT_NO_THROW(f().charge_image_travail(nullptr, "casse.jpg"));
+  EXPECT_TRUE(f().image_fichier->Picture()->Empty());
+  EXPECT_TRUE(f().image_travail->Picture()->Empty());
+}
+
+TEST_F(Fichiers, MissingFilesAndOtherNamesLoadNothing) {
+  demarre();
+  vue_quartiers();
+  ecrit(dossier / "notes.txt", {'B', 'M'});
+  f().charge_image_chemin(nullptr, "absent.bmp");
+  f().charge_image_chemin(nullptr, "notes.txt");
+  EXPECT_EQ(largeur(f().Image1), 30);
+  f().sauve_image_sous(nullptr, "notes.doc");
+  EXPECT_FALSE(fs::exists(dossier / "notes.doc"));
+}
+
+TEST_F(Fichiers, APictureFileBeyondThePictureLimitIsRefused) {
+  demarre();
+  TBitmap grand = bitmap(300, 20, vert);
+  grand.SaveToFile("grand.bmp");
+  vue_quartiers();
+  SetMaxPictureSize(200, 200);
+  EXPECT_THROW(f().charge_image_chemin(nullptr, "grand.bmp"), EInvalidGraphic);
+  SetMaxPictureSize(10000, 10000);
+  EXPECT_EQ(largeur(f().Image1), 30);
+}
+
+TEST_F(Fichiers, OpeningThroughTheDialogRecordsThePathAndShowsTheSize) {
+  demarre();
+  TBitmap b = bitmap(64, 48, bleu);
+  b.SaveToFile("ouvert.bmp");
+  f().OpenPictureDialog1->SetFileName((dossier / "ouvert.bmp").string());
+  f().conversion_jpeg_bmp(nullptr);
+  EXPECT_EQ(nom_image_ouverte, (dossier / "ouvert.bmp").string());
+  EXPECT_EQ(f().Label88->Caption(), "64");
+  EXPECT_EQ(f().Label90->Caption(), "48");
+  EXPECT_EQ(pixel(f().image_travail, 1, 1), bleu);
+  f().charge_image_apercu(0);
+  EXPECT_EQ(largeur(f().image_apercu), 64);
+}
+
+TEST_F(Fichiers, SavingUnderANameTheUserChooses) {
+  demarre();
+  vue_quartiers();
+  image_modifiee = 1;
+  repondeur.ExpectSaveFile((dossier / "robe").string());
+  f().Enregistrerlimagesous1Click(nullptr);
+  EXPECT_EQ(debut(dossier / "robe.jpg", 1), std::vector<std::uint8_t>{0xFF});
+  EXPECT_EQ(image_modifiee, 0);
+}
+
+TEST_F(Fichiers, AFailedSaveIsReportedAndLeavesTheChangedFlags) {
+  demarre();
+  vue_quartiers();
+  image_modifiee = 1;
+  vue_modifiee = 1;
+  const std::string chemin = (dossier / "absent" / "robe.bmp").string();
+  repondeur.ExpectSaveFile(chemin);
+  EXPECT_THROW(f().Enregistrerlimagesous1Click(nullptr), EInvalidGraphic);
+  EXPECT_EQ(image_modifiee, 1);
+  EXPECT_EQ(vue_modifiee, 1);
+  EXPECT_FALSE(fs::exists(chemin));
+}
+
+TEST_F(Fichiers, ASaveOverAnExistingFileReplacesItWhole) {
+  demarre();
+  vue_quartiers();
+  f().sauve_image_sous(nullptr, "dessin.bmp");
+  const auto taille_avant = taille(dossier / "dessin.bmp");
+  peint(f().Image1, 10, 10, bleu);
+  f().sauve_image_sous(nullptr, "dessin.bmp");
+  EXPECT_LT(taille(dossier / "dessin.bmp"), taille_avant);
+  f().charge_image_vue("dessin.bmp");
+  EXPECT_EQ(largeur(f().Image1), 10);
+}
+
+class Ajuste : public EditeurTest {};
+
+TEST_F(Ajuste, APhotoIsFittedIntoTheBoxAndASecondClickSaysItIsDone) {
+  const std::pair<int, int> cas[][2] = {{{940, 1300}, {470, 650}}, {{470, 325}, {470, 325}}};
+  for (const auto& c : cas) {
+    demarre();
+    photo_affichee = 1;
+    f().ScrollBox5->SetBounds(0, 0, 490, 670);
+    peint(f().Image1, c[0].first, c[0].second, rouge);
+    largeur_dessin = c[0].first;  // as the photo's load leaves them
+    hauteur_dessin = c[0].second;
+    rectangle(f().Image1, Rect(0, 0, c[0].first / 2, c[0].second / 2), bleu);
+    f().Reduction470_650(nullptr);
+    EXPECT_EQ(largeur(f().Image1), c[1].first);
+    EXPECT_EQ(hauteur(f().Image1), c[1].second);
+    EXPECT_EQ(f().Image1->Width(), c[1].first);
+    EXPECT_EQ(f().Image1->Height(), c[1].second);
+    EXPECT_EQ(pixel(f().Image1, 5, 5), bleu);
+    EXPECT_EQ(pixel(f().Image1, c[1].first - 5, c[1].second - 5), rouge);
+    EXPECT_EQ(largeur_dessin, 470);
+    EXPECT_EQ(hauteur_dessin, 650);
+    EXPECT_EQ(format_dessin, 5);
+    EXPECT_EQ(image_reduite, 1);
+    projet_courant = "robe.jpg";
+    repondeur.ExpectMessage("robe.jpg", "Ce dessin est déjà au format A4.\n", IDOK);
+    f().Reduction470_650(nullptr);
+    EXPECT_EQ(repondeur.Pending(), 0u);
+  }
+}
+
+TEST_F(Ajuste, WithoutAPhotoOnlyTheMessageShows) {
+  demarre();
+  photo_affichee = 0;
+  peint(f().Image1, 940, 1300, rouge);
+  repondeur.ExpectMessage("Information de Ostrel", "Aucune photo importée dans ce classeur !\n", IDOK);
+  f().Reduction470_650(nullptr);
+  EXPECT_EQ(largeur(f().Image1), 940);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+}  // namespace
+}  // namespace ostrel_test
