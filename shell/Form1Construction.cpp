@@ -1,4 +1,5 @@
 // The constructor of the main window: folders, stores, lists, current year.
+#include <algorithm>
 #include <string>
 
 #include "platform/win32/Clock.h"
@@ -8,6 +9,7 @@
 #include "shell/Globales.h"
 #include "shell/Langues.h"
 #include "shell/TForm1.h"
+#include "workbooks/TablesNoms.h"
 
 namespace ostrel {
 
@@ -22,6 +24,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
 TForm1::~TForm1() {
   libere_images_editeur();
+  efface_vignettes();
+  delete noms_photos;
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -96,6 +100,13 @@ void TForm1::construit() {
   win32::SetCurrentDir("Images");
   if (!win32::DirectoryExists(annee_courante)) win32::CreateDir(annee_courante);
   win32::SetCurrentDir(annee_courante);
+  liste_fichiers_images();
+  Label68->SetCaption(std::to_string(nombre_images));
+  if (nombre_images >= 1) {
+    ComboBox2->Items()->Clear();
+    for (int k = 0; k < nombre_images; ++k) ComboBox2->Items()->Add(table_images[k]);
+    ComboBox2->SetItemIndex(0);
+  }
   // The display context may come from a "Chaussures" folder of the program folder.
   win32::SetCurrentDir(dossier_installation);
   win32::SetCurrentDir("Chaussures");
@@ -104,6 +115,10 @@ void TForm1::construit() {
   fin_construction_editeur();
   // The recall window keeps the visibility the display context gave it, so
   // that a window left open at close comes back open.
+  noms_photos = new TStringList;
+  efface_vignettes();
+  liste_fichiers_classeur();
+  affiche_vignettes_photos();
 
   // 8. Workbook lists: "Utilisateur" stands for the year folder itself.
   win32::SetCurrentDir(dossier_installation + "/Images/" + annee_courante);
@@ -114,10 +129,44 @@ void TForm1::construit() {
   ListBox3->Items()->Clear();
   for (TStrings* items : {ComboBox5->Items(), ListBox2->Items(), ListBox5->Items(), ListBox3->Items()})
     items->Add("Utilisateur");
+  if (!liste_classeurs()) signale_liste_limitee(nombre_classeurs);
+  if (nombre_classeurs >= 1) {
+    for (int k = 0; k < nombre_classeurs; ++k)
+      for (TStrings* items : {ComboBox5->Items(), ListBox2->Items(), ListBox3->Items(), ListBox5->Items()})
+        items->Add(table_classeurs[k]);
+    ComboBox5->SetItemIndex(0);
+    for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
+    static const Texte3 crees{" Classeurs créées", " Workbook created", " Raccoglitore creato"};
+    TabSheet14->SetCaption(std::to_string(ListBox2->Items()->Count() - 1) +
+                           choisit(crees, langue_interface));
+    Label109->SetCaption(std::to_string(ListBox2->Items()->Count() - 1));
+  }
   ListBox2->SetScrollWidth(400);
   ListBox3->SetScrollWidth(400);
   CheckListBox1->SetScrollWidth(400);
   ListBox5->SetScrollWidth(240);
+
+  Label82->SetCaption(std::to_string(nombre_classeurs));
+  if (auto* f1 = dynamic_cast<TFileListBox*>(FindComponent("FileListBox1")))
+    for (TListBox* l : {static_cast<TListBox*>(f1), static_cast<TListBox*>(FileListBox2),
+                        static_cast<TListBox*>(DirectoryListBox2)})
+      l->SetScrollWidth(3 * f1->Width());
+
+  // 9. Files to send: those of the "Images" folder (entry 0 of the mail's list).
+  win32::SetCurrentDir(dossier_installation + "/Images");
+  {
+    std::string base = dossier_installation + "/Images/";
+    const int i = ListBox3->ItemIndex();
+    if (i > 0) {
+      win32::SetCurrentDir(ListBox3->Items()->Strings(i));
+      base += ListBox3->Items()->Strings(i) + "/";
+    }
+    if (!liste_fichiers()) signale_liste_limitee(nombre_fichiers);
+    CheckListBox2->Items()->Clear();
+    CheckListBox2->SetScrollWidth(640);
+    for (int k = 0; k < nombre_fichiers; ++k) CheckListBox2->Items()->Add(base + table_fichiers[k]);
+    if (nombre_fichiers >= 1) CheckListBox2->SetItemIndex(0);
+  }
 
   // 9. Date and name of the attachment ZIP.
   win32::SetCurrentDir(dossier_installation);
@@ -139,6 +188,9 @@ void TForm1::construit() {
   // 10. Client settings.
   win32::SetCurrentDir(dossier_installation);
   lecture_clients();
+  // A damaged store may hold anything: the limits stay within their lists.
+  limite_photos = std::clamp<std::int32_t>(limite_photos, 0, 4);
+  limite_pieces_jointes = std::clamp<std::int32_t>(limite_pieces_jointes, 0, 2);
   if (fenetre_maximisee == 1) SetWindowState(wsMaximized);
   applique_reglages_clients();
 

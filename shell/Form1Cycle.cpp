@@ -46,7 +46,13 @@ void TForm1::FormCreate(TObject* Sender) {
   DragAcceptFiles(true);
 }
 
-void TForm1::Dispatch(TMessage& Message) { TForm::Dispatch(Message); }
+void TForm1::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_DROPFILES) {
+    importe_fichiers_deposes(Message);
+    return;
+  }
+  TForm::Dispatch(Message);
+}
 
 int TForm1::code_position_onglets() const {
   switch (PageControl15->TabPosition()) {

@@ -29,6 +29,7 @@ void TForm1::cree_ressource() {
   cree_ressource_mail();
   cree_ressource_archivage();
   cree_ressource_ftp();
+  cree_ressource_classeurs();
   cree_ressource_editeur();
 
   Edit1 = cree<TEdit>(this, this, "Edit1", 0, 0, 121, 21);

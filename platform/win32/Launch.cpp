@@ -218,6 +218,30 @@ int WinExec(const std::string& commandLine, int /*showCmd*/) {
   return CurrentLauncher().Start(args, {}) ? kStarted : kBadFormat;
 }
 
+int WinExecArgs(const std::string& program, const std::vector<std::string>& arguments,
+                const std::string& directory) {
+  std::size_t first = 0, last = program.size();
+  while (first < last && IsBlank(program[first])) ++first;
+  while (last > first && IsBlank(program[last - 1])) --last;
+  const std::string whole = program.substr(first, last - first);
+  if (whole.empty()) return kNotFound;
+  std::vector<std::string> args;
+  std::string resolved = ResolveProgram(whole);
+  if (!resolved.empty()) {
+    args.push_back(resolved);
+  } else {
+    args = SplitCommandLine(whole);
+    if (args.empty() || args[0].empty()) return kNotFound;
+    resolved = ResolveProgram(args[0]);
+    if (resolved.empty()) return kNotFound;
+    args[0] = resolved;
+    MapPathArguments(args, 1);
+  }
+  for (const auto& a : arguments) args.push_back(a);
+  const std::string folder = directory.empty() ? std::string() : Absolute(MapPath(directory));
+  return CurrentLauncher().Start(args, folder) ? kStarted : kBadFormat;
+}
+
 int ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
                  const std::string& directory, int /*showCmd*/) {
   if (file.empty()) return kNotFound;

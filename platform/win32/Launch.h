@@ -36,6 +36,14 @@ std::string ResolveProgram(const std::string& name);
 // that are absolute Windows paths are mapped, since the started program is native.
 int WinExec(const std::string& commandLine, int showCmd);
 
+// As WinExec, with the arguments given one by one (a file name holding blanks
+// or ';' stays one argument, unchanged). `program` is a program path or name
+// as a settings slot holds it (blanks allowed); when it names no program as a
+// whole, it is split as a command line and its words come before `arguments`.
+// `directory` ("" for the current folder) is a program path. > 31 when started.
+int WinExecArgs(const std::string& program, const std::vector<std::string>& arguments,
+                const std::string& directory);
+
 // "open" (or no verb) of an http, https or mailto address, or of an existing
 // file or folder, goes to xdg-open as one argument; "open" of a name that is no
 // existing path but a program's ".exe" name, and any other verb on a program,

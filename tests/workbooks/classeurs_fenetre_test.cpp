@@ -1,0 +1,686 @@
+// Workbooks, years and the content browser in a real program folder: names,
+// rename and delete through the waste folder, the workstation folder delete,
+// listings, thumbnails, turns, drops, players and the memory alert.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Launch.h"
+#include "platform/win32/Memory.h"
+#include "platform/win32/Paths.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+#include "tests/support/FenetreTest.h"
+#include "tests/support/SimulateDrop.h"
+#include "workbooks/EtatClasseurs.h"
+#include "workbooks/TablesNoms.h"
+
+namespace fs = std::filesystem;
+using namespace ostrel;
+
+namespace {
+
+class Classeurs : public ostrel_test::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    reinitialise_etat_classeurs();
+    reinitialise_tables_noms();
+    annee = dossier / "Images" / "2026";
+    fs::create_directories(annee);
+  }
+  void TearDown() override {
+    win32::SetMemoryStatusForTests(nullptr);
+    FenetreTest::TearDown();
+  }
+  TForm1& demarre_classeurs() { return demarre(); }
+  static void touche(const fs::path& p, const std::string& contenu = "x") {
+    std::ofstream(p, std::ios::binary) << contenu;
+  }
+  static std::string contenu(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  static void programme(const fs::path& p) {
+    fs::create_directories(p.parent_path());
+    touche(p, "#!/bin/sh\n");
+    fs::permissions(p, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  }
+  static TBitmap motif(int w, int h) {
+    TBitmap b;
+    b.SetSize(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) b.Canvas()->SetPixel(x, y, RGB(40 * x + 1, 60 * y + 2, 5 * x + 9 * y));
+    return b;
+  }
+  static void photo_jpeg(const fs::path& p, int w, int h, TColor c) {
+    TBitmap b;
+    b.SetSize(w, h);
+    b.Canvas()->Brush()->SetColor(c);
+    b.Canvas()->FillRect(Rect(0, 0, w, h));
+    TJPEGImage j;
+    j.Assign(&b);
+    j.SaveToFile(p.string());
+  }
+  static std::vector<std::string> articles(TStrings* s) {
+    std::vector<std::string> v;
+    for (int i = 0; i < s->Count(); ++i) v.push_back(s->Strings(i));
+    return v;
+  }
+  static int indice(TStrings* s, const std::string& texte) { return s->IndexOf(texte); }
+  fs::path annee;
+};
+
+// --- Names, rename and delete ------------------------------------------------------
+
+TEST_F(Classeurs, CreatingAWorkbookChecksItsNameInOrderThenSelectsIt) {
+  fs::create_directories(annee / "Printemps");
+  TForm1& f = demarre_classeurs();
+  ASSERT_EQ(articles(f.ListBox2->Items()), (std::vector<std::string>{"Utilisateur", "Printemps"}));
+  struct Cas {
+    const char* nom;
+    const char* titre;
+    const char* texte;
+  };
+  const Cas refus[] = {
+      {"", "Information de Ostrel", "Veuillez saisir un Nom valide pour ce classeur.\n"},
+      {"Utilisateur", "Information de Ostrel", "Nom réservé par Ostrel (classeur par défaut).\n"},
+      {"Sept777", "Information de Ostrel", "Veuillez saisir 8 caractères minimum pour un Nom de classeur.\n"},
+      {"Robe-soir", "Message de Ostrel",
+       "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n"},
+      {"Robe.soir", "Message de Ostrel",
+       "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n"},
+      {"Robe_soir", "Message de Ostrel",
+       "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de Ostrel !\n"},
+      {"Robe/soir", "Message de Ostrel",
+       "Un Nom de classeur est un seul nom de dossier :\nles caractères '/' et '\\' et les caractères "
+       "de contrôle y sont interdits !\n"},
+      {"Printemps", "workbook-> Printemps",
+       "Il existe déjà un classeur du même nom,\nveuillez saisir un nouveau Nom.\n"},
+  };
+  for (const Cas& c : refus) {
+    f.Edit4->SetText("x");
+    f.RadioButton12->SetChecked(true);  // the new-workbook mode, with a name typed: no creation
+    f.Edit4->SetText(c.nom);
+    repondeur.ExpectMessage(c.titre, c.texte, IDOK);
+    f.SpeedButton1->Click();
+    EXPECT_TRUE(f.RadioButton11->Checked()) << c.nom;
+  }
+  EXPECT_EQ(f.ListBox2->Items()->Count(), 2);
+  EXPECT_EQ(f.Edit2->Text(), "Printemps");  // the recall window's field follows
+
+  f.Edit4->SetText("Automne2026");
+  f.SpeedButton1->Click();
+  EXPECT_TRUE(fs::is_directory(annee / "Automne2026"));
+  for (TStrings* l : {f.ComboBox5->Items(), f.ListBox2->Items(), f.ListBox3->Items(), f.ListBox5->Items()})
+    EXPECT_EQ(articles(l), (std::vector<std::string>{"Utilisateur", "Printemps", "Automne2026"}));
+  EXPECT_EQ(f.ListBox2->ItemIndex(), 2);
+  EXPECT_EQ(f.ComboBox5->ItemIndex(), 2);
+  EXPECT_EQ(f.ListBox3->ItemIndex(), 2);
+  EXPECT_EQ(f.TabSheet14->Caption(), "2 classeurs créées");
+  EXPECT_EQ(f.Label109->Caption(), "3");
+  EXPECT_EQ(f.Label9->Caption(), "Automne2026");
+  EXPECT_EQ(dossier_contenu, (annee / "Automne2026").string());
+}
+
+TEST_F(Classeurs, AWorkbookFolderThatCannotBeMadeIsReportedAndNotListed) {
+  TForm1& f = demarre_classeurs();
+  fs::remove_all(annee);
+  touche(annee);  // the year is a file now: no folder can go in it
+  f.Edit4->SetText("Automne2026");
+  repondeur.ExpectMessage("workbook-> Automne2026", "Le dossier de ce classeur n'a pas pu être créé !\n", IDOK);
+  f.SpeedButton1810Click(nullptr);
+  EXPECT_EQ(f.ListBox2->Items()->Count(), 1);
+}
+
+TEST_F(Classeurs, RenameRefusesBadNamesAndRenamesTheFolder) {
+  fs::create_directories(annee / "Printemps");
+  fs::create_directories(annee / "Collection2");
+  touche(annee / "Printemps" / "robe.jpg", "robe");
+  TForm1& f = demarre_classeurs();
+  f.ListBox2->SetItemIndex(1);
+  f.Renommerlacollection1Click(nullptr);
+  EXPECT_TRUE(f.Panel5->Visible());
+  EXPECT_EQ(f.Label85->Caption(), "Collection2");
+  EXPECT_EQ(f.Edit15->MaxLength(), 30);
+  f.SpeedButton20Click(nullptr);
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));
+  f.Renommerlacollection1Click(nullptr);
+  EXPECT_EQ(f.Label85->Caption(), "Printemps");
+
+  const std::pair<const char*, std::pair<const char*, const char*>> refus[] = {
+      {"Robe soir", {"Message de Ostrel",
+                     "Les caractères '-' et  ' ' sont interdit\ndans un Nom de classeur !\nL'espace est "
+                     "interdit dans un nom de fichier!\n"}},
+      {"Robe_soir", {"Message de Ostrel",
+                     "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de Ostrel !\n"}},
+      {"Sept777", {"Information de Ostrel", "Veuillez saisir 8 caractères minimum pour un Nom de classeur.\n"}},
+      {"Collection2", {"Workbook-> Collection2",
+                       "Il existe déjà un classeur du même nom,\nveuillez saisir un nouveau Nom.\n"}},
+  };
+  for (const auto& [nom, message] : refus) {
+    f.Edit15->SetText(nom);
+    repondeur.ExpectMessage(message.first, message.second, IDOK);
+    f.SpeedButton19Click(nullptr);
+    EXPECT_TRUE(fs::is_directory(annee / "Printemps")) << nom;
+  }
+  f.Edit15->SetText("Automne2026");
+  repondeur.ExpectMessage("Information de Ostrel", "classeur renommée avec succès.\n", IDOK);
+  f.SpeedButton19Click(nullptr);
+  EXPECT_FALSE(fs::exists(annee / "Printemps"));
+  EXPECT_EQ(contenu(annee / "Automne2026" / "robe.jpg"), "robe");
+  EXPECT_FALSE(f.Panel5->Visible());
+  EXPECT_EQ(indice(f.ListBox2->Items(), "Printemps"), -1);
+  EXPECT_GT(indice(f.ListBox2->Items(), "Automne2026"), 0);
+}
+
+TEST_F(Classeurs, DeletingAWorkbookGoesThroughTheWasteFolderAndNothingElseGoes) {
+  fs::create_directories(annee / "Printemps");
+  fs::create_directories(annee / "Automne2026");
+  touche(annee / "Printemps" / "robe.jpg");
+  touche(annee / "Printemps" / "prov.bmp");
+  touche(annee / "loose.txt", "reste");
+  // A waste folder left by an interrupted delete goes first.
+  const fs::path test = win32::MapPath("C:\\poubelle\\test");
+  fs::create_directories(test);
+  touche(test / "ancien.txt");
+  TForm1& f = demarre_classeurs();
+  const int i = indice(f.ListBox2->Items(), "Printemps");
+  f.ListBox2->SetItemIndex(i);
+  repondeur.ExpectMessage("Classeur-> Printemps",
+                          "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
+                          "(dessins et autres) qu'elle contient ?\n",
+                          IDNO);
+  f.SpeedButton5Click(nullptr);
+  EXPECT_TRUE(fs::is_directory(annee / "Printemps"));
+  EXPECT_EQ(f.ListBox2->ItemIndex(), 0);
+
+  f.ListBox2->SetItemIndex(i);
+  repondeur.ExpectMessage("Classeur-> Printemps",
+                          "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
+                          "(dessins et autres) qu'elle contient ?\n",
+                          IDYES);
+  repondeur.ExpectMessage("Information de Ostrel", "Classeur supprimée avec succès.\n", IDOK);
+  f.SpeedButton5Click(nullptr);
+  EXPECT_FALSE(fs::exists(annee / "Printemps"));
+  EXPECT_FALSE(fs::exists(test));
+  EXPECT_EQ(contenu(annee / "loose.txt"), "reste");
+  EXPECT_TRUE(fs::is_directory(annee / "Automne2026"));
+  EXPECT_EQ(articles(f.ListBox2->Items()), (std::vector<std::string>{"Utilisateur", "Automne2026"}));
+  EXPECT_EQ(articles(f.ListBox5->Items()), articles(f.ListBox2->Items()));
+  EXPECT_EQ(f.ListBox2->ItemIndex(), 0);
+
+  // A second delete in a row finds no waste folder and goes straight in.
+  f.ListBox2->SetItemIndex(1);
+  repondeur.ExpectMessage("Classeur-> Automne2026",
+                          "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
+                          "(dessins et autres) qu'elle contient ?\n",
+                          IDYES);
+  repondeur.ExpectMessage("Information de Ostrel", "Classeur supprimée avec succès.\n", IDOK);
+  f.SpeedButton5Click(nullptr);
+  EXPECT_FALSE(fs::exists(annee / "Automne2026"));
+  EXPECT_EQ(articles(f.ListBox2->Items()), (std::vector<std::string>{"Utilisateur"}));
+  EXPECT_TRUE(fs::is_directory(annee));
+}
+
+TEST_F(Classeurs, TheWorkstationDeleteRefusesProtectedFoldersByTheirFullPath) {
+  fs::create_directories(racine / "autres" / "vieux");
+  touche(racine / "autres" / "vieux" / "a.txt");
+  // The same name inside the program folder is another folder: it stays.
+  fs::create_directories(dossier / "vieux");
+  TForm1& f = demarre_classeurs();
+  f.Accsonglet1Click(nullptr);
+  f.PageControl2->SetActivePage(f.TabSheet9);
+  TDirectoryListBox* volet = f.DirectoryListBox2;
+
+  const auto refuse = [&](const fs::path& dossier_volet, int depuis_la_fin, const std::string& article,
+                          const std::string& texte) {
+    ASSERT_TRUE(volet->SetDirectory(dossier_volet.string()));
+    volet->SetItemIndex(volet->DepthRows() - 1 - depuis_la_fin);
+    ASSERT_EQ(volet->Items()->Strings(volet->ItemIndex()), article);
+    repondeur.ExpectMessage("Dossier-> " + article, texte, IDOK);
+    f.SpeedButton104Click(f.SpeedButton104);
+  };
+  const std::string installation =
+      "Vous ne pouvez pas supprimer un dossier dans le répertoire\nd'installation de Ostrel sans "
+      "altérer son bon fonctionnement!\n";
+  const std::string systeme =
+      "Vous ne pouvez pas supprimer la racine, votre dossier personnel ou un dossier du système\nsans "
+      "altérer le bon fonctionnement de votre poste de travail!\n";
+  refuse(dossier, 0, "Ostrel", installation);
+  refuse(dossier, 1, racine.filename().string(), installation);
+  refuse("/usr", 0, "usr", systeme);
+  refuse("/usr", 1, "/", systeme);
+  fs::create_directories(annee / "Printemps");
+  refuse(annee / "Printemps", 0, "Printemps",
+         "Pour supprimer un classeur déjà créée, utiliser la fonction\n(supprimer un classeur) dans "
+         "->Accès aux classeurs!\n");
+  EXPECT_TRUE(fs::is_directory(annee / "Printemps"));
+
+  ASSERT_TRUE(volet->SetDirectory((racine / "autres").string()));
+  volet->SetItemIndex(indice(volet->Items(), "vieux"));
+  repondeur.ExpectMessage("Dossier-> vieux",
+                          "Etes vous sûre de vouloir supprimer ce répertoire\navec tous les documents "
+                          "qu'il contient ?\n",
+                          IDYES);
+  repondeur.ExpectMessage("Information de Ostrel", "Dossier supprimée avec succès.\n", IDOK);
+  f.SpeedButton104Click(f.SpeedButton104);
+  EXPECT_FALSE(fs::exists(racine / "autres" / "vieux"));
+  EXPECT_TRUE(fs::is_directory(dossier / "vieux"));
+  EXPECT_FALSE(fs::exists(win32::MapPath("C:\\poubelle\\test")));
+  EXPECT_EQ(volet->Directory(), (racine / "autres").string());
+}
+
+// --- Years and listings ------------------------------------------------------------
+
+TEST_F(Classeurs, AMissingYearIsCreatedOnceOrTheCalendarYearComesBack) {
+  TForm1& f = demarre_classeurs();
+  const int annees = f.ComboBox3->Items()->Count();
+  f.ComboBox3->SetItemIndex(2010 - 2005);
+  repondeur.ExpectMessage("Message de Ostrel", "Année sélectionnée non trouvée !\nVoulez vous la créer ?", IDYES);
+  repondeur.ExpectMessage("2010", "Année créée", IDOK);
+  f.ComboBox3Change(nullptr);
+  for (const char* r : {"Images", "Archives_E", "Archives_R"}) EXPECT_TRUE(fs::is_directory(dossier / r / "2010"));
+  EXPECT_EQ(f.ComboBox3->Items()->Count(), annees);
+  EXPECT_EQ(annee_courante, "2010");
+  EXPECT_EQ(f.Label4->Caption(), "2010");
+
+  f.ComboBox3->SetItemIndex(2012 - 2005);
+  repondeur.ExpectMessage("Message de Ostrel", "Année sélectionnée non trouvée !\nVoulez vous la créer ?", IDNO);
+  f.ComboBox3Change(nullptr);
+  EXPECT_FALSE(fs::exists(dossier / "Images" / "2012"));
+  EXPECT_EQ(annee_courante, "2026");
+
+  // A year whose folders cannot all be made is said so and not entered.
+  fs::remove_all(dossier / "Archives_E");
+  touche(dossier / "Archives_E");
+  f.ComboBox3->SetItemIndex(2013 - 2005);
+  repondeur.ExpectMessage("Message de Ostrel", "Année sélectionnée non trouvée !\nVoulez vous la créer ?", IDYES);
+  repondeur.ExpectMessage("2013", "Les dossiers de cette année n'ont pas pu être créés !\n", IDOK);
+  f.ComboBox3Change(nullptr);
+  EXPECT_EQ(annee_courante, "2026");
+  EXPECT_EQ(f.ComboBox3->ItemIndex(), index_annee_en_cours);
+}
+
+TEST_F(Classeurs, AYearWithMoreWorkbooksThanTheTableSaysSoAtStart) {
+  for (int i = 0; i < 1001; ++i) fs::create_directories(annee / ("Classeur" + std::to_string(1000 + i)));
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Ce dossier contient trop de noms : seuls les 999 premiers sont listés.\n", IDOK);
+  TForm1& f = demarre_classeurs();
+  EXPECT_EQ(f.ListBox2->Items()->Count(), 1000);
+}
+
+TEST_F(Classeurs, TheListingSortsByKindAndRenamesBlanksWithoutReplacing) {
+  for (const char* n : {"Vacances été.JPG", "a b.txt", "notes.txt", "a.doc", "pstat7.000", "PSTAT7.000",
+                        "clip.avi", "film.mov", "sansextension"})
+    touche(annee / n);
+  touche(annee / "a_b.txt", "garde");
+  fs::create_directories(annee / "Printemps");
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {0, 1, 1};
+  f.SpeedButton1000Click(nullptr);
+
+  EXPECT_TRUE(fs::exists(annee / "Vacances_été.JPG"));
+  EXPECT_FALSE(fs::exists(annee / "Vacances été.JPG"));
+  EXPECT_EQ(articles(f.noms_photos), (std::vector<std::string>{"Vacances_été.JPG"}));
+  // The new name is taken: the file keeps its name and the other its content.
+  EXPECT_TRUE(fs::exists(annee / "a b.txt"));
+  EXPECT_EQ(contenu(annee / "a_b.txt"), "garde");
+  EXPECT_EQ(articles(f.ListBox7->Items()),
+            (std::vector<std::string>{"a b.txt", "a_b.txt", "notes.txt", "PSTAT7.000"}));
+  EXPECT_EQ(articles(f.ListBox1->Items()), (std::vector<std::string>{"clip.avi", "film.mov"}));
+  EXPECT_EQ(f.TabSheet19->Caption(), "2 Vidéos trouvées.");
+  EXPECT_EQ(f.TabSheet21->Caption(), "1 Photos trouvées.");
+  EXPECT_EQ(f.TabSheet8->Caption(), "4 Fichiers trouvés.");
+  EXPECT_EQ(f.Label201->Caption(), "7");
+  EXPECT_EQ(fs::current_path(), annee);
+
+  // Without the video list, videos are other documents; the relists keep to their kind.
+  listes_au_rappel = {0, 0, 1};
+  f.SpeedButton1000Click(nullptr);
+  EXPECT_NE(indice(f.ListBox7->Items(), "clip.avi"), -1);
+  EXPECT_EQ(f.ListBox1->Items()->Count(), 0);
+  f.SpeedButton68Click(nullptr);
+  EXPECT_EQ(indice(f.ListBox7->Items(), "clip.avi"), -1);
+  EXPECT_NE(indice(f.ListBox7->Items(), "pstat7.000"), -1);
+  f.SpeedButton69Click(nullptr);
+  EXPECT_EQ(articles(f.ListBox1->Items()), (std::vector<std::string>{"clip.avi", "film.mov"}));
+}
+
+TEST_F(Classeurs, ThePhotoLimitComesFromTheStoreClampedAndSaysSoOnce) {
+  for (int i = 0; i < 101; ++i) touche(annee / ("p" + std::to_string(100 + i) + ".jpg"));
+  const std::string limite =
+      "Le nombre maximum de photo à afficher est paramétré à 100\nsur le nombre total existant dans ce "
+      "classeur! ";
+  repondeur.ExpectMessage(" Message de Ostrel ", limite, IDOK);  // the start lists them too
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {0, 1, 1};
+  limite_photos = 0;
+  repondeur.ExpectMessage(" Message de Ostrel ", limite, IDOK);
+  f.SpeedButton1000Click(nullptr);
+  EXPECT_EQ(nb_photos, 99);
+  EXPECT_EQ(articles(f.ListBox7->Items()), (std::vector<std::string>{"p199.jpg", "p200.jpg"}));
+
+  limite_photos = 77;  // a damaged store: the largest setting
+  f.SpeedButton1000Click(nullptr);
+  EXPECT_EQ(nb_photos, 101);
+}
+
+// --- Thumbnails and turns --------------------------------------------------------
+
+TEST_F(Classeurs, ThumbnailsShowEachPhotoAndOpenItOnDoubleClick) {
+  photo_jpeg(annee / "rouge.jpg", 1600, 1200, clRed);
+  photo_jpeg(annee / "bleu.jpg", 1600, 1200, clBlue);
+  motif(30, 20).SaveToFile((annee / "motif.bmp").string());
+  TForm1& f = demarre_classeurs();
+  ASSERT_EQ(f.vignettes_photos.size(), 3u);  // the start builds them whatever the setting
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"bleu.jpg", "motif.bmp", "rouge.jpg"}));
+  ASSERT_EQ(f.vignettes_photos.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    TImage* v = f.vignettes_photos[i];
+    EXPECT_EQ(v->Top(), 10 + 260 * i);
+    EXPECT_EQ(v->Left(), 10);
+    EXPECT_EQ(v->Parent(), f.ScrollBox4);
+    EXPECT_EQ(v->Picture()->Width(), 170);
+    EXPECT_EQ(v->Picture()->Height(), 250);
+  }
+  const TColor bleu = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 125);
+  EXPECT_GT(GetBValue(bleu), 200);
+  EXPECT_LT(GetRValue(bleu), 40);
+  EXPECT_EQ(projet_courant, "rouge.jpg");
+
+  f.clic_vignette(f.vignettes_photos[1]);
+  EXPECT_EQ(f.Label48->Caption(), "motif.bmp");
+  f.double_clic_vignette(f.vignettes_photos[0]);
+  EXPECT_EQ(projet_courant, "bleu.jpg");
+  EXPECT_EQ(f.Caption(), "bleu.jpg");
+  EXPECT_EQ(f.Image1->Picture()->Width(), 1600);
+  EXPECT_EQ(f.Label88->Caption(), "1600");
+  EXPECT_EQ(fs::current_path(), dossier);
+}
+
+TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
+  motif(3, 2).SaveToFile((annee / "p.bmp").string());
+  photo_jpeg(annee / "q.jpg", 40, 30, clGreen);
+  fs::create_directories(annee / "Printemps");
+  motif(3, 2).SaveToFile((annee / "Printemps" / "p.bmp").string());
+  const std::string autre = contenu(annee / "Printemps" / "p.bmp");
+  TForm1& f = demarre_classeurs();
+  f.SpeedButton1000Click(nullptr);
+  // The mail tab's list names another workbook: the turn stays in the listed folder.
+  f.ListBox3->SetItemIndex(indice(f.ListBox3->Items(), "Printemps"));
+  projet_courant = "p.bmp";
+  const std::string droite =
+      "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut prendre "
+      "plusieurs secondes selon la taille du fichier?";
+  const std::string gauche =
+      "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la gauche, cela peut prendre "
+      "plusieurs secondes selon la taille du fichier?";
+  repondeur.ExpectMessage("Photo-> p.bmp", droite, IDYES);
+  f.SpeedButton59Click(nullptr);
+  TBitmap tournee;
+  tournee.LoadFromFile((annee / "p.bmp").string());
+  ASSERT_EQ(tournee.Width(), 2);
+  ASSERT_EQ(tournee.Height(), 3);
+  TBitmap source = motif(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(tournee.Canvas()->Pixels(1 - y, x), source.Canvas()->Pixels(x, y));
+  EXPECT_EQ(f.Image1->Picture()->Width(), 2);
+  EXPECT_EQ(contenu(annee / "Printemps" / "p.bmp"), autre);
+  EXPECT_TRUE(f.SpeedButton59->Enabled());
+
+  repondeur.ExpectMessage("Photo-> p.bmp", gauche, IDYES);
+  f.SpeedButton64Click(nullptr);
+  TBitmap retour;
+  retour.LoadFromFile((annee / "p.bmp").string());
+  ASSERT_EQ(retour.Width(), 3);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(retour.Canvas()->Pixels(x, y), source.Canvas()->Pixels(x, y));
+
+  projet_courant = "q.jpg";
+  repondeur.ExpectMessage("Photo-> q.jpg", droite, IDNO);
+  f.SpeedButton59Click(nullptr);
+  repondeur.ExpectMessage("Photo-> q.jpg", droite, IDYES);
+  f.SpeedButton59Click(nullptr);
+  TJPEGImage j;
+  j.LoadFromFile((annee / "q.jpg").string());
+  EXPECT_EQ(j.Width(), 30);
+  EXPECT_EQ(j.Height(), 40);
+  EXPECT_TRUE(f.SpeedButton64->Enabled());
+}
+
+TEST_F(Classeurs, TheContentPageCommandsActInTheListedFolder) {
+  touche(annee / "notes.txt");
+  touche(annee / "clip.avi");
+  fs::create_directories(annee / "Printemps");
+  touche(annee / "Printemps" / "notes.txt", "garde");
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {0, 1, 1};
+  f.SpeedButton1000Click(nullptr);
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));  // not selected through the list
+  win32::SetCurrentDir((annee / "Printemps").string());
+  f.ListBox7->SetItemIndex(indice(f.ListBox7->Items(), "notes.txt"));
+  repondeur.ExpectMessage("Fichier-> notes.txt",
+                          "Etes vous sûre de vouloir supprimer ce fichier ? \n Si oui patientez pour "
+                          "l'actualisation des listes.",
+                          IDYES);
+  f.SpeedButton35Click(nullptr);
+  EXPECT_FALSE(fs::exists(annee / "notes.txt"));
+  EXPECT_EQ(contenu(annee / "Printemps" / "notes.txt"), "garde");
+  EXPECT_EQ(f.TabSheet8->Caption(), " Aucun fichier trouvée");
+
+  f.ListBox1->SetItemIndex(0);
+  repondeur.ExpectMessage("Vidéo-> clip.avi", "Etes vous sûre de vouloir Détruire cette Vidéo?\n", IDYES);
+  f.SpeedButton60Click(nullptr);
+  EXPECT_FALSE(fs::exists(annee / "clip.avi"));
+  EXPECT_EQ(f.TabSheet19->Caption(), " Aucune Vidéo trouvée.");
+  EXPECT_EQ(f.Label7->Caption(), "0");
+
+  lanceur.calls.clear();
+  f.SpeedButton62Click(nullptr);
+  ASSERT_EQ(lanceur.calls.size(), 1u);
+  EXPECT_EQ(lanceur.calls[0].argv, (std::vector<std::string>{"xdg-open", annee.string()}));
+}
+
+// --- Players, documents, drops ---------------------------------------------------
+
+TEST_F(Classeurs, VideosAndDocumentsReachTheirProgramsAsSingleArguments) {
+  const fs::path bin = racine / "bin";
+  programme(bin / "vlc-test");
+  programme(bin / "lecteur-pdf");
+  programme(bin / "retouche");
+  programme(dossier / "lecteur_video");
+  touche(annee / "a b;c.avi", "video");
+  touche(annee / "a_b;c.avi");
+  touche(annee / "clip.avi");
+  touche(annee / "film.mov");
+  touche(annee / "Rapport final;v2.pdf", "pdf");
+  touche(annee / "dessin 1;x.psd");
+  touche(annee / "dessin_1;x.psd");
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {0, 1, 1};
+  f.SpeedButton1000Click(nullptr);
+  const std::string prov = win32::MapPath("C:\\PROV");
+  lanceur.calls.clear();
+
+  choix_lecteur_video = 3;
+  chemin_vlc = (bin / "vlc-test").string();
+  f.ListBox1->SetItemIndex(indice(f.ListBox1->Items(), "a b;c.avi"));
+  f.ListBox1DblClick(nullptr);
+  ASSERT_EQ(lanceur.calls.size(), 1u);
+  EXPECT_EQ(lanceur.calls[0].argv,
+            (std::vector<std::string>{(bin / "vlc-test").string(), prov + "/a b;c.avi", "-f"}));
+  EXPECT_EQ(contenu(fs::path(prov) / "a b;c.avi"), "video");
+
+  programmes_par_type[3] = (bin / "lecteur-pdf").string();
+  programmes_par_type[6] = (bin / "retouche").string();
+  f.ListBox7->SetItemIndex(indice(f.ListBox7->Items(), "Rapport_final;v2.pdf"));
+  f.ListBox7DblClick(nullptr);
+  ASSERT_EQ(lanceur.calls.size(), 2u);
+  EXPECT_EQ(lanceur.calls[1].argv,
+            (std::vector<std::string>{(bin / "lecteur-pdf").string(), prov + "/Rapport_final;v2.pdf"}));
+  EXPECT_FALSE(fs::exists(fs::path(prov) / "a b;c.avi"));  // the scratch folder holds one file
+  EXPECT_EQ(f.Image1->Picture()->Width(), 470);
+
+  f.ListBox7->SetItemIndex(indice(f.ListBox7->Items(), "dessin 1;x.psd"));
+  f.ListBox7DblClick(nullptr);
+  ASSERT_EQ(lanceur.calls.size(), 3u);
+  EXPECT_EQ(lanceur.calls[2].argv,
+            (std::vector<std::string>{(bin / "retouche").string(), (annee / "dessin 1;x.psd").string()}));
+  EXPECT_EQ(lanceur.calls[2].workingDir, annee.string());
+
+  choix_lecteur_video = 1;
+  f.ListBox1->SetItemIndex(indice(f.ListBox1->Items(), "clip.avi"));
+  f.ListBox1DblClick(nullptr);
+  ASSERT_EQ(lanceur.calls.size(), 4u);
+  EXPECT_EQ(lanceur.calls[3].argv, (std::vector<std::string>{(dossier / "lecteur_video").string(), "clip.avi"}));
+  EXPECT_EQ(lanceur.calls[3].workingDir, annee.string());
+  f.ListBox1->SetItemIndex(indice(f.ListBox1->Items(), "film.mov"));
+  repondeur.ExpectMessage(
+      "Information de Ostrel",
+      "Pour lire le format vidéo (MOV) vous devez installer Quicktime ou\nVLC Média Player sur votre "
+      "poste. Aller dans Outils->Paramètres\npour l'installation et la sélection d'un de ces lecteurs. "
+      "\nOu voir (Demo Vidéo) sur le site pour cette installation.",
+      IDOK);
+  f.ListBox1DblClick(nullptr);
+  EXPECT_EQ(lanceur.calls.size(), 4u);
+
+  // A type without a program: said so, nothing started.
+  touche(annee / "liste.odt");
+  f.SpeedButton68Click(nullptr);
+  f.ListBox7->SetItemIndex(indice(f.ListBox7->Items(), "liste.odt"));
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Aucun programme n'est attribué à ce type de fichier, allez\ndans "
+                          "Outils->Paramètres->Fichier pour en attribuer un!\n",
+                          IDOK);
+  f.ListBox7DblClick(nullptr);
+  EXPECT_EQ(lanceur.calls.size(), 4u);
+}
+
+TEST_F(Classeurs, DropsOf50FilesAskNothingAndOf51AskFirst) {
+  const fs::path source = racine / "source";
+  fs::create_directories(source);
+  std::vector<std::string> cinquante, cinquante_et_un;
+  for (int i = 0; i < 51; ++i) {
+    const fs::path p = source / ("doc" + std::to_string(100 + i) + ".txt");
+    touche(p, "neuf");
+    (i < 50 ? cinquante : cinquante_et_un).push_back(p.string());
+  }
+  cinquante_et_un.insert(cinquante_et_un.begin(), cinquante.begin(), cinquante.end());
+  touche(annee / "doc100.txt", "garde");
+  TForm1& f = demarre_classeurs();
+  Application->ProcessMessages();  // the window's creation hook accepts drops
+  const std::string mise_a_jour =
+      "Voulez vous mettre à jour les listes de ce classeur ?\n si oui cela peut prendre quelques instants.";
+  const std::string tous =
+      "Voulez vous importer tous ces fichiers dans ce classeur, car le temps d'importation dépendra du "
+      "poids total des fichiers ?";
+
+  repondeur.ExpectMessage("Message de Ostrel", mise_a_jour, IDNO);
+  SimulateDrop(&f, cinquante);
+  EXPECT_EQ(contenu(annee / "doc100.txt"), "garde");
+  EXPECT_EQ(contenu(annee / "doc149.txt"), "neuf");
+  EXPECT_FALSE(fs::exists(annee / "doc150.txt"));
+  EXPECT_FALSE(f.Panel23->Visible());
+
+  repondeur.ExpectMessage("Message de Ostrel", tous, IDNO);
+  SimulateDrop(&f, cinquante_et_un);
+  EXPECT_FALSE(fs::exists(annee / "doc150.txt"));
+
+  listes_au_rappel = {0, 1, 1};
+  repondeur.ExpectMessage("Message de Ostrel", tous, IDYES);
+  repondeur.ExpectMessage("Message de Ostrel", mise_a_jour, IDYES);
+  SimulateDrop(&f, cinquante_et_un);
+  EXPECT_EQ(contenu(annee / "doc150.txt"), "neuf");
+  EXPECT_EQ(f.ListBox7->Items()->Count(), 51);
+}
+
+// --- Memory alert ----------------------------------------------------------------
+
+TEST_F(Classeurs, TheMemoryAlertAtTheThresholdClosesAndRestartsTheProgram) {
+  photo_jpeg(annee / "rouge.jpg", 64, 48, clRed);
+  fs::create_directories(annee / "Printemps");
+  TForm1& f = demarre_classeurs();
+  lanceur.calls.clear();
+  win32::SetMemoryStatusForTests([] { return std::uint64_t{512000000}; });
+  f.ListBox2->SetItemIndex(1);
+  f.ListBox2Click(nullptr);
+  EXPECT_TRUE(lanceur.calls.empty());
+  EXPECT_EQ(dossier_contenu, (annee / "Printemps").string());
+
+  win32::SetMemoryStatusForTests([] { return std::uint64_t{511999999}; });
+  f.ListBox2->SetItemIndex(0);
+  win32::SetCurrentDir((annee / "Printemps").string());
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Plus de 50% de la mémoire vive disponible sur votre poste a été utilisée,Ostrel "
+                          "doit être initialisé afin de libérer la mémoire utilisée!\n",
+                          IDOK);
+  f.ListBox2Click(nullptr);
+  ASSERT_EQ(lanceur.calls.size(), 1u);
+  EXPECT_EQ(lanceur.calls[0].argv, (std::vector<std::string>{win32::OwnExecutable()}));
+  EXPECT_EQ(fs::current_path(), dossier);
+  EXPECT_EQ(dossier_contenu, (annee / "Printemps").string());  // nothing of the workbook was listed
+  EXPECT_GT(taille(dossier / "clients.inf"), 0);               // the close wrote the stores
+  EXPECT_EQ(memoire_saturee, 0);
+  EXPECT_EQ(selection_classeur_en_cours, 0);  // a later selection is not refused
+}
+
+TEST_F(Classeurs, LowMemoryStopsTheThumbnailsBeforeTheFirstPhotoIsRead) {
+  photo_jpeg(annee / "rouge.jpg", 64, 48, clRed);
+  photo_jpeg(annee / "vert.jpg", 64, 48, clGreen);
+  TForm1& f = demarre_classeurs();
+  lanceur.calls.clear();
+  projet_courant.clear();
+  win32::SetMemoryStatusForTests([] { return std::uint64_t{100000000}; });
+  langue_interface = 1;
+  repondeur.ExpectMessage("Message of Ostrel ",
+                          "More of 50% of the available random-access memory on your station has been "
+                          "used,Ostrel must be initialized in order to free the used memory! \n ",
+                          IDOK);
+  f.SpeedButton1305Click(nullptr);
+  EXPECT_TRUE(f.vignettes_photos.empty());
+  EXPECT_TRUE(projet_courant.empty());
+  EXPECT_EQ(lanceur.calls.size(), 1u);
+}
+
+// --- Owner-drawn lists and the filter --------------------------------------------
+
+TEST_F(Classeurs, TheFileTypeFilterSetsOneMaskOnTheThreePanes) {
+  const fs::path d = racine / "poste";
+  fs::create_directories(d);
+  for (const char* n : {"a.rtf", "b.DOC", "c.jpg", "d.ppt"}) touche(d / n);
+  TForm1& f = demarre_classeurs();
+  f.FileListBox2->SetDirectory(d.string());
+  UserInput::ClickMenuItem(dynamic_cast<TMenuItem*>(f.FindComponent("Officedocxlsppt1")));
+  for (TFileListBox* l : {f.FileListBox2, f.FileListBox3, f.FileListBox4})
+    EXPECT_EQ(l->Mask(), "*.doc;*.rtf;*.xls;*.ppt");
+  EXPECT_EQ(articles(f.FileListBox2->Items()), (std::vector<std::string>{"a.rtf", "b.DOC", "d.ppt"}));
+  f.Tous1Click(nullptr);
+  EXPECT_EQ(f.FileListBox2->Items()->Count(), 4);
+  EXPECT_EQ(f.FileListBox4->Mask(), "*.*");
+}
+
+TEST_F(Classeurs, TheNineListsAreOwnerDrawnWithRowsOf18Pixels) {
+  TForm1& f = demarre_classeurs();
+  for (TListBox* l : {f.ListBox1, f.ListBox7, f.ListBox2, f.ListBox3, f.ListBox5, f.ListBox6,
+                      static_cast<TListBox*>(f.CheckListBox1), static_cast<TListBox*>(f.CheckListBox2)}) {
+    EXPECT_EQ(l->Style(), lbOwnerDrawVariable) << l->Name();
+    EXPECT_EQ(l->ItemHeight(), 18) << l->Name();
+    EXPECT_TRUE(static_cast<bool>(l->OnDrawItem)) << l->Name();
+  }
+  EXPECT_EQ(f.ImageList4->Count(), 21);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The rules of a workbook name, for its creation and its rename.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "workbooks/NomClasseur.h"
+
+namespace fs = std::filesystem;
+using namespace ostrel;
+
+namespace {
+
+struct Cas {
+  const char* nom;
+  RefusNom creation;
+  RefusNom renommage;
+};
+
+void PrintTo(const Cas& c, std::ostream* os) { *os << '"' << c.nom << '"'; }
+
+class NomsClasseur : public ::testing::TestWithParam<Cas> {
+ protected:
+  static void SetUpTestSuite() {
+    char modele[] = "/tmp/ostrel-noms-XXXXXX";
+    ASSERT_NE(::mkdtemp(modele), nullptr);
+    annee = modele;
+    fs::create_directories(annee / "Printemps");
+    std::ofstream(annee / "UnFichier") << "x";
+  }
+  static void TearDownTestSuite() { fs::remove_all(annee); }
+  static fs::path annee;
+};
+fs::path NomsClasseur::annee;
+
+TEST_P(NomsClasseur, RefusesInTheOrderOfTheMessages) {
+  const Cas& c = GetParam();
+  EXPECT_EQ(verifie_nom_classeur(c.nom, UsageNom::Creation, annee.string()), c.creation) << c.nom;
+  EXPECT_EQ(verifie_nom_classeur(c.nom, UsageNom::Renommage, annee.string()), c.renommage) << c.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NomsClasseur,
+    ::testing::Values(Cas{"", RefusNom::Vide, RefusNom::Vide},
+                      Cas{"Utilisateur", RefusNom::Reserve, RefusNom::Reserve},
+                      Cas{"utilisateur", RefusNom::Aucun, RefusNom::Aucun},
+                      Cas{"Sept777", RefusNom::TropCourt, RefusNom::TropCourt},
+                      Cas{"Huit8888", RefusNom::Aucun, RefusNom::Aucun},
+                      Cas{"Été-2026", RefusNom::Tiret, RefusNom::Tiret},  // 8 characters, 9 bytes
+                      Cas{"Étéà2026", RefusNom::Aucun, RefusNom::Aucun},
+                      Cas{"Robe de soir", RefusNom::Aucun, RefusNom::Espace},
+                      Cas{"Robe.Soir", RefusNom::Point, RefusNom::Point},
+                      Cas{"Robe_Soir", RefusNom::Souligne, RefusNom::Souligne},
+                      Cas{"Robe/Soir2", RefusNom::Separateur, RefusNom::Separateur},
+                      Cas{"Robe\\Soir2", RefusNom::Separateur, RefusNom::Separateur},
+                      Cas{"Robe\tSoir2", RefusNom::Controle, RefusNom::Controle},
+                      Cas{"Printemps", RefusNom::Existe, RefusNom::Existe},
+                      Cas{"UnFichier", RefusNom::Existe, RefusNom::Existe}),
+    [](const ::testing::TestParamInfo<Cas>& info) { return "cas" + std::to_string(info.index); });
+
+TEST(LongueurNom, CountsCharactersNotBytes) {
+  EXPECT_EQ(longueur_caracteres(""), 0);
+  EXPECT_EQ(longueur_caracteres("abc"), 3);
+  EXPECT_EQ(longueur_caracteres("été"), 3);
+}
+
+}  // namespace

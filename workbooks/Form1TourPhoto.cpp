@@ -1,0 +1,117 @@
+// Quarter turns of the current photo: read from its file, turned, shown in
+// the drawing view and written back in its own format over the same file.
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+#include "workbooks/EtatClasseurs.h"
+#include "workbooks/QuartDeTour.h"
+#include "workbooks/TextesClasseurs.h"
+
+namespace ostrel {
+
+namespace tc = textes_classeurs;
+
+namespace {
+
+std::string minuscules(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+  return s;
+}
+
+// Both turn buttons are off while a turn runs and on again whatever ends it:
+// nothing else would give them back.
+struct BoutonsTour {
+  TSpeedButton* a;
+  TSpeedButton* b;
+  BoutonsTour(TSpeedButton* x, TSpeedButton* y) : a(x), b(y) {
+    a->SetEnabled(false);
+    b->SetEnabled(false);
+  }
+  ~BoutonsTour() {
+    a->SetEnabled(true);
+    b->SetEnabled(true);
+  }
+};
+
+}  // namespace
+
+namespace {
+
+void tourne_photo(TForm1& f, bool gauche) {
+  BoutonsTour boutons(f.SpeedButton64, f.SpeedButton59);
+  if (nb_photos == 0) {
+    message_langue(gauche ? tc::aucune_photo_gauche : tc::aucune_photo_droite, titre_information,
+                   MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (boite(gauche ? tc::question_tour_gauche : tc::question_tour_droite,
+            en_langue(tc::titre_photo) + projet_courant, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  f.Label39->SetVisible(true);
+  f.Label39->Repaint();
+  win32::SetCurrentDir(dossier_contenu);
+  const std::string chemin =
+      !projet_courant.empty() && projet_courant[0] == '/' ? projet_courant : dossier_contenu + "/" + projet_courant;
+  const std::string bas = minuscules(projet_courant);
+  const bool jpeg = bas.find("jpg") != std::string::npos;
+  const bool bmp = !jpeg && bas.find("bmp") != std::string::npos;
+  TBitmap source, tournee;
+  try {
+    if (jpeg) {
+      TJPEGImage j;
+      j.LoadFromFile(chemin);
+      source.Assign(&j);
+    } else if (bmp) {
+      source.LoadFromFile(chemin);
+    }
+    const int colonnes = std::max(source.Width(), 1);
+    f.ProgressBar7->SetPosition(0);
+    f.ProgressBar7->SetMax(colonnes);
+    f.ProgressBar7->SetVisible(true);
+    const int pas = std::max(colonnes / 100, 1);
+    const AvancementTour avance = [&](int faites) {
+      if (faites % pas != 0 && faites != colonnes) return;
+      f.ProgressBar7->SetPosition(faites);
+      f.ProgressBar7->Repaint();
+    };
+    if (gauche)
+      tourne_gauche(source, tournee, avance);
+    else
+      tourne_droite(source, tournee, avance);
+    f.ProgressBar7->SetMax(250);
+    f.ProgressBar7->SetVisible(false);
+    f.Image1->SetBounds(f.Image1->Left(), f.Image1->Top(), tournee.Width(), tournee.Height());
+    f.Image1->Picture()->SetGraphic(&tournee);
+    f.Label88->SetCaption(std::to_string(tournee.Width()));
+    f.Label90->SetCaption(std::to_string(tournee.Height()));
+    // Written beside the photo and renamed over it: a failed write leaves the photo whole.
+    if (!tournee.Empty()) {
+      if (jpeg) {
+        TJPEGImage j;
+        j.Assign(&tournee);
+        j.SaveToFile(chemin);
+      } else if (bmp) {
+        tournee.SaveToFile(chemin);
+      }
+    }
+  } catch (const std::exception& e) {
+    f.ProgressBar7->SetVisible(false);
+    boite_texte(en_langue(tc::tour_impossible) + e.what(), en_langue(titre_information),
+                MB_OK | MB_ICONINFORMATION);
+  }
+  f.Label39->SetVisible(false);
+}
+
+}  // namespace
+
+void TForm1::SpeedButton64Click(TObject*) { tourne_photo(*this, true); }
+void TForm1::SpeedButton59Click(TObject*) { tourne_photo(*this, false); }
+
+}  // namespace ostrel

@@ -1,0 +1,37 @@
+#include "workbooks/NomClasseur.h"
+
+#include <filesystem>
+
+namespace ostrel {
+
+int longueur_caracteres(const std::string& texte) {
+  int n = 0;
+  for (unsigned char c : texte)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+RefusNom verifie_nom_classeur(const std::string& nom, UsageNom usage,
+                              const std::string& dossier_annee) {
+  const auto contient = [&](char c) { return nom.find(c) != std::string::npos; };
+  if (nom.empty()) return RefusNom::Vide;
+  if (nom == "Utilisateur") return RefusNom::Reserve;
+  if (longueur_caracteres(nom) < 8) return RefusNom::TropCourt;
+  if (usage == UsageNom::Renommage && (contient('-') || contient(' ')))
+    return contient('-') ? RefusNom::Tiret : RefusNom::Espace;
+  if (contient('-')) return RefusNom::Tiret;
+  if (contient('.')) return RefusNom::Point;
+  if (contient('_')) return RefusNom::Souligne;
+  if (contient('/') || contient('\\')) return RefusNom::Separateur;
+  for (unsigned char c : nom)
+    if (c < 0x20 || c == 0x7F) return RefusNom::Controle;
+  std::error_code ec;
+  // Whatever stands there (a folder, a file, a link) keeps its name.
+  if (std::filesystem::symlink_status(std::filesystem::path(dossier_annee) / nom, ec).type() !=
+      std::filesystem::file_type::not_found &&
+      !ec)
+    return RefusNom::Existe;
+  return RefusNom::Aucun;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,31 @@
+#pragma once
+// The rules a workbook name must follow, for its creation and its rename.
+#include <string>
+
+namespace ostrel {
+
+enum class RefusNom {
+  Aucun,       // the name is good
+  Vide,
+  Reserve,     // exactly "Utilisateur"
+  TropCourt,   // fewer than 8 characters
+  Tiret,       // '-'
+  Point,       // '.' (which also rules out "." and "..")
+  Souligne,    // '_'
+  Espace,      // ' ' (rename only)
+  Separateur,  // '/' or '\': a name is one folder, never a path
+  Controle,    // a control character
+  Existe,      // a folder of that name is there already
+};
+
+enum class UsageNom { Creation, Renommage };
+
+// Checks `nom` in the order the messages are given; `dossier_annee` is the
+// native folder in which the workbook folder would be.
+RefusNom verifie_nom_classeur(const std::string& nom, UsageNom usage,
+                              const std::string& dossier_annee);
+
+// Characters, not bytes, of a UTF-8 text.
+int longueur_caracteres(const std::string& texte);
+
+}  // namespace ostrel

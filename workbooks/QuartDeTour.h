@@ -1,0 +1,18 @@
+#pragma once
+// Quarter turns of a picture: exact transpositions, the W x H source becoming
+// H x W with every pixel kept.
+#include <functional>
+
+class TBitmap;
+
+namespace ostrel {
+
+// Called after each source column with the number of columns done.
+using AvancementTour = std::function<void(int colonnes_faites)>;
+
+// Source pixel (x, y) goes to (y, W - 1 - x): the top-left corner ends bottom-left.
+void tourne_gauche(TBitmap& source, TBitmap& tournee, const AvancementTour& avance = {});
+// Source pixel (x, y) goes to (H - 1 - y, x): the top-left corner ends top-right.
+void tourne_droite(TBitmap& source, TBitmap& tournee, const AvancementTour& avance = {});
+
+}  // namespace ostrel
