@@ -1,0 +1,36 @@
+#include "workbooks/ProjetsTextes.h"
+
+namespace ostrel::textes_projets {
+
+const Texte3 question_sauvegarde{
+    "Le dessin en cours a été modifié.\nVoulez vous l'enregistrer ?\n",
+    "The current drawing has been modified.\nDo you want to save it?\n",
+    "Il disegno in corso è stato modificato.\nVolete salvarlo?\n"};
+const Texte3 echec_sauvegarde{"Le dessin n'a pas pu être enregistré :\n",
+                              "The drawing could not be saved:\n",
+                              "Non è stato possibile salvare il disegno:\n"};
+const Texte3 image_illisible{"Ce fichier ne peut pas être lu comme une image :\n",
+                             "This file cannot be read as a picture:\n",
+                             "Questo file non può essere letto come immagine:\n"};
+
+const Texte3 question_destruction{"Etes vous sûre de vouloir Détruire ce Projet?\n",
+                                  "Are you sure to want to Destroy this Project? \n ",
+                                  "Siete voi sicura di volere Distruggere questo Progetto? \n "};
+const char* const banque_trop_grande =
+    "Vous avez  une banque de themes de plus de 500\n Motifs , et je ne peut en visualiser que 500\n"
+    "  maximum  avec cette version ?\n";
+const char* const titre_banque_trop_grande = "Information";
+const Texte3 question_rappel_sauvegarde{
+    "Voulez vous rappeler la dernière sauvegarde de ce projet ?\nSi oui la version actuellement "
+    "affichée remplacera la version sauvegardée.\n",
+    "Do you want to recall the last safeguard of this project? \n If yes the currently displayed "
+    "version will replace the protected version. \n ",
+    "Volete ricordare l'ultima salvaguardo di questo progetto? \n Così sì la versione attualmente "
+    "affissa sostituirà la versione salvaguardata. \n "};
+const Texte3 titre_rappel_sauvegarde{"Message de Ostrel", " Message of Ostrel",
+                                     " Messaggio di Ostrel"};
+
+const Texte3 titre_fenetre{"Ostrel version 2", "Ostrel version 2", "Ostrel versione 2"};
+const Texte3 mot_documents{"document (s)", "document", "documento"};
+
+}  // namespace ostrel::textes_projets

@@ -1,0 +1,26 @@
+#pragma once
+// The three-language messages and captions of the drawing-project commands
+// and the project recall window.
+#include "shell/Langues.h"
+
+namespace ostrel {
+
+namespace textes_projets {
+
+// The save step.
+extern const Texte3 question_sauvegarde;
+extern const Texte3 echec_sauvegarde;  // followed by the path
+extern const Texte3 image_illisible;   // followed by the path
+// The recall window.
+extern const Texte3 question_destruction;
+extern const char* const banque_trop_grande;
+extern const char* const titre_banque_trop_grande;
+extern const Texte3 question_rappel_sauvegarde;
+extern const Texte3 titre_rappel_sauvegarde;
+// The window title and the word after the document count.
+extern const Texte3 titre_fenetre;
+extern const Texte3 mot_documents;
+
+}  // namespace textes_projets
+
+}  // namespace ostrel
