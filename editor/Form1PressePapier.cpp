@@ -192,7 +192,10 @@ void TForm1::reception(TObject* Sender, Reception sorte) {
     return;
   }
   if (sorte == Reception::Format) Image1->Canvas()->Draw(0, 0, image_tampon->Picture()->Graphic());
-  if (image_copie_vue) prend(image_copie_vue, Image1);
+  // The placement redraws the view from this copy at every move: without it the
+  // picture would leave a trail in the drawing.
+  if (!image_copie_vue) recree(image_copie_vue);
+  prend(image_copie_vue, Image1);
   code_outil = 45;
   format_dessin = 5;
   if (image_zone) {

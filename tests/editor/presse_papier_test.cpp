@@ -127,7 +127,7 @@ TEST_F(PressePapier, MovingThePointerPlacesTheReceivedPictureAndAPressLeavesIt) 
   demarre();
   peint(f().Image1, 470, 650, blanc);
   peint(f().image_travail, 470, 650, blanc);
-  f().image_copie_vue = new TImage(&f());
+  ASSERT_EQ(f().image_copie_vue, nullptr);  // the first reception after the start
   met_image(40, 30);
   f().Rceptionducontenudupressepapier1Click(nullptr);
   f().Image1MouseMove(f().Image1, 0, 200, 100);
