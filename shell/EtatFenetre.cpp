@@ -8,6 +8,7 @@ std::int32_t index_annee_en_cours = 0;
 std::int32_t fenetre_prete = 0;
 std::int32_t messages_archive_actifs = 0;
 std::int32_t archive_modifiee = 0;
+std::int32_t nombre_archives = 0;
 std::int32_t image_modifiee = 0;
 std::uint8_t retouche_en_attente = 0;
 std::int32_t sujet_aide = 1;
@@ -25,6 +26,7 @@ void reinitialise_etat_fenetre() {
   fenetre_prete = 0;
   messages_archive_actifs = 0;
   archive_modifiee = 0;
+  nombre_archives = 0;
   image_modifiee = 0;
   retouche_en_attente = 0;
   sujet_aide = 1;

@@ -15,6 +15,7 @@ extern std::int32_t index_annee_en_cours;   // calendar year - 2005
 extern std::int32_t fenetre_prete;          // the constructor has ended
 extern std::int32_t messages_archive_actifs;
 extern std::int32_t archive_modifiee;
+extern std::int32_t nombre_archives;        // archives listed for the archive tab's year
 extern std::int32_t image_modifiee;
 extern std::uint8_t retouche_en_attente;
 extern std::int32_t sujet_aide;

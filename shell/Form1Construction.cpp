@@ -68,12 +68,13 @@ void TForm1::construit() {
   lecture_reglages_systeme();
   lecture_collection();
 
-  // 4. Navigation.
+  // 4. Navigation and language.
   if (acces_par_menu == 1)
     Accsmenu1Click(this);
   else
     Accsonglet1Click(this);
   applique_position_onglets(position_onglets);
+  applique_langue_demarrage();
   retouche_en_attente = 0;
 
   // 5. Menus and lists of the mail and FTP pages.

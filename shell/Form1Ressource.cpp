@@ -1,6 +1,6 @@
 // The form resource of the main window: every designed component with its
 // name, parent, bounds, design-time properties and event bindings.
-#include "shell/Ressource.h"
+#include "shell/Form1RessourceOutils.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
@@ -31,19 +31,33 @@ void TForm1::cree_ressource() {
   cree_ressource_ftp();
   cree_ressource_classeurs();
   cree_ressource_editeur();
+  // Last: only what the text tables name and no slice above has built.
+  cree_ressource_complements();
 
   Edit1 = cree<TEdit>(this, this, "Edit1", 0, 0, 121, 21);
   Edit1->SetVisible(false);
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
 }
 
 void TForm1::cree_ressource_menus() {
   MainMenu1 = new TMainMenu(this);
   MainMenu1->SetName("MainMenu1");
   TMenuItem* racine = MainMenu1->Items();
+  // Designed captions; the text tables give every language its own at start.
+  const auto inactif = [](TMenuItem* m) { m->SetEnabled(false); };
+
   Rappel1 = article(this, racine, "Rappel1", "Projet");
+  article(this, Rappel1, "Ouvrir1", "Ouvrir");
+  inactif(article(this, Rappel1, "Sauver1", "Sauver"));
+  inactif(article(this, Rappel1, "SauverSous1", "Sauver Sous?"));
+  inactif(article(this, Rappel1, "Toutlesprojets3", "Tout les projets"));
+  inactif(article(this, Rappel1, "Destruction1", "Destruction des Projets"));
+  inactif(article(this, Rappel1, "Nouveau1", "Nouveau"));
+  article(this, Rappel1, "Dernierprojetdit1", "Dernier projet édité");
+
   Actions1 = article(this, racine, "Actions1", "Actions");
   ModeVision1 = article(this, Actions1, "ModeVision1", "Personnaliser");
   ModeMenuImages1 = article(this, ModeVision1, "ModeMenuImages1", "Mode Menu/Images");
@@ -51,14 +65,64 @@ void TForm1::cree_ressource_menus() {
   ModeMenuImages1->SetEnabled(false);
   ModeMenu1 = article(this, ModeVision1, "ModeMenu1", "Mode Menu");
   ModeMenu1->SetEnabled(false);
+  article(this, Actions1, "Tachesduprojet1", "Taches du projet");
+  TMenuItem* bak = article(this, Actions1, "GestiondesfichiersBak1", "Gestion des fichiers Bak");
+  bak->SetEnabled(false);
+  article(this, bak, "Nettoyagedesfichiersbak1", "Nettoyage du fichier bak");
+  article(this, bak, "RappeldufichierBak1", "Rappel du fichier Bak");
+  article(this, bak, "Sauvegardeautomatique1", "Sauvegarde automatique")->SetChecked(true);
+  TMenuItem* nettoyer = article(this, Actions1, "Nettoyer1", "Nettoyer");
+  article(this, nettoyer, "Supprimerlhistoriquedesdestinataires1",
+          "Supprimer l'historique des destinataires");
   SupprimerlhistoriquedesserveursFTP1 = article(
-      this, Actions1, "SupprimerlhistoriquedesserveursFTP1", "Supprimer l'historique des serveurs FTP");
+      this, nettoyer, "SupprimerlhistoriquedesserveursFTP1", "Supprimer l'historique des serveurs FTP");
   SupprimerlhistoriquedesserveursFTP1->OnClick = [this](TObject* s) {
     SupprimerlhistoriquedesserveursFTP1Click(s);
   };
+  article(this, Actions1, "ExpdierlesfichierencoursviaOutlook1",
+          "Expédier le fichier en cours via Outlook");
+  TMenuItem* scan = article(this, Actions1, "Fentredecadrage1", "Import Image scannée");
+  article(this, scan, "ParrceptionduPressePapier1", "Par réception du Presse Papier");
+  article(this, scan, "Parouverturedunfichier1", "Par ouverture d'un fichier");
+  article(this, Actions1, "Copierlimagedanslepressepapier1", "Copier l'image dans le presse papier");
+  TMenuItem* reception =
+      article(this, Actions1, "Rceptiondupressepapier1", "Réception du presse papier");
+  article(this, reception, "Rceptionducontenudupressepapier1",
+          "Réception du contenu du presse papier");
+  article(this, Actions1, "Paramtresdeconnexion1", "Paramètres de connexion à Internet");
+  TMenuItem* effacement = article(this, Actions1, "N2ffacertoutelimage1", "Effacer toute l'image");
+  article(this, effacement, "EffacementdetoutelImage1", "Effacement de toute l'Image");
+  article(this, effacement, "Effacerladerniermodification1", "Effacer la dernier modification");
+  article(this, effacement, "RestitutiondelEffacement1", "Restitution de l'Effacement");
+  Sortiedelimagesurimprimante1 = article(this, Actions1, "Sortiedelimagesurimprimante1",
+                                         "Sortie de l'image sur imprimante");
+  article(this, Sortiedelimagesurimprimante1, "Impression1", "Impression");
+  Slectionduneimprimante1 = article(this, Sortiedelimagesurimprimante1, "Slectionduneimprimante1",
+                                    "Sélection d'une imprimante");
+  Slectionduneimprimante1->OnClick = [this](TObject* s) { Slectionduneimprimante1Click(s); };
+  article(this, Sortiedelimagesurimprimante1, "Proportion751", "Proportion 50%");
+  article(this, Sortiedelimagesurimprimante1, "Proportion1001", "Proportion 100%");
+  article(this, Sortiedelimagesurimprimante1, "Proportion1502", "Proportion 150%");
+  article(this, Sortiedelimagesurimprimante1, "AffichageduNom1", "Affichage du Nom du Fichier");
   SortiedeVELMORA1 = article(this, Actions1, "SortiedeVELMORA1", "Sortie de Ostrel");
   SortiedeVELMORA1->OnClick = [this](TObject* s) { SortiedeVELMORA1Click(s); };
+
   Duplications1 = article(this, racine, "Duplications1", "Import / Export");
+  article(this, Duplications1, "ImporterdesfichiersJPGBMP1", "Importer des fichiers (JPG/BMP)");
+  article(this, Duplications1, "importerunecollectionversionantrieure1",
+          "Importer une collection (version antérieure)");
+  article(this, Duplications1, "Importdunelibrairie1", "Importer une collection");
+  article(this, Duplications1, "Exporterunecollection1", "Exporter une collection");
+  article(this, Duplications1, "Archiverunecollection1", "Archiver une collection");
+  article(this, Duplications1, "Dsarchiverunecollection1", "Désarchiver une collection");
+  article(this, Duplications1, "Transfertdarchive1", "Transfert d'archive");
+  article(this, Duplications1, "ImporteruncarnetdadresseCSVXLSTXT1",
+          "Importer un carnet d'adresses (CSV, XLS)");
+  article(this, Duplications1, "ExporterVotrelistedesdestinatairesCSVXLS1",
+          "Sauvegarder ou Restaurer la liste des destinataires");
+  article(this, Duplications1, "ArchiverouDsarchiverlesMailsexpdis1",
+          "Archiver ou Désarchiver les Mails expédiés");
+
   Outils1 = article(this, racine, "Outils1", "Outils");
   Accsmenu1 = article(this, Outils1, "Accsmenu1", "Accès menu");
   Accsmenu1->SetChecked(true);
@@ -82,9 +146,46 @@ void TForm1::cree_ressource_menus() {
   Accsloutildetransfertsurserveur1->OnClick = [this](TObject* s) {
     Accsloutildetransfertsurserveur1Click(s);
   };
+  article(this, Outils1, "PrcdenteConfiguration1", "Précédente Configuration");
+  article(this, Outils1, "Paramtre1", "Paramètres");
+
   Taches1 = article(this, racine, "Taches1", "Taches");
+  article(this, Taches1, "CrationduneTache1", "Création d'une Tache");
+  article(this, Taches1, "RappelduneTache1", "Rappel d'une Tache");
+  article(this, Taches1, "Crationetrappeldunetravail1", "Création et rappel d'un travail");
+  article(this, Taches1, "CrationetrappelduneAlerte1", "Création et rappel d'une Alerte");
+  article(this, Taches1, "MmoetRappeldutravailencours1", "Mémo et Rappel du travail en cours");
+  article(this, Taches1, "EnvoiedunSMSundestinataire1", "Envoi d'un SMS à un destinataire");
+  article(this, Taches1, "RappeldunfichiersupprimPoubellewindows1",
+          "Rappel d'un fichier supprimé (Poubelle windows)");
+
   Langue1 = article(this, racine, "Langue1", "Pays");
+  Francais1 = article(this, Langue1, "Francais1", "Francais");
+  Francais1->OnClick = [this](TObject* s) { Francais1Click(s); };
+  Anglais1 = article(this, Langue1, "Anglais1", "Anglais");
+  Anglais1->OnClick = [this](TObject* s) { Anglais1Click(s); };
+  Italien1 = article(this, Langue1, "Italien1", "Italie");
+  Italien1->OnClick = [this](TObject* s) { Italien1Click(s); };
+  // Languages the program announces but does not offer.
+  Allemand1 = article(this, Langue1, "Allemand1", "Allemand");
+  Allemand1->SetEnabled(false);
+  Espagnol1 = article(this, Langue1, "Espagnol1", "Espagnol");
+  Espagnol1->SetEnabled(false);
+  Chinois1 = article(this, Langue1, "Chinois1", "Chinois");
+  Chinois1->SetEnabled(false);
+
   A1 = article(this, racine, "A1", "Aide");
+  AproposdeDax81 = article(this, A1, "AproposdeDax81", "A propos de Ostrel");
+  AproposdeDax81->OnClick = [this](TObject* s) { AproposdeDax81Click(s); };
+  Accslaide1 = article(this, A1, "Accslaide1", "Accès à l'aide");
+  Accslaide1->OnClick = [this](TObject* s) { SpeedButton103Click(s); };
+  EmailVELMORA1 = article(this, A1, "EmailVELMORA1", "Site de Ostrel");
+  EmailVELMORA1->OnClick = [this](TObject* s) { EmailVELMORA1Click(s); };
+  Emaildemandedinformation1 =
+      article(this, A1, "Emaildemandedinformation1", "Email : demande d'information");
+  Emaildemandedinformation1->OnClick = [this](TObject* s) { Emaildemandedinformation1Click(s); };
+  article(this, A1, "Dmovido1", "Démo vidéo");
+  article(this, A1, "InfosSystme1", "Infos Système");
   SetMenu(MainMenu1);
 
   PopupMenu1 = new TPopupMenu(this);
@@ -95,6 +196,19 @@ void TForm1::cree_ressource_menus() {
   Crationdaccessoires1 =
       article(this, LesOutils1, "Crationdaccessoires1", "Création d'accessoires");
   Crationdaccessoires1->OnClick = [this](TObject* s) { Crationdaccessoires1Click(s); };
+
+  // Folder and file commands of the archive tab's backup tree; no control shows them.
+  auto* dossiers = new TPopupMenu(this);
+  dossiers->SetName("PopupMenu3");
+  article(this, dossiers->Items(), "Crerunnouveaudossier1", "Créer un nouveau dossier");
+  article(this, dossiers->Items(), "Renommerledossier1", "Renommer le dossier");
+  auto* fichiers = new TPopupMenu(this);
+  fichiers->SetName("PopupMenu4");
+  article(this, fichiers->Items(), "Renommerlefichier1", "Renommer le fichier");
+  article(this, fichiers->Items(), "Supprimerlefichier1", "Supprimer le fichier");
+
+  PrinterSetupDialog1 = new TPrinterSetupDialog(this);
+  PrinterSetupDialog1->SetName("PrinterSetupDialog1");
 }
 
 void TForm1::cree_ressource_collections() {
@@ -104,7 +218,7 @@ void TForm1::cree_ressource_collections() {
   ComboBox3 = cree<TComboBox>(this, TabSheet14, "ComboBox3", 8, 28, 97, 21);
   ComboBox3->SetStyle(csDropDownList);
   Label4 = cree<TLabel>(this, TabSheet14, "Label4", 120, 32, 40, 13);
-  ListBox2 = cree<TListBox>(this, TabSheet14, "ListBox2", 8, 60, 209, 480);
+  ListBox2 = cree<TListBox>(this, TabSheet14, "ListBox2", 8, 60, 209, 259);
   Label109 = cree<TLabel>(this, TabSheet14, "Label109", 8, 548, 40, 13);
   Edit14 = cree<TEdit>(this, TabSheet1, "Edit14", 0, 0, 60, 21);
   Edit14->SetVisible(false);
@@ -155,71 +269,6 @@ void TForm1::cree_ressource_collections() {
 
   for (TSpeedButton* b : {SpeedButton2, SpeedButton111, SpeedButton61})
     b->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
-}
-
-void TForm1::cree_ressource_mail() {
-  auto* l13 = cree<TLabel>(this, TabSheet2, "Label13", 40, 72, 100, 13);
-  l13->SetCaption("Mail destinataire :");
-  ComboBox8 = cree<TComboBox>(this, TabSheet2, "ComboBox8", 144, 68, 153, 21);
-  auto* l14 = cree<TLabel>(this, TabSheet2, "Label14", 40, 44, 100, 13);
-  l14->SetCaption("Expéditeur :");
-  ComboBox11 = cree<TComboBox>(this, TabSheet2, "ComboBox11", 144, 40, 153, 21);
-  auto* l15 = cree<TLabel>(this, TabSheet2, "Label15", 40, 100, 100, 13);
-  l15->SetCaption("Société :");
-  Edit9 = cree<TEdit>(this, TabSheet2, "Edit9", 144, 96, 153, 21);
-  Label192 = cree<TLabel>(this, TabSheet2, "Label192", 144, 124, 60, 13);
-  Label198 = cree<TLabel>(this, TabSheet2, "Label198", 40, 600, 160, 13);
-  Label199 = cree<TLabel>(this, TabSheet2, "Label199", 220, 600, 160, 13);
-  Edit11 = cree<TEdit>(this, TabSheet2, "Edit11", 305, 150, 80, 21);
-  auto* l205 = cree<TLabel>(this, TabSheet2, "Label205", 40, 154, 60, 13);
-  l205->SetCaption("Date :");
-  Edit5 = cree<TEdit>(this, TabSheet2, "Edit5", 144, 180, 153, 21);
-  Edit21 = cree<TEdit>(this, TabSheet2, "Edit21", 144, 208, 153, 21);
-  Edit21->SetPasswordChar('*');
-  CheckBox1 = cree<TCheckBox>(this, TabSheet2, "CheckBox1", 304, 210, 90, 17);
-  CheckBox1->SetCaption("Mémoriser");
-  CheckListBox2 = cree<TCheckListBox>(this, TabSheet2, "CheckListBox2", 456, 40, 273, 346);
-  ComboBox13 = cree<TComboBox>(this, TabSheet2, "ComboBox13", 516, 535, 165, 21);
-  PageControl7 = cree<TPageControl>(this, TabSheet2, "PageControl7", 776, 0, 218, 649);
-  TabSheet12 = feuille(this, PageControl7, "TabSheet12", "Les classeurs");
-  ListBox3 = cree<TListBox>(this, TabSheet12, "ListBox3", 4, 40, 185, 443);
-  Label124 = cree<TLabel>(this, TabSheet12, "Label124", 116, 16, 40, 13);
-  Label82 = cree<TLabel>(this, TabSheet12, "Label82", 100, 570, 40, 13);
-  SpeedButton14 = cree<TSpeedButton>(this, TabSheet12, "SpeedButton14", 144, 566, 33, 33);
-  SpeedButton14->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
-}
-
-void TForm1::cree_ressource_archivage() {
-  ComboBox7 = cree<TComboBox>(this, TabSheet5, "ComboBox7", 280, 24, 97, 21);
-  ComboBox7->SetStyle(csDropDownList);
-  Label186 = cree<TLabel>(this, TabSheet5, "Label186", 392, 28, 40, 13);
-  ListBox5 = cree<TListBox>(this, TabSheet5, "ListBox5", 8, 40, 209, 300);
-  ListBox6 = cree<TListBox>(this, TabSheet5, "ListBox6", 280, 56, 233, 200);
-  CheckListBox1 = cree<TCheckListBox>(this, TabSheet5, "CheckListBox1", 280, 264, 233, 300);
-  SpeedButton30 = cree<TSpeedButton>(this, TabSheet5, "SpeedButton30", 900, 598, 33, 33);
-  SpeedButton30->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
-}
-
-void TForm1::cree_ressource_ftp() {
-  Panel12 = cree<TPanel>(this, TabSheet9, "Panel12", 0, 0, 497, 649);
-  Panel12->SetAlign(alLeft);
-  Panel3 = cree<TPanel>(this, Panel12, "Panel3", 8, 120, 481, 25);
-  Panel3->SetCaption("Current directory is: ");
-  auto* l = cree<TLabel>(this, Panel12, "Label138", 8, 12, 60, 13);
-  l->SetCaption("Serveur :");
-  ComboBox12 = cree<TComboBox>(this, Panel12, "ComboBox12", 80, 8, 200, 21);
-  ComboBox12->OnSelect = [this](TObject* s) { ComboBox12Select(s); };
-  UserIDEdit = cree<TEdit>(this, Panel12, "UserIDEdit", 80, 36, 200, 21);
-  PasswordEdit = cree<TEdit>(this, Panel12, "PasswordEdit", 80, 64, 200, 21);
-  PasswordEdit->SetPasswordChar('*');
-  CheckBox9 = cree<TCheckBox>(this, Panel12, "CheckBox9", 288, 66, 120, 17);
-  CheckBox9->SetCaption("Mémoriser");
-  ProgressBar8 = cree<TProgressBar>(this, Panel12, "ProgressBar8", 8, 600, 300, 16);
-  ProgressBar8->SetVisible(false);
-  Label142 = cree<TLabel>(this, Panel12, "Label142", 320, 600, 60, 13);
-  Label142->SetVisible(false);
-  SpeedButton81 = cree<TSpeedButton>(this, Panel12, "SpeedButton81", 450, 598, 33, 33);
-  SpeedButton81->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
 }
 
 }  // namespace ostrel

@@ -158,6 +158,50 @@ class TForm1 : public TForm, private FenetreContexte {
   void applique_position_onglets(int code);
 
   // ---- Interface languages, text tables and the small windows.
+  TMenuItem* Francais1 = nullptr;
+  TMenuItem* Anglais1 = nullptr;
+  TMenuItem* Italien1 = nullptr;
+  TMenuItem* Allemand1 = nullptr;
+  TMenuItem* Espagnol1 = nullptr;
+  TMenuItem* Chinois1 = nullptr;
+  TMenuItem* AproposdeDax81 = nullptr;
+  TMenuItem* Accslaide1 = nullptr;
+  TMenuItem* EmailVELMORA1 = nullptr;
+  TMenuItem* Emaildemandedinformation1 = nullptr;
+  TMenuItem* Sortiedelimagesurimprimante1 = nullptr;
+  TMenuItem* Slectionduneimprimante1 = nullptr;
+  TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
+  TMemo* Memo4 = nullptr;                 // mail body
+  TSpeedButton* SpeedButton39 = nullptr;  // attachment removal, placed after Memo4
+
+  // The three language commands; the constructor runs them at start too.
+  void Francais1Click(TObject* Sender);
+  void Anglais1Click(TObject* Sender);
+  void Italien1Click(TObject* Sender);
+  // Help window openers, one per topic.
+  void SpeedButton103Click(TObject* Sender);   // 1: top of the page (also hides Panel18)
+  void SpeedButton1370Click(TObject* Sender);  // 2: no page
+  void FormHelp(TObject* Sender);
+  void SpeedButton129Click(TObject* Sender);   // 5: FTP tab
+  void SpeedButton128Click(TObject* Sender);   // 6: archive tab
+  void SpeedButton1371Click(TObject* Sender);  // 7: photo tab, F1
+  void SpeedButton25Click(TObject* Sender);    // 8: mail tab, workbooks
+  void SpeedButton1340Click(TObject* Sender);  // 10: mail connection panel
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  // Help menu and printer choice.
+  void AproposdeDax81Click(TObject* Sender);
+  void EmailVELMORA1Click(TObject* Sender);
+  void Emaildemandedinformation1Click(TObject* Sender);
+  void Slectionduneimprimante1Click(TObject* Sender);
+
+ private:
+  void applique_langue_demarrage();
+  void affiche_nombre_classeurs(const char* suffixe);
+  void place_retrait_piece_jointe();
+  void ouvre_aide(int sujet);
+  void cree_ressource_complements();
+
+ public:
 
   // ---- Picture editor.
   // Run-time pictures (editor/). The project commands' names map onto these:

@@ -4,6 +4,9 @@
 
 #include "platform/vcl/Vcl.h"
 #include "shell/TForm1.h"
+#include "shell/TForm12.h"
+#include "shell/TForm13.h"
+#include "shell/TForm7.h"
 #include "shell/TForm8.h"
 
 namespace ostrel {
@@ -18,6 +21,9 @@ int WinMain() {
     Application->SetTitle("Ostrel v2");
     // The windows of the program, in their order; each is built whole before the next.
     Application->CreateForm(new TForm1(Application));
+    Application->CreateForm(Form12);
+    Application->CreateForm(Form13);
+    Application->CreateForm(Form7);
     splash->Close();
     delete splash;
     Application->Run();

@@ -2,11 +2,17 @@
 
 #include "platform/vcl/ControlTypes.h"
 #include "platform/vcl/DialogService.h"
+#include "platform/vcl/Printers.h"
 
 bool TPrinterSetupDialog::Execute() {
   DialogRequest r;
   r.kind = DialogKind::PrinterSetup;
   r.title = Title();
   r.buttons = {"OK", "Cancel"};
-  return RunDialog(r).result == mrOk;
+  r.defaultText = Printer()->PrinterName();  // the printer chosen before
+  const DialogAnswer a = RunDialog(r);
+  if (a.result != mrOk) return false;
+  // The chosen printer becomes the application's; an answer naming none keeps it.
+  if (!a.text.empty()) Printer()->SetPrinterName(a.text);
+  return true;
 }

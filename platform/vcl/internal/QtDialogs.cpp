@@ -204,10 +204,12 @@ DialogAnswer ShowRealDialog(const DialogRequest& r) {
     case DialogKind::Print:
     case DialogKind::PrinterSetup: {
       QPrinter printer;
+      if (!r.defaultText.empty()) printer.setPrinterName(Q(r.defaultText));
       QPrintDialog d(&printer, Owner());
       if (!r.title.empty()) d.setWindowTitle(Q(r.title));
       a.result = d.exec() == QDialog::Accepted ? mrOk : mrCancel;
       a.copies = printer.copyCount();
+      a.text = S(printer.printerName());
       return a;
     }
     case DialogKind::ShowModal:

@@ -1,0 +1,167 @@
+#include "platform/browser/CppWebBrowser.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+
+#include "platform/vcl/internal/QtText.h"
+
+using namespace vcl_internal;
+
+namespace {
+
+// Larger pages are cut: help pages are small, and memory is not the page's to take.
+constexpr qint64 kMaxPage = 8 * 1024 * 1024;
+constexpr int kTransferTimeoutMs = 20000;
+
+QString Escaped(const QString& s) { return s.toHtmlEscaped(); }
+
+QString ErrorHtml(const QString& address, const QString& reason) {
+  return "<html><body><h2>This page cannot be displayed</h2>"
+         "<p>The address could not be reached:</p><p><b>" +
+         Escaped(address) + "</b></p><p>" + Escaped(reason) +
+         "</p><p>Check the connection to the Internet, then try again.</p></body></html>";
+}
+
+}  // namespace
+
+// The text view: it shows what it is given and fetches nothing by itself, so
+// a page never makes it read a local file.
+class BrowserView : public QTextBrowser {
+ public:
+  BrowserView() {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setReadOnly(true);
+  }
+  QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+// One fetch at a time; a new address drops the one under way.
+class BrowserFetch {
+ public:
+  explicit BrowserFetch(TCppWebBrowser* owner) : owner_(owner) {
+    manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  }
+  ~BrowserFetch() { Drop(); }
+
+  bool Busy() const { return reply_ != nullptr; }
+
+  void Start(const QUrl& url) {
+    Drop();
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader, "Ostrel");
+    reply_ = manager_.get(request);
+    QObject::connect(reply_, &QNetworkReply::downloadProgress, reply_, [this](qint64 got, qint64) {
+      if (got > kMaxPage && reply_) reply_->abort();
+    });
+    QObject::connect(reply_, &QNetworkReply::finished, reply_, [this, url] { Finished(url); });
+  }
+
+  void Drop() {
+    if (!reply_) return;
+    QNetworkReply* r = reply_;
+    reply_ = nullptr;
+    r->disconnect();
+    r->abort();
+    r->deleteLater();
+  }
+
+ private:
+  void Finished(const QUrl& url) {
+    QNetworkReply* r = reply_;
+    reply_ = nullptr;
+    r->deleteLater();
+    const QString anchor = url.fragment();
+    if (r->error() != QNetworkReply::NoError) {
+      owner_->error_ = S(r->errorString());
+      owner_->Show(S(ErrorHtml(url.toString(), r->errorString())), "", true);
+      return;
+    }
+    const QByteArray body = r->read(kMaxPage);
+    // The page's own charset, else the one its markup declares, else UTF-8.
+    QString charset = r->header(QNetworkRequest::ContentTypeHeader).toString();
+    const int at = charset.indexOf("charset=", 0, Qt::CaseInsensitive);
+    std::optional<QStringConverter::Encoding> e;
+    if (at >= 0) e = QStringConverter::encodingForName(charset.mid(at + 8).trimmed().toLatin1());
+    if (!e) e = QStringConverter::encodingForHtml(body);
+    QStringDecoder decode(e.value_or(QStringConverter::Utf8));
+    const QString html = decode(body);
+    owner_->error_.clear();
+    owner_->Show(S(html), S(anchor), false);
+  }
+
+  TCppWebBrowser* owner_;
+  QNetworkAccessManager manager_;
+  QNetworkReply* reply_ = nullptr;
+};
+
+TCppWebBrowser::TCppWebBrowser(TComponent* Owner)
+    : TWinControl(Owner), view_(new BrowserView), fetch_(std::make_unique<BrowserFetch>(this)) {
+  AttachWidget(view_);
+  SetBounds(0, 0, 300, 150);
+  QObject::connect(view_, &QTextBrowser::anchorClicked, view_, [this](const QUrl& link) {
+    if (link.scheme().isEmpty() && link.path().isEmpty() && !link.fragment().isEmpty()) {
+      view_->scrollToAnchor(link.fragment());
+      return;
+    }
+    Navigate(S(QUrl(Q(location_)).resolved(link).toString()));
+  });
+}
+
+TCppWebBrowser::~TCppWebBrowser() {
+  fetch_.reset();  // no reply may come back to a control on its way out
+  BeginDestruction();
+}
+
+void TCppWebBrowser::Navigate(const std::string& url) {
+  fetch_->Drop();
+  errorPage_ = false;
+  error_.clear();
+  if (url.empty()) {
+    location_.clear();
+    Show("", "", false);
+    return;
+  }
+  QString text = Q(url).trimmed();
+  if (!text.contains("://")) text = "http://" + text;
+  const QUrl address(text, QUrl::StrictMode);
+  location_ = S(address.isValid() ? address.toString() : text);
+  const QString scheme = address.scheme().toLower();
+  if (!address.isValid() || address.host().isEmpty() || (scheme != "http" && scheme != "https")) {
+    error_ = "Unsupported or malformed address";
+    Show(S(ErrorHtml(text, Q(error_))), "", true);
+    return;
+  }
+  view_->setHtml("");
+  fetch_->Start(address);
+}
+
+bool TCppWebBrowser::Busy() const { return fetch_ && fetch_->Busy(); }
+
+std::string TCppWebBrowser::DocumentText() const { return S(view_->toPlainText()); }
+
+void TCppWebBrowser::Show(const std::string& html, const std::string& anchor, bool error) {
+  errorPage_ = error;
+  view_->setHtml(Q(html));
+  if (!anchor.empty()) view_->scrollToAnchor(Q(anchor));
+  FireEvent(OnDocumentComplete, this);
+}
+
+bool TCppWebBrowser::WaitLoaded(int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (Busy() && clock.elapsed() < timeoutMs) {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return !Busy();
+}

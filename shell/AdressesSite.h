@@ -1,0 +1,23 @@
+#pragma once
+// The maker's addresses the help menu hands over: the help site, the web
+// site and the information mail box. Each is a setting: a built-in default
+// that an environment variable of the same purpose replaces.
+//   OSTREL_SITE_AIDE         help site, a host name without scheme (taken as http)
+//   OSTREL_SITE_WEB          web site, an http address
+//   OSTREL_MAIL_INFORMATION  information mail address
+#include <cstdint>
+#include <string>
+
+namespace ostrel {
+
+std::string adresse_site_aide();
+std::string adresse_site_web();
+std::string adresse_mail_information();
+
+// The help page of a topic in a language: "" for a topic without a page.
+std::string adresse_page_aide(std::int32_t langue, std::int32_t sujet);
+
+// The mail link of the information request; the same in every language.
+std::string lien_demande_information();
+
+}  // namespace ostrel

@@ -1,0 +1,44 @@
+// The help openers of the main window: each sets the topic, builds a fresh
+// help window, shows it modally and frees it.
+#include <memory>
+
+#include "shell/EtatFenetre.h"
+#include "shell/TForm1.h"
+#include "shell/TForm12.h"
+
+namespace ostrel {
+
+void TForm1::ouvre_aide(int sujet) {
+  sujet_aide = sujet;
+  TForm12* demarrage = Form12;
+  std::unique_ptr<TForm12> fenetre(NewForm<TForm12>(Application));
+  Form12 = fenetre.get();
+  try {
+    fenetre->ShowModal();
+  } catch (...) {
+    Form12 = demarrage;
+    throw;
+  }
+  // Form12 never points at a freed window: it goes back to the one built at start.
+  Form12 = demarrage;
+}
+
+void TForm1::SpeedButton103Click(TObject*) {
+  if (auto* panneau = dynamic_cast<TControl*>(FindComponent("Panel18"))) panneau->SetVisible(false);
+  ouvre_aide(1);
+}
+
+void TForm1::SpeedButton1370Click(TObject*) { ouvre_aide(2); }
+void TForm1::FormHelp(TObject* Sender) { SpeedButton1370Click(Sender); }
+void TForm1::SpeedButton129Click(TObject*) { ouvre_aide(5); }
+void TForm1::SpeedButton128Click(TObject*) { ouvre_aide(6); }
+void TForm1::SpeedButton1371Click(TObject*) { ouvre_aide(7); }
+void TForm1::SpeedButton25Click(TObject*) { ouvre_aide(8); }
+void TForm1::SpeedButton1340Click(TObject*) { ouvre_aide(10); }
+
+void TForm1::FormKeyDown(TObject* Sender, WORD& Key, TShiftState) {
+  // F1 opens the help with any modifier; the key goes on to the focused control.
+  if (Key == VK_F1) SpeedButton1371Click(Sender);
+}
+
+}  // namespace ostrel

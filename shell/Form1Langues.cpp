@@ -1,0 +1,77 @@
+// The language menu: each switch rewrites the window's texts through the
+// table of its language, refreshes the counts that carry words and writes the
+// settings store so that the next start comes up in the same language.
+#include <string>
+
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+#include "shell/TextesForm1.h"
+#include "shell/TextesInterface.h"
+#include "workbooks/TablesNoms.h"
+
+namespace ostrel {
+
+void TForm1::affiche_nombre_classeurs(const char* suffixe) {
+  // The count of the listing, as at start: ListBox2 also holds "Utilisateur".
+  const std::string n = std::to_string(nombre_classeurs);
+  if (TabSheet14) TabSheet14->SetCaption(n + suffixe);
+  if (Label82) Label82->SetCaption(n);
+}
+
+void TForm1::place_retrait_piece_jointe() {
+  if (SpeedButton39 && Memo4) SpeedButton39->SetLeft(Memo4->Left() + Memo4->Width() - 80);
+}
+
+void TForm1::Francais1Click(TObject*) {
+  langue_interface = 0;
+  Anglais1->SetChecked(false);
+  Francais1->SetChecked(true);
+  Italien1->SetChecked(false);
+  textes_interface_francais(*this);
+  sauvegarde_reglages_systeme();
+  affiche_nombre_classeurs(suffixe_classeurs.fr);
+  place_retrait_piece_jointe();
+}
+
+void TForm1::Anglais1Click(TObject*) {
+  // Only this switch moves the project name of the recall window.
+  if (auto* l = dynamic_cast<TLabel*>(FindComponent("Label69"))) l->SetLeft(52);
+  langue_interface = 1;
+  textes_interface_anglais(*this);
+  sauvegarde_reglages_systeme();
+  Anglais1->SetChecked(true);
+  Francais1->SetChecked(false);
+  Italien1->SetChecked(false);
+  affiche_nombre_classeurs(suffixe_classeurs.en);
+  place_retrait_piece_jointe();
+}
+
+void TForm1::Italien1Click(TObject* Sender) {
+  // The French table runs first: a row the Italian table leaves out shows its French text.
+  Francais1Click(Sender);
+  langue_interface = 2;
+  textes_interface_italien(*this);
+  sauvegarde_reglages_systeme();
+  Anglais1->SetChecked(false);
+  Francais1->SetChecked(false);
+  Italien1->SetChecked(true);
+  affiche_nombre_classeurs(suffixe_classeurs.it);
+  place_retrait_piece_jointe();
+}
+
+void TForm1::applique_langue_demarrage() {
+  // Each test reads the value the branch before it left.
+  if (langue_interface == 0) {
+    Anglais1Click(this);
+    textes_interface_francais(*this);
+    Francais1Click(this);
+  }
+  if (langue_interface == 1) {
+    textes_interface_anglais(*this);
+    Anglais1Click(this);
+  }
+  if (langue_interface == 2) Italien1Click(this);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,167 @@
+// Form resource of the archiving page: the workbook and workstation pages on
+// the left, the archive commands, the archive and its content, the external
+// backup, and the hidden rename, folder, name and preview panels.
+#include <string>
+
+#include "shell/Form1RessourceOutils.h"
+#include "shell/TForm1.h"
+
+namespace ostrel {
+
+void TForm1::cree_ressource_archivage() {
+  TWinControl* p = TabSheet5;
+
+  // Sources: a workbook, or files of the workstation.
+  auto* sources = cree<TPageControl>(this, p, "PageControl6", 0, 0, 257, 649);
+  auto* classeur = feuille(this, sources, "TabSheet10", "-> Collection");
+  cree<TImage>(this, classeur, "Image9", 55, 4, 32, 32);
+  etiquette(this, classeur, "Label94", 94, 12, "Archivage");
+  etiquette(this, classeur, "Label193", 8, 44, "Liste des Collections");
+  ListBox5 = cree<TListBox>(this, classeur, "ListBox5", 8, 60, 209, 200);
+  bouton(this, classeur, "SpeedButton31", 187, 36, 23, 22);
+  etiquette(this, classeur, "Label138", 8, 266, "Collection :");
+  etiquette(this, classeur, "Label92", 80, 266, "");
+  etiquette(this, classeur, "Label196", 8, 284, "Fichiers :");
+  cree<TCheckListBox>(this, classeur, "CheckListBox3", 8, 300, 209, 147);
+  cree<TCheckBox>(this, classeur, "CheckBox10", 8, 452, 150, 17)->SetCaption("Tout sélectionner");
+  etiquette(this, classeur, "Label195", 8, 474, "Numero di schedario :");
+  etiquette(this, classeur, "Label194", 115, 474, "0");
+  etiquette(this, classeur, "Label994", 8, 494, "File->");
+  etiquette(this, classeur, "Label995", 48, 494, "");
+  auto* pas = cree<TUpDown>(this, classeur, "UpDown4", 60, 514, 104, 17);
+  pas->SetOrientation(udHorizontal);
+  pas->SetMax(500);
+  bouton(this, classeur, "SpeedButton130", 180, 512, 23, 22);
+  etiquette(this, classeur, "Label197", 8, 544, "JPG :");
+  cree<TCheckBox>(this, classeur, "CheckBox8", 26, 566, 20, 17)->SetEnabled(false);
+  auto* qualite = cree<TComboBox>(this, classeur, "ComboBox10", 50, 562, 140, 21);
+  for (int q = 100; q >= 30; q -= 10)
+    qualite->Items()->Add("Compression JPG (" + std::to_string(q) + "%)");
+  qualite->SetEnabled(false);
+  etiquette(this, classeur, "Label42", 200, 569, "(Haute)");
+  auto* poste = feuille(this, sources, "TabSheet11", "-> Autre");
+  cree<TImage>(this, poste, "Image1140", 65, 4, 32, 32);
+  etiquette(this, poste, "Label157", 94, 12, "Poste");
+  etiquette(this, poste, "Label158", 8, 40, "Support :");
+  cree<TDriveComboBox>(this, poste, "DriveComboBox3", 8, 56, 209, 21);
+  etiquette(this, poste, "Label159", 8, 82, "Dossier :");
+  cree<TDirectoryListBox>(this, poste, "DirectoryListBox3", 8, 98, 209, 100);
+  cree<TFileListBox>(this, poste, "FileListBox3", 8, 204, 209, 195);
+  bouton(this, poste, "SpeedButton98", 177, 404, 23, 22);
+  bouton(this, poste, "SpeedButton97", 150, 404, 23, 22);
+  bouton(this, poste, "SpeedButton102", 127, 404, 23, 22);
+  bouton(this, poste, "SpeedButton100", 177, 533, 23, 22);
+  etiquette(this, poste, "Label161", 8, 540, "Fichier (s) :");
+  etiquette(this, poste, "Label162", 80, 540, "0");
+  etiquette(this, poste, "Label160", 8, 520, "");
+  etiquette(this, poste, "Label170", 8, 566, "");
+
+  // The two commands and their progress.
+  bouton(this, p, "SpeedButton23", 270, 200, 100, 30, "Archiver");
+  cree<TImage>(this, p, "Image4", 376, 200, 16, 16);
+  bouton(this, p, "SpeedButton24", 270, 320, 100, 30, "Désarchiver");
+  cree<TImage>(this, p, "Image7", 376, 320, 16, 16);
+  cache(cree<TProgressBar>(this, p, "ProgressBar6", 270, 260, 110, 16));
+  cache(etiquette(this, p, "Label40", 270, 240, "Wait..."));
+  cache(cree<TProgressBar>(this, p, "ProgressBar9", 270, 284, 110, 16));
+
+  // The archives of a year and the open archive.
+  cree<TImage>(this, p, "Image110", 400, 4, 32, 32);
+  etiquette(this, p, "Label98", 440, 12, "Archives");
+  etiquette(this, p, "Label99", 400, 44, "Année ->");
+  ComboBox7 = cree<TComboBox>(this, p, "ComboBox7", 460, 40, 97, 21);
+  ComboBox7->SetStyle(csDropDownList);
+  Label186 = etiquette(this, p, "Label186", 660, 44, "");
+  etiquette(this, p, "Label96", 570, 44, "QT :");
+  etiquette(this, p, "Label97", 600, 44, "0");
+  CheckListBox1 = cree<TCheckListBox>(this, p, "CheckListBox1", 400, 68, 290, 160);
+  bouton(this, p, "SpeedButton29", 400, 232, 140, 22, "Accéder aux archives");
+  bouton(this, p, "SpeedButton45", 545, 232, 23, 22);
+  bouton(this, p, "SpeedButton49", 570, 232, 23, 22);
+  bouton(this, p, "SpeedButton47", 595, 232, 23, 22)->SetEnabled(false);
+  bouton(this, p, "SpeedButton43", 620, 232, 23, 22);
+  bouton(this, p, "SpeedButton126", 645, 232, 23, 22)->SetEnabled(false);
+  etiquette(this, p, "Label102", 400, 262, "Archive ->");
+  etiquette(this, p, "Label103", 470, 262, "");
+  etiquette(this, p, "Label114", 400, 278, "Créé le ");
+  etiquette(this, p, "Label117", 479, 278, "");
+  etiquette(this, p, "Label101", 400, 300, "Contenu de l'archive ");
+  ListBox6 = cree<TListBox>(this, p, "ListBox6", 400, 316, 290, 140);
+  bouton(this, p, "SpeedButton125", 400, 460, 60, 22, "Ajout");
+  bouton(this, p, "SpeedButton124", 464, 460, 60, 22, "Retrait");
+  bouton(this, p, "SpeedButton127", 528, 460, 60, 22, "Rappel");
+  bouton(this, p, "SpeedButton131", 592, 460, 23, 22);
+  bouton(this, p, "SpeedButton41", 620, 460, 23, 22);
+  bouton(this, p, "SpeedButton48", 645, 460, 23, 22);
+  etiquette(this, p, "Label106", 400, 488, "->");
+  etiquette(this, p, "Label107", 420, 488, "");
+  etiquette(this, p, "Label115", 400, 504, "Créé le ");
+  etiquette(this, p, "Label116", 479, 504, "");
+  auto* contenu = cree<TUpDown>(this, p, "UpDown2", 400, 524, 150, 17);
+  contenu->SetOrientation(udHorizontal);
+  contenu->SetMax(499);
+  etiquette(this, p, "Label104", 560, 524, "QT :");
+  etiquette(this, p, "Label105", 590, 524, "0");
+  etiquette(this, p, "Label189", 400, 550, "Information :");
+  cree<TProgressBar>(this, p, "ProgressBar5", 400, 570, 290, 16);
+  cache(etiquette(this, p, "Label35", 400, 590, "Wait..."));
+
+  // External backup.
+  cree<TImage>(this, p, "Image120", 720, 4, 32, 32);
+  etiquette(this, p, "Label21", 760, 12, "Sauvegarde externe");
+  cree<TRadioGroup>(this, p, "RadioGroup3", 720, 28, 250, 40)->SetCaption("Support");
+  cree<TDriveComboBox>(this, p, "DriveComboBox1", 720, 76, 220, 21);
+  bouton(this, p, "SpeedButton44", 945, 75, 23, 22);
+  cree<TDirectoryListBox>(this, p, "DirectoryListBox1", 720, 102, 250, 160);
+  bouton(this, p, "SpeedButton55", 720, 266, 23, 22);
+  bouton(this, p, "SpeedButton56", 745, 266, 23, 22);
+  etiquette(this, p, "Label110", 720, 296, "Archives :");
+  cree<TFileListBox>(this, p, "FileListBox1", 720, 312, 250, 163)->SetMask("*.zip");
+  etiquette(this, p, "Label111", 720, 480, "Dossier :");
+  etiquette(this, p, "Label22", 720, 496, "");
+  bouton(this, p, "SpeedButton42", 720, 520, 23, 22);
+  bouton(this, p, "SpeedButton50", 745, 520, 23, 22);
+  bouton(this, p, "SpeedButton51", 770, 520, 23, 22);
+  bouton(this, p, "SpeedButton128", 900, 598, 23, 22)->OnClick = [this](TObject* s) {
+    SpeedButton128Click(s);
+  };
+  SpeedButton30 = bouton(this, p, "SpeedButton30", 930, 590, 33, 33);
+  SpeedButton30->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
+
+  // Floating panels, hidden until their commands show them.
+  auto* renommage = cache(cree<TPanel>(this, p, "Panel6", 500, 300, 273, 129));
+  renommage->SetCaption("");
+  etiquette(this, renommage, "Label112", 8, 8, "Nouveau nom");
+  etiquette(this, renommage, "Label113", 8, 26, "...");
+  cree<TEdit>(this, renommage, "Edit17", 8, 46, 257, 21)->SetMaxLength(30);
+  bouton(this, renommage, "SpeedButton36", 8, 90, 100, 25, "Renommer");
+  bouton(this, renommage, "SpeedButton37", 116, 90, 100, 25, "Annuler");
+  auto* dossier = cache(cree<TPanel>(this, p, "Panel7", 580, 262, 273, 129));
+  dossier->SetCaption("");
+  etiquette(this, dossier, "Label126", 8, 8, "Créer un nouveau dossier dans :");
+  etiquette(this, dossier, "Label128", 8, 26, "->");
+  etiquette(this, dossier, "Label127", 28, 26, "...");
+  cree<TEdit>(this, dossier, "Edit6", 8, 46, 257, 21)->SetMaxLength(30);
+  bouton(this, dossier, "SpeedButton52", 8, 90, 80, 25, "Créer");
+  bouton(this, dossier, "SpeedButton53", 92, 90, 80, 25, "Annuler");
+  bouton(this, dossier, "SpeedButton54", 176, 90, 80, 25, "Renommer");
+  auto* nom = cache(cree<TPanel>(this, p, "Panel16", 259, 240, 257, 100));
+  nom->SetCaption("");
+  cree<TEdit>(this, nom, "Edit19", 8, 12, 240, 21)->SetMaxLength(30);
+  bouton(this, nom, "SpeedButton105", 8, 50, 100, 25, "Suite");
+  bouton(this, nom, "SpeedButton106", 116, 50, 100, 25, "Annuler");
+  auto* autre = cache(cree<TPanel>(this, p, "Panel17", 259, 240, 257, 129));
+  autre->SetCaption("");
+  etiquette(this, autre, "Label164", 8, 8, "Créer un nouveau dossier dans :");
+  etiquette(this, autre, "Label165", 28, 26, "...");
+  cree<TEdit>(this, autre, "Edit20", 8, 46, 240, 21)->SetMaxLength(30);
+  bouton(this, autre, "SpeedButton107", 8, 90, 76, 25, "Créer");
+  bouton(this, autre, "SpeedButton108", 88, 90, 76, 25, "Annuler");
+  bouton(this, autre, "SpeedButton109", 168, 90, 76, 25, "Renommer");
+  auto* visuel = cache(cree<TPageControl>(this, p, "PageControl4", 5, 21, 385, 588));
+  auto* page = feuille(this, visuel, "TabSheet7", "Visuel de l'image");
+  cree<TImage>(this, page, "Image3", 0, 0, 377, 530);
+  bouton(this, page, "SpeedButton28", 150, 534, 80, 25, "Fermer");
+}
+
+}  // namespace ostrel

@@ -1,0 +1,113 @@
+// Form resource of the FTP page: the workstation side on the left, the
+// connection, the server listing and its commands on the right.
+#include <tuple>
+
+#include "shell/Form1RessourceOutils.h"
+#include "shell/TForm1.h"
+
+namespace ostrel {
+
+void TForm1::cree_ressource_ftp() {
+  TWinControl* p = TabSheet9;
+
+  // Workstation side.
+  auto* poste = cree<TPanel>(this, p, "Panel13", 0, 0, 440, 649);
+  poste->SetAlign(alLeft);
+  poste->SetCaption("");
+  etiquette(this, poste, "Label148", 8, 6, "Poste utilisateur");
+  cree<TRadioButton>(this, poste, "RadioButton9", 8, 26, 100, 17)->SetCaption("Collection");
+  cree<TRadioButton>(this, poste, "RadioButton5", 112, 26, 100, 17)->SetCaption("Archive");
+  cree<TRadioButton>(this, poste, "RadioButton8", 216, 26, 100, 17)->SetCaption("Expédition");
+  auto* autre = cree<TRadioButton>(this, poste, "RadioButton10", 320, 26, 100, 17);
+  autre->SetCaption("Autre");
+  autre->SetEnabled(false);
+  cree<TDriveComboBox>(this, poste, "DriveComboBox2", 8, 50, 300, 21);
+  bouton(this, poste, "SpeedButton86", 314, 49, 23, 22);
+  bouton(this, poste, "SpeedButton82", 340, 49, 23, 22);
+  cree<TDirectoryListBox>(this, poste, "DirectoryListBox2", 8, 76, 424, 170);
+  bouton(this, poste, "SpeedButton32", 8, 250, 23, 22);
+  bouton(this, poste, "SpeedButton88", 34, 250, 23, 22);
+  bouton(this, poste, "SpeedButton104", 60, 250, 23, 22);
+  cree<TFileListBox>(this, poste, "FileListBox2", 8, 276, 424, 187);
+  bouton(this, poste, "SpeedButton94", 8, 468, 23, 22);
+  etiquette(this, poste, "Label149", 40, 472, "0");
+  etiquette(this, poste, "Label151", 8, 584, "");
+  etiquette(this, poste, "Label152", 8, 604, "");
+  auto* dossier = cache(cree<TPanel>(this, poste, "Panel10", 106, 288, 314, 129));
+  dossier->SetCaption("");
+  etiquette(this, dossier, "Label153", 8, 8, "Créer un nouveau dossier dans :");
+  etiquette(this, dossier, "Label154", 28, 26, "...");
+  cree<TEdit>(this, dossier, "Edit18", 8, 46, 296, 21)->SetMaxLength(30);
+  bouton(this, dossier, "SpeedButton91", 8, 90, 90, 25, "Créer");
+  bouton(this, dossier, "SpeedButton93", 104, 90, 90, 25, "Renommer");
+  bouton(this, dossier, "SpeedButton92", 200, 90, 90, 25, "Annuler");
+
+  // Connection.
+  Panel12 = cree<TPanel>(this, p, "Panel12", 444, 0, 550, 150);
+  Panel12->SetCaption("");
+  etiquette(this, Panel12, "Label145", 8, 6, "Serveur FTP");
+  etiquette(this, Panel12, "Label139", 8, 30, "Serveur :");
+  ComboBox12 = cree<TComboBox>(this, Panel12, "ComboBox12", 100, 26, 200, 21);
+  ComboBox12->OnSelect = [this](TObject* s) { ComboBox12Select(s); };
+  etiquette(this, Panel12, "Label140", 8, 58, "Utilisateur :");
+  UserIDEdit = cree<TEdit>(this, Panel12, "UserIDEdit", 100, 54, 200, 21);
+  etiquette(this, Panel12, "Label141", 8, 86, "Mot de passe :");
+  PasswordEdit = cree<TEdit>(this, Panel12, "PasswordEdit", 100, 82, 200, 21);
+  PasswordEdit->SetPasswordChar('*');
+  CheckBox9 = cree<TCheckBox>(this, Panel12, "CheckBox9", 308, 84, 120, 17);
+  CheckBox9->SetCaption("Mémo");
+  bouton(this, Panel12, "SpeedButton77", 308, 24, 100, 25, "Connexion");
+  bouton(this, Panel12, "SpeedButton85", 308, 52, 100, 25, "Nouveau");
+  etiquette(this, Panel12, "Label147", 420, 30, "Server: Disconnected");
+  Panel3 = cree<TPanel>(this, Panel12, "Panel3", 8, 114, 534, 25);
+  Panel3->SetCaption("Current directory is: ");
+
+  // Server listing and its commands.
+  cree<TPanel>(this, p, "Panel11", 444, 152, 550, 25)->SetCaption("Dossier courant sur serveur : ");
+  auto* commandes = cree<TPanel>(this, p, "CommandPanel", 444, 180, 550, 32);
+  commandes->SetCaption("");
+  for (auto [nom, gauche, legende] :
+       {std::tuple{"SpeedButton72", 4, "Supprimer"}, std::tuple{"SpeedButton73", 96, "Retour"},
+        std::tuple{"SpeedButton78", 188, "Créer"}, std::tuple{"SpeedButton95", 280, "Renommer"}})
+    bouton(this, commandes, nom, gauche, 4, 88, 24, legende)->SetEnabled(false);
+  bouton(this, commandes, "SpeedButton110", 372, 4, 24, 24)->SetEnabled(false);
+  cree<TListBox>(this, p, "DirectoryListBox", 444, 214, 550, 323);
+  cache(cree<TListBox>(this, p, "ListBox9", 444, 214, 100, 100));
+  etiquette(this, p, "Label150", 700, 540, "Dossier : 00  |  Fichier : 00 ");
+  etiquette(this, p, "Label146", 444, 540, "Information :");
+
+  // Transfers.
+  auto* transferts = cree<TPanel>(this, p, "Panel14", 444, 558, 550, 60);
+  transferts->SetCaption("");
+  for (auto [nom, gauche, largeur, legende] :
+       {std::tuple{"SpeedButton76", 4, 88, "Transférer"},
+        std::tuple{"SpeedButton83", 96, 108, "Transférer tout"},
+        std::tuple{"SpeedButton75", 208, 88, "Recevoir"},
+        std::tuple{"SpeedButton84", 300, 108, "Recevoir tout"}})
+    bouton(this, transferts, nom, gauche, 4, largeur, 24, legende)->SetEnabled(false);
+  cache(bouton(this, transferts, "SpeedButton99", 412, 4, 60, 24, "Arrêt"));
+  ProgressBar8 = cache(cree<TProgressBar>(this, transferts, "ProgressBar8", 4, 34, 300, 16));
+  ProgressBar8->SetMax(50);
+  Label142 = cache(etiquette(this, transferts, "Label142", 310, 36, "Wait..."));
+  cache(cree<TProgressBar>(this, transferts, "ProgressBar10", 380, 34, 100, 16));
+  cache(etiquette(this, transferts, "Label171", 484, 36, "0"));
+  cache(etiquette(this, transferts, "Label172", 500, 36, "/"));
+  cache(etiquette(this, transferts, "Label173", 510, 36, "00"));
+  bouton(this, p, "SpeedButton129", 931, 622, 23, 22)->OnClick = [this](TObject* s) {
+    SpeedButton129Click(s);
+  };
+  SpeedButton81 = bouton(this, p, "SpeedButton81", 958, 616, 33, 33);
+  SpeedButton81->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
+
+  // Server folder panel: create or rename on the server.
+  auto* serveur = cache(cree<TPanel>(this, p, "Panel15", 106, 288, 314, 129));
+  serveur->SetCaption("");
+  etiquette(this, serveur, "Label143", 8, 8, "Dossier ");
+  etiquette(this, serveur, "Label156", 28, 26, "...");
+  cree<TEdit>(this, serveur, "Edit7", 8, 46, 296, 21)->SetMaxLength(30);
+  bouton(this, serveur, "SpeedButton79", 8, 90, 90, 25, "Créer");
+  bouton(this, serveur, "SpeedButton96", 104, 90, 90, 25, "Renommer");
+  bouton(this, serveur, "SpeedButton80", 200, 90, 90, 25, "Annuler");
+}
+
+}  // namespace ostrel

@@ -1,0 +1,19 @@
+#pragma once
+// The about box: its texts in the interface language, set when it is built.
+#include "platform/vcl/Vcl.h"
+
+namespace ostrel {
+
+class TForm7 : public TForm {
+ public:
+  explicit TForm7(TComponent* Owner);
+
+  TImage* Image1 = nullptr;
+  TSpeedButton* SpeedButton1 = nullptr;  // close
+
+  void SpeedButton1Click(TObject* Sender);
+};
+
+extern TForm7* Form7;
+
+}  // namespace ostrel

@@ -1,0 +1,17 @@
+#pragma once
+// The three operations that put every translated text of the main window in
+// one language: the caller has set langue_interface to that language first.
+#include <cstdint>
+
+namespace ostrel {
+
+class TForm1;
+
+void textes_interface_francais(TForm1& fenetre);
+void textes_interface_anglais(TForm1& fenetre);
+void textes_interface_italien(TForm1& fenetre);
+
+// The table of one language (0 French, 1 English, 2 Italian); another value sets nothing.
+void textes_interface(TForm1& fenetre, std::int32_t langue);
+
+}  // namespace ostrel
