@@ -114,6 +114,7 @@ void TForm1::construit() {
   rappel_contexte_affichage(*this);
   win32::SetCurrentDir(dossier_installation);
   fin_construction_editeur();
+  affiche_etat_fenetre(this);
   // The recall window keeps the visibility the display context gave it, so
   // that a window left open at close comes back open.
   noms_photos = new TStringList;
@@ -152,6 +153,8 @@ void TForm1::construit() {
     for (TListBox* l : {static_cast<TListBox*>(f1), static_cast<TListBox*>(FileListBox2),
                         static_cast<TListBox*>(DirectoryListBox2)})
       l->SetScrollWidth(3 * f1->Width());
+  ComboBox5Change(this);
+  affiche_etat_fenetre(this);
 
   // 9. Files to send: those of the "Images" folder (entry 0 of the mail's list).
   win32::SetCurrentDir(dossier_installation + "/Images");
@@ -237,12 +240,7 @@ void TForm1::remplit_listes_annees() {
 }
 
 void TForm1::remplit_listes_mail_ftp() {
-  for (int k = 0; k < 15; ++k) {
-    if (projets_recents[k].empty()) continue;
-    auto* item = new TMenuItem(this);
-    item->SetCaption(projets_recents[k]);
-    Rappel1->Add(item);
-  }
+  construit_projets();
   for (int k = 1; k < 100; ++k)
     if (!adresses_destinataires[k].empty()) ComboBox8->Items()->Add(adresses_destinataires[k]);
   Label198->SetCaption(date_sauvegarde_destinataires);

@@ -84,6 +84,15 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
   sauvegarde_prog();
   sauvegarde_contexte_affichage(*this);
   sauvegarde_historique();
+  // 6. A changed drawing is saved or given up by the user; one that could not
+  // be saved keeps the window open. A drawing named here joins the recent projects.
+  const auto recents_avant = projets_recents;
+  if (!etape_sauvegarde_projet(Sender)) Action = caNone;
+  if (projets_recents != recents_avant) {
+    win32::SetCurrentDir(dossier_installation);
+    sauvegarde_reglages_systeme();
+    sauvegarde_collection();
+  }
 }
 
 void TForm1::SpeedButton111Click(TObject* Sender) {

@@ -31,6 +31,7 @@ void TForm1::cree_ressource() {
   cree_ressource_ftp();
   cree_ressource_classeurs();
   cree_ressource_editeur();
+  cree_ressource_projets();
   // Last: only what the text tables name and no slice above has built.
   cree_ressource_complements();
 

@@ -573,6 +573,102 @@ class TForm1 : public TForm, private FenetreContexte {
 
  public:
 
+  // ---- Drawing projects and the project recall window.
+  // Projet menu and the project entries of the pop-up and Actions menus.
+  TMenuItem* Ouvrir1 = nullptr;
+  TMenuItem* Sauver1 = nullptr;
+  TMenuItem* SauverSous1 = nullptr;
+  TMenuItem* Toutlesprojets3 = nullptr;
+  TMenuItem* Destruction1 = nullptr;
+  TMenuItem* Nouveau1 = nullptr;
+  TMenuItem* Dernierprojetdit1 = nullptr;
+  TMenuItem* N6 = nullptr;  // the recent projects follow it
+  TMenuItem* RappeldernierProjet1 = nullptr;
+  TMenuItem* Ouvrir2 = nullptr;
+  TMenuItem* Sauver2 = nullptr;
+  TMenuItem* Sauversous2 = nullptr;
+  TMenuItem* DernierProjetutilis1 = nullptr;
+  TMenuItem* DernireTacheffectue2 = nullptr;
+  TMenuItem* DernireTacheffectue3 = nullptr;
+  TMenuItem* GestiondesfichiersBak1 = nullptr;
+  TMenuItem* RappeldufichierBak1 = nullptr;
+  TMenuItem* Sauvegardeautomatique1 = nullptr;
+  // The recall window's other controls.
+  TUpDown* UpDown9 = nullptr;
+  TLabel* Label67 = nullptr;
+  TLabel* Label71 = nullptr;  // position, from 1
+  TLabel* Label70 = nullptr;
+  TLabel* Label29 = nullptr;
+  TLabel* Label31 = nullptr;  // filter
+  TLabel* Label28 = nullptr;
+  TLabel* Label69 = nullptr;  // name of the entry shown
+  TLabel* Label72 = nullptr;
+  TLabel* Label76 = nullptr;  // workbook
+  TSpeedButton* SpeedButton22 = nullptr;  // delete
+  TSpeedButton* SpeedButton33 = nullptr;  // "Rappel"
+  TSpeedButton* SpeedButton34 = nullptr;  // "Sortie"
+  TCheckBox* CheckBox2 = nullptr;
+  // The recent projects of the Projet menu.
+  class ProjetsRecents* recents = nullptr;
+
+  // Project commands.
+  void Ouvrir1Click(TObject* Sender);
+  void Sauver1Click(TObject* Sender);
+  void SauverSous1Click(TObject* Sender);
+  void Nouveau1Click(TObject* Sender);
+  void Nouveau_projet(TObject* Sender);
+  void SpeedButton109Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  // False when the drawing stays changed and unsaved: the switch is then given up.
+  bool prepare_changement_projet(TObject* Sender);
+  void charge_projet(TObject* Sender);
+  void sup1Click(TObject* Sender);
+  void affiche_mannequin_projet(TObject* Sender);
+  // The save step: asks whether a changed drawing is to be saved and saves it.
+  // False while the drawing stays changed and unsaved (the save failed or no
+  // name was given), so that a switch can keep it.
+  bool etape_sauvegarde_projet(TObject* Sender);
+  // Recent projects.
+  void rappel_projet_recent(int slot);
+  void ajoute_projet_recent(TObject* Sender);
+  void RappeldudernierProjet1Click(TObject* Sender);
+  void Dernierprojetdit1Click(TObject* Sender);
+  // Recall window.
+  void Toutlesprojets1Click(TObject* Sender);
+  void UpDown9Click(TObject* Sender, TUDBtnType Button);
+  void ComboBox2Change(TObject* Sender);
+  void SpeedButton33Click(TObject* Sender);
+  void SpeedButton22Click(TObject* Sender);
+  void ComboBox5Change(TObject* Sender);
+  void ComboBox1Change(TObject* Sender);
+  void liste_projets_classeur();
+  void Image1000DblClick(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void SpeedButton1301Click(TObject* Sender);
+  void SpeedButton1304Click(TObject* Sender);
+  void RappeldufichierBak1Click(TObject* Sender);
+  void Sauvegardeautomatique1Click(TObject* Sender);
+  void Sauvegardeautomatique2Click(TObject* Sender);
+  // Working state and window title.
+  void affiche_etat_fenetre(TObject* Sender);
+
+ private:
+  void cree_ressource_projets();
+  void construit_projets();  // the constructor's step: state and recent menu
+  // The native folder of the recall window's workbook (ComboBox5).
+  std::string dossier_rappel() const;
+  // Where a project name lies: an absolute path as it is, a bare name in dossier_rappel().
+  std::string chemin_projet(const std::string& projet) const;
+  bool sauve_dessin(TObject* Sender, bool demander_nom);
+  std::string demande_nom_dessin(const std::string& propose);
+  void montre_apercu(const std::string& nom);
+  void montre_entree_rappel(int position);
+  void efface_apercu();
+  int limite_rappel = -1;  // highest position of the recall window's list
+  std::string dossier_liste_rappel;  // the folder that list was made from
+
+ public:
+
  private:
   void cree_ressource();
   void cree_ressource_menus();

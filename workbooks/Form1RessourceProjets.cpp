@@ -86,6 +86,11 @@ void TForm1::cree_ressource_projets() {
   RappeldufichierBak1->OnClick = [this](TObject* s) { RappeldufichierBak1Click(s); };
   Sauvegardeautomatique1->OnClick = [this](TObject* s) { Sauvegardeautomatique1Click(s); };
 
+  // Actions > Collection > "Sélection d'une collection" shows the recall window.
+  TMenuItem* collection = Collection1 ? Collection1 : article(this, Actions1, "Collection1", "Collection");
+  article(this, collection, "Slectiondunecollection1", "Sélection d'une collection")->OnClick =
+      [this](TObject* s) { SpeedButton2Click(s); };
+
   // The project recall window, floating over the collections page.
   PageControl1->SetBounds(543, 0, 380, 665);
   TWinControl* page = TabSheet3;
@@ -121,6 +126,7 @@ void TForm1::cree_ressource_projets() {
   Label72 = etiquette(this, page, "Label72", 8, 570, 66, "Classeur ->");
   Label76 = etiquette(this, page, "Label76", 76, 570, 110, "Utilisateur");
   Label76->SetAutoSize(false);
+  Label76->SetBounds(76, 570, 110, 13);
   Label65 = cree<TLabel>(this, page, "Label65", 190, 570, 40, 13);
   ComboBox5->SetBounds(236, 566, 126, 21);
   ComboBox5->OnChange = [this](TObject* s) { ComboBox5Change(s); };
