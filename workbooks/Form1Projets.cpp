@@ -109,6 +109,7 @@ void TForm1::SpeedButton109Click(TObject* Sender) {
     return;
   }
   projet_courant = chemin;
+  fichier_du_dessin = chemin;
   ScrollBar1->SetVisible(false);
   ScrollBar2->SetVisible(false);
   affiche_mannequin_projet(Sender);
@@ -154,6 +155,7 @@ void TForm1::SpeedButton3Click(TObject* Sender) {
     win32::SetCurrentDir(dossier_installation);
     return;
   }
+  fichier_du_dessin = chemin;
   numero_mannequin = modele_en_cours = numero_mannequin_projet(chemin);
   if (numero_mannequin < 1) CheckBox4->SetEnabled(false);
   win32::SetCurrentDir(dossier_installation);
@@ -175,6 +177,7 @@ void TForm1::SpeedButton3Click(TObject* Sender) {
 
 void TForm1::Nouveau1Click(TObject* Sender) {
   if (!etape_sauvegarde_projet(Sender)) return;
+  fichier_du_dessin.clear();
   SpeedButton101Click(Sender);
 }
 
@@ -183,6 +186,7 @@ void TForm1::Nouveau_projet(TObject* Sender) {
   if (!etape_sauvegarde_projet(Sender)) return;
   numero_mannequin = 0;
   projet_courant.clear();
+  fichier_du_dessin.clear();
   TBitmap page;
   page.SetSize(470, 650);
   page.Canvas()->Brush()->SetStyle(bsSolid);

@@ -8,6 +8,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
+#include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"
 #include "workbooks/ProjetsTextes.h"
 
@@ -79,7 +80,9 @@ std::string TForm1::demande_nom_dessin(const std::string& propose) {
 bool TForm1::sauve_dessin(TObject* Sender, bool demander_nom) {
   const std::string actuel = projet_courant.empty() ? std::string() : chemin_projet(projet_courant);
   std::string cible = actuel;
-  if (demander_nom || cible.empty() || nature_image(cible) == NatureImage::Aucune) {
+  // A name that is not the drawing's own file is only proposed.
+  if (demander_nom || cible.empty() || cible != fichier_du_dessin ||
+      nature_image(cible) == NatureImage::Aucune) {
     cible = demande_nom_dessin(actuel);
     if (cible.empty()) return false;  // no name: the drawing stays changed
   }
@@ -101,6 +104,7 @@ bool TForm1::sauve_dessin(TObject* Sender, bool demander_nom) {
   }
   image_modifiee = 0;
   retouche_en_attente = 0;
+  fichier_du_dessin = cible;
   if (cible != actuel) {
     projet_courant = cible;
     SetCaption(projet_courant);

@@ -165,7 +165,8 @@ void TForm1::ComboBox1Change(TObject* Sender) {
     liste_fichiers_images();
   } else {
     // A workbook folder that is gone lists nothing.
-    reinitialise_tables_noms();
+    for (auto& nom : table_images) nom.clear();
+    nombre_images = 0;
   }
   if (filtre > 0) {
     std::vector<std::string> gardes;
@@ -249,6 +250,7 @@ void TForm1::SpeedButton33Click(TObject* Sender) {
   if (numero_mannequin < 1) CheckBox4->SetEnabled(false);
   projet_courant = nom;
   projet_a_charger = nom;
+  fichier_du_dessin = chemin;
   largeur_dessin = image.Width();
   hauteur_dessin = image.Height();
   format_dessin = largeur_dessin == 458 && hauteur_dessin == 430 ? 1

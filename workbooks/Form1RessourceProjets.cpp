@@ -64,11 +64,16 @@ void TForm1::cree_ressource_projets() {
   Sauver2 = article(this, Fichiers2, "Sauver2", "Sauver");
   Sauversous2 = article(this, Fichiers2, "Sauversous2", "Sauver sous?");
   Nouveau2 = article(this, Fichiers2, "Nouveau2", "Nouveau");
+  // The project entries open the sub-menu, in their designed order.
+  int rang = 0;
+  for (TMenuItem* m : {RappeldernierProjet1, Ouvrir2, Sauver2, Sauversous2, Nouveau2})
+    Fichiers2->Insert(rang++, m);
   RappeldernierProjet1->OnClick = [this](TObject* s) { RappeldudernierProjet1Click(s); };
   Ouvrir2->OnClick = [this](TObject* s) { Ouvrir1Click(s); };
   Sauver2->OnClick = [this](TObject* s) { Sauver1Click(s); };
   Sauversous2->OnClick = [this](TObject* s) { SauverSous1Click(s); };
-  if (!Nouveau2->OnClick) Nouveau2->OnClick = [this](TObject* s) { Nouveau1Click(s); };
+  // A new drawing asks first whether the changed one is saved.
+  Nouveau2->OnClick = [this](TObject* s) { Nouveau1Click(s); };
   DernierProjetutilis1 =
       article(this, PopupMenu1->Items(), "DernierProjetutilis1", "Dernier Projet utilisé");
   DernierProjetutilis1->OnClick = [this](TObject* s) { Dernierprojetdit1Click(s); };

@@ -107,18 +107,33 @@ TEST_F(ProjetsSauvegarde, WithoutANameTheDrawingStaysChangedAndInTheView) {
   EXPECT_EQ(f().Image1->Canvas()->Pixels(10, 10), vert);
 }
 
-TEST_F(ProjetsSauvegarde, ASaveThatFailsKeepsTheFlagTheDrawingAndTheOldFile) {
+TEST_F(ProjetsSauvegarde, ASaveThatFailsKeepsTheFlagAndTheDrawing) {
+  ecrit_image(dossier / "parti" / "robe.bmp", 30, 20, rouge);
   demarre();
-  ouvre(dossier / "robe.bmp");
+  ouvre(dossier / "parti" / "robe.bmp");
   dessine(vert);
   // The project's folder went away meanwhile.
-  projet_courant = (dossier / "parti" / "robe.bmp").string();
+  fs::remove_all(dossier / "parti");
+  const std::string chemin = (dossier / "parti" / "robe.bmp").string();
   repondeur.ExpectMessage(question, IDYES);
-  repondeur.ExpectMessage("Le dessin n'a pas pu être enregistré :\n" + projet_courant, IDOK);
+  repondeur.ExpectMessage("Le dessin n'a pas pu être enregistré :\n" + chemin, IDOK);
   UserInput::ClickMenuItem(f().Dernierprojetdit1);
   EXPECT_EQ(image_modifiee, 1);
   EXPECT_EQ(f().Image1->Canvas()->Pixels(4, 4), vert);
-  EXPECT_EQ(projet_courant, (dossier / "parti" / "robe.bmp").string());
+  EXPECT_EQ(projet_courant, chemin);
+}
+
+TEST_F(ProjetsSauvegarde, ANameThatIsNotTheDrawingsOwnFileIsOnlyProposed) {
+  demarre();
+  ouvre(dossier / "robe.bmp");
+  dessine(vert);
+  // The thumbnails name each photo they draw.
+  projet_courant = "autre.bmp";
+  repondeur.ExpectMessage(question, IDYES);
+  repondeur.ExpectSaveFile("");
+  UserInput::ClickMenuItem(f().Ouvrir1);
+  EXPECT_EQ(image_modifiee, 1);
+  EXPECT_EQ(lit_image(dossier / "autre.bmp").Canvas()->Pixels(4, 4), bleu);
   EXPECT_EQ(lit_image(dossier / "robe.bmp").Canvas()->Pixels(4, 4), rouge);
 }
 
@@ -146,10 +161,11 @@ TEST_F(ProjetsSauvegarde, TheSaveCommandSavesWithoutAskingAndSaveAsAsksForAName)
 }
 
 TEST_F(ProjetsSauvegarde, TheCloseAsksAndAFailedSaveKeepsTheWindowOpen) {
+  ecrit_image(dossier / "parti" / "robe.bmp", 30, 20, rouge);
   demarre();
-  ouvre(dossier / "robe.bmp");
+  ouvre(dossier / "parti" / "robe.bmp");
   dessine(vert);
-  projet_courant = (dossier / "parti" / "robe.bmp").string();
+  fs::remove_all(dossier / "parti");
   repondeur.ExpectMessage(question, IDYES);
   repondeur.ExpectMessage("Le dessin n'a pas pu être enregistré :\n" + projet_courant, IDOK);
   TCloseAction action = caHide;
@@ -157,10 +173,23 @@ TEST_F(ProjetsSauvegarde, TheCloseAsksAndAFailedSaveKeepsTheWindowOpen) {
   EXPECT_EQ(action, caNone);
   EXPECT_EQ(image_modifiee, 1);
 
-  projet_courant = (dossier / "robe.bmp").string();
+  // The folder is back: the next close saves.
+  fs::create_directories(dossier / "parti");
   repondeur.ExpectMessage(question, IDYES);
   ferme();
+  EXPECT_EQ(lit_image(dossier / "parti" / "robe.bmp").Canvas()->Pixels(4, 4), vert);
+}
+
+TEST_F(ProjetsSauvegarde, ANewDrawingAsksFirst) {
+  demarre();
+  ouvre(dossier / "robe.bmp");
+  dessine(vert);
+  repondeur.ExpectMessage(question, IDYES);
+  UserInput::ClickMenuItem(f().Nouveau2);
   EXPECT_EQ(lit_image(dossier / "robe.bmp").Canvas()->Pixels(4, 4), vert);
+  EXPECT_EQ(projet_courant, "");
+  EXPECT_EQ(f().Image1->Picture()->Width(), 470);
+  EXPECT_EQ(f().Image1->Picture()->Height(), 650);
 }
 
 TEST_F(ProjetsSauvegarde, AnUnchangedDrawingAsksNothing) {
