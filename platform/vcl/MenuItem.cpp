@@ -65,7 +65,8 @@ void TMenuItem::SetCaption(const std::string& caption) {
   caption_ = caption;
   QAction* a = link_->action;
   a->setSeparator(caption == "-");
-  a->setText(Q(caption));
+  // Some styles draw a separator's text beside its line.
+  a->setText(caption == "-" ? QString() : Q(caption));
 }
 
 void TMenuItem::ApplyCheck() {
