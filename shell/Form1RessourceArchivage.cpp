@@ -71,7 +71,7 @@ void TForm1::cree_ressource_archivage() {
   etiquette(this, p, "Label99", 400, 44, "Année ->");
   ComboBox7 = cree<TComboBox>(this, p, "ComboBox7", 460, 40, 97, 21);
   ComboBox7->SetStyle(csDropDownList);
-  Label186 = etiquette(this, p, "Label186", 660, 44, "");
+  Label186 = etiquette(this, p, "Label186", 570, 24, "");
   etiquette(this, p, "Label96", 570, 44, "QT :");
   etiquette(this, p, "Label97", 600, 44, "0");
   CheckListBox1 = cree<TCheckListBox>(this, p, "CheckListBox1", 400, 68, 290, 160);

@@ -142,7 +142,17 @@ void cree_manquant(TForm1& f, const Manquant& m) {
 }  // namespace
 
 void TForm1::cree_ressource_complements() {
+  const bool classeur_nomme = FindComponent("Label8") == nullptr;
   for (const Manquant& m : manquants) cree_manquant(*this, m);
+  // The title of the selected workbook goes before the name, wherever its slice put it.
+  auto* titre = dynamic_cast<TControl*>(FindComponent("Label8"));
+  auto* nom = dynamic_cast<TControl*>(FindComponent("Label9"));
+  if (classeur_nomme && titre && nom && nom->Parent() == titre->Parent()) {
+    if (nom->Left() >= 100)
+      titre->SetBounds(nom->Left() - 100, nom->Top(), 96, 13);
+    else
+      titre->SetBounds(nom->Left(), nom->Top() + 16, 150, 13);
+  }
 
   // Menu items of the workbook slice, under the designed parents.
   TMenuItem* classeur = article(this, Actions1, "Collection1", "Collection");

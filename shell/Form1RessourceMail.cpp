@@ -46,7 +46,7 @@ void TForm1::cree_ressource_mail() {
       ->SetCaption("Fichier ZIP (compressé)");
   bouton(this, p, "SpeedButton58", 222, 380, 23, 22)->SetEnabled(false);
   SpeedButton46 = bouton(this, p, "SpeedButton46", 250, 380, 23, 22);
-  etiquette(this, p, "Label32", 166, 420, "Compression :");
+  etiquette(this, p, "Label32", 130, 420, "Compression :");
   cree<TCheckBox>(this, p, "CheckBox7", 226, 418, 20, 17);
   auto* qualite = cree<TComboBox>(this, p, "ComboBox9", 250, 416, 90, 21);
   qualite->SetStyle(csDropDownList);
@@ -59,8 +59,8 @@ void TForm1::cree_ressource_mail() {
   // Connection and sending state.
   bouton(this, p, "SpeedButton10", 40, 456, 110, 25, "CONNEXION");
   etiquette(this, p, "Label57", 216, 462, "Connexion :");
-  etiquette(this, p, "Label12", 280, 462, "...");
-  etiquette(this, p, "Label84", 360, 462, "");
+  etiquette(this, p, "Label12", 300, 462, "...");
+  etiquette(this, p, "Label84", 380, 462, "");
   etiquette(this, p, "Label58", 40, 500, "Etat de l'envoi :");
   etiquette(this, p, "Label55", 144, 500, "...");
 
@@ -97,14 +97,14 @@ void TForm1::cree_ressource_mail() {
   TabSheet12 = feuille(this, PageControl7, "TabSheet12", "Les classeurs");
   etiquette(this, TabSheet12, "Label83", 44, 4, "Les collections");
   etiquette(this, TabSheet12, "Label62", 9, 20, "Année :");
-  Label124 = etiquette(this, TabSheet12, "Label124", 120, 20, "");
+  Label124 = etiquette(this, TabSheet12, "Label124", 60, 20, "");
   SpeedButton70 = bouton(this, TabSheet12, "SpeedButton70", 163, 15, 23, 22);
   bouton(this, TabSheet12, "SpeedButton116", 140, 15, 23, 22);
   ListBox3 = cree<TListBox>(this, TabSheet12, "ListBox3", 4, 40, 185, 443);
   etiquette(this, TabSheet12, "Label50", 9, 490, "->");
   etiquette(this, TabSheet12, "Label49", 29, 490, "Utilisateur");
-  etiquette(this, TabSheet12, "Label81", 9, 570, "Nombre :");
-  Label82 = etiquette(this, TabSheet12, "Label82", 104, 570, "0");
+  etiquette(this, TabSheet12, "Label81", 9, 540, "Nombre :");
+  Label82 = etiquette(this, TabSheet12, "Label82", 150, 540, "0");
   bouton(this, TabSheet12, "SpeedButton25", 114, 566, 23, 22)->OnClick = [this](TObject* s) {
     SpeedButton25Click(s);
   };

@@ -19,24 +19,24 @@ struct Place {
 
 // The labels in reading order.
 const Place places[] = {
-    {"Label1", 150, 16, 380, 20, "Ostrel de Velmora"},
-    {"Label2", 150, 48, 380, 16, "INTRODUCTION :"},
-    {"Label3", 150, 68, 380, 44, ""},
-    {"Label9", 150, 116, 380, 30, ""},
-    {"Label7", 150, 150, 380, 30, ""},
-    {"Label12", 150, 184, 380, 58, ""},
-    {"Label20", 150, 246, 380, 16, ""},
-    {"Label21", 150, 264, 380, 16, ""},
-    {"Label22", 150, 282, 380, 30, ""},
-    {"Label16", 150, 318, 380, 16, ""},
-    {"Label10", 166, 336, 364, 16, ""},
-    {"Label13", 166, 354, 364, 16, ""},
-    {"Label14", 166, 372, 364, 16, ""},
-    {"Label15", 166, 390, 364, 16, ""},
-    {"Label6", 166, 408, 364, 16, ""},
-    {"Label17", 166, 426, 364, 16, ""},
-    {"Label4", 150, 452, 380, 30, ""},
-    {"Label8", 16, 492, 200, 16, "Compil du (19/04/2015)"},
+    {"Label1", 150, 16, 430, 20, "Ostrel de Velmora"},
+    {"Label2", 150, 44, 430, 16, "INTRODUCTION :"},
+    {"Label3", 150, 64, 430, 44, ""},
+    {"Label9", 150, 112, 430, 30, ""},
+    {"Label7", 150, 146, 430, 44, ""},
+    {"Label12", 150, 194, 430, 58, ""},
+    {"Label20", 150, 258, 430, 16, ""},
+    {"Label21", 150, 276, 430, 16, ""},
+    {"Label22", 150, 294, 430, 44, ""},
+    {"Label16", 150, 344, 430, 16, ""},
+    {"Label10", 166, 362, 414, 16, ""},
+    {"Label13", 166, 380, 414, 30, ""},
+    {"Label14", 166, 412, 414, 16, ""},
+    {"Label15", 166, 430, 414, 30, ""},
+    {"Label6", 166, 462, 414, 16, ""},
+    {"Label17", 166, 480, 414, 16, ""},
+    {"Label4", 150, 506, 430, 30, ""},
+    {"Label8", 16, 562, 200, 16, "Compil du (19/04/2015)"},
 };
 
 // Our own picture: the program's name on the ground of the splash.
@@ -61,7 +61,7 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
     TFormResourceGuard building(this);
     SetName("Form7");
     SetCaption("A propos de Ostrel de VELMORA");
-    SetClientSize(548, 520);
+    SetClientSize(600, 600);
     SetPosition(poScreenCenter);
     SetBorderStyle(bsDialog);
     Image1 = cree<TImage>(this, this, "Image1", 16, 16, 120, 160);
@@ -72,7 +72,7 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
       l->SetWordWrap(true);
       l->SetCaption(p.legende);
     }
-    SpeedButton1 = cree<TSpeedButton>(this, this, "SpeedButton1", 440, 486, 90, 25);
+    SpeedButton1 = cree<TSpeedButton>(this, this, "SpeedButton1", 490, 556, 90, 25);
     SpeedButton1->SetCaption("Fermer");
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   }

@@ -153,12 +153,14 @@ class EventRouter : public QObject {
 
   bool Key(QObject* receiver, QKeyEvent* e) {
     if (e == replaying_) return false;
-    const auto id = std::make_tuple(static_cast<const void*>(e), int(e->type()), e->timestamp());
-    if (id == lastKey_) return false;
-    lastKey_ = id;
     QWidget* w = AsWidget(receiver);
     TControl* c = Live(w);
     if (!c || !c->Enabled()) return false;
+    // Counted once, at the first control that receives it: a key from the
+    // display passes its window before it reaches the focused widget.
+    const auto id = std::make_tuple(static_cast<const void*>(e), int(e->type()), e->timestamp());
+    if (id == lastKey_) return false;
+    lastKey_ = id;
     QPointer<QWidget> guard(w);
     const bool press = e->type() == QEvent::KeyPress;
     const TShiftState shift = ShiftOf(e->modifiers());
