@@ -12,6 +12,7 @@
 #include "workbooks/NomClasseur.h"
 #include "workbooks/TablesNoms.h"
 #include "workbooks/TextesClasseurs.h"
+#include "workbooks/Voisins.h"
 
 namespace ostrel {
 
@@ -127,16 +128,21 @@ void TForm1::ListBox2Click(TObject* Sender) {
     return;
   }
   win32::SetCurrentDir(dossier_annee());
+  Sauver1Click(Sender);
+  affiche_etat_fenetre(Sender);
   const int i = ListBox2->ItemIndex();
   for (TComboBox* c : {ComboBox5}) c->SetItemIndex(i);
   for (TListBox* l : {ListBox3, ListBox5})
     if (i < l->Items()->Count()) l->SetItemIndex(i);
+  classeur_du_courrier(*this, Sender);
   const std::string nom = i >= 0 && i < ListBox2->Items()->Count() ? ListBox2->Items()->Strings(i) : "";
   Label85->SetCaption(nom);
   Label85->SetAlignment(longueur_caracteres(nom) > 30 ? taRightJustify : taLeftJustify);
   Label133->SetVisible(true);
   Label133->Repaint();
-  SpeedButton1000Click(Sender);
+  // The recall of the chosen project rebuilds the workbook's content pages.
+  SpeedButton33Click(Sender);
+  if (dossier_contenu != dossier_classeur(i)) SpeedButton1000Click(Sender);
   const bool long_nom = longueur_caracteres(nom) >= 29;
   Label9->SetCaption(long_nom ? ".." + derniers_caracteres(nom, 28) : nom);
   Label74->SetCaption(nom);
@@ -164,14 +170,17 @@ void TForm1::SpeedButton1820Click(TObject*) {
     TabSheet14->SetCaption(std::to_string(nombre_classeurs) + " workbook créées");
     Label109->SetCaption(std::to_string(nombre_classeurs));
     Label82->SetCaption(std::to_string(ListBox2->Items()->Count()));
+    ComboBox5Change(this);
   }
   ComboBox3Change(this);
   Label9->SetAlignment(longueur_caracteres(Label9->Caption()) > 25 ? taRightJustify : taLeftJustify);
 }
 
-void TForm1::ComboBox3Change(TObject*) {
+void TForm1::ComboBox3Change(TObject* Sender) {
   win32::SetCurrentDir(dossier_annee());
+  Sauver1Click(Sender);
   CheckListBox2->Items()->Clear();
+  affiche_etat_fenetre(Sender);
   ListBox2->SetScrollWidth(240);
   ListBox5->SetScrollWidth(240);
   Label88->SetCaption("00");
@@ -248,6 +257,7 @@ void TForm1::change_annee() {
   remplit_listes_classeurs();
   onglet_selon_mannequin();
   SpeedButton1000Click(this);
+  liste_projets_classeur();
 }
 
 void TForm1::remplit_listes_classeurs() {
@@ -266,6 +276,7 @@ void TForm1::remplit_listes_classeurs() {
   TabSheet14->SetCaption(std::to_string(nombre_classeurs) + " classeurs créées");
   Label109->SetCaption(std::to_string(nombre_classeurs));
   Label82->SetCaption(std::to_string(nombre_classeurs));
+  ComboBox5Change(this);
 }
 
 void TForm1::Renommerlacollection1Click(TObject*) {

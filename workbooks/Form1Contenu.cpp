@@ -6,6 +6,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
+#include "editor/EtatEditeur.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -13,7 +14,9 @@
 #include "workbooks/NomClasseur.h"
 #include "workbooks/TablesNoms.h"
 #include "workbooks/TextesClasseurs.h"
+#include "workbooks/Mannequins.h"
 #include "workbooks/Vignette.h"
+#include "workbooks/Voisins.h"
 
 namespace ostrel {
 
@@ -206,14 +209,16 @@ void TForm1::double_clic_vignette(TObject* Sender) {
   if (it == vignettes_photos.end()) return;
   const int i = static_cast<int>(it - vignettes_photos.begin());
   if (i >= noms_photos->Count()) return;
+  if (axes_affiches == 1) trace_axes_page(Sender);
   if (retouche_en_attente) image_modifiee = 1;
+  if (image_modifiee) etape_ftp(*this, Sender);
   projet_courant = noms_photos->Strings(i);
   SetCaption(projet_courant);
   win32::SetCurrentDir(dossier_contenu);
   if (win32::FileExists(dossier_contenu + "/" + projet_courant)) ouvre_photo_classeur(Sender);
 }
 
-void TForm1::ouvre_photo_classeur(TObject*) {
+void TForm1::ouvre_photo_classeur(TObject* Sender) {
   const std::string chemin =
       !projet_courant.empty() && projet_courant[0] == '/' ? projet_courant
                                                           : win32::GetCurrentDir() + "/" + projet_courant;
@@ -221,18 +226,26 @@ void TForm1::ouvre_photo_classeur(TObject*) {
     win32::SetCurrentDir(dossier_installation);
     return;
   }
-  TPicture lue;
-  lue.LoadFromFile(chemin);
+  // The whole photo, as the drawing view works on it.
+  charge_image_travail(Sender, chemin);
   TBitmap image;
-  image.Assign(lue.Graphic());
+  if (image_travail && image_travail->Picture()->Graphic()) image.Assign(image_travail->Picture()->Graphic());
   Image1->SetBounds(Image1->Left(), Image1->Top(), image.Width(), image.Height());
   Image1->Picture()->SetGraphic(&image);
-  Label88->SetCaption(std::to_string(image.Width()));
-  Label90->SetCaption(std::to_string(image.Height()));
+  largeur_image = image.Width();
+  hauteur_image = image.Height();
+  Label88->SetCaption(std::to_string(largeur_image));
+  Label90->SetCaption(std::to_string(hauteur_image));
   SetCaption(projet_courant);
   ScrollBox5->HorzScrollBar()->SetPosition(0);
   ScrollBox5->VertScrollBar()->SetPosition(0);
   PageControl1->SetVisible(false);
+  // A photo named after a mannequin keeps the mannequin; another one fits the page when asked.
+  const int mannequin = numero_mannequin_projet(projet_courant);
+  const bool avec_mannequin =
+      mannequin > 0 && win32::FileExists(dossier_installation + "/Mannequins/" + nom_fichier_mannequin(mannequin));
+  if (!avec_mannequin && recadrage_automatique == 1) Reduction470_650(Sender);
+  ajoute_projet_recent(Sender);
   win32::SetCurrentDir(dossier_installation);
 }
 

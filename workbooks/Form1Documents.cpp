@@ -8,6 +8,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
+#include "editor/EtatEditeur.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -196,8 +197,8 @@ void TForm1::ScrollBox5MouseWheel(TObject*, int WheelDelta) {
 }
 
 void TForm1::onglet_selon_mannequin() {
-  // The mannequin number of the opened project belongs to the drawing projects;
-  // until a project names one, the page stays as it is.
+  if (numero_mannequin_affiche >= 200 && numero_mannequin_affiche <= 299)
+    PageControl15->SetActivePage(TabSheet19);
 }
 
 void TForm1::Standard1Click(TObject*) {

@@ -30,20 +30,28 @@ TSpeedButton* bouton(TComponent* owner, TWinControl* parent, const char* name, i
 }  // namespace
 
 void TForm1::cree_ressource_classeurs() {
-  // Collections list page.
-  Label9 = etiquette(this, TabSheet14, "Label9", 8, 8, "Utilisateur");
-  ListBox2->SetBounds(8, 60, 209, 440);
-  SpeedButton21 = bouton(this, TabSheet14, "SpeedButton21", 8, 520, 33, "↻",
+  // Collections list page, on the layout of the text tables' controls.
+  ListBox2->SetBounds(8, 60, 209, 260);
+  Label9 = etiquette(this, TabSheet14, "Label9", 120, 326, "Utilisateur");
+  SpeedButton21 = bouton(this, TabSheet14, "SpeedButton21", 196, 27, 23, "↻",
                          "Raffraichir la liste des classeurs");
-  SpeedButton38 = bouton(this, TabSheet14, "SpeedButton38", 44, 520, 33, "Abc",
+  SpeedButton21->SetHeight(22);
+  SpeedButton38 = bouton(this, TabSheet14, "SpeedButton38", 152, 373, 33, "Abc",
                          "Renommer la collection");
-  SpeedButton5 = bouton(this, TabSheet14, "SpeedButton5", 80, 520, 33, "✖",
+  SpeedButton5 = bouton(this, TabSheet14, "SpeedButton5", 188, 373, 33, "✖",
                         "Supprimer la collection");
-  Label109->SetBounds(124, 526, 40, 13);
-  etiquette(this, TabSheet14, "Label110", 8, 556, "Nouvelle collection");
-  Edit4 = cree<TEdit>(this, TabSheet14, "Edit4", 8, 572, 130, 21);
-  SpeedButton1 = bouton(this, TabSheet14, "SpeedButton1", 142, 570, 45, "Créer", "Créer");
-  SpeedButton3 = bouton(this, TabSheet14, "SpeedButton3", 190, 570, 25, "X", "Sortie sans sélection ");
+  for (TSpeedButton* b : {SpeedButton38, SpeedButton5}) b->SetHeight(33);
+  Label109->SetBounds(130, 480, 40, 13);
+  Edit4 = cree<TEdit>(this, TabSheet14, "Edit4", 8, 450, 180, 21);
+  SpeedButton3 = bouton(this, TabSheet14, "SpeedButton3", 192, 447, 23, "X", "Sortie sans sélection ");
+  SpeedButton3->SetHeight(22);
+  SpeedButton1 = bouton(this, TabSheet14, "SpeedButton1", 8, 475, 80, "Créer", "Créer");
+  // The turns sit with the picture tools of the collections page.
+  SpeedButton64 = bouton(this, TabSheet14, "SpeedButton64", 44, 560, 33, "↶",
+                         "Rotation de 90° à gauche");
+  SpeedButton59 = bouton(this, TabSheet14, "SpeedButton59", 80, 560, 33, "↷",
+                         "Rotation de 90° à droite");
+  for (TSpeedButton* b : {SpeedButton64, SpeedButton59}) b->SetHeight(33);
 
   PopupMenuClasseurs = new TPopupMenu(this);
   PopupMenuClasseurs->SetName("PopupMenuClasseurs");
@@ -76,9 +84,9 @@ void TForm1::cree_ressource_classeurs() {
   SpeedButton20 = bouton(this, Panel5, "SpeedButton20", 144, 84, 120, "Annuler", "Annuler");
 
   // The recall window's name panel and refresh button.
-  SpeedButton1820 = bouton(this, TabSheet3, "SpeedButton1820", 336, 60, 25, "↻",
+  SpeedButton1820 = bouton(this, TabSheet3, "SpeedButton1820", 8, 594, 25, "↻",
                            "Raffraichir la liste des classeurs");
-  Label65 = cree<TLabel>(this, TabSheet3, "Label65", 280, 64, 40, 13);
+  Label65 = cree<TLabel>(this, TabSheet3, "Label65", 190, 570, 40, 13);
   Panel2 = cree<TPanel>(this, TabSheet3, "Panel2", 8, 200, 353, 96);
   Panel2->SetVisible(false);
   etiquette(this, Panel2, "Label66", 8, 8, "Nom de la collection");
@@ -86,56 +94,58 @@ void TForm1::cree_ressource_classeurs() {
   SpeedButton1810 = bouton(this, Panel2, "SpeedButton1810", 8, 60, 120, "Créer", "Créer");
   SpeedButton1811 = bouton(this, Panel2, "SpeedButton1811", 140, 60, 120, "Annuler", "Annuler");
 
-  // Photo page: the thumbnails column beside the drawing surface.
-  ScrollBox4 = cree<TScrollBox>(this, TabSheet21, "ScrollBox4", 495, 4, 205, 500);
-  Label38 = etiquette(this, TabSheet21, "Label38", 495, 508, "00");
-  Label201 = etiquette(this, TabSheet21, "Label201", 540, 508, "00");
-  Label45 = etiquette(this, TabSheet21, "Label45", 585, 508, "00");
-  Label48 = cree<TLabel>(this, TabSheet21, "Label48", 495, 524, 205, 13);
+  // Photo page: the thumbnails column beside the drawing surface. The page is
+  // the one shown from the start, so the first thumbnails are seen.
+  PageControl15->SetActivePage(TabSheet21);
+  ScrollBox4 = cree<TScrollBox>(this, TabSheet21, "ScrollBox4", 490, 0, 263, 430);
+  SpeedButton66 = bouton(this, TabSheet21, "SpeedButton66", 500, 436, 23, "✖", "Supprimer la photo");
+  SpeedButton67 = bouton(this, TabSheet21, "SpeedButton67", 526, 436, 23, "…", "Ouvrir le dossier");
+  SpeedButton1306 = bouton(this, TabSheet21, "SpeedButton1306", 552, 436, 23, "↻", "Actualiser");
+  for (TSpeedButton* b : {SpeedButton66, SpeedButton67, SpeedButton1306}) b->SetHeight(22);
+  Label38 = etiquette(this, TabSheet21, "Label38", 584, 440, "00");
+  Label45 = etiquette(this, TabSheet21, "Label45", 620, 440, "00");
+  Label133 = etiquette(this, TabSheet21, "Label133", 660, 440, "Wait...");
+  Label133->SetVisible(false);
+  ProgressBar4 = cree<TProgressBar>(this, TabSheet21, "ProgressBar4", 500, 462, 250, 12);
+  ProgressBar4->SetVisible(false);
+  Label48 = cree<TLabel>(this, TabSheet21, "Label48", 500, 480, 250, 13);
   Label48->SetAutoSize(false);
   Label48->SetCaption("...");
-  ProgressBar4 = cree<TProgressBar>(this, TabSheet21, "ProgressBar4", 495, 540, 205, 12);
-  ProgressBar4->SetVisible(false);
-  Label133 = etiquette(this, TabSheet21, "Label133", 630, 508, "Wait...");
-  Label133->SetVisible(false);
-  SpeedButton1306 = bouton(this, TabSheet21, "SpeedButton1306", 495, 560, 33, "↻", "Actualiser");
-  SpeedButton66 = bouton(this, TabSheet21, "SpeedButton66", 531, 560, 33, "✖", "Supprimer la photo");
-  SpeedButton67 = bouton(this, TabSheet21, "SpeedButton67", 567, 560, 33, "…", "Ouvrir le dossier");
-  SpeedButton64 = bouton(this, TabSheet21, "SpeedButton64", 603, 560, 33, "↶",
-                         "Rotation de 90° à gauche");
-  SpeedButton59 = bouton(this, TabSheet21, "SpeedButton59", 639, 560, 33, "↷",
-                         "Rotation de 90° à droite");
-  Label39 = etiquette(this, TabSheet21, "Label39", 495, 592, "Wait...");
+  Label88 = cree<TLabel>(this, TabSheet21, "Label88", 640, 522, 40, 13);
+  Label90 = cree<TLabel>(this, TabSheet21, "Label90", 690, 522, 40, 13);
+  Label74 = cree<TLabel>(this, TabSheet21, "Label74", 580, 544, 170, 13);
+  Label74->SetAutoSize(false);
+  Label201 = etiquette(this, TabSheet21, "Label201", 545, 566, "00");
+  Label39 = etiquette(this, TabSheet21, "Label39", 500, 600, "Wait...");
   Label39->SetVisible(false);
-  ProgressBar7 = cree<TProgressBar>(this, TabSheet21, "ProgressBar7", 540, 594, 160, 10);
+  ProgressBar7 = cree<TProgressBar>(this, TabSheet21, "ProgressBar7", 545, 602, 125, 10);
   ProgressBar7->SetVisible(false);
-  CheckBox14 = cree<TCheckBox>(this, TabSheet21, "CheckBox14", 495, 610, 150, 17);
+  CheckBox14 = cree<TCheckBox>(this, TabSheet21, "CheckBox14", 500, 620, 150, 17);
   CheckBox14->SetCaption("Filtrer par Mannequin");
   CheckBox14->SetVisible(false);
-  Label88 = cree<TLabel>(this, TabSheet21, "Label88", 640, 524, 30, 13);
-  Label90 = cree<TLabel>(this, TabSheet21, "Label90", 672, 524, 30, 13);
-  Label74 = cree<TLabel>(this, TabSheet21, "Label74", 495, 610, 205, 13);
-  Label74->SetAutoSize(false);
 
   // Video page.
-  Label7 = etiquette(this, TabSheet19, "Label7", 490, 508, "0");
-  Label34 = cree<TLabel>(this, TabSheet19, "Label34", 490, 526, 257, 13);
+  Label7 = etiquette(this, TabSheet19, "Label7", 490, 510, "0");
+  Label36 = etiquette(this, TabSheet19, "Label36", 600, 510, "Wait");
+  Label36->SetVisible(false);
+  Label34 = cree<TLabel>(this, TabSheet19, "Label34", 490, 530, 257, 13);
   Label34->SetAutoSize(false);
   Label34->SetCaption("...");
-  Label36 = etiquette(this, TabSheet19, "Label36", 600, 508, "Wait");
-  Label36->SetVisible(false);
-  SpeedButton69 = bouton(this, TabSheet19, "SpeedButton69", 490, 560, 33, "↻", "Actualiser");
-  SpeedButton60 = bouton(this, TabSheet19, "SpeedButton60", 526, 560, 33, "✖", "Supprimer la vidéo");
-  SpeedButton63 = bouton(this, TabSheet19, "SpeedButton63", 562, 560, 33, "…", "Ouvrir le dossier");
+  SpeedButton69 = bouton(this, TabSheet19, "SpeedButton69", 490, 585, 23, "↻", "Actualiser");
+  SpeedButton60 = bouton(this, TabSheet19, "SpeedButton60", 516, 585, 23, "✖", "Supprimer la vidéo");
+  SpeedButton63 = bouton(this, TabSheet19, "SpeedButton63", 542, 585, 23, "…", "Ouvrir le dossier");
 
   // Other documents page.
-  Label78 = etiquette(this, TabSheet8, "Label78", 490, 514, "00");
-  Label134 = cree<TLabel>(this, TabSheet8, "Label134", 490, 532, 257, 13);
+  Label134 = cree<TLabel>(this, TabSheet8, "Label134", 490, 540, 257, 13);
   Label134->SetAutoSize(false);
   Label134->SetCaption("...");
-  SpeedButton68 = bouton(this, TabSheet8, "SpeedButton68", 490, 560, 33, "↻", "Actualiser");
-  SpeedButton35 = bouton(this, TabSheet8, "SpeedButton35", 526, 560, 33, "✖", "Supprimer le fichier");
-  SpeedButton62 = bouton(this, TabSheet8, "SpeedButton62", 562, 560, 33, "…", "Ouvrir le dossier");
+  Label78 = etiquette(this, TabSheet8, "Label78", 560, 566, "00");
+  SpeedButton68 = bouton(this, TabSheet8, "SpeedButton68", 490, 585, 23, "↻", "Actualiser");
+  SpeedButton35 = bouton(this, TabSheet8, "SpeedButton35", 516, 585, 23, "✖", "Supprimer le fichier");
+  SpeedButton62 = bouton(this, TabSheet8, "SpeedButton62", 542, 585, 23, "…", "Ouvrir le dossier");
+  for (TSpeedButton* b : {SpeedButton69, SpeedButton60, SpeedButton63, SpeedButton68, SpeedButton35,
+                          SpeedButton62})
+    b->SetHeight(22);
 
   // Mail page: the workbook's caption and folders.
   Label49 = cree<TLabel>(this, TabSheet12, "Label49", 4, 490, 185, 13);

@@ -6,6 +6,7 @@
 
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
+#include "editor/EtatEditeur.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -89,18 +90,13 @@ void tourne_photo(TForm1& f, bool gauche) {
     f.ProgressBar7->SetVisible(false);
     f.Image1->SetBounds(f.Image1->Left(), f.Image1->Top(), tournee.Width(), tournee.Height());
     f.Image1->Picture()->SetGraphic(&tournee);
-    f.Label88->SetCaption(std::to_string(tournee.Width()));
-    f.Label90->SetCaption(std::to_string(tournee.Height()));
-    // Written beside the photo and renamed over it: a failed write leaves the photo whole.
-    if (!tournee.Empty()) {
-      if (jpeg) {
-        TJPEGImage j;
-        j.Assign(&tournee);
-        j.SaveToFile(chemin);
-      } else if (bmp) {
-        tournee.SaveToFile(chemin);
-      }
-    }
+    largeur_image = tournee.Width();
+    hauteur_image = tournee.Height();
+    f.Label88->SetCaption(std::to_string(largeur_image));
+    f.Label90->SetCaption(std::to_string(hauteur_image));
+    // The view's picture goes over the photo in the photo's format, through a
+    // file beside it renamed over it: a failed write leaves the photo whole.
+    if (!tournee.Empty()) f.sauve_image_sous(nullptr, chemin);
   } catch (const std::exception& e) {
     f.ProgressBar7->SetVisible(false);
     boite_texte(en_langue(tc::tour_impossible) + e.what(), en_langue(titre_information),

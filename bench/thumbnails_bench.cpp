@@ -1,0 +1,258 @@
+// The thumbnail pass of the content browser over a workbook of 200 photos of
+// 4000 x 3000 pixels, beside vipsthumbnail making thumbnails of the same size
+// from the same files: time, ratio and peak memory of both. Each pass runs in
+// a process of its own so that its peak memory is its own.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/jpeg/Jpeg.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Clock.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+#include "workbooks/EtatClasseurs.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace ostrel;
+using horloge = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kPhotos = 200;
+constexpr int kLargeur = 4000, kHauteur = 3000;
+
+double ms_depuis(horloge::time_point t0) {
+  return std::chrono::duration<double, std::milli>(horloge::now() - t0).count();
+}
+
+std::string annee() { return std::to_string(win32::Now().year); }
+
+// Gradients, stripes and noise: a picture that compresses like a photo does.
+void genere_photo(const fs::path& chemin, int graine) {
+  jpeg::RgbImage image;
+  image.width = kLargeur;
+  image.height = kHauteur;
+  image.pixels.resize(static_cast<std::size_t>(kLargeur) * kHauteur * 3);
+  std::uint32_t alea = 2463534242u + static_cast<std::uint32_t>(graine) * 7919u;
+  for (int y = 0; y < kHauteur; ++y) {
+    std::uint8_t* p = image.pixels.data() + static_cast<std::size_t>(y) * kLargeur * 3;
+    for (int x = 0; x < kLargeur; ++x) {
+      alea ^= alea << 13;
+      alea ^= alea >> 17;
+      alea ^= alea << 5;
+      const int bruit = static_cast<int>(alea & 31) - 16;
+      const auto borne = [](int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+      p[3 * x] = borne(x * 255 / kLargeur + bruit);
+      p[3 * x + 1] = borne(y * 255 / kHauteur + bruit);
+      p[3 * x + 2] = borne(((x / 40 + y / 30 + graine) % 2) * 120 + 60 + bruit);
+    }
+  }
+  if (!jpeg::EncodeFile(chemin.string(), image, 90)) {
+    std::fprintf(stderr, "cannot write %s\n", chemin.c_str());
+    std::exit(1);
+  }
+}
+
+// The program folder of the bench: a workbook of 200 photos and one of 50
+// holding the same files.
+fs::path prepare(const fs::path& racine) {
+  const fs::path dossier = racine / "Ostrel";
+  const fs::path grand = dossier / "Images" / annee() / "Photos200";
+  const fs::path petit = dossier / "Images" / annee() / "Photos050";
+  fs::create_directories(grand);
+  fs::create_directories(petit);
+  int faites = 0;
+  for (int i = 0; i < kPhotos; ++i) {
+    char nom[32];
+    std::snprintf(nom, sizeof nom, "photo%03d.jpg", i);
+    if (!fs::exists(grand / nom)) {
+      genere_photo(grand / nom, i);
+      ++faites;
+    }
+    if (i < 50 && !fs::exists(petit / nom)) fs::create_hard_link(grand / nom, petit / nom);
+  }
+  if (faites) std::printf("generated %d photos of %d x %d in %s\n", faites, kLargeur, kHauteur, grand.c_str());
+  return dossier;
+}
+
+struct Mesure {
+  double ms = 0;
+  double pic_mo = 0;
+  bool ok = false;
+};
+
+// Runs argv and waits: its wall time and peak resident memory. A child started
+// straight from this process would count this process's own peak in its
+// own (the memory is shared until the child's exec), so a small intermediate
+// process, freshly executed, starts it and reports.
+int mesure(int argc, char** argv) {
+  std::vector<char*> args(argv + 3, argv + argc);
+  args.push_back(nullptr);
+  const auto t0 = horloge::now();
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return 1;
+  int etat = 0;
+  rusage usage{};
+  if (wait4(pid, &etat, 0, &usage) != pid) return 1;
+  const bool ok = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+  std::ofstream(argv[2]) << ms_depuis(t0) << " " << usage.ru_maxrss << " " << ok << "\n";
+  return 0;
+}
+
+Mesure lance(const std::vector<std::string>& commande) {
+  const fs::path resultat = fs::temp_directory_path() / ("ostrel_mesure_" + std::to_string(getpid()));
+  std::vector<std::string> argv = {"/proc/self/exe", "--mesure", resultat.string()};
+  argv.insert(argv.end(), commande.begin(), commande.end());
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  Mesure m;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return m;
+  int etat = 0;
+  if (waitpid(pid, &etat, 0) != pid) return m;
+  std::ifstream in(resultat);
+  long kilo = 0;
+  int ok = 0;
+  if (in >> m.ms >> kilo >> ok) {
+    m.pic_mo = kilo / 1024.0;
+    m.ok = ok != 0;
+  }
+  fs::remove(resultat);
+  return m;
+}
+
+bool sur_le_chemin(const std::string& programme) {
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  std::string liste = path;
+  std::size_t debut = 0;
+  while (debut <= liste.size()) {
+    std::size_t fin = liste.find(':', debut);
+    if (fin == std::string::npos) fin = liste.size();
+    const fs::path p = fs::path(liste.substr(debut, fin - debut)) / programme;
+    if (::access(p.c_str(), X_OK) == 0) return true;
+    debut = fin + 1;
+  }
+  return false;
+}
+
+// The child: the main window on the bench folder, the workbook selected, then
+// the photo page's refresh (listing and thumbnails), timed.
+int passe(const fs::path& dossier, const std::string& classeur, const fs::path& resultat) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("XDG_CONFIG_HOME", (dossier / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (dossier / "data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (dossier / "cache").c_str(), 1);
+  fs::current_path(dossier);
+  Application->Initialize();
+  auto* f = new TForm1(Application);
+  limite_photos = 4;
+  const int i = f->ListBox2->Items()->IndexOf(classeur);
+  if (i < 0) return 2;
+  f->ListBox2->SetItemIndex(i);
+  f->ListBox2Click(nullptr);
+  const auto t0 = horloge::now();
+  f->SpeedButton1305Click(nullptr);
+  const double ms = ms_depuis(t0);
+  const std::size_t vignettes = f->vignettes_photos.size();
+  std::ofstream(resultat) << ms << " " << vignettes << "\n";
+  std::fflush(nullptr);
+  std::_Exit(vignettes > 0 ? 0 : 3);  // no close: the stores do not matter here
+}
+
+Mesure passe_programme(const fs::path& dossier, const char* classeur, std::size_t& vignettes) {
+  const fs::path resultat = dossier / "resultat.txt";
+  fs::remove(resultat);
+  Mesure m = lance({"/proc/self/exe", "--passe", dossier.string(), classeur, resultat.string()});
+  std::ifstream in(resultat);
+  double ms = 0;
+  vignettes = 0;
+  if (in >> ms >> vignettes) m.ms = ms;
+  else m.ok = false;
+  return m;
+}
+
+Mesure passe_vips(const fs::path& dossier, const char* classeur, int nombre) {
+  const fs::path sortie = dossier / "vips";
+  fs::remove_all(sortie);
+  fs::create_directories(sortie);
+  std::vector<std::string> argv = {"vipsthumbnail", "-s", "200x343!", "-o", (sortie / "%s_t.jpg").string()};
+  for (int i = 0; i < nombre; ++i) {
+    char nom[32];
+    std::snprintf(nom, sizeof nom, "photo%03d.jpg", i);
+    argv.push_back((dossier / "Images" / annee() / classeur / nom).string());
+  }
+  return lance(argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--passe") == 0) return passe(argv[2], argv[3], argv[4]);
+  if (argc >= 4 && std::strcmp(argv[1], "--mesure") == 0) return mesure(argc, argv);
+  if (argc == 3 && std::strcmp(argv[1], "--genere") == 0) {
+    prepare(argv[2]);
+    return 0;
+  }
+
+  const char* place = std::getenv("OSTREL_BENCH_DOSSIER");
+  const fs::path racine = place ? fs::path(place) : fs::temp_directory_path() / "ostrel_thumbnails_bench";
+  // The photos are made by a process of their own: this one stays small.
+  if (!lance({"/proc/self/exe", "--genere", racine.string()}).ok) {
+    std::fprintf(stderr, "the photos could not be made in %s\n", racine.c_str());
+    return 1;
+  }
+  const fs::path dossier = racine / "Ostrel";
+  const Mesure plancher = lance({"/bin/true"});
+
+  std::size_t v50 = 0, v200 = 0;
+  const Mesure p50 = passe_programme(dossier, "Photos050", v50);
+  const Mesure p200 = passe_programme(dossier, "Photos200", v200);
+  if (!p50.ok || !p200.ok) {
+    std::fprintf(stderr, "the thumbnail pass failed\n");
+    return 1;
+  }
+  std::printf("photos: %d JPEG files of %d x %d, thumbnails drawn into 200 x 343\n", kPhotos, kLargeur, kHauteur);
+  std::printf("ostrel thumbnail pass, %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v200, p200.ms,
+              p200.ms / static_cast<double>(v200), p200.pic_mo);
+  std::printf("ostrel thumbnail pass, %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v50, p50.ms,
+              p50.ms / static_cast<double>(v50), p50.pic_mo);
+  // 170 x 250 pixels of 3 bytes are kept for each thumbnail shown.
+  const double vignettes_mo = (v200 - v50) * 170.0 * 250 * 3 / (1024 * 1024);
+  std::printf("(a process that does nothing peaks at %.1f MB here)\n", plancher.pic_mo);
+  std::printf("peak growth from 50 to 200 photos: %.1f MB (the 150 extra thumbnails hold %.1f MB)\n",
+              p200.pic_mo - p50.pic_mo, vignettes_mo);
+
+  if (!sur_le_chemin("vipsthumbnail")) {
+    std::printf("vipsthumbnail not found (Debian's libvips-tools): comparison skipped\n");
+    return 0;
+  }
+  const Mesure v200m = passe_vips(dossier, "Photos200", kPhotos);
+  const Mesure v50m = passe_vips(dossier, "Photos050", 50);
+  if (!v200m.ok || !v50m.ok) {
+    std::printf("vipsthumbnail failed: comparison skipped\n");
+    return 0;
+  }
+  std::printf("vipsthumbnail -s 200x343!, %3d photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", kPhotos,
+              v200m.ms, v200m.ms / kPhotos, v200m.pic_mo);
+  std::printf("vipsthumbnail -s 200x343!, %3d photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", 50, v50m.ms,
+              v50m.ms / 50, v50m.pic_mo);
+  std::printf("ratio ostrel / vipsthumbnail (200 photos): time %.2f, peak memory %.2f\n", p200.ms / v200m.ms,
+              p200.pic_mo / v200m.pic_mo);
+  std::printf("(ostrel's peak includes the main window and the 200 thumbnails it keeps on show)\n");
+  return 0;
+}
