@@ -302,15 +302,20 @@ void TForm1::SpeedButton22Click(TObject* Sender) {
   UpDown9->SetPosition(0);
 }
 
-// "Sélection d'une collection" shows the window with the man filter named.
+// "Sélection d'une collection" shows the window with the man projects; the
+// list is filtered too, so that it says what the filter names.
 void TForm1::SpeedButton2Click(TObject* Sender) {
-  ComboBox1->SetItemIndex(1);
   Toutlesprojets1Click(Sender);
+  if (!PageControl1->Visible()) return;
+  ComboBox1->SetItemIndex(1);
+  ComboBox1Change(Sender);
 }
 
 void TForm1::SpeedButton1301Click(TObject* Sender) {
-  ComboBox1->SetItemIndex(3);
   Toutlesprojets1Click(Sender);
+  if (!PageControl1->Visible()) return;
+  ComboBox1->SetItemIndex(3);
+  ComboBox1Change(Sender);
 }
 
 void TForm1::SpeedButton1304Click(TObject* Sender) {

@@ -125,7 +125,7 @@ void TForm1::cree_ressource_projets() {
   if (ComboBox2->Text().empty()) ComboBox2->SetText("Aucun Fichier");
   ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
   ComboBox1->SetBounds(262, 540, 100, 21);
-  ComboBox1->SetEnabled(false);  // the program alone chooses the filter
+  ComboBox1->SetEnabled(true);  // the user chooses the filter too
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
 
   Label72 = etiquette(this, page, "Label72", 8, 570, 66, "Classeur ->");

@@ -196,13 +196,19 @@ TEST_F(ProjetsRappel, DeletingAsksAndEitherAnswerShowsTheWholeListAgain) {
   EXPECT_EQ(f().Label69->Caption(), "a_150");
 }
 
-TEST_F(ProjetsRappel, TheMenuShowsAndHidesTheWindowWithTheManFilterNamed) {
+TEST_F(ProjetsRappel, TheMenuShowsAndHidesTheWindowWithTheManProjects) {
   ecrit_image(classeur() / "a.bmp", 10, 10, rouge);
+  ecrit_image(classeur() / "b_120.bmp", 10, 10, rouge);
   ouvre_classeur();
   f().PageControl1->SetVisible(false);
-  f().SpeedButton2Click(nullptr);
+  UserInput::ClickMenuItem(dynamic_cast<TMenuItem*>(f().FindComponent("Slectiondunecollection1")));
   EXPECT_TRUE(f().PageControl1->Visible());
   EXPECT_EQ(f().ComboBox1->ItemIndex(), 1);
+  EXPECT_EQ(f().Label31->Caption(), "Type homme");
+  EXPECT_EQ(liste(), (std::vector<std::string>{"b_120.bmp"}));
+  // The user may choose another filter.
+  UserInput::ChooseItem(f().ComboBox1, 0);
+  EXPECT_EQ(liste().size(), 2u);
   EXPECT_EQ(f().PageControl1->Width(), 380);
   EXPECT_EQ(f().PageControl1->Height(), 665);
   EXPECT_EQ(f().Caption(), "Ostrel version 2");
