@@ -38,8 +38,11 @@ std::string debut(const std::string& s, std::size_t n) { return s.substr(0, std:
 // and its arguments, one file each.
 std::vector<std::string> arguments_commande;
 
+// A program that cannot be started is said so: nothing opening looks like success.
 bool lance(const std::vector<std::string>& arguments, const std::string& dossier) {
-  return win32::WinExecArgs(programmes_appeles[0], arguments, dossier) > 31;
+  if (win32::WinExecArgs(programmes_appeles[0], arguments, dossier) > 31) return true;
+  message_langue(tc::programme_non_demarre, titre_message, MB_OK | MB_ICONINFORMATION);
+  return false;
 }
 
 }  // namespace

@@ -156,8 +156,10 @@ void TForm1::cree_ressource_classeurs() {
   CheckListBox3 = dynamic_cast<TCheckListBox*>(FindComponent("CheckListBox3"));
 
   // Archive page: its year list beside the calendar year's.
+  // It follows ComboBox3's index; the archive page shows its own year list.
   ComboBox6 = cree<TComboBox>(this, TabSheet5, "ComboBox6", 8, 12, 97, 21);
   ComboBox6->SetStyle(csDropDownList);
+  ComboBox6->SetVisible(false);
 
   // Workstation panes (FTP page, archive page) and their file-type filter.
   PopupMenu5 = new TPopupMenu(this);
@@ -195,8 +197,12 @@ void TForm1::cree_ressource_classeurs() {
   FileListBox3 = cree<TFileListBox>(this, TabSheet5, "FileListBox3", 530, 292, 240, 300);
   SpeedButton102 = bouton(this, TabSheet5, "SpeedButton102", 775, 36, 33, "✖",
                           "Supprimer le dossier");
-  TTabSheet* poste = feuille(this, PageControl7, "TabSheetPosteTravail", "Poste de travail");
-  FileListBox4 = cree<TFileListBox>(this, poste, "FileListBox4", 4, 40, 185, 443);
+  FileListBox4 = dynamic_cast<TFileListBox*>(FindComponent("FileListBox4"));
+  if (!FileListBox4) {
+    // The mail page's own workstation pane is not built: a page of its own holds it.
+    TTabSheet* poste = feuille(this, PageControl7, "TabSheetPosteTravail", "Poste de travail");
+    FileListBox4 = cree<TFileListBox>(this, poste, "FileListBox4", 4, 40, 185, 443);
+  }
   DriveComboBox2->SetDirList(DirectoryListBox2);
   DriveComboBox3->SetDirList(DirectoryListBox3);
   DirectoryListBox2->SetFileList(FileListBox2);

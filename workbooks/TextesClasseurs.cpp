@@ -216,6 +216,11 @@ const Texte3 dossier_provisoire_indisponible{
     "Le dossier provisoire n'a pas pu être préparé : rien n'a été ouvert.\n",
     "The scratch folder could not be prepared: nothing was opened.\n",
     "La cartella provvisoria non ha potuto essere preparata: niente è stato aperto.\n"};
+const Texte3 programme_non_demarre{
+    "Le programme de ce fichier n'a pas pu être démarré :\nvérifiez son chemin dans Outils->Paramètres.\n",
+    "The program of this file could not be started:\ncheck its path in Tools->Parameters.\n",
+    "Il programma di questo schedario non ha potuto essere avviato:\nverificate il suo percorso in "
+    "Attrezzi->Parametri.\n"};
 const Texte3 mode_standard{"Contenu du classeu en cours (Standard)",
                            "Content of the workbook in progress (Standard)",
                            "Contenuto del Raccoglitore in corso (Standard)"};

@@ -59,6 +59,7 @@ extern const char* const echec_copie_video;
 extern const char* const titre_echec_copie_video;
 extern const Texte3 aucun_programme, titre_aucun_programme;
 extern const Texte3 dossier_provisoire_indisponible;
+extern const Texte3 programme_non_demarre;
 extern const Texte3 mode_standard, mode_mannequin;
 
 // Dropped files.

@@ -557,6 +557,16 @@ TEST_F(Classeurs, VideosAndDocumentsReachTheirProgramsAsSingleArguments) {
   f.ListBox1DblClick(nullptr);
   EXPECT_EQ(lanceur.calls.size(), 4u);
 
+  // A player that is not there is said so.
+  fs::remove(dossier / "lecteur_video");
+  f.ListBox1->SetItemIndex(indice(f.ListBox1->Items(), "clip.avi"));
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Le programme de ce fichier n'a pas pu être démarré :\nvérifiez son chemin dans "
+                          "Outils->Paramètres.\n",
+                          IDOK);
+  f.ListBox1DblClick(nullptr);
+  EXPECT_EQ(lanceur.calls.size(), 4u);
+
   // A type without a program: said so, nothing started.
   touche(annee / "liste.odt");
   f.SpeedButton68Click(nullptr);
