@@ -13,8 +13,8 @@ void TForm1::SpeedButton101Click(TObject* Sender) {
   Image1->SetCursor(crHandPoint);
   if (mode_loupe == 1) SpeedButton140Click(Sender);
   copie_vue_arriere(ClientWidth(), ClientHeight());
-  if (vue_modifiee == 1) image_modifiee = 1;
-  if (image_modifiee == 1) etape_sauvegarde(*this, Sender);
+  // A changed drawing is saved or given up first; a save that fails keeps it.
+  if (!etape_sauvegarde_projet(Sender)) return;
 
   // The exchange record keeps the old drawing's size and kind only until the new one's replace them.
   donnees_echange.set_langue(langue_interface);

@@ -210,8 +210,7 @@ void TForm1::double_clic_vignette(TObject* Sender) {
   const int i = static_cast<int>(it - vignettes_photos.begin());
   if (i >= noms_photos->Count()) return;
   if (axes_affiches == 1) trace_axes_page(Sender);
-  if (retouche_en_attente) image_modifiee = 1;
-  if (image_modifiee) etape_ftp(*this, Sender);
+  if (!prepare_changement_projet(Sender)) return;
   projet_courant = noms_photos->Strings(i);
   SetCaption(projet_courant);
   win32::SetCurrentDir(dossier_contenu);

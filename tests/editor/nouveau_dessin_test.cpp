@@ -28,7 +28,9 @@ TEST_F(NouveauDessin, TheViewGetsABlankPageAndTheEditorItsStartState) {
   f().code_outil = 45;
   f().mode_zone = 3;
   f().ScrollBar1->SetVisible(true);
-  f().SpeedButton101Click(nullptr);  // no question, nothing saved
+  // The changed drawing is offered for saving first; given up here.
+  repondeur.ExpectMessage("Le dessin en cours a été modifié.\nVoulez vous l'enregistrer ?\n", IDNO);
+  f().SpeedButton101Click(nullptr);
 
   EXPECT_EQ(largeur(f().Image1), 470);
   EXPECT_EQ(hauteur(f().Image1), 650);

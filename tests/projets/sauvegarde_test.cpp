@@ -201,3 +201,33 @@ TEST_F(ProjetsSauvegarde, AnUnchangedDrawingAsksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The new drawing runs the save step like every project switch.
+TEST_F(ProjetsSauvegarde, TheNewDrawingAsksAndKeepsTheDrawingWhenTheSaveFails) {
+  demarre();
+  ouvre(dossier / "robe.bmp");
+  dessine(vert);
+  fs::permissions(dossier / "robe.bmp", fs::perms::owner_read);
+  fs::create_directory(dossier / "plein");
+  // No: the drawing is given up and the page is blank.
+  repondeur.ExpectMessage("Message de Ostrel", question, IDNO);
+  f().SpeedButton101Click(nullptr);
+  EXPECT_EQ(image_modifiee, 0);
+  EXPECT_TRUE(projet_courant.empty());
+
+  ouvre(dossier / "autre.bmp");
+  dessine(vert);
+  // Yes, but the file cannot be replaced: the drawing stays, still changed.
+  const fs::path cible = dossier / "autre.bmp";
+  fs::remove(cible);
+  fs::create_directory(cible);
+  repondeur.ExpectMessage("Message de Ostrel", question, IDYES);
+  repondeur.Expect({{DialogKind::MessageBox}, std::nullopt, std::nullopt, DialogAnswer{IDOK}, nullptr});
+  f().SpeedButton101Click(nullptr);
+  EXPECT_EQ(image_modifiee, 1);
+  EXPECT_EQ(f().Image1->Canvas()->Pixels(2, 2), vert);
+}
+
+}  // namespace
