@@ -65,7 +65,7 @@ void TForm1::cree_ressource_classeurs() {
   Nouvellecollection1 = article(this, Collection1, "Nouvellecollection1", "Nouvelle collection");
   Renommerunecollection1 =
       article(this, Collection1, "Renommerunecollection1", "Renommer une collection");
-  Mode1 = article(this, Actions1, "Mode1", "Mode");
+  Mode1 = article(this, Actions1, "Version1", "Mode");  // the designed "Version1" menu
   Standard1 = article(this, Mode1, "Standard1", "Standard");
   Standard1->SetEnabled(false);
   Avecslectionmannequin1 = article(this, Mode1, "Avecslectionmannequin1", "Avec sélection mannequin");
