@@ -36,8 +36,19 @@ void TForm1::SpeedButton1371Click(TObject*) { ouvre_aide(7); }
 void TForm1::SpeedButton25Click(TObject*) { ouvre_aide(8); }
 void TForm1::SpeedButton1340Click(TObject*) { ouvre_aide(10); }
 
-void TForm1::FormKeyDown(TObject* Sender, WORD& Key, TShiftState) {
-  // F1 opens the help with any modifier; the key goes on to the focused control.
+void TForm1::FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
+  // The window's shortcuts; the key still goes on to the focused control.
+  const bool ctrl = (Shift & ssCtrl) != 0;
+  if (ctrl && Key == 'C') Copierlimagedanslepressepapier2Click(Sender);
+  if (ctrl && Key == 'V') Rceptionducontenudupressepapier1Click(Sender);
+  if (ctrl && Key == 'Z') {
+    if (SpeedButton114->Enabled())
+      SpeedButton114Click(Sender);
+    else if (SpeedButton18->Enabled())
+      SpeedButton18Click(Sender);
+  }
+  if (ctrl && (Key == 'E' || Key == 'F')) RceptionduPPapierdansMmo11Click(Sender);
+  if (ctrl && Key == 'S') Sauver1Click(Sauver1);  // saves as the menu command does
   if (Key == VK_F1) SpeedButton1371Click(Sender);
 }
 

@@ -276,3 +276,28 @@ TEST_F(FenetrePrincipale, MenuModeLeavesOnlyTheOpenedPageTab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FenetrePrincipale, CtrlZRestoresBeforeItUndoes) {
+  TForm1& f = demarre();
+  image_modifiee = 1;
+  f.SpeedButton18->SetEnabled(true);
+  f.SpeedButton114->SetEnabled(false);
+  WORD z = 'Z';
+  f.FormKeyDown(&f, z, ssCtrl);  // undo
+  EXPECT_TRUE(f.SpeedButton114->Enabled());
+  EXPECT_FALSE(f.SpeedButton18->Enabled());
+  f.SpeedButton18->SetEnabled(true);
+  f.FormKeyDown(&f, z, ssCtrl | ssShift);  // both enabled: restore
+  EXPECT_FALSE(f.SpeedButton114->Enabled());
+  EXPECT_TRUE(f.SpeedButton18->Enabled());
+  f.SpeedButton18->SetEnabled(false);
+  f.FormKeyDown(&f, z, ssCtrl);  // neither: nothing
+  EXPECT_FALSE(f.SpeedButton114->Enabled());
+  EXPECT_FALSE(f.SpeedButton18->Enabled());
+  f.FormKeyDown(&f, z, 0);  // Z alone is no shortcut
+  EXPECT_FALSE(f.SpeedButton114->Enabled());
+}
+
+}  // namespace
