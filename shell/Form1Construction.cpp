@@ -31,15 +31,14 @@ TForm1::~TForm1() {
 
 namespace {
 
-TBitmap* bitmap_noir(int w, int h) {
-  auto* b = new TBitmap;
-  b->SetSize(w, h);
-  b->Canvas()->Brush()->SetColor(clBlack);
-  b->Canvas()->FillRect(Rect(0, 0, w, h));
-  return b;
+// A new picture of the given size, its brush black, as the pages start.
+void bitmap_noir(TImage* image, int w, int h) {
+  TBitmap b;
+  b.SetSize(w, h);
+  b.Canvas()->Brush()->SetColor(clBlack);
+  b.Canvas()->FillRect(Rect(0, 0, w, h));
+  image->Picture()->SetGraphic(&b);
 }
-
-std::string deux_chiffres_libres(int n) { return std::to_string(n); }
 
 }  // namespace
 
@@ -47,14 +46,8 @@ void TForm1::construit() {
   // 1. Window and drawing pictures.
   SetBounds(Left(), Top(), 1024, 735);
   lecture_historique();
-  {
-    TBitmap* b = bitmap_noir(470, 581);
-    Image1->Picture()->SetGraphic(b);
-    delete b;
-    b = bitmap_noir(470, 581);
-    Image112->Picture()->SetGraphic(b);
-    delete b;
-  }
+  bitmap_noir(Image1, 470, 581);
+  bitmap_noir(Image112, 470, 581);
   cree_images_editeur();
   projet_courant.clear();
   image_modifiee = 0;
@@ -183,9 +176,9 @@ void TForm1::construit() {
     zip_jour = t.day;
     zip_heure = t.hour;
     zip_minute = t.minute;
-    chemin_zip = ComboBox8->Text() + "_" + deux_chiffres_libres(t.day) + "_" +
-                 deux_chiffres_libres(t.month) + "_" + deux_chiffres_libres(t.year) + "_" +
-                 deux_chiffres_libres(t.hour) + "_" + deux_chiffres_libres(t.minute) + ".zip";
+    chemin_zip = ComboBox8->Text() + "_" + std::to_string(t.day) + "_" +
+                 std::to_string(t.month) + "_" + std::to_string(t.year) + "_" +
+                 std::to_string(t.hour) + "_" + std::to_string(t.minute) + ".zip";
     nom_zip_envoi = chemin_zip;
   }
 
