@@ -1,6 +1,9 @@
 #include "platform/vcl/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QFont>
 #include <cstdlib>
 #include <unistd.h>
@@ -41,6 +44,12 @@ void TApplication::Initialize() {
   QFont f = QApplication::font();
   f.setPixelSize(11);
   QApplication::setFont(f);
+  // Standard buttons (Yes, No, Cancel) and dialogs speak the desktop's language,
+  // as the system's message boxes did on the original platform.
+  auto* traduction = new QTranslator(app);
+  if (traduction->load(QLocale::system(), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(traduction);
   InstallEventRouter();
 }
 

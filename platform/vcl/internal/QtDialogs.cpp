@@ -1,5 +1,7 @@
 #include "platform/vcl/internal/QtDialogs.h"
 
+#include <string_view>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -30,11 +32,27 @@ struct ButtonSpec {
   int result;
 };
 
+// The standard buttons carry Qt's own texts, translated into the desktop's language.
+QAbstractButton* AddButton(QMessageBox& box, const ButtonSpec& b) {
+  static const std::pair<const char*, QMessageBox::StandardButton> standard[] = {
+      {"OK", QMessageBox::Ok},         {"Cancel", QMessageBox::Cancel}, {"Yes", QMessageBox::Yes},
+      {"No", QMessageBox::No},         {"Abort", QMessageBox::Abort},   {"Retry", QMessageBox::Retry},
+      {"Ignore", QMessageBox::Ignore}};
+  for (const auto& [label, bouton] : standard)
+    if (std::string_view(label) == b.label) {
+      QPushButton* made = box.addButton(bouton);
+      box.removeButton(made);
+      box.addButton(made, b.role);
+      return made;
+    }
+  return box.addButton(QString(b.label), b.role);
+}
+
 int RunMessageBox(const DialogRequest& r, QMessageBox::Icon icon,
                   const std::vector<ButtonSpec>& buttons, int defaultIndex) {
   QMessageBox box(icon, Q(r.title), Q(r.text), QMessageBox::NoButton, Owner());
   std::vector<QAbstractButton*> made;
-  for (const ButtonSpec& b : buttons) made.push_back(box.addButton(QString(b.label), b.role));
+  for (const ButtonSpec& b : buttons) made.push_back(AddButton(box, b));
   if (defaultIndex >= 0 && defaultIndex < static_cast<int>(made.size()))
     box.setDefaultButton(static_cast<QPushButton*>(made[static_cast<size_t>(defaultIndex)]));
   box.exec();
