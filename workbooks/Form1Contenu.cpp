@@ -17,6 +17,7 @@
 #include "workbooks/Mannequins.h"
 #include "workbooks/Vignette.h"
 #include "workbooks/Voisins.h"
+#include "workbooks/GenresFichiers.h"
 
 namespace ostrel {
 
@@ -24,20 +25,6 @@ namespace tc = textes_classeurs;
 
 namespace {
 
-std::string minuscules(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return s;
-}
-
-bool contient_un(const std::string& nom, std::initializer_list<const char*> motifs) {
-  for (const char* m : motifs)
-    if (nom.find(m) != std::string::npos) return true;
-  return false;
-}
-
-constexpr std::initializer_list<const char*> extensions_photo = {".jpg", ".bmp", ".raw", ".tif", ".gif"};
-constexpr std::initializer_list<const char*> extensions_video = {".avi", ".mpg", ".wmv", ".mov", ".raw"};
 
 std::string legende(int n, const Texte3& trouves, const Texte3& aucun) {
   return n > 0 ? std::to_string(n) + en_langue(trouves) : en_langue(aucun);
@@ -72,7 +59,7 @@ void TForm1::liste_fichiers_classeur() {
   ListBox7->Items()->BeginUpdate();
   for (const win32::DirEntry& e :
        win32::ListFolder(dossier_contenu, "*.*", win32::ListKind::Both, true)) {
-    const std::string bas = minuscules(e.name);
+    const std::string bas = LowerCase(e.name);
     enum { Photo, Video, Autre, Rien } sorte = Rien;
     if (contient_un(bas, extensions_photo) && nb_photos < limite)
       sorte = Photo;

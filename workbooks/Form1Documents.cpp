@@ -23,12 +23,6 @@ namespace tc = textes_classeurs;
 
 namespace {
 
-std::string minuscules(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return s;
-}
-
 bool contient(const std::string& s, const char* motif) { return s.find(motif) != std::string::npos; }
 
 std::string fin(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(s.size() - n) : s; }
@@ -55,7 +49,7 @@ void TForm1::ListBox1DblClick(TObject*) {
   if (dossier_contenu.empty()) dossier_contenu = dossier_classeur(ListBox2->ItemIndex());
   const std::string chemin = dossier_contenu + "/" + nom;
   video_ouverte = nom;
-  const std::string essai = minuscules(nom);
+  const std::string essai = LowerCase(nom);
   const int choix = choix_lecteur_video >= 1 && choix_lecteur_video <= 3 ? choix_lecteur_video : 1;
   if (choix == 1 && (contient(essai, "mov") || contient(essai, "raw"))) {
     message_langue(tc::format_mov, titre_information, MB_OK | MB_ICONINFORMATION);
@@ -106,7 +100,7 @@ bool TForm1::prepare_lecture_mov(const std::string& chemin_video) {
 
 int TForm1::ouvre_document_programme(const std::string& nom) {
   programmes_appeles[0].clear();
-  const std::string essai = minuscules(nom);
+  const std::string essai = LowerCase(nom);
   int slot = -1;
   if (fin(nom, 3) == "doc") {
     slot = 0;
@@ -121,8 +115,8 @@ int TForm1::ouvre_document_programme(const std::string& nom) {
   }
   if (slot < 0) {
     // The configured extensions keep their lower-cased form.
-    programmes_par_type[10] = minuscules(programmes_par_type[10]);
-    programmes_par_type[11] = minuscules(programmes_par_type[11]);
+    programmes_par_type[10] = LowerCase(programmes_par_type[10]);
+    programmes_par_type[11] = LowerCase(programmes_par_type[11]);
     const std::string& ext1 = programmes_par_type[10];
     const std::string& ext2 = programmes_par_type[11];
     if (!ext1.empty() && fin(nom, 3) == debut(ext1, 3))
@@ -160,7 +154,7 @@ void TForm1::ListBox7DblClick(TObject*) {
   }
   std::string copie = nom;
   std::replace(copie.begin(), copie.end(), ' ', '_');
-  const std::string essai = minuscules(nom);
+  const std::string essai = LowerCase(nom);
   // A type without a program opens nothing: its copy would serve nobody.
   if (!programme || contient(essai, "msg")) return page_blanche();
   if (contient(essai, "psd") || contient(essai, "ai")) {

@@ -13,6 +13,7 @@
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
 #include "workbooks/TextesClasseurs.h"
+#include "workbooks/GenresFichiers.h"
 
 namespace ostrel {
 
@@ -20,20 +21,6 @@ namespace tc = textes_classeurs;
 
 namespace {
 
-std::string minuscules(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return s;
-}
-
-bool contient_un(const std::string& nom, std::initializer_list<const char*> motifs) {
-  for (const char* m : motifs)
-    if (nom.find(m) != std::string::npos) return true;
-  return false;
-}
-
-const std::initializer_list<const char*> extensions_photo = {".jpg", ".bmp", ".raw", ".tif", ".gif"};
-const std::initializer_list<const char*> extensions_video = {".avi", ".mpg", ".wmv", ".mov", ".raw"};
 
 // A name of the lists is one file of the listed folder, never a path elsewhere.
 bool nom_simple(const std::string& nom) {
@@ -51,7 +38,7 @@ void TForm1::SpeedButton68Click(TObject*) {
   ListBox7->SetScrollWidth(560);
   ListBox7->Items()->BeginUpdate();
   for (const win32::DirEntry& e : win32::ListFolder(dossier_contenu, "*.*", win32::ListKind::Both, true)) {
-    const std::string bas = minuscules(e.name);
+    const std::string bas = LowerCase(e.name);
     if (contient_un(bas, extensions_photo) || contient_un(bas, extensions_video)) continue;
     if (longueur_caracteres(e.name) <= 5 || e.name.find('.') == std::string::npos) continue;
     ListBox7->Items()->Add(e.name);
@@ -73,7 +60,7 @@ void TForm1::SpeedButton69Click(TObject*) {
   ListBox1->SetScrollWidth(560);
   ListBox1->Items()->BeginUpdate();
   for (const win32::DirEntry& e : win32::ListFolder(dossier_contenu, "*.*", win32::ListKind::Both, true)) {
-    const std::string bas = minuscules(e.name);
+    const std::string bas = LowerCase(e.name);
     if (contient_un(bas, extensions_photo) || !contient_un(bas, extensions_video)) continue;
     ListBox1->Items()->Add(e.name);
     ++nb_videos;

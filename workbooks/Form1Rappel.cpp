@@ -16,6 +16,7 @@
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsTextes.h"
 #include "workbooks/TablesNoms.h"
+#include "platform/vcl/SysUtils.h"
 
 namespace ostrel {
 
@@ -32,13 +33,8 @@ bool garde(int filtre, int numero) {
   }
 }
 
-std::string minuscules(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool est_video(const std::string& nom) {
-  const std::string m = minuscules(nom);
+  const std::string m = LowerCase(nom);
   for (const char* v : {"mpg", "avi", "wmv", "mov"})
     if (m.find(v) != std::string::npos) return true;
   return false;

@@ -20,12 +20,6 @@ namespace tc = textes_classeurs;
 
 namespace {
 
-std::string minuscules(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return s;
-}
-
 // Both turn buttons are off while a turn runs and on again whatever ends it:
 // nothing else would give them back.
 struct BoutonsTour {
@@ -60,7 +54,7 @@ void tourne_photo(TForm1& f, bool gauche) {
   win32::SetCurrentDir(dossier_contenu);
   const std::string chemin =
       !projet_courant.empty() && projet_courant[0] == '/' ? projet_courant : dossier_contenu + "/" + projet_courant;
-  const std::string bas = minuscules(projet_courant);
+  const std::string bas = LowerCase(projet_courant);
   const bool jpeg = bas.find("jpg") != std::string::npos;
   const bool bmp = !jpeg && bas.find("bmp") != std::string::npos;
   TBitmap source, tournee;

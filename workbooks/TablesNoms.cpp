@@ -8,6 +8,7 @@
 #include "platform/win32/Listing.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "platform/vcl/SysUtils.h"
 
 namespace ostrel {
 
@@ -51,11 +52,6 @@ bool dossier_garde(const std::string& nom) {
 
 std::vector<win32::DirEntry> fichiers_courants(const char* masque) {
   return win32::ListFolder(".", masque, win32::ListKind::Files, false);
-}
-
-std::string minuscules(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
 }
 
 }  // namespace
@@ -102,7 +98,7 @@ bool liste_fichiers_images() {
   const bool entier =
       remplit(table_images, nombre_images, fichiers_courants("*.*"), [](const std::string& n) {
         if (n == "prov.bmp") return false;
-        const std::string m = minuscules(n);
+        const std::string m = LowerCase(n);
         return m.find("jpg") != std::string::npos || m.find("bmp") != std::string::npos;
       });
   win32::SetCurrentDir(dossier_installation);

@@ -5,16 +5,11 @@
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/JpegImage.h"
+#include "platform/vcl/SysUtils.h"
 
 namespace ostrel {
 
 namespace {
-
-std::string minuscules(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 TJPEGScale vers_echelle(int e) {
   switch (e) {
@@ -38,7 +33,7 @@ int echelle_vignette(int largeur, int hauteur, int cible_l, int cible_h) {
 }
 
 bool dessine_photo(TCanvas* canvas, const TRect& zone, const std::string& chemin) {
-  const std::string nom = minuscules(chemin);
+  const std::string nom = LowerCase(chemin);
   try {
     if (nom.find("jpg") != std::string::npos || nom.find("jpeg") != std::string::npos) {
       TJPEGImage jpeg;
