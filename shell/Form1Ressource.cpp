@@ -148,7 +148,9 @@ void TForm1::cree_ressource_menus() {
     Accsloutildetransfertsurserveur1Click(s);
   };
   article(this, Outils1, "PrcdenteConfiguration1", "Précédente Configuration");
-  article(this, Outils1, "Paramtre1", "Paramètres");
+  article(this, Outils1, "Paramtre1", "Paramètres")->OnClick = [this](TObject* s) {
+    Paramtre1Click(s);
+  };
 
   Taches1 = article(this, racine, "Taches1", "Taches");
   article(this, Taches1, "CrationduneTache1", "Création d'une Tache");

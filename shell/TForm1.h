@@ -669,6 +669,14 @@ class TForm1 : public TForm, private FenetreContexte {
 
  public:
 
+  // ---- Settings window.
+  void Paramtre1Click(TObject* Sender);
+
+ private:
+  void applique_parametres();  // what the settings window left in the globals
+
+ public:
+
  private:
   void cree_ressource();
   void cree_ressource_menus();

@@ -7,6 +7,7 @@
 #include "shell/TForm12.h"
 #include "shell/TForm13.h"
 #include "shell/TForm7.h"
+#include "shell/TForm2.h"
 #include "shell/TForm8.h"
 
 namespace ostrel {
@@ -24,6 +25,7 @@ int WinMain() {
     Application->CreateForm(Form12);
     Application->CreateForm(Form13);
     Application->CreateForm(Form7);
+    Application->CreateForm(Form2);
     splash->Close();
     delete splash;
     Application->Run();

@@ -1,0 +1,41 @@
+// Outils > "Paramètres": the settings window and what the main window does after it.
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/Langues.h"
+#include "shell/TForm1.h"
+#include "shell/TForm2.h"
+
+namespace ostrel {
+
+void TForm1::Paramtre1Click(TObject*) {
+  // A fresh window each time: its controls start from the globals.
+  Form2 = new TForm2(Application);
+  Form2->ShowModal();
+  delete Form2;
+  Form2 = nullptr;
+  applique_parametres();
+}
+
+void TForm1::applique_parametres() {
+  if (TabSheet21) TabSheet21->SetTabVisible(onglets_visibles[0] == 1);
+  if (TabSheet19) TabSheet19->SetTabVisible(onglets_visibles[1] == 1);
+  if (TabSheet8) TabSheet8->SetTabVisible(onglets_visibles[2] == 1);
+  if (choix_lecteur_video >= 1 && choix_lecteur_video <= 3) {
+    if (GroupBox1) GroupBox1->SetCaption(texte_lecteur_video(choix_lecteur_video, langue_interface));
+    if (CheckBox4)
+      CheckBox4->SetCaption(choix_lecteur_video == 1 ? "AVI, MPG, MPEG, WMV"
+                                                      : "RAW, MOV, AVI, MPG, MPEG, WMV..");
+  }
+  // The clean-up operations of the mail and FTP pages are not built yet: the
+  // requests are dropped so none survives into a later opening.
+  nettoyage_demande = {0, 0, 0, 0};
+  if (ComboBox12) {
+    ComboBox12->Items()->Clear();
+    if (UserIDEdit) UserIDEdit->SetText("");
+    if (PasswordEdit) PasswordEdit->SetText("");
+    for (int slot = 1; slot <= 15; ++slot)
+      if (!serveurs_ftp[slot].empty()) ComboBox12->Items()->Add(serveurs_ftp[slot]);
+  }
+}
+
+}  // namespace ostrel

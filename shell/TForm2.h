@@ -1,0 +1,68 @@
+#pragma once
+// The settings window: edits the settings globals in memory, writes them back on
+// "Sauvegarder"; the stores write them to disk.
+#include <array>
+
+#include "platform/vcl/Vcl.h"
+
+namespace ostrel {
+
+class TForm2 : public TForm {
+ public:
+  explicit TForm2(TComponent* Owner);
+
+  TLabel* Label6 = nullptr;
+  TPageControl* PageControl1 = nullptr;
+  TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr,
+            *TabSheet4 = nullptr, *TabSheet5 = nullptr;
+  TSpeedButton* SpeedButton3 = nullptr;   // save and close
+  TSpeedButton* SpeedButton16 = nullptr;  // close
+  TSpeedButton* SpeedButton55 = nullptr;  // restore, always disabled
+  TTimer* Timer1 = nullptr;
+  TTimer* Timer2 = nullptr;
+  TOpenDialog* OpenDialog1 = nullptr;
+
+  // "Général".
+  TComboBox *ComboBox1 = nullptr, *ComboBox6 = nullptr, *ComboBox7 = nullptr;
+  TLabel* Label11 = nullptr;
+  TCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr,
+            *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr,
+            *CheckBox7 = nullptr, *CheckBox8 = nullptr;
+  // "Autre fichier" and "Vidéo".
+  std::array<TEdit*, 10> programmes{};  // Edit1..Edit10
+  TComboBox *ComboBox4 = nullptr, *ComboBox5 = nullptr;
+  TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+  // "Outil FTP": rows 1..14 at index 0..13.
+  std::array<TEdit*, 14> serveurs{}, utilisateurs{}, mots_de_passe{};
+  std::array<TSpeedButton*, 14> tests{}, effacements{};
+  TLabel* Label45 = nullptr;
+  TCheckBox* CheckBox9 = nullptr;
+  // "Nettoyage".
+  TCheckBox *CheckBox10 = nullptr, *CheckBox11 = nullptr, *CheckBox12 = nullptr,
+            *CheckBox13 = nullptr, *CheckBox14 = nullptr, *CheckBox15 = nullptr;
+  TSpeedButton *SpeedButton56 = nullptr, *SpeedButton57 = nullptr;
+
+  void SpeedButton3Click(TObject* Sender);
+  void SpeedButton16Click(TObject* Sender);
+  void recherche_programme(int ligne);  // "Recherche" of rows 0..9
+  void choisit_lecteur(bool vlc);       // the player pickers
+  void SpeedButton1Click(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void Timer1Timer(TObject* Sender);
+  void CheckBox9Click(TObject* Sender);
+  void SpeedButton56Click(TObject* Sender);
+  void Timer2Timer(TObject* Sender);
+  void SpeedButton57Click(TObject* Sender);
+
+ private:
+  void cree_general();
+  void cree_programmes();
+  void cree_video();
+  void cree_ftp();
+  void cree_nettoyage();
+  void applique_langue();
+};
+
+extern TForm2* Form2;
+
+}  // namespace ostrel

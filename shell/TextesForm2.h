@@ -1,0 +1,21 @@
+#pragma once
+// The settings window's texts in French, English and Italian.
+#include <span>
+
+#include "shell/Langues.h"
+
+namespace ostrel {
+
+struct TexteParametre {
+  const char* cible;  // a component of the window; nullptr for the window's own caption
+  bool bulle;         // the hint rather than the caption
+  Texte3 texte;       // an empty text keeps the designed one in that language
+};
+
+std::span<const TexteParametre> textes_form2();
+
+// Questions of "Supprimer", one per clean-up request, and their title.
+extern const Texte3 questions_nettoyage[4];
+extern const Texte3 titre_nettoyage;
+
+}  // namespace ostrel

@@ -1,0 +1,213 @@
+// The settings window: opened from Outils > "Paramètres", saved or closed, and
+// what the main window does after it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/vcl/Vcl.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+#include "shell/TForm2.h"
+#include "shell/TextesForm2.h"
+#include "shell/stores/CarnetClients.h"
+#include "tests/support/FenetreTest.h"
+
+using namespace ostrel;
+
+namespace {
+
+class Parametres : public ostrel_test::FenetreTest {
+ protected:
+  // Opens the window from the menu; `fn` acts on it while it is shown.
+  void ouvre(TForm1& f, std::function<void(TForm2&)> fn) {
+    repondeur.ExpectShowModal("Form2", [&](TCustomForm* vue) {
+      auto* p = dynamic_cast<TForm2*>(vue);
+      ASSERT_NE(p, nullptr);
+      fn(*p);
+    });
+    auto* item = dynamic_cast<TMenuItem*>(f.FindComponent("Paramtre1"));
+    ASSERT_NE(item, nullptr);
+    item->Click();
+  }
+  template <class T>
+  static T* c(TForm2& p, const char* nom) {
+    auto* x = dynamic_cast<T*>(p.FindComponent(nom));
+    EXPECT_NE(x, nullptr) << nom;
+    return x;
+  }
+  static void clique(TForm2& p, const char* nom) { c<TSpeedButton>(p, nom)->Click(); }
+};
+
+TEST_F(Parametres, LaFenetreMontreLesGlobalesEtLesMotsDePasseMasques) {
+  TForm1& f = demarre();
+  limite_pieces_jointes = 7;  // out of range in the store: shown clamped
+  limite_photos = 3;
+  onglets_visibles = {1, 0, 1};
+  listes_au_rappel = {0, 1, 0};
+  recadrage_automatique = 1;
+  choix_lecteur_video = 9;  // unknown: the viewer stays selected
+  serveurs_ftp[1] = "ftp.exemple.test";
+  utilisateurs_ftp[1] = "jean";
+  mots_de_passe_ftp[1] = "Secret";
+  mots_de_passe_ftp[14] = "Quatorze";
+  ouvre(f, [&](TForm2& p) {
+    EXPECT_EQ(p.ComboBox1->ItemIndex(), 2);
+    EXPECT_EQ(p.ComboBox6->ItemIndex(), 3);
+    EXPECT_TRUE(p.CheckBox3->Checked());
+    EXPECT_FALSE(p.CheckBox4->Checked());
+    EXPECT_TRUE(p.CheckBox5->Checked());
+    EXPECT_FALSE(p.CheckBox6->Checked());
+    EXPECT_TRUE(p.CheckBox7->Checked());
+    EXPECT_TRUE(p.CheckBox1->Checked());
+    EXPECT_TRUE(p.RadioButton1->Checked());
+    EXPECT_TRUE(p.Label11->Visible());
+    EXPECT_EQ(p.PageControl1->ActivePage(), p.TabSheet3);
+    EXPECT_EQ(c<TEdit>(p, "serveur1")->Text(), "ftp.exemple.test");
+    EXPECT_EQ(c<TEdit>(p, "utilisateur1")->Text(), "jean");
+    EXPECT_EQ(c<TEdit>(p, "MaskEdit1")->Text(), "secret");  // row 1 holds lower case
+    EXPECT_EQ(c<TEdit>(p, "MaskEdit14")->Text(), "Quatorze");
+    for (TEdit* e : p.mots_de_passe) {
+      EXPECT_NE(e->PasswordChar(), '\0');
+      EXPECT_EQ(e->Hint().find("ecret"), std::string::npos);
+    }
+    for (TSpeedButton* t : p.tests) EXPECT_FALSE(t->Enabled());
+    EXPECT_FALSE(p.SpeedButton55->Enabled());
+    p.CheckBox9->SetChecked(true);
+    for (TEdit* e : p.mots_de_passe) EXPECT_EQ(e->PasswordChar(), '\0');
+    p.CheckBox9->SetChecked(false);
+    for (TEdit* e : p.mots_de_passe) EXPECT_NE(e->PasswordChar(), '\0');
+    clique(p, "SpeedButton16");
+  });
+  EXPECT_EQ(Form2, nullptr);
+}
+
+TEST_F(Parametres, SauvegarderEcritLesGlobalesJusquAClientsInf) {
+  TForm1& f = demarre();
+  limite_photos = 0;
+  onglets_visibles = {1, 1, 1};
+  const std::string programme = (dossier / "editeur.exe").string();
+  ecrit(dossier / "editeur.exe", {'M', 'Z'});
+  ouvre(f, [&](TForm2& p) {
+    p.ComboBox1->SetItemIndex(1);
+    p.ComboBox6->SetItemIndex(4);
+    p.CheckBox3->SetChecked(false);
+    p.CheckBox5->SetChecked(false);
+    p.CheckBox1->SetChecked(true);
+    p.CheckBox8->SetChecked(false);
+    repondeur.ExpectOpenFile(programme);
+    clique(p, "SpeedButton8");  // "Recherche" of row 3
+    EXPECT_EQ(p.programmes[2]->Text(), programme);
+    EXPECT_EQ(p.ComboBox1->Items()->Count(), 3);
+    p.ComboBox4->SetText("BMP ");
+    c<TEdit>(p, "serveur14")->SetText("ftp.quatorze.test");
+    c<TEdit>(p, "utilisateur14")->SetText("u14");
+    c<TEdit>(p, "MaskEdit14")->SetText("MotDePasse");
+    c<TEdit>(p, "MaskEdit1")->SetText("ABC");
+    clique(p, "SpeedButton3");
+  });
+  EXPECT_EQ(limite_pieces_jointes, 1);
+  EXPECT_EQ(limite_photos, 4);
+  EXPECT_EQ(onglets_visibles, (std::array<std::int32_t, 3>{0, 1, 0}));
+  EXPECT_EQ(recadrage_automatique, 1);
+  EXPECT_EQ(listes_au_rappel[2], 0);
+  EXPECT_EQ(programmes_par_type[2], programme);
+  EXPECT_EQ(programmes_par_type[0], " ");  // the field's design blank, stored as it stands
+  EXPECT_EQ(programmes_par_type[10], "BMP ");
+  EXPECT_EQ(serveurs_ftp[14], "ftp.quatorze.test");
+  EXPECT_EQ(utilisateurs_ftp[14], "u14");
+  EXPECT_EQ(mots_de_passe_ftp[14], "MotDePasse");
+  EXPECT_EQ(mots_de_passe_ftp[1], "abc");
+  // The visible tabs follow at once, and the FTP list of the main window.
+  EXPECT_FALSE(f.TabSheet21->TabVisible());
+  EXPECT_TRUE(f.TabSheet19->TabVisible());
+  EXPECT_FALSE(f.TabSheet8->TabVisible());
+  bool liste = false;
+  for (int i = 0; i < f.ComboBox12->Items()->Count(); ++i)
+    liste |= f.ComboBox12->Items()->Strings(i) == "ftp.quatorze.test";
+  EXPECT_TRUE(liste);
+
+  ferme();
+  const auto octets = lit(dossier / "clients.inf");
+  const auto& d = DispositionClients::pour(Edition::Classeur);
+  ASSERT_GE(octets.size(), d.taille);
+  std::int32_t photos = 0, visibles[3] = {};
+  std::memcpy(&photos, octets.data() + d.limite_photos, 4);
+  std::memcpy(visibles, octets.data() + d.onglets_visibles, 12);
+  EXPECT_EQ(photos, 4);
+  EXPECT_EQ(visibles[0], 0);
+  EXPECT_EQ(visibles[1], 1);
+  EXPECT_EQ(texte_a(octets, d.programmes_par_type + 2 * 260), programme);
+}
+
+TEST_F(Parametres, FermerNeChangeRienSaufLeLecteurChoisi) {
+  TForm1& f = demarre();
+  limite_photos = 2;
+  onglets_visibles = {1, 1, 1};
+  programmes_par_type[0] = "ancien";
+  const std::string vlc = (dossier / "vlc.exe").string();
+  ouvre(f, [&](TForm2& p) {
+    p.ComboBox6->SetItemIndex(0);
+    p.CheckBox3->SetChecked(false);
+    clique(p, "SpeedButton35");  // clears row 1
+    c<TEdit>(p, "serveur2")->SetText("ftp.nouveau.test");
+    p.CheckBox10->SetChecked(true);
+    repondeur.ExpectMessage(questions_nettoyage[0].fr, IDYES);
+    clique(p, "SpeedButton57");
+    EXPECT_EQ(nettoyage_demande[0], 1);
+    repondeur.ExpectOpenFile(vlc);
+    clique(p, "SpeedButton5");  // the VLC picker writes at once
+    clique(p, "SpeedButton16");
+  });
+  EXPECT_EQ(limite_photos, 2);
+  EXPECT_EQ(onglets_visibles, (std::array<std::int32_t, 3>{1, 1, 1}));
+  EXPECT_EQ(programmes_par_type[0], "ancien");
+  EXPECT_EQ(serveurs_ftp[2], "");
+  EXPECT_EQ(nettoyage_demande, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(chemin_vlc, vlc);
+  EXPECT_TRUE(f.TabSheet21->TabVisible());
+}
+
+TEST_F(Parametres, SupprimerSArreteAuPremierNon) {
+  TForm1& f = demarre();
+  ouvre(f, [&](TForm2& p) {
+    clique(p, "SpeedButton56");  // ticks the four boxes
+    EXPECT_TRUE(p.CheckBox13->Checked());
+    EXPECT_FALSE(p.CheckBox12->Checked());
+    EXPECT_TRUE(p.SpeedButton57->Enabled());
+    repondeur.ExpectMessage(questions_nettoyage[0].fr, IDYES);
+    repondeur.ExpectMessage(questions_nettoyage[1].fr, IDNO);
+    clique(p, "SpeedButton57");
+    EXPECT_EQ(nettoyage_demande, (std::array<std::int32_t, 4>{1, 0, 0, 0}));
+    clique(p, "SpeedButton56");  // unticks them
+    EXPECT_FALSE(p.CheckBox10->Checked());
+    EXPECT_FALSE(p.SpeedButton57->Enabled());
+    clique(p, "SpeedButton3");
+  });
+  EXPECT_EQ(nettoyage_demande, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+}
+
+TEST_F(Parametres, LesTextesSuiventLaLangue) {
+  struct Cas {
+    std::int32_t langue;
+    const char *titre, *sauver, *onglet, *cadrage;
+  } cas[] = {
+      {0, "Paramètres de Ostrel", "Sauvegarder", "Outil FTP", "Cadrage"},
+      {1, " Parameters of Ostrel ", "Protect", "Tool FTP ", "Cadrage"},
+      {2, " Parametri di Ostrel ", "Salvaguardare", "Attrezzo FTP ", "Inquadratura"},
+  };
+  demarre();
+  for (const Cas& k : cas) {
+    langue_interface = k.langue;
+    TForm2 p(Application);
+    EXPECT_EQ(p.Caption(), k.titre);
+    EXPECT_EQ(p.SpeedButton3->Caption(), k.sauver);
+    EXPECT_EQ(p.TabSheet4->Caption(), k.onglet);
+    EXPECT_EQ(c<TLabel>(p, "Label7")->Caption(), k.cadrage);
+    EXPECT_EQ(c<TLabel>(p, "Label3")->Caption(), "MB");
+    EXPECT_EQ(p.tests[0]->Caption(), "Test");
+  }
+}
+
+}  // namespace
