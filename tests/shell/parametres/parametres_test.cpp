@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
@@ -208,6 +210,42 @@ TEST_F(Parametres, LesTextesSuiventLaLangue) {
     EXPECT_EQ(c<TLabel>(p, "Label3")->Caption(), "MB");
     EXPECT_EQ(p.tests[0]->Caption(), "Test");
   }
+}
+
+TEST_F(Parametres, LeLecteurLeVidageDUneLigneEtLeCreneau15) {
+  TForm1& f = demarre();
+  const std::string vlc = (dossier / "vlc.exe").string();
+  ecrit(dossier / "vlc.exe", {'M', 'Z'});
+  chemin_vlc = vlc;
+  chemin_quicktime = (dossier / "absent.exe").string();
+  choix_lecteur_video = 3;
+  serveurs_ftp[1] = "ftp.un.test";
+  serveurs_ftp[2] = "ftp.deux.test";
+  utilisateurs_ftp[2] = "deux";
+  serveurs_ftp[15] = "ftp.quinze.test";
+  ouvre(f, [&](TForm2& p) {
+    EXPECT_TRUE(p.RadioButton3->Checked());
+    EXPECT_FALSE(p.RadioButton1->Checked());
+    EXPECT_TRUE(p.RadioButton3->Enabled());
+    EXPECT_FALSE(p.RadioButton2->Enabled());
+    std::filesystem::remove(vlc);
+    p.Timer1->OnTimer(p.Timer1);  // the player vanished: its button turns disabled
+    EXPECT_FALSE(p.RadioButton3->Enabled());
+    clique(p, "SpeedButton26");  // clears row 1 only
+    EXPECT_EQ(c<TEdit>(p, "serveur1")->Text(), "");
+    EXPECT_EQ(c<TEdit>(p, "serveur2")->Text(), "ftp.deux.test");
+    clique(p, "SpeedButton3");
+  });
+  EXPECT_EQ(choix_lecteur_video, 3);  // still selected although disabled
+  EXPECT_EQ(serveurs_ftp[1], "");
+  EXPECT_EQ(utilisateurs_ftp[2], "deux");
+  EXPECT_EQ(serveurs_ftp[15], "ftp.quinze.test");
+  std::vector<std::string> liste;
+  for (int i = 0; i < f.ComboBox12->Items()->Count(); ++i)
+    liste.push_back(f.ComboBox12->Items()->Strings(i));
+  EXPECT_EQ(liste, (std::vector<std::string>{"ftp.deux.test", "ftp.quinze.test"}));
+  EXPECT_EQ(f.GroupBox1->Caption(), " Lecteur en cours-> VLC Média Player ");
+  EXPECT_EQ(f.CheckBox4->Caption(), "RAW, MOV, AVI, MPG, MPEG, WMV..");
 }
 
 }  // namespace
