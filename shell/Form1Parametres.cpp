@@ -26,8 +26,9 @@ void TForm1::applique_parametres() {
       CheckBox4->SetCaption(choix_lecteur_video == 1 ? "AVI, MPG, MPEG, WMV"
                                                       : "RAW, MOV, AVI, MPG, MPEG, WMV..");
   }
-  // The clean-up operations of the mail and FTP pages are not built yet: the
-  // requests are dropped so none survives into a later opening.
+  // Each requested clean-up runs once; the recipient, sent-mail and sent-archive
+  // clean-ups of the mail page are not built yet, so their requests are only dropped.
+  if (nettoyage_demande[1] == 1) SupprimerlhistoriquedesserveursFTP1Click(nullptr);
   nettoyage_demande = {0, 0, 0, 0};
   if (ComboBox12) {
     ComboBox12->Items()->Clear();

@@ -248,4 +248,22 @@ TEST_F(Parametres, LeLecteurLeVidageDUneLigneEtLeCreneau15) {
   EXPECT_EQ(f.CheckBox4->Caption(), "RAW, MOV, AVI, MPG, MPEG, WMV..");
 }
 
+TEST_F(Parametres, LeNettoyageDesServeursSeFaitApresSauvegarder) {
+  TForm1& f = demarre();
+  serveurs_ftp[3] = "ftp.trois.test";
+  ouvre(f, [&](TForm2& p) {
+    p.CheckBox11->SetChecked(true);
+    repondeur.ExpectMessage(questions_nettoyage[1].fr, IDYES);
+    clique(p, "SpeedButton57");
+    EXPECT_EQ(serveurs_ftp[3], "ftp.trois.test");  // nothing cleared while the window is open
+    clique(p, "SpeedButton3");
+  });
+  EXPECT_EQ(serveurs_ftp[3], "");
+  EXPECT_EQ(f.ComboBox12->Items()->Count(), 0);
+  EXPECT_EQ(nettoyage_demande, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+  serveurs_ftp[3] = "ftp.trois.test";
+  ouvre(f, [&](TForm2& p) { clique(p, "SpeedButton3"); });  // a second opening clears nothing
+  EXPECT_EQ(serveurs_ftp[3], "ftp.trois.test");
+}
+
 }  // namespace
