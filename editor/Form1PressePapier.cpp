@@ -79,6 +79,18 @@ void TForm1::RceptionPhotoshopA31Click(TObject* Sender) { reception_presse_papie
 
 void TForm1::RceptionduPPapierdansMmo11Click(TObject* Sender) { reception(Sender, Reception::Bandeau); }
 
+// What every reception does first: pending work committed, the view's copies remade.
+void TForm1::debut_reception(TObject* Sender) {
+  valide_superpositions(Sender);
+  regle_en_attente();
+  rafraichir_vue = 0;
+  repeint_fenetre();
+  recree(image_reference);
+  prend(image_reference, Image1);
+  recree(image_texte);
+  prend(image_texte, Image1);
+}
+
 void TForm1::reception(TObject* Sender, Reception sorte) {
   const bool principale = sorte == Reception::Principale;
   const bool bandeau = sorte == Reception::Bandeau;
@@ -95,14 +107,7 @@ void TForm1::reception(TObject* Sender, Reception sorte) {
   } else {
     indice_repetition(Sender);
   }
-  valide_superpositions(Sender);
-  regle_en_attente();
-  rafraichir_vue = 0;
-  repeint_fenetre();
-  recree(image_reference);
-  prend(image_reference, Image1);
-  recree(image_texte);
-  prend(image_texte, Image1);
+  debut_reception(Sender);
 
   if (sorte == Reception::Format) {
     ProgressBar1->SetMax(2);
@@ -243,14 +248,7 @@ void TForm1::RceptiondupressepapierdansMmo21Click(TObject* Sender) {
 
 void TForm1::Rceptionetformatagedupressepapier1Click(TObject* Sender) {
   enregistre_repetition(&TForm1::Rceptionetformatagedupressepapier1Click);
-  valide_superpositions(Sender);
-  regle_en_attente();
-  rafraichir_vue = 0;
-  repeint_fenetre();
-  recree(image_reference);
-  prend(image_reference, Image1);
-  recree(image_texte);
-  prend(image_texte, Image1);
+  debut_reception(Sender);
   if (!Clipboard()->HasFormat(CF_BITMAP)) {
     message_langue(texte_presse_papier_apres_scan, titre_presse_papier_apres_scan, flags_information);
     return;

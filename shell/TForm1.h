@@ -364,6 +364,7 @@ class TForm1 : public TForm, private FenetreContexte {
   void animation_rappel(int numero);
   enum class Reception { Principale, Format, Bandeau };
   void reception(TObject* Sender, Reception sorte);
+  void debut_reception(TObject* Sender);
   void charge_dans(TImage* cible, const std::string& chemin);
   // The stamp as a blank transparent page, from vide.bmp when there is one.
   void tampon_vierge(TObject* Sender);
