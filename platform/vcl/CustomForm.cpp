@@ -348,8 +348,14 @@ int TCustomForm::ShowModal() {
   }
   modal_ = false;
   if (!LiveForms().count(this)) return result;
-  f->setWindowModality(Qt::NonModal);
+  // Hidden first: Qt keeps a window that is still shown registered as modal, and
+  // every other window then refuses input.
   Hide();
+  if (f->isVisible()) {
+    CodeChange change(this);
+    f->hide();
+  }
+  f->setWindowModality(Qt::NonModal);
   if (modalAction_ == caFree) Release();
   return result;
 }
