@@ -62,10 +62,21 @@ QWidget* Target(QWidget* origin, QPoint p, QPoint& local) {
   return t;
 }
 
+// The window system gives no input to a window that a modal window blocks.
+bool BlockedByModal(QWidget* w) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return false;
+  for (QWidget* x = w->window(); x; x = x->parentWidget() ? x->parentWidget()->window() : nullptr) {
+    if (x == modal || x->windowType() == Qt::Popup) return false;
+  }
+  return true;
+}
+
 void SendMouse(QWidget* origin, QEvent::Type type, QPoint p, Qt::MouseButton button,
                Qt::MouseButtons held, TShiftState shift) {
   QPoint local;
   QWidget* t = Target(origin, p, local);
+  if (BlockedByModal(t)) return;
   QMouseEvent e(type, QPointF(local), QPointF(t->mapToGlobal(local)), button, held,
                 ModifiersOf(shift));
   e.setTimestamp(NextSyntheticTimestamp());
@@ -88,6 +99,7 @@ QWidget* KeyTarget(TControl* control) {
 }
 
 void SendKey(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers m, const QString& text) {
+  if (BlockedByModal(w)) return;
   QKeyEvent e(type, key, m, text);
   e.setTimestamp(NextSyntheticTimestamp());
   QApplication::sendEvent(w, &e);
@@ -226,7 +238,9 @@ void Scroll(TScrollBar* bar, TScrollCode code) {
   b->triggerAction(a);
 }
 
-void CloseBox(TCustomForm* form) { form->Widget()->close(); }
+void CloseBox(TCustomForm* form) {
+  if (!BlockedByModal(form->Widget())) form->Widget()->close();
+}
 
 void ResizeWindow(TCustomForm* form, int width, int height) { form->Widget()->resize(width, height); }
 

@@ -1,6 +1,8 @@
 #include "platform/vcl/WidgetProbe.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -68,5 +70,9 @@ TPoint CursorSize(const TControl* c) {
 bool CursorIsDefault(const TControl* c) { return !c->Widget()->testAttribute(Qt::WA_SetCursor); }
 
 bool WindowModal(const TCustomForm* f) { return f->Widget()->isModal(); }
+
+bool AnyWindowModal() {
+  return QApplication::activeModalWidget() != nullptr || QGuiApplication::modalWindow() != nullptr;
+}
 
 }  // namespace WidgetProbe

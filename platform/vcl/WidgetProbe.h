@@ -33,5 +33,7 @@ std::string MenuItemText(const TMenuItem* item);
 TPoint CursorSize(const TControl* control);
 bool CursorIsDefault(const TControl* control);
 bool WindowModal(const TCustomForm* form);
+// Some window, shown or not, still holds the application's modality.
+bool AnyWindowModal();
 
 }  // namespace WidgetProbe
