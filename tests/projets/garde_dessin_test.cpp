@@ -274,4 +274,97 @@ TEST_F(GardeDessin, TurningThePhotoOfAChangedDrawingOffersToSaveItFirst) {
   }
 }
 
+// --- Sibling programs and the memory restart ---------------------------------
+
+const std::string question_fermeture =
+    "Pour économiser les ressources système de ce poste,\nle programme appelant doit être "
+    "fermé pour libérer\nses ressources, voulez vous quitter ce programme\npour accéder au "
+    "suivant ?";
+const std::string alerte =
+    "Plus de 50% de la mémoire vive disponible sur votre poste a été utilisée,Ostrel doit être "
+    "initialisé afin de libérer la mémoire utilisée!\n";
+
+class GardeDessinProgrammes : public GardeDessin {
+ protected:
+  void ecrit_prog(int slot, const std::string& ligne) {
+    std::vector<std::uint8_t> r(2872, 0);
+    std::memcpy(r.data() + 260 * slot, ligne.data(), ligne.size());
+    ecrit(dossier / "prog.inf", r);
+  }
+};
+
+TEST_F(GardeDessinProgrammes, ASiblingProgramStartsAfterTheSaveQuestionAndAKeptDrawingKeepsTheWindow) {
+  for (const int fermer : {IDNO, IDYES}) {
+    for (const Cas& c : cas_reponses) {
+      ecrit_prog(2, "/bin/true");
+      demarre();
+      f().Show();
+      lanceur.calls.clear();
+      prepare_dessin(c.reponse);
+      repondeur.ExpectMessage(question_fermeture, fermer);
+      repond(c.reponse);
+      f().CrationdeTissu1Click(f().CrationdeTissu1);
+      const std::string quoi = std::string(c.nom) + (fermer == IDYES ? ", close" : ", stay");
+      verifie_dessin(c);
+      // The program starts in every case; only a drawing saved or given up lets the window close.
+      ASSERT_EQ(lanceur.calls.size(), 1u) << quoi;
+      EXPECT_EQ(lanceur.calls[0].argv, (std::vector<std::string>{"/bin/true"})) << quoi;
+      EXPECT_EQ(f().Visible(), fermer == IDNO || c.garde) << quoi;
+      if (c.garde) {
+        // The drawing is given up for the test's own close.
+        image_modifiee = retouche_en_attente = 0;
+      }
+      fenetre.reset();
+      fs::remove_all(robe());
+    }
+  }
+}
+
+TEST_F(GardeDessinProgrammes, TheMemoryRestartStartsNothingWhenTheCloseIsRefused) {
+  ecrit_image(classeur() / "d.bmp", 20, 20, bleu);
+  for (const Cas& c : cas_reponses) {
+    demarre();
+    lanceur.calls.clear();
+    prepare_dessin(c.reponse);
+    win32::SetMemoryStatusForTests([] { return std::uint64_t{100000000}; });
+    repondeur.ExpectMessage("Message de Ostrel", alerte, IDOK);
+    // The close asks about the drawing.
+    repond(c.reponse);
+    UserInput::ChooseRow(f().ListBox2, 1);
+    verifie_dessin(c);
+    if (c.garde) {
+      EXPECT_TRUE(lanceur.calls.empty()) << c.nom;
+      EXPECT_EQ(f().ListBox2->ItemIndex(), 0) << c.nom;
+      image_modifiee = retouche_en_attente = 0;
+    } else {
+      ASSERT_EQ(lanceur.calls.size(), 1u) << c.nom;
+      EXPECT_EQ(lanceur.calls[0].argv, (std::vector<std::string>{win32::OwnExecutable(), "--relance-memoire"}))
+          << c.nom;
+    }
+    EXPECT_EQ(dossier_contenu, annee().string()) << c.nom;  // the workbook was not opened
+    EXPECT_EQ(memoire_saturee, 0) << c.nom;
+    win32::SetMemoryStatusForTests(nullptr);
+    fenetre.reset();
+    fs::remove_all(robe());
+  }
+}
+
+TEST_F(GardeDessinProgrammes, AProgramStartedByTheRestartWarnsAndGoesOn) {
+  ecrit_image(classeur() / "d.bmp", 20, 20, bleu);
+  const std::vector<std::string> arguments = {"--relance-memoire"};
+  win32::SetProgramArgumentsForTests(&arguments);
+  demarre();
+  listes_au_rappel[0] = 1;
+  lanceur.calls.clear();
+  win32::SetMemoryStatusForTests([] { return std::uint64_t{100000000}; });
+  // Once when the workbook is opened, once before its photo is read.
+  repondeur.ExpectMessage("Message de Ostrel", alerte, IDOK);
+  repondeur.ExpectMessage("Message de Ostrel", alerte, IDOK);
+  UserInput::ChooseRow(f().ListBox2, 1);
+  EXPECT_TRUE(lanceur.calls.empty());
+  EXPECT_EQ(dossier_contenu, classeur().string());
+  EXPECT_EQ(memoire_saturee, 0);
+  EXPECT_EQ(f().vignettes_photos.size(), 1u);
+}
+
 }  // namespace
