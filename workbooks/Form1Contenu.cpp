@@ -114,6 +114,8 @@ void TForm1::liste_fichiers_classeur() {
   ListBox1->Items()->EndUpdate();
   ListBox7->Items()->EndUpdate();
   photo_affichee = nb_photos;
+  // After a listing the turns act on the last photo listed (none: nothing to turn).
+  photo_courante = nb_photos > 0 ? noms_photos->Strings(nb_photos - 1) : std::string();
 
   TabSheet19->SetCaption(legende(nb_videos, tc::videos_trouvees, tc::aucune_video));
   TabSheet21->SetCaption(legende(nb_photos, tc::photos_trouvees, tc::aucune_photo));

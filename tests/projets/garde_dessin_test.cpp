@@ -166,6 +166,31 @@ TEST_F(GardeDessin, APhotoOpenedFromItsThumbnailIsTheDrawingsFileWhateverTheThum
   EXPECT_EQ(autres(), avant);
 }
 
+TEST_F(GardeDessin, ADoubleClickedPhotoReplacesTheDrawingOnlyWhenItWasSavedOrGivenUp) {
+  for (const Cas& c : cas_reponses) {
+    photos();
+    demarre();
+    f().SpeedButton1305Click(nullptr);
+    ASSERT_EQ(f().vignettes_photos.size(), 3u);
+    const auto avant = contenus();
+    dessin_change(c.reponse);
+    const std::string nom_avant = projet_courant, fichier_avant = fichier_du_dessin;
+    UserInput::DoubleClick(f().vignettes_photos[1]);
+    verifie_dessin(c);
+    EXPECT_EQ(contenus(), avant) << c.nom;
+    if (c.garde) {
+      EXPECT_EQ(projet_courant, nom_avant) << c.nom;
+      EXPECT_EQ(fichier_du_dessin, fichier_avant) << c.nom;
+    } else {
+      EXPECT_EQ(projet_courant, "b.jpg") << c.nom;
+      EXPECT_EQ(fichier_du_dessin, (annee() / "b.jpg").string()) << c.nom;
+      EXPECT_TRUE(proche(f().Image1->Canvas()->Pixels(2, 2), bleu)) << c.nom;
+    }
+    fenetre.reset();
+    fs::remove_all(robe());
+  }
+}
+
 TEST_F(GardeDessin, TheSaveCommandsOfTheProjetMenuWorkOnceTheDrawingChanged) {
   ecrit_image(robe(), 30, 20, rouge);
   demarre();
