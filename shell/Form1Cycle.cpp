@@ -88,6 +88,7 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
   // be saved keeps the window open. A drawing named here joins the recent projects.
   const auto recents_avant = projets_recents;
   if (!etape_sauvegarde_projet(Sender)) Action = caNone;
+  fermeture_acceptee = Action != caNone;
   if (projets_recents != recents_avant) {
     win32::SetCurrentDir(dossier_installation);
     sauvegarde_reglages_systeme();

@@ -33,14 +33,16 @@ void TForm1::lance_membre(int slot_travail, bool question) {
   const bool oui =
       question && message_langue(question_fermeture, titre_fermeture,
                                  MB_YESNO | MB_ICONQUESTION) == IDYES;
-  if (retouche_en_attente) image_modifiee = 1;
+  // Whatever the answer, a changed drawing is offered for saving; one the user
+  // kept unsaved (no name given, a failed save) keeps the window open.
+  const bool dessin_garde = !etape_sauvegarde_projet(nullptr);
   win32::SetCurrentDir(dossier_installation);
   lecture_prog();
   programmes_appeles[0] = programmes_appeles[slot_travail];
   bloc_programmes.set_ligne(BlocProgrammes::LigneDernierOutil, programmes_appeles[0]);
   const bool demarre = lance_programme_choisi();
   win32::SetCurrentDir(dossier_installation);
-  if (!oui) return;
+  if (!oui || dessin_garde) return;
   // Closing is only worth it when the next program is there to take over.
   if (demarre)
     Close();

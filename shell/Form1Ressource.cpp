@@ -52,8 +52,8 @@ void TForm1::cree_ressource_menus() {
 
   Rappel1 = article(this, racine, "Rappel1", "Projet");
   article(this, Rappel1, "Ouvrir1", "Ouvrir");
-  inactif(article(this, Rappel1, "Sauver1", "Sauver"));
-  inactif(article(this, Rappel1, "SauverSous1", "Sauver Sous?"));
+  article(this, Rappel1, "Sauver1", "Sauver");
+  article(this, Rappel1, "SauverSous1", "Sauver Sous?");
   inactif(article(this, Rappel1, "Toutlesprojets3", "Tout les projets"));
   inactif(article(this, Rappel1, "Destruction1", "Destruction des Projets"));
   inactif(article(this, Rappel1, "Nouveau1", "Nouveau"));

@@ -557,6 +557,11 @@ class TForm1 : public TForm, private FenetreContexte {
   // Memory alert and restart.
   void alerte_memoire();
   void relance_brisane();
+  // The last close of the window went through (the close hook did not keep it open).
+  bool fermeture_acceptee = false;
+  // The argument a restart gives the program it starts, and whether this one got it.
+  static constexpr const char* marque_relance = "--relance-memoire";
+  static bool demarre_par_relance();
 
  private:
   void cree_ressource_classeurs();

@@ -122,13 +122,24 @@ void TForm1::ListBox2Click(TObject* Sender) {
     l->SetCaption(" 00");
     l->Repaint();
   }
+  // The workbook still shown is the one the recall window names.
+  const auto garde_classeur_affiche = [this] {
+    const int affiche = ComboBox5->ItemIndex();
+    if (affiche < ListBox2->Items()->Count()) ListBox2->SetItemIndex(affiche);
+  };
   alerte_memoire();
   if (memoire_saturee == 1) {
     relance_brisane();
+    garde_classeur_affiche();
     return;
   }
   win32::SetCurrentDir(dossier_annee());
-  Sauver1Click(Sender);
+  // A drawing the user wants kept but that was not saved keeps the workbook too.
+  if (!etape_sauvegarde_projet(Sender)) {
+    garde_classeur_affiche();
+    win32::SetCurrentDir(dossier_installation);
+    return;
+  }
   affiche_etat_fenetre(Sender);
   const int i = ListBox2->ItemIndex();
   for (TComboBox* c : {ComboBox5}) c->SetItemIndex(i);
@@ -178,7 +189,16 @@ void TForm1::SpeedButton1820Click(TObject*) {
 
 void TForm1::ComboBox3Change(TObject* Sender) {
   win32::SetCurrentDir(dossier_annee());
-  Sauver1Click(Sender);
+  // A drawing the user wants kept but that was not saved keeps the year too.
+  if (!etape_sauvegarde_projet(Sender)) {
+    const int affichee = ComboBox3->Items()->IndexOf(annee_courante);
+    if (affichee >= 0) {
+      ComboBox3->SetItemIndex(affichee);
+      ComboBox6->SetItemIndex(affichee);
+    }
+    win32::SetCurrentDir(dossier_installation);
+    return;
+  }
   CheckListBox2->Items()->Clear();
   affiche_etat_fenetre(Sender);
   ListBox2->SetScrollWidth(240);

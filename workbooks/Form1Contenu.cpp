@@ -15,6 +15,7 @@
 #include "workbooks/TablesNoms.h"
 #include "workbooks/TextesClasseurs.h"
 #include "workbooks/Mannequins.h"
+#include "workbooks/ProjetsEtat.h"
 #include "workbooks/Vignette.h"
 #include "workbooks/Voisins.h"
 #include "workbooks/GenresFichiers.h"
@@ -113,6 +114,8 @@ void TForm1::liste_fichiers_classeur() {
   ListBox1->Items()->EndUpdate();
   ListBox7->Items()->EndUpdate();
   photo_affichee = nb_photos;
+  // After a listing the turns act on the last photo listed (none: nothing to turn).
+  photo_courante = nb_photos > 0 ? noms_photos->Strings(nb_photos - 1) : std::string();
 
   TabSheet19->SetCaption(legende(nb_videos, tc::videos_trouvees, tc::aucune_video));
   TabSheet21->SetCaption(legende(nb_photos, tc::photos_trouvees, tc::aucune_photo));
@@ -162,7 +165,8 @@ void TForm1::affiche_vignettes_photos() {
     const std::string nom = noms_photos->Strings(i);
     const std::string chemin = dossier_contenu + "/" + nom;
     if (win32::FileExists(chemin)) {
-      projet_courant = nom;
+      // The turns act on this photo; the drawing and its name stay as they are.
+      photo_courante = nom;
       // The picture is drawn larger than the thumbnail: its upper left part shows.
       dessine_photo(fond.Canvas(), Rect(0, 0, 200, 343), chemin);
     }
@@ -199,6 +203,7 @@ void TForm1::double_clic_vignette(TObject* Sender) {
   if (axes_affiches == 1) trace_axes_page(Sender);
   if (!prepare_changement_projet(Sender)) return;
   projet_courant = noms_photos->Strings(i);
+  photo_courante = projet_courant;
   SetCaption(projet_courant);
   win32::SetCurrentDir(dossier_contenu);
   if (win32::FileExists(dossier_contenu + "/" + projet_courant)) ouvre_photo_classeur(Sender);
@@ -212,8 +217,11 @@ void TForm1::ouvre_photo_classeur(TObject* Sender) {
     win32::SetCurrentDir(dossier_installation);
     return;
   }
-  // The whole photo, as the drawing view works on it.
+  // The whole photo, as the drawing view works on it; the drawing is that photo's now.
   charge_image_travail(Sender, chemin);
+  fichier_du_dessin = chemin;
+  image_modifiee = 0;
+  retouche_en_attente = 0;
   TBitmap image;
   if (image_travail && image_travail->Picture()->Graphic()) image.Assign(image_travail->Picture()->Graphic());
   Image1->SetBounds(Image1->Left(), Image1->Top(), image.Width(), image.Height());

@@ -5,6 +5,7 @@
 
 #include "editor/EtatEditeur.h"
 #include "editor/NatureImage.h"
+#include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -65,25 +66,40 @@ void TForm1::SauverSous1Click(TObject* Sender) {
 }
 
 std::string TForm1::demande_nom_dessin(const std::string& propose) {
+  const auto remplacer = [](const std::string& nom) {
+    std::string texte = choisit(textes_projets::question_remplacer, langue_interface);
+    texte.replace(texte.find("%1"), 2, nom);
+    return texte;
+  };
+  SavePictureDialog1->SetOverwritePrompt(choisit(textes_projets::titre_remplacer, langue_interface),
+                                         choisit(textes_projets::question_remplacer, langue_interface));
+  SavePictureDialog1->SetOptions(SavePictureDialog1->Options() | ofOverwritePrompt);
   SavePictureDialog1->SetInitialDir(dossier_rappel());
   SavePictureDialog1->SetFileName(propose);
-  if (!SavePictureDialog1->Execute()) return {};
-  std::string chemin = SavePictureDialog1->FileName();
-  if (chemin.empty()) return {};
-  if (nature_image(chemin) == NatureImage::Aucune) {
+  for (;;) {
+    if (!SavePictureDialog1->Execute()) return {};
+    std::string chemin = SavePictureDialog1->FileName();
+    if (chemin.empty()) return {};
+    if (nature_image(chemin) != NatureImage::Aucune) return chemin_projet(chemin);
     const int filtre = SavePictureDialog1->FilterIndex();
-    chemin += (filtre == 2 || filtre == 3) ? ".jpg" : ".bmp";
+    chemin = chemin_projet(chemin + ((filtre == 2 || filtre == 3) ? ".jpg" : ".bmp"));
+    // The dialog asked about the name as typed: the name with its extension may be taken.
+    const std::string nom = chemin.substr(chemin.find_last_of('/') + 1);
+    if (!win32::FileExists(chemin) ||
+        Application->MessageBox(remplacer(nom), choisit(textes_projets::titre_remplacer, langue_interface),
+                                MB_YESNO | MB_ICONWARNING) == IDYES)
+      return chemin;
+    SavePictureDialog1->SetFileName(chemin);
   }
-  return chemin_projet(chemin);
 }
 
 bool TForm1::sauve_dessin(TObject* Sender, bool demander_nom) {
-  const std::string actuel = projet_courant.empty() ? std::string() : chemin_projet(projet_courant);
-  std::string cible = actuel;
-  // A name that is not the drawing's own file is only proposed.
-  if (demander_nom || cible.empty() || cible != fichier_du_dessin ||
-      nature_image(cible) == NatureImage::Aucune) {
-    cible = demande_nom_dessin(actuel);
+  // The drawing's own file; another name (what projet_courant may name, a new
+  // drawing's) is only proposed through the dialog.
+  const std::string propre = fichier_du_dessin;
+  std::string cible = propre;
+  if (demander_nom || cible.empty() || nature_image(cible) == NatureImage::Aucune) {
+    cible = demande_nom_dessin(propre);
     if (cible.empty()) return false;  // no name: the drawing stays changed
   }
   if (axes_affiches == 1) trace_axes_page(Sender);
@@ -105,7 +121,7 @@ bool TForm1::sauve_dessin(TObject* Sender, bool demander_nom) {
   image_modifiee = 0;
   retouche_en_attente = 0;
   fichier_du_dessin = cible;
-  if (cible != actuel) {
+  if (projet_courant.empty() || cible != chemin_projet(projet_courant)) {
     projet_courant = cible;
     SetCaption(projet_courant);
     if (recents) recents->ajoute(cible);

@@ -42,8 +42,11 @@ void sortie_rappel(Fenetre& f, TObject* sender) {
 void TForm1::cree_ressource_projets() {
   // Projet menu; the recent projects follow the separator.
   Ouvrir1 = article(this, Rappel1, "Ouvrir1", "Ouvrir");
-  Sauver1 = inactif(article(this, Rappel1, "Sauver1", "Sauver"));
-  SauverSous1 = inactif(article(this, Rappel1, "SauverSous1", "Sauver Sous?"));
+  // There is always a drawing in the view: it can always be saved.
+  Sauver1 = article(this, Rappel1, "Sauver1", "Sauver");
+  SauverSous1 = article(this, Rappel1, "SauverSous1", "Sauver Sous?");
+  Sauver1->SetEnabled(true);
+  SauverSous1->SetEnabled(true);
   Toutlesprojets3 = inactif(article(this, Rappel1, "Toutlesprojets3", "Tout les projets"));
   Destruction1 = inactif(article(this, Rappel1, "Destruction1", "Destruction des Projets"));
   Nouveau1 = inactif(article(this, Rappel1, "Nouveau1", "Nouveau"));

@@ -11,6 +11,7 @@
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
+#include "workbooks/ProjetsEtat.h"
 #include "workbooks/QuartDeTour.h"
 #include "workbooks/TextesClasseurs.h"
 
@@ -46,18 +47,22 @@ void tourne_photo(TForm1& f, bool gauche) {
                    MB_OK | MB_ICONINFORMATION);
     return;
   }
+  const std::string photo = photo_courante.empty() ? projet_courant : photo_courante;
   if (boite(gauche ? tc::question_tour_gauche : tc::question_tour_droite,
-            en_langue(tc::titre_photo) + projet_courant, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            en_langue(tc::titre_photo) + photo, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
+  // The turned photo replaces the drawing in the view (and, when the drawing
+  // came from that photo, its file): a changed drawing is offered for saving first.
+  if (!f.etape_sauvegarde_projet(nullptr)) return;
   f.Label39->SetVisible(true);
   f.Label39->Repaint();
   win32::SetCurrentDir(dossier_contenu);
-  const std::string chemin =
-      !projet_courant.empty() && projet_courant[0] == '/' ? projet_courant : dossier_contenu + "/" + projet_courant;
-  const std::string bas = LowerCase(projet_courant);
+  const std::string chemin = !photo.empty() && photo[0] == '/' ? photo : dossier_contenu + "/" + photo;
+  const std::string bas = LowerCase(photo);
   const bool jpeg = bas.find("jpg") != std::string::npos;
   const bool bmp = !jpeg && bas.find("bmp") != std::string::npos;
   TBitmap source, tournee;
+  bool vue_remplacee = false;
   try {
     if (jpeg) {
       TJPEGImage j;
@@ -84,14 +89,28 @@ void tourne_photo(TForm1& f, bool gauche) {
     f.ProgressBar7->SetVisible(false);
     f.Image1->SetBounds(f.Image1->Left(), f.Image1->Top(), tournee.Width(), tournee.Height());
     f.Image1->Picture()->SetGraphic(&tournee);
+    vue_remplacee = true;
     largeur_image = tournee.Width();
     hauteur_image = tournee.Height();
     f.Label88->SetCaption(std::to_string(largeur_image));
     f.Label90->SetCaption(std::to_string(hauteur_image));
     // The view's picture goes over the photo in the photo's format, through a
     // file beside it renamed over it: a failed write leaves the photo whole.
-    if (!tournee.Empty()) f.sauve_image_sous(nullptr, chemin);
+    if (!tournee.Empty()) {
+      f.sauve_image_sous(nullptr, chemin);
+      // The view shows the photo as its file now holds it: the drawing is that photo.
+      if (f.image_travail) f.image_travail->Picture()->SetGraphic(&tournee);
+      largeur_dessin = tournee.Width();
+      hauteur_dessin = tournee.Height();
+      fichier_du_dessin = chemin;
+      projet_courant = photo;
+      f.SetCaption(projet_courant);
+      image_modifiee = 0;
+      retouche_en_attente = 0;
+    }
   } catch (const std::exception& e) {
+    // The view holds a picture no file holds: a save asks for its name.
+    if (vue_remplacee) fichier_du_dessin.clear();
     f.ProgressBar7->SetVisible(false);
     boite_texte(en_langue(tc::tour_impossible) + e.what(), en_langue(titre_information),
                 MB_OK | MB_ICONINFORMATION);

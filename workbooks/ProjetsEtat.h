@@ -11,10 +11,12 @@ extern std::string projet_a_charger;
 extern std::int32_t modele_en_cours;
 // The mannequin picture the loaded project names (empty: none).
 extern std::string fichier_mannequin_projet;
-// The file the drawing in the view was loaded from or last saved to. Other
-// commands may point projet_courant elsewhere meanwhile (the thumbnails name
-// each photo they draw): a save goes over a file only when it is this one.
+// The file the drawing in the view was loaded from or last saved to: the only
+// file a save goes over without asking for a name.
 extern std::string fichier_du_dessin;
+// The photo the quarter turns act on: the last photo the thumbnails drew, or
+// the one double-clicked (a name in the listed folder, or a full path).
+extern std::string photo_courante;
 
 void reinitialise_etat_projets();
 

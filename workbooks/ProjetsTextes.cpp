@@ -9,6 +9,11 @@ const Texte3 question_sauvegarde{
 const Texte3 echec_sauvegarde{"Le dessin n'a pas pu être enregistré :\n",
                               "The drawing could not be saved:\n",
                               "Non è stato possibile salvare il disegno:\n"};
+const Texte3 titre_remplacer{"Confirmer l'enregistrement", "Confirm Save As",
+                              "Conferma salvataggio"};
+const Texte3 question_remplacer{"%1 existe déjà.\nVoulez-vous le remplacer ?",
+                                "%1 already exists.\nDo you want to replace it?",
+                                "%1 esiste già.\nVolete sostituirlo?"};
 const Texte3 image_illisible{"Ce fichier ne peut pas être lu comme une image :\n",
                              "This file cannot be read as a picture:\n",
                              "Questo file non può essere letto come immagine:\n"};

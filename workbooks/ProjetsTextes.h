@@ -11,6 +11,9 @@ namespace textes_projets {
 extern const Texte3 question_sauvegarde;
 extern const Texte3 echec_sauvegarde;  // followed by the path
 extern const Texte3 image_illisible;   // followed by the path
+// The save dialog's question before it replaces a file; %1 is the file's name.
+extern const Texte3 titre_remplacer;
+extern const Texte3 question_remplacer;
 // The recall window.
 extern const Texte3 question_destruction;
 extern const char* const banque_trop_grande;

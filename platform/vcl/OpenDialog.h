@@ -39,13 +39,24 @@ class TOpenDialog : public TCommonDialog {
   void SetDefaultExt(const std::string& e) { defaultExt_ = e; }
   TOpenOptions Options() const { return options_; }
   void SetOptions(TOpenOptions o) { options_ = o; }
+  // With ofOverwritePrompt, the question asked before a save dialog gives an
+  // existing file: "%1" stands for the file's name. Asked through the dialog
+  // service as a Yes/No box; No shows the dialog again.
+  void SetOverwritePrompt(const std::string& title, const std::string& text) {
+    overwriteTitle_ = title;
+    overwriteText_ = text;
+  }
 
  protected:
   virtual DialogKind Kind() const { return DialogKind::OpenFile; }
+  TOpenOptions& OptionsRef() { return options_; }
 
  private:
   std::unique_ptr<TStringList> files_;
+  bool ReplaceAgreed(const std::string& path) const;
   std::string fileName_, filter_, initialDir_, defaultExt_;
+  std::string overwriteTitle_ = "Confirm Save As";
+  std::string overwriteText_ = "%1 already exists.\nDo you want to replace it?";
   int filterIndex_ = 1;
   TOpenOptions options_ = ofHideReadOnly | ofEnableSizing;
 };

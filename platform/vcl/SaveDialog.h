@@ -4,7 +4,8 @@
 
 class TSaveDialog : public TOpenDialog {
  public:
-  explicit TSaveDialog(TComponent* Owner) : TOpenDialog(Owner) {}
+  // A save dialog asks before it replaces a file, unless told otherwise.
+  explicit TSaveDialog(TComponent* Owner) : TOpenDialog(Owner) { OptionsRef() |= ofOverwritePrompt; }
 
  protected:
   DialogKind Kind() const override { return DialogKind::SaveFile; }

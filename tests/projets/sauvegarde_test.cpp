@@ -123,18 +123,18 @@ TEST_F(ProjetsSauvegarde, ASaveThatFailsKeepsTheFlagAndTheDrawing) {
   EXPECT_EQ(projet_courant, chemin);
 }
 
-TEST_F(ProjetsSauvegarde, ANameThatIsNotTheDrawingsOwnFileIsOnlyProposed) {
+TEST_F(ProjetsSauvegarde, TheSaveGoesToTheDrawingsOwnFileWhateverNameIsCurrent) {
   demarre();
   ouvre(dossier / "robe.bmp");
   dessine(vert);
-  // The thumbnails name each photo they draw.
+  // Another command pointed the current name elsewhere.
   projet_courant = "autre.bmp";
   repondeur.ExpectMessage(question, IDYES);
-  repondeur.ExpectSaveFile("");
+  repondeur.ExpectOpenFile("");
   UserInput::ClickMenuItem(f().Ouvrir1);
-  EXPECT_EQ(image_modifiee, 1);
+  EXPECT_EQ(image_modifiee, 0);
   EXPECT_EQ(lit_image(dossier / "autre.bmp").Canvas()->Pixels(4, 4), bleu);
-  EXPECT_EQ(lit_image(dossier / "robe.bmp").Canvas()->Pixels(4, 4), rouge);
+  EXPECT_EQ(lit_image(dossier / "robe.bmp").Canvas()->Pixels(4, 4), vert);
 }
 
 TEST_F(ProjetsSauvegarde, TheSaveCommandSavesWithoutAskingAndSaveAsAsksForAName) {

@@ -23,6 +23,7 @@
 #include "tests/support/FenetreTest.h"
 #include "tests/support/SimulateDrop.h"
 #include "workbooks/EtatClasseurs.h"
+#include "workbooks/ProjetsEtat.h"
 #include "workbooks/TablesNoms.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +37,7 @@ class Classeurs : public ostrel_test::FenetreTest {
     FenetreTest::SetUp();
     reinitialise_etat_classeurs();
     reinitialise_tables_noms();
+    reinitialise_etat_projets();
     annee = dossier / "Images" / "2026";
     fs::create_directories(annee);
   }
@@ -399,7 +401,9 @@ TEST_F(Classeurs, ThumbnailsShowEachPhotoAndOpenItOnDoubleClick) {
   const TColor bleu = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 125);
   EXPECT_GT(GetBValue(bleu), 200);
   EXPECT_LT(GetRValue(bleu), 40);
-  EXPECT_EQ(projet_courant, "rouge.jpg");
+  // The turns act on the last photo drawn; the drawing keeps its own name.
+  EXPECT_EQ(photo_courante, "rouge.jpg");
+  EXPECT_EQ(projet_courant, "");
 
   f.clic_vignette(f.vignettes_photos[1]);
   EXPECT_EQ(f.Label48->Caption(), "motif.bmp");
@@ -418,10 +422,12 @@ TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
   motif(3, 2).SaveToFile((annee / "Printemps" / "p.bmp").string());
   const std::string autre = contenu(annee / "Printemps" / "p.bmp");
   TForm1& f = demarre_classeurs();
+  listes_au_rappel[0] = 1;
   f.SpeedButton1000Click(nullptr);
   // The mail tab's list names another workbook: the turn stays in the listed folder.
   f.ListBox3->SetItemIndex(indice(f.ListBox3->Items(), "Printemps"));
-  projet_courant = "p.bmp";
+  f.double_clic_vignette(f.vignettes_photos[0]);
+  ASSERT_EQ(photo_courante, "p.bmp");
   const std::string droite =
       "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut prendre "
       "plusieurs secondes selon la taille du fichier?";
@@ -449,7 +455,7 @@ TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(retour.Canvas()->Pixels(x, y), source.Canvas()->Pixels(x, y));
 
-  projet_courant = "q.jpg";
+  f.double_clic_vignette(f.vignettes_photos[1]);
   repondeur.ExpectMessage("Photo-> q.jpg", droite, IDNO);
   f.SpeedButton59Click(nullptr);
   repondeur.ExpectMessage("Photo-> q.jpg", droite, IDYES);
@@ -639,7 +645,8 @@ TEST_F(Classeurs, TheMemoryAlertAtTheThresholdClosesAndRestartsTheProgram) {
                           IDOK);
   f.ListBox2Click(nullptr);
   ASSERT_EQ(lanceur.calls.size(), 1u);
-  EXPECT_EQ(lanceur.calls[0].argv, (std::vector<std::string>{win32::OwnExecutable()}));
+  // The restarted program is told so: it will not restart again.
+  EXPECT_EQ(lanceur.calls[0].argv, (std::vector<std::string>{win32::OwnExecutable(), "--relance-memoire"}));
   EXPECT_EQ(fs::current_path(), dossier);
   EXPECT_EQ(dossier_contenu, (annee / "Printemps").string());  // nothing of the workbook was listed
   EXPECT_GT(taille(dossier / "clients.inf"), 0);               // the close wrote the stores

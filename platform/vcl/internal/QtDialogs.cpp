@@ -146,7 +146,8 @@ DialogAnswer FileDialog(const DialogRequest& r, bool save) {
   if (save) d.setFileMode(QFileDialog::AnyFile);
   else if (r.options & ofAllowMultiSelect) d.setFileMode(QFileDialog::ExistingFiles);
   else d.setFileMode(QFileDialog::ExistingFile);
-  if (save && !(r.options & ofOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite);
+  // The layer asks before a file is replaced (TOpenDialog::Execute), in the program's language.
+  if (save) d.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = QtFilters(r.filter);
   if (!filters.isEmpty()) {
     d.setNameFilters(filters);
