@@ -2,6 +2,7 @@
 // without the test responder: afterwards the main window takes keys and clicks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -23,11 +24,14 @@ class FenetresModales : public ostrel_test::FenetreTest {
  protected:
   void SetUp() override {
     FenetreTest::SetUp();
+    // The help page is refused at once: no name lookup runs behind the window.
+    ::setenv("OSTREL_SITE_AIDE", "127.0.0.1:1", 1);
     saved_ = GetDialogResponder();
     SetDialogResponder(nullptr);
   }
   void TearDown() override {
     SetDialogResponder(saved_);
+    ::unsetenv("OSTREL_SITE_AIDE");
     FenetreTest::TearDown();
   }
 
