@@ -1,5 +1,7 @@
 #include "platform/vcl/WidgetProbe.h"
 
+#include <QApplication>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,5 +70,16 @@ TPoint CursorSize(const TControl* c) {
 bool CursorIsDefault(const TControl* c) { return !c->Widget()->testAttribute(Qt::WA_SetCursor); }
 
 bool WindowModal(const TCustomForm* f) { return f->Widget()->isModal(); }
+
+bool HasCloseButton(const TCustomForm* f) {
+  const Qt::WindowFlags flags = f->Widget()->window()->windowFlags();
+  if (!(flags & Qt::CustomizeWindowHint)) return true;  // the desktop's usual buttons
+  return (flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)) != 0;
+}
+
+bool BlockedByModal(const TCustomForm* f) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal->window() != f->Widget()->window();
+}
 
 }  // namespace WidgetProbe

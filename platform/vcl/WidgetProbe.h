@@ -33,5 +33,9 @@ std::string MenuItemText(const TMenuItem* item);
 TPoint CursorSize(const TControl* control);
 bool CursorIsDefault(const TControl* control);
 bool WindowModal(const TCustomForm* form);
+// The title bar offers a close button (or a system menu that closes).
+bool HasCloseButton(const TCustomForm* form);
+// Another window holds the application's modality, so this one takes no input.
+bool BlockedByModal(const TCustomForm* form);
 
 }  // namespace WidgetProbe
