@@ -187,4 +187,40 @@ TEST_F(MotsDePasse, UneCleEndommageeGardeLesReferencesPrevientUneFoisEtUneNouvel
   EXPECT_TRUE(de_cote);
 }
 
+TEST_F(MotsDePasse, LAvertissementParleLaLangueDeLInterface) {
+  struct Cas {
+    std::int32_t langue;
+    const char *titre, *texte;
+  } cas[] = {
+      {0, "Message de Ostrel",
+       "Les mots de passe mémorisés ne peuvent pas être lus (clé des secrets endommagée ou "
+       "illisible).\nVeuillez les saisir à nouveau : ils seront protégés sous une nouvelle clé.\n"},
+      {1, "Message of Ostrel",
+       "The remembered passwords cannot be read (the secrets key is damaged or unreadable).\n"
+       "Please type them again: they will be protected under a new key.\n"},
+      {2, "Messaggio di Ostrel",
+       "Le parole d'ordine memorizzate non possono essere lette (chiave dei segreti danneggiata o "
+       "illeggibile).\nVolete digitarle di nuovo: saranno protette sotto una nuova chiave.\n"},
+  };
+  for (const Cas& k : cas) {
+    demarre();
+    langue_interface = k.langue;
+    serveurs_ftp[7] = "ftp.sept.test";
+    mots_de_passe_ftp[7] = "Sept-" + std::to_string(k.langue);  // a new secret, under a good key
+    ferme();
+    {
+      std::ofstream cle(dossier_config() + "/secrets.key", std::ios::binary | std::ios::trunc);
+      cle << "x";
+    }
+    repondeur.ExpectMessage(k.titre, k.texte, IDOK);
+    demarre();
+    EXPECT_EQ(repondeur.Pending(), 0u) << k.langue;
+    // Every password readable again: nothing to say.
+    mots_de_passe_ftp[7].clear();
+    ferme();
+    demarre();
+    ferme();
+  }
+}
+
 }  // namespace
