@@ -544,9 +544,7 @@ void TForm2::mot_de_passe_touche(int ligne) {
 
 void TForm2::recherche_programme(int ligne) {
   // Any file may be a program here: no extension filter.
-  const std::string courant = win32::GetCurrentDir();
   if (OpenDialog1->Execute()) programmes[ligne]->SetText(OpenDialog1->FileName());
-  win32::SetCurrentDir(courant);
 }
 
 void TForm2::choisit_lecteur(bool vlc) {

@@ -55,11 +55,8 @@ bool LoadKey(Key& key) {
   return ok;
 }
 
-// The key made at first use. It is written under a temporary name and linked
-// into place, so two programs starting together end up with the same key and
-// no one ever reads half a key. An existing key is never replaced.
-// A key that is there but unusable (damaged, unreadable) is moved aside, never
-// deleted, and a new one is made: the passwords typed again are kept under it.
+// A key that is there but unusable (damaged, unreadable) is moved aside under a
+// name of its own, never deleted.
 bool MoveDamagedKeyAside(const std::string& path) {
   std::string aside = path + ".damaged-XXXXXX";
   const int fd = ::mkostemp(aside.data(), O_CLOEXEC);
@@ -70,6 +67,10 @@ bool MoveDamagedKeyAside(const std::string& path) {
   return false;
 }
 
+// The key made at first use. It is written under a temporary name and linked
+// into place, so two programs starting together end up with the same key and
+// no one ever reads half a key. A usable key is never replaced; an unusable one
+// gives way to a new key, under which the passwords typed again are kept.
 bool LoadOrCreateKey(Key& key) {
   if (LoadKey(key)) return true;
   const std::string path = KeyPath();
