@@ -110,42 +110,51 @@ TEST_F(Nettoyage, LeMenuDuDestinataireDemandeEtNeFaitRienSurNon) {
   EXPECT_EQ(f.ComboBox8->Items()->Count(), 0);
 }
 
-// Shown for real: no responder answers the showing; a timer presses a button.
+// Shown for real: no responder answers the showing; a timer acts on the window.
 TEST_F(Nettoyage, LaFenetreOuverteVraimentSeFermeEtLaFenetrePrincipaleRepondEncore) {
   TForm1& f = demarre();
   f.Show();
   struct Cas {
-    const char* bouton;
+    const char* bouton;  // nullptr: the window manager's close
     std::int32_t photos_attendues;
-  } cas[] = {{"SpeedButton16", 2}, {"SpeedButton3", 0}};
+    bool destinataires_effaces;
+  } cas[] = {{"SpeedButton16", 2, false}, {nullptr, 2, false}, {"SpeedButton3", 0, true}};
   for (const Cas& k : cas) {
+    const std::string nom = k.bouton ? k.bouton : "close box";
     limite_photos = 2;
+    adresses_destinataires[1] = "d1@exemple.test";
+    nettoyage_demande = {1, 0, 0, 0};  // as a confirmed request leaves it
     TTimer minuteur(nullptr);
     minuteur.SetInterval(50);
-    bool clique_fait = false;
+    bool fait = false;
     minuteur.OnTimer = [&](TObject*) {
       if (!Form2 || !Form2->Visible()) return;
       minuteur.SetEnabled(false);
       Form2->ComboBox6->SetItemIndex(0);
-      UserInput::Click(c<TSpeedButton>(*Form2, k.bouton));
-      clique_fait = true;
+      if (k.bouton)
+        UserInput::Click(c<TSpeedButton>(*Form2, k.bouton));
+      else
+        UserInput::CloseBox(Form2);
+      fait = true;
     };
     minuteur.SetEnabled(true);
     DialogResponder* avant = GetDialogResponder();
     SetDialogResponder(nullptr);
     f.Paramtre1Click(nullptr);
     SetDialogResponder(avant);
-    EXPECT_TRUE(clique_fait) << k.bouton;
+    EXPECT_TRUE(fait) << nom;
     EXPECT_EQ(Form2, nullptr);
-    EXPECT_EQ(limite_photos, k.photos_attendues) << k.bouton;
+    EXPECT_EQ(limite_photos, k.photos_attendues) << nom;
+    EXPECT_EQ(adresses_destinataires[1].empty(), k.destinataires_effaces) << nom;
+    EXPECT_EQ(nettoyage_demande, (std::array<std::int32_t, 4>{0, 0, 0, 0})) << nom;
     // The main window takes input again.
-    EXPECT_FALSE(WidgetProbe::BlockedByModal(&f));
+    EXPECT_FALSE(WidgetProbe::BlockedByModal(&f)) << nom;
     bool recu = false;
     f.ComboBox12->Items()->Clear();
     f.ComboBox12->Items()->Add("ftp.clic.test");
     f.ComboBox12->OnSelect = [&](TObject*) { recu = true; };
     UserInput::ChooseItem(f.ComboBox12, 0);
-    EXPECT_TRUE(recu) << k.bouton;
+    EXPECT_TRUE(recu) << nom;
   }
 }
 
