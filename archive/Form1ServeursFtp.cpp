@@ -1,33 +1,48 @@
-// The FTP server history of the FTP page.
+// The FTP server history of the FTP page. Each entry of ComboBox12 keeps the
+// slot it stands for, so that two entries of one host keep their own user and
+// password.
+#include <cstdint>
+
 #include "platform/vcl/Vcl.h"
+#include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/Langues.h"
-#include "shell/EtatFenetre.h"
 #include "shell/TForm1.h"
+#include "shell/stores/ChampSecret.h"
 
 namespace ostrel {
 
 namespace {
 
-// Slot 1 to 15 of a listed host, 0 when none.
-int slot_du_serveur(const std::string& hote) {
-  for (int k = 1; k <= 15; ++k)
-    if (serveurs_ftp[k] == hote) return k;
-  return 0;
-}
+void* marque_slot(int k) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(k)); }
 
 }  // namespace
+
+void TForm1::remplit_liste_serveurs_ftp() {
+  ComboBox12->Items()->Clear();
+  for (int k = 1; k <= 15; ++k)
+    if (!serveurs_ftp[k].empty()) ComboBox12->Items()->AddObject(serveurs_ftp[k], marque_slot(k));
+}
+
+int TForm1::slot_serveur_ftp(int index) const {
+  if (index < 0 || index >= ComboBox12->Items()->Count()) return 0;
+  const auto k = static_cast<int>(reinterpret_cast<std::intptr_t>(ComboBox12->Items()->Objects(index)));
+  return k >= 1 && k <= 15 ? k : 0;
+}
 
 void TForm1::SpeedButton85Click(TObject* Sender) {
   const std::string hote = ComboBox12->Text();
   if (!hote.empty()) {
-    if (ComboBox12->Items()->IndexOf(hote) >= 0) {
-      const int k = slot_du_serveur(hote);
+    // The entry chosen in the list when it shows this host, else the first of that host.
+    int index = ComboBox12->ItemIndex();
+    if (index < 0 || ComboBox12->Items()->Strings(index) != hote) index = ComboBox12->Items()->IndexOf(hote);
+    if (index >= 0) {
+      const int k = slot_serveur_ftp(index);
       if (k > 0 && CheckBox9->Checked()) mots_de_passe_ftp[k] = PasswordEdit->Text();
-    } else {
+    } else if (ComboBox12->Items()->Count() < 15) {
       for (int k = 1; k <= 15; ++k) {
         if (!serveurs_ftp[k].empty()) continue;
-        ComboBox12->Items()->Add(hote);
+        ComboBox12->Items()->AddObject(hote, marque_slot(k));
         serveurs_ftp[k] = hote;
         utilisateurs_ftp[k] = UserIDEdit->Text();
         mots_de_passe_ftp[k] = CheckBox9->Checked() ? PasswordEdit->Text() : std::string();
@@ -41,12 +56,11 @@ void TForm1::SpeedButton85Click(TObject* Sender) {
 }
 
 void TForm1::ComboBox12Select(TObject* Sender) {
-  const int i = ComboBox12->ItemIndex();
-  if (i < 0) return;
-  const int k = slot_du_serveur(ComboBox12->Items()->Strings(i));
+  const int k = slot_serveur_ftp(ComboBox12->ItemIndex());
   if (k == 0) return;
   UserIDEdit->SetText(utilisateurs_ftp[k]);
-  PasswordEdit->SetText(mots_de_passe_ftp[k]);
+  // A password that could not be read is not handed to the field.
+  PasswordEdit->SetText(mot_de_passe_utilisable(mots_de_passe_ftp[k]));
 }
 
 void TForm1::SupprimerlhistoriquedesserveursFTP1Click(TObject* Sender) {

@@ -1,5 +1,7 @@
 // The recipient history of the mail page.
+#include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Langues.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
@@ -24,6 +26,24 @@ void TForm1::SpeedButton40Click(TObject* Sender) {
     }
   }
   ComboBox8->SetText("");
+}
+
+void TForm1::Supprimerlhistoriquedesdestinataires1Click(TObject* Sender) {
+  static const Texte3 question{"Voulez vous supprimer l'historique des destinataires ?",
+                               "Want to suppress you the historic of the recipients ?",
+                               "Volete sopprimervi il cronostoria dei destinatari ?"};
+  if (nettoyage_demande[0] != 1 &&
+      message_langue(question, titre_message, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  ComboBox8->Items()->Clear();
+  ComboBox8->SetText("");
+  // Slot 0 is the entry being edited, not a recipient.
+  for (int k = 1; k < 100; ++k) {
+    adresses_destinataires[k].clear();
+    societes_destinataires[k].clear();
+  }
+  ComboBox8->SetHint("0 destinataire enregistré");
+  Label192->SetCaption("[0]");
 }
 
 }  // namespace ostrel

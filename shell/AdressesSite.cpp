@@ -16,6 +16,8 @@ std::string reglage(const char* variable, const char* defaut) {
 constexpr const char* site_aide_defaut = "www.velmora.example";
 constexpr const char* site_web_defaut = "http://www.velmora.example";
 constexpr const char* mail_defaut = "information@velmora.example";
+constexpr const char* page_quicktime_defaut = "https://www.apple.com/quicktime/download/";
+constexpr const char* page_vlc_defaut = "https://www.videolan.org/vlc/";
 
 }  // namespace
 
@@ -24,6 +26,9 @@ std::string adresse_site_web() { return reglage("OSTREL_SITE_WEB", site_web_defa
 std::string adresse_mail_information() {
   return reglage("OSTREL_MAIL_INFORMATION", mail_defaut);
 }
+
+std::string adresse_page_quicktime() { return reglage("OSTREL_PAGE_QUICKTIME", page_quicktime_defaut); }
+std::string adresse_page_vlc() { return reglage("OSTREL_PAGE_VLC", page_vlc_defaut); }
 
 std::string adresse_page_aide(std::int32_t langue, std::int32_t sujet) {
   const char* ancre = nullptr;

@@ -5,6 +5,8 @@
 //   OSTREL_SITE_AIDE         help site, a host name without scheme (taken as http)
 //   OSTREL_SITE_WEB          web site, an http address
 //   OSTREL_MAIL_INFORMATION  information mail address
+//   OSTREL_PAGE_QUICKTIME    download page of the QuickTime player
+//   OSTREL_PAGE_VLC          download page of the VLC player
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,8 @@ namespace ostrel {
 std::string adresse_site_aide();
 std::string adresse_site_web();
 std::string adresse_mail_information();
+std::string adresse_page_quicktime();
+std::string adresse_page_vlc();
 
 // The help page of a topic in a language: "" for a topic without a page.
 std::string adresse_page_aide(std::int32_t langue, std::int32_t sujet);

@@ -9,6 +9,7 @@
 #include "shell/Globales.h"
 #include "shell/Langues.h"
 #include "shell/TForm1.h"
+#include "shell/stores/ChampSecret.h"
 #include "workbooks/TablesNoms.h"
 
 namespace ostrel {
@@ -58,6 +59,7 @@ void TForm1::construit() {
     win32::CreateDir(d);
 
   // 3. Settings and collection stores.
+  remet_avertissement_mots_de_passe();
   lecture_reglages_systeme();
   lecture_collection();
 
@@ -208,6 +210,7 @@ void TForm1::construit() {
   Accsauxcollections1Click(this);
   CheckListBox1->SetItemIndex(-1);
   fenetre_prete = 1;
+  avertit_si_mots_de_passe_illisibles();
 }
 
 void TForm1::remplit_listes_annees() {
@@ -244,8 +247,7 @@ void TForm1::remplit_listes_mail_ftp() {
   if (!adresse_emetteur.empty()) ComboBox11->Items()->Add(adresse_emetteur);
   ComboBox11->SetHint(ComboBox11->Items()->Count() >= 1 ? "1 expéditeur enregistré"
                                                         : "0 expéditeur enregistré");
-  for (int k = 1; k <= 15; ++k)
-    if (!serveurs_ftp[k].empty()) ComboBox12->Items()->Add(serveurs_ftp[k]);
+  remplit_liste_serveurs_ftp();
   ComboBox13->Items()->Clear();
   for (int i = 0; i < 100; ++i) {
     if (!liste_historique.noms_envoi[i].empty())
@@ -262,7 +264,7 @@ void TForm1::applique_reglages_clients() {
   ComboBox11->SetText(emetteur_enregistre);
   Edit5->SetText(utilisateur_smtp);
   if (memorise_mot_de_passe == 1) {
-    Edit21->SetText(mot_de_passe_smtp);
+    Edit21->SetText(mot_de_passe_utilisable(mot_de_passe_smtp));
     CheckBox1->SetChecked(true);
   }
   const int choix = choix_lecteur_video >= 1 && choix_lecteur_video <= 3 ? choix_lecteur_video : 1;

@@ -26,16 +26,16 @@ void TForm1::applique_parametres() {
       CheckBox4->SetCaption(choix_lecteur_video == 1 ? "AVI, MPG, MPEG, WMV"
                                                       : "RAW, MOV, AVI, MPG, MPEG, WMV..");
   }
-  // Each requested clean-up runs once; the recipient, sent-mail and sent-archive
-  // clean-ups of the mail page are not built yet, so their requests are only dropped.
+  // Each request confirmed in the window runs once, in order, and asks nothing more.
+  if (nettoyage_demande[0] == 1) Supprimerlhistoriquedesdestinataires1Click(nullptr);
   if (nettoyage_demande[1] == 1) SupprimerlhistoriquedesserveursFTP1Click(nullptr);
+  if (nettoyage_demande[2] == 1) efface_historique_envois();
+  if (nettoyage_demande[3] == 1) vide_dossier_envois();
   nettoyage_demande = {0, 0, 0, 0};
   if (ComboBox12) {
-    ComboBox12->Items()->Clear();
     if (UserIDEdit) UserIDEdit->SetText("");
     if (PasswordEdit) PasswordEdit->SetText("");
-    for (int slot = 1; slot <= 15; ++slot)
-      if (!serveurs_ftp[slot].empty()) ComboBox12->Items()->Add(serveurs_ftp[slot]);
+    remplit_liste_serveurs_ftp();
   }
 }
 

@@ -74,7 +74,8 @@ void TForm1::cree_ressource_menus() {
   article(this, bak, "Sauvegardeautomatique1", "Sauvegarde automatique")->SetChecked(true);
   TMenuItem* nettoyer = article(this, Actions1, "Nettoyer1", "Nettoyer");
   article(this, nettoyer, "Supprimerlhistoriquedesdestinataires1",
-          "Supprimer l'historique des destinataires");
+          "Supprimer l'historique des destinataires")
+      ->OnClick = [this](TObject* s) { Supprimerlhistoriquedesdestinataires1Click(s); };
   SupprimerlhistoriquedesserveursFTP1 = article(
       this, nettoyer, "SupprimerlhistoriquedesserveursFTP1", "Supprimer l'historique des serveurs FTP");
   SupprimerlhistoriquedesserveursFTP1->OnClick = [this](TObject* s) {

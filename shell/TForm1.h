@@ -152,6 +152,14 @@ class TForm1 : public TForm, private FenetreContexte {
   void SpeedButton85Click(TObject* Sender);
   void ComboBox12Select(TObject* Sender);
   void SupprimerlhistoriquedesserveursFTP1Click(TObject* Sender);
+  void Supprimerlhistoriquedesdestinataires1Click(TObject* Sender);
+  // The clean-ups of the sent mails and of the folder Expeditions; no question.
+  void efface_historique_envois();
+  void vide_dossier_envois();
+  // Fills ComboBox12 with the hosts of slots 1 to 15, each entry keeping its slot.
+  void remplit_liste_serveurs_ftp();
+  // The slot (1 to 15) of an entry of ComboBox12; 0 for none.
+  int slot_serveur_ftp(int index) const;
 
   // The tab position code of PageControl15: top 1, left 2, bottom 3, right 4.
   int code_position_onglets() const;

@@ -5,6 +5,7 @@
 
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
+#include "shell/AdressesSite.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/Langues.h"
@@ -213,8 +214,8 @@ const char* const extensions[] = {
 "XLW",
 "ZIP"};
 
-const char* const page_quicktime = "https://www.apple.com/quicktime/download/";
-const char* const page_vlc = "https://www.videolan.org/vlc/";
+// The programs of this system.
+const char* const dossier_programmes = "/usr/bin";
 
 // A slot holds 259 bytes and its zero; a longer text is cut at a character boundary.
 std::string borne(std::string s) {
@@ -222,12 +223,6 @@ std::string borne(std::string s) {
   std::size_t n = 259;
   while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
   s.resize(n);
-  return s;
-}
-
-std::string minuscules(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
 }
 
@@ -242,7 +237,9 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     SetCaption("Paramètres de Ostrel");
     SetClientSize(576, 527);
     SetPosition(poScreenCenter);
-    SetBorderStyle(bsDialog);  // closed by its own buttons only
+    SetBorderStyle(bsDialog);
+    SetBorderIcons(0);  // closed by its own buttons only
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     SetShowHint(true);
     Label6 = cree<TLabel>(this, this, "Label6", 12, 6, 550, 18);
     Label6->SetCaption("Ostrel version 1.5 (175 types de documents)");
@@ -267,8 +264,13 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     SpeedButton55 = cree<TSpeedButton>(this, this, "SpeedButton55", 470, 490, 96, 27);
     SpeedButton55->SetCaption("Restaurer");
     SpeedButton55->SetEnabled(false);
-    OpenDialog1 = new TOpenDialog(this);
-    OpenDialog1->SetName("OpenDialog1");
+    // Each picker keeps its own dialog, so one's folder never moves another's.
+    TOpenDialog** dialogues[3] = {&OpenDialog1, &OpenDialog2, &OpenDialog3};
+    for (int d = 0; d < 3; ++d) {
+      *dialogues[d] = new TOpenDialog(this);
+      (*dialogues[d])->SetName(nom("OpenDialog", d + 1));
+      (*dialogues[d])->SetInitialDir(dossier_programmes);
+    }
     Timer1 = new TTimer(this);
     Timer1->SetName("Timer1");
     Timer1->SetInterval(1000);
@@ -279,11 +281,13 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
   }
 
-  // FTP rows from slots 1..14; the passwords stay masked.
+  // FTP rows from slots 1..14. A stored password is never put into its field:
+  // the empty field stands for it until the user types another.
   for (int i = 0; i < 14; ++i) {
     serveurs[i]->SetText(serveurs_ftp[i + 1]);
     utilisateurs[i]->SetText(utilisateurs_ftp[i + 1]);
-    mots_de_passe[i]->SetText(i == 0 ? minuscules(mots_de_passe_ftp[1]) : mots_de_passe_ftp[i + 1]);
+    if (!mots_de_passe_ftp[i + 1].empty())
+      mots_de_passe[i]->SetTextHint(choisit(mot_de_passe_enregistre, langue_interface));
   }
   // A player value out of range keeps the designed choice (the viewer).
   if (choix_lecteur_video >= 1 && choix_lecteur_video <= 3) {
@@ -433,7 +437,7 @@ void TForm2::cree_ftp() {
     utilisateurs[i] = cree<TEdit>(this, p, nom("utilisateur", n).c_str(), 226, t, 130, 22);
     mots_de_passe[i] = cree<TEdit>(this, p, nom("MaskEdit", n).c_str(), 362, t, 100, 22);
     mots_de_passe[i]->SetPasswordChar('*');
-    if (i == 0) mots_de_passe[i]->SetCharCase(ecLowerCase);
+    mots_de_passe[i]->OnChange = [this, i](TObject*) { mot_de_passe_touche(i); };
     for (TEdit* e : {serveurs[i], utilisateurs[i], mots_de_passe[i]}) e->SetMaxLength(259);
     // The connection test needs the FTP client, not built yet: the button stays, disabled.
     tests[i] = cree<TSpeedButton>(this, p, tests_ftp[i], 468, t, 44, 22);
@@ -447,6 +451,7 @@ void TForm2::cree_ftp() {
       serveurs[i]->SetText("");
       utilisateurs[i]->SetText("");
       mots_de_passe[i]->SetText("");
+      mot_de_passe_touche(i);  // the stored password goes too
     };
   }
   Label45 = cree<TLabel>(this, p, "Label45", 40, 392, 380, 16);
@@ -494,7 +499,12 @@ void TForm2::SpeedButton3Click(TObject*) {
   for (int i = 0; i < 14; ++i) {
     serveurs_ftp[i + 1] = borne(serveurs[i]->Text());
     utilisateurs_ftp[i + 1] = borne(utilisateurs[i]->Text());
-    mots_de_passe_ftp[i + 1] = borne(mots_de_passe[i]->Text());
+    // An untouched field keeps the stored password; a row without a server
+    // keeps none, since nothing could use it.
+    if (serveurs_ftp[i + 1].empty())
+      mots_de_passe_ftp[i + 1].clear();
+    else if (mot_de_passe_saisi[i])
+      mots_de_passe_ftp[i + 1] = borne(mots_de_passe[i]->Text());
   }
   for (int k = 0; k < 10; ++k) programmes_par_type[k] = borne(programmes[k]->Text());
   programmes_par_type[10] = borne(ComboBox4->Text());
@@ -512,6 +522,7 @@ void TForm2::SpeedButton3Click(TObject*) {
   recadrage_automatique = CheckBox1->Checked() ? 1 : 0;
   listes_au_rappel = {CheckBox6->Checked() ? 1 : 0, CheckBox7->Checked() ? 1 : 0,
                       CheckBox8->Checked() ? 1 : 0};
+  sauvegarde_ = true;
   Close();
 }
 
@@ -520,24 +531,35 @@ void TForm2::SpeedButton16Click(TObject*) {
   Close();
 }
 
+void TForm2::FormClose(TObject*, TCloseAction&) {
+  // However the window goes (the window manager may still close it), only
+  // "Sauvegarder" leads to the clean-ups.
+  if (!sauvegarde_) nettoyage_demande = {0, 0, 0, 0};
+}
+
+void TForm2::mot_de_passe_touche(int ligne) {
+  mot_de_passe_saisi[ligne] = true;
+  mots_de_passe[ligne]->SetTextHint("");
+}
+
 void TForm2::recherche_programme(int ligne) {
-  OpenDialog1->SetFilter("Fichier (EXE)|*.exe");
+  // Any file may be a program here: no extension filter.
   if (OpenDialog1->Execute()) programmes[ligne]->SetText(OpenDialog1->FileName());
 }
 
 void TForm2::choisit_lecteur(bool vlc) {
   const std::string courant = win32::GetCurrentDir();
-  OpenDialog1->SetInitialDir("C:\\");
-  if (OpenDialog1->Execute()) (vlc ? chemin_vlc : chemin_quicktime) = borne(OpenDialog1->FileName());
+  TOpenDialog* dialogue = vlc ? OpenDialog3 : OpenDialog2;
+  if (dialogue->Execute()) (vlc ? chemin_vlc : chemin_quicktime) = borne(dialogue->FileName());
   win32::SetCurrentDir(courant);
 }
 
 void TForm2::SpeedButton1Click(TObject*) {
-  win32::ShellExecute("open", page_quicktime, "", "", win32::SW_SHOWNORMAL);
+  win32::ShellExecute("open", adresse_page_quicktime(), "", "", win32::SW_SHOWNORMAL);
 }
 
 void TForm2::SpeedButton2Click(TObject*) {
-  win32::ShellExecute("open", page_vlc, "", "", win32::SW_SHOWNORMAL);
+  win32::ShellExecute("open", adresse_page_vlc(), "", "", win32::SW_SHOWNORMAL);
 }
 
 void TForm2::Timer1Timer(TObject*) {

@@ -20,7 +20,9 @@ class TForm2 : public TForm {
   TSpeedButton* SpeedButton55 = nullptr;  // restore, always disabled
   TTimer* Timer1 = nullptr;
   TTimer* Timer2 = nullptr;
-  TOpenDialog* OpenDialog1 = nullptr;
+  TOpenDialog* OpenDialog1 = nullptr;  // "Recherche"
+  TOpenDialog* OpenDialog2 = nullptr;  // QuickTime picker
+  TOpenDialog* OpenDialog3 = nullptr;  // VLC picker
 
   // "Général".
   TComboBox *ComboBox1 = nullptr, *ComboBox6 = nullptr, *ComboBox7 = nullptr;
@@ -53,8 +55,14 @@ class TForm2 : public TForm {
   void SpeedButton56Click(TObject* Sender);
   void Timer2Timer(TObject* Sender);
   void SpeedButton57Click(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
 
  private:
+  // A row whose password field the user has changed (or cleared) in this
+  // opening; an untouched row keeps its stored password.
+  void mot_de_passe_touche(int ligne);
+  std::array<bool, 14> mot_de_passe_saisi{};
+  bool sauvegarde_ = false;
   void cree_general();
   void cree_programmes();
   void cree_video();

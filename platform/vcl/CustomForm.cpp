@@ -134,10 +134,20 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
     case bsSizeToolWin: flags = Qt::Tool; break;
     default: break;
   }
+  if (!(borderIcons_ & biSystemMenu)) {
+    // Only the title: no system menu and no close button.
+    flags &= ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  }
   if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
   const bool shown = f->isVisible();
   f->setWindowFlags(flags);
   if (shown) f->show();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons icons) {
+  borderIcons_ = icons;
+  SetBorderStyle(borderStyle_);
 }
 
 void TCustomForm::SetFormStyle(TFormStyle style) {

@@ -43,6 +43,9 @@ class TCustomForm : public TWinControl {
   void SetPosition(TPosition p) { position_ = p; }
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
+  // Without biSystemMenu the title bar has no close button.
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons icons);
   TFormStyle FormStyle() const { return formStyle_; }
   void SetFormStyle(TFormStyle style);
   TMainMenu* Menu() const { return menu_; }
@@ -113,6 +116,7 @@ class TCustomForm : public TWinControl {
   TWindowState windowState_ = wsNormal;
   TPosition position_ = poDesigned;
   TFormBorderStyle borderStyle_ = bsSizeable;
+  TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   TFormStyle formStyle_ = fsNormal;
   int building_ = 0;
   bool created_ = false;

@@ -64,6 +64,10 @@ void TEdit::SetCharCase(TEditCharCase c) {
   ApplyText(GetText());
 }
 
+std::string TEdit::TextHint() const { return S(edit_->placeholderText()); }
+
+void TEdit::SetTextHint(const std::string& hint) { edit_->setPlaceholderText(Q(hint)); }
+
 void TEdit::SetBorderStyle(TBorderStyle b) {
   borderStyle_ = b;
   edit_->setFrame(b != bsNone);

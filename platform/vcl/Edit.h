@@ -27,6 +27,9 @@ class TEdit : public TWinControl {
   bool AutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool a) { autoSelect_ = a; }
   TBorderStyle BorderStyle() const { return borderStyle_; }
+  // The grey text shown while the field is empty.
+  std::string TextHint() const;
+  void SetTextHint(const std::string& hint);
   void SetBorderStyle(TBorderStyle b);
 
   // Selection, in characters.

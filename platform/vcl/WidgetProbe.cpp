@@ -1,5 +1,7 @@
 #include "platform/vcl/WidgetProbe.h"
 
+#include <QApplication>
+
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -73,6 +75,17 @@ bool WindowModal(const TCustomForm* f) { return f->Widget()->isModal(); }
 
 bool AnyWindowModal() {
   return QApplication::activeModalWidget() != nullptr || QGuiApplication::modalWindow() != nullptr;
+}
+
+bool HasCloseButton(const TCustomForm* f) {
+  const Qt::WindowFlags flags = f->Widget()->window()->windowFlags();
+  if (!(flags & Qt::CustomizeWindowHint)) return true;  // the desktop's usual buttons
+  return (flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)) != 0;
+}
+
+bool BlockedByModal(const TCustomForm* f) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal->window() != f->Widget()->window();
 }
 
 }  // namespace WidgetProbe

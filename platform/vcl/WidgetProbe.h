@@ -35,5 +35,9 @@ bool CursorIsDefault(const TControl* control);
 bool WindowModal(const TCustomForm* form);
 // Some window, shown or not, still holds the application's modality.
 bool AnyWindowModal();
+// The title bar offers a close button (or a system menu that closes).
+bool HasCloseButton(const TCustomForm* form);
+// Another window holds the application's modality, so this one takes no input.
+bool BlockedByModal(const TCustomForm* form);
 
 }  // namespace WidgetProbe

@@ -22,7 +22,7 @@ constexpr char kMarker[] = "@@os:";
 constexpr std::size_t kMarkerLength = sizeof(kMarker) - 1;
 constexpr std::size_t kMinHex = 8, kMaxHex = 16;
 constexpr char kKdfContext[crypto_kdf_CONTEXTBYTES + 1] = "ostrelpw";
-constexpr std::uint64_t kReferenceSubkey = 1, kBoxSubkey = 2;
+constexpr std::uint64_t kBoxSubkey = 2;
 
 using Key = std::array<unsigned char, crypto_kdf_KEYBYTES>;
 
@@ -55,13 +55,26 @@ bool LoadKey(Key& key) {
   return ok;
 }
 
+// A key that is there but unusable (damaged, unreadable) is moved aside under a
+// name of its own, never deleted.
+bool MoveDamagedKeyAside(const std::string& path) {
+  std::string aside = path + ".damaged-XXXXXX";
+  const int fd = ::mkostemp(aside.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  if (::rename(path.c_str(), aside.c_str()) == 0) return true;
+  ::unlink(aside.c_str());
+  return false;
+}
+
 // The key made at first use. It is written under a temporary name and linked
 // into place, so two programs starting together end up with the same key and
-// no one ever reads half a key. An existing key is never replaced.
+// no one ever reads half a key. A usable key is never replaced; an unusable one
+// gives way to a new key, under which the passwords typed again are kept.
 bool LoadOrCreateKey(Key& key) {
   if (LoadKey(key)) return true;
   const std::string path = KeyPath();
-  if (::access(path.c_str(), F_OK) == 0) return false;  // there but unusable: keep it
+  if (::access(path.c_str(), F_OK) == 0 && !MoveDamagedKeyAside(path)) return false;
   std::string temporary = path + ".tmp-XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return false;
@@ -92,15 +105,6 @@ std::optional<std::vector<unsigned char>> FromHex(const std::string& hex) {
       len != bin.size())
     return std::nullopt;
   return bin;
-}
-
-std::string FullReference(const std::string& password, const Key& master) {
-  KeyHolder sub;
-  crypto_kdf_derive_from_key(sub.key.data(), sub.key.size(), kReferenceSubkey, kKdfContext, master.data());
-  unsigned char hash[crypto_generichash_BYTES_MIN];
-  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(password.data()),
-                     password.size(), sub.key.data(), sub.key.size());
-  return ToHex(hash, kMaxHex / 2);
 }
 
 // reference -> hex of nonce and ciphertext, one "reference hex" line each.
@@ -204,18 +208,27 @@ std::string ProtectSecret(const std::string& password, std::size_t maxFieldChars
   SecretsLock lock;
   KeyHolder master;
   if (!LoadOrCreateKey(master.key)) return {};
-  const std::string reference = kMarker + FullReference(password, master.key).substr(0, hexChars);
 
+  // Each field gets its own random reference, so that forgetting one field's
+  // secret never takes away another's, and equal passwords do not show as such.
   Entries entries = LoadEntries();
-  if (const auto found = entries.find(reference); found != entries.end()) {
-    std::string known = Open(found->second, master.key);
-    const bool same = known == password;
-    sodium_memzero(known.data(), known.size());
-    if (same) return reference;
-  }
+  std::string reference;
+  do {
+    std::array<unsigned char, kMaxHex / 2> random{};
+    randombytes_buf(random.data(), random.size());
+    reference = kMarker + ToHex(random.data(), random.size()).substr(0, hexChars);
+  } while (entries.count(reference) != 0);
   entries[reference] = Seal(password, master.key);
   if (!SaveEntries(entries)) return {};
   return reference;
+}
+
+bool ForgetSecret(const std::string& field) {
+  if (!IsProtectedSecret(field)) return true;
+  SecretsLock lock;
+  Entries entries = LoadEntries();
+  if (entries.erase(field) == 0) return true;
+  return SaveEntries(entries);
 }
 
 std::string RevealSecret(const std::string& field) {

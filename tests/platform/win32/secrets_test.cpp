@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/win32/Secrets.h"
@@ -37,18 +38,63 @@ TEST(Win32Secrets, AProtectedPasswordComesBack) {
   }
 }
 
-TEST(Win32Secrets, TheSamePasswordGivesTheSameReferenceAndTheFileDoesNotGrow) {
+// Each field owns its secret: equal passwords do not show as equal references,
+// and forgetting one field's secret leaves the other's.
+TEST(Win32Secrets, EachProtectionHasItsOwnReferenceAndForgettingOneKeepsTheOther) {
   TempHome home;
   const std::string first = win32::ProtectSecret("ftp-pass");
-  const auto size = fs::file_size(home.config + "/ostrel/secrets");
-  const std::string again = win32::ProtectSecret("ftp-pass");
-  EXPECT_EQ(first, again);
-  EXPECT_EQ(fs::file_size(home.config + "/ostrel/secrets"), size);
-
+  const std::string second = win32::ProtectSecret("ftp-pass");
   const std::string other = win32::ProtectSecret("smtp-pass");
+  EXPECT_NE(first, second);
   EXPECT_NE(other, first);
   EXPECT_EQ(win32::RevealSecret(first), "ftp-pass");
+  EXPECT_EQ(win32::RevealSecret(second), "ftp-pass");
   EXPECT_EQ(win32::RevealSecret(other), "smtp-pass");
+
+  const std::string secrets = home.config + "/ostrel/secrets";
+  const std::string before = ReadBytes(secrets);
+  EXPECT_TRUE(win32::ForgetSecret(first));
+  const std::string after = ReadBytes(secrets);
+  EXPECT_NE(before.find(first.substr(5)), std::string::npos);
+  EXPECT_EQ(after.find(first.substr(5)), std::string::npos);
+  EXPECT_EQ(win32::RevealSecret(first), "");
+  EXPECT_EQ(win32::RevealSecret(second), "ftp-pass");
+  EXPECT_EQ(win32::RevealSecret(other), "smtp-pass");
+  EXPECT_EQ(ModeOf(secrets), 0600u);
+  // Clear text and unknown references have nothing to forget.
+  EXPECT_TRUE(win32::ForgetSecret("motdepasse"));
+  EXPECT_TRUE(win32::ForgetSecret(first));
+  EXPECT_EQ(ReadBytes(secrets), after);
+}
+
+// A damaged or emptied key is kept aside, never deleted; a password protected
+// afterwards is kept under a new key, and the old references reveal nothing.
+TEST(Win32Secrets, ADamagedKeyIsSetAsideAndANewOneKeepsTheNextPassword) {
+  for (const std::string damage : {std::string("short"), std::string(), std::string(64, 'x')}) {
+    TempHome home;
+    const std::string old = win32::ProtectSecret("ancien");
+    const std::string key = home.config + "/ostrel/secrets.key";
+    {
+      std::ofstream out(key, std::ios::binary | std::ios::trunc);
+      out << damage;
+    }
+    EXPECT_EQ(win32::RevealSecret(old), "");
+    EXPECT_TRUE(fs::exists(key));  // reading never replaces the key
+
+    const std::string fresh = win32::ProtectSecret("nouveau");
+    ASSERT_TRUE(win32::IsProtectedSecret(fresh)) << damage.size();
+    EXPECT_EQ(win32::RevealSecret(fresh), "nouveau");
+    EXPECT_EQ(win32::RevealSecret(old), "");
+    EXPECT_EQ(fs::file_size(key), 32u);
+    EXPECT_EQ(ModeOf(key), 0600u);
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(home.config + "/ostrel"))
+      if (e.path().filename().string().rfind("secrets.key.damaged-", 0) == 0) {
+        ++aside;
+        EXPECT_EQ(ReadBytes(e.path().string()), damage);
+      }
+    EXPECT_EQ(aside, 1);
+  }
 }
 
 TEST(Win32Secrets, ClearTextOfAnOlderStorePassesThrough) {

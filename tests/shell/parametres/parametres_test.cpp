@@ -68,8 +68,11 @@ TEST_F(Parametres, LaFenetreMontreLesGlobalesEtLesMotsDePasseMasques) {
     EXPECT_EQ(p.PageControl1->ActivePage(), p.TabSheet3);
     EXPECT_EQ(c<TEdit>(p, "serveur1")->Text(), "ftp.exemple.test");
     EXPECT_EQ(c<TEdit>(p, "utilisateur1")->Text(), "jean");
-    EXPECT_EQ(c<TEdit>(p, "MaskEdit1")->Text(), "secret");  // row 1 holds lower case
-    EXPECT_EQ(c<TEdit>(p, "MaskEdit14")->Text(), "Quatorze");
+    // A stored password is never put into its field: the empty field stands for it.
+    EXPECT_EQ(c<TEdit>(p, "MaskEdit1")->Text(), "");
+    EXPECT_EQ(c<TEdit>(p, "MaskEdit14")->Text(), "");
+    EXPECT_EQ(c<TEdit>(p, "MaskEdit1")->TextHint(), "(enregistré, inchangé)");
+    EXPECT_EQ(c<TEdit>(p, "MaskEdit2")->TextHint(), "");
     for (TEdit* e : p.mots_de_passe) {
       EXPECT_NE(e->PasswordChar(), '\0');
       EXPECT_EQ(e->Hint().find("ecret"), std::string::npos);
@@ -77,7 +80,10 @@ TEST_F(Parametres, LaFenetreMontreLesGlobalesEtLesMotsDePasseMasques) {
     for (TSpeedButton* t : p.tests) EXPECT_FALSE(t->Enabled());
     EXPECT_FALSE(p.SpeedButton55->Enabled());
     p.CheckBox9->SetChecked(true);
-    for (TEdit* e : p.mots_de_passe) EXPECT_EQ(e->PasswordChar(), '\0');
+    for (TEdit* e : p.mots_de_passe) {
+      EXPECT_EQ(e->PasswordChar(), '\0');
+      EXPECT_EQ(e->Text(), "");  // "Afficher" shows no stored password
+    }
     p.CheckBox9->SetChecked(false);
     for (TEdit* e : p.mots_de_passe) EXPECT_NE(e->PasswordChar(), '\0');
     clique(p, "SpeedButton16");
@@ -106,6 +112,7 @@ TEST_F(Parametres, SauvegarderEcritLesGlobalesJusquAClientsInf) {
     c<TEdit>(p, "serveur14")->SetText("ftp.quatorze.test");
     c<TEdit>(p, "utilisateur14")->SetText("u14");
     c<TEdit>(p, "MaskEdit14")->SetText("MotDePasse");
+    c<TEdit>(p, "serveur1")->SetText("ftp.un.test");
     c<TEdit>(p, "MaskEdit1")->SetText("ABC");
     clique(p, "SpeedButton3");
   });
@@ -120,7 +127,7 @@ TEST_F(Parametres, SauvegarderEcritLesGlobalesJusquAClientsInf) {
   EXPECT_EQ(serveurs_ftp[14], "ftp.quatorze.test");
   EXPECT_EQ(utilisateurs_ftp[14], "u14");
   EXPECT_EQ(mots_de_passe_ftp[14], "MotDePasse");
-  EXPECT_EQ(mots_de_passe_ftp[1], "abc");
+  EXPECT_EQ(mots_de_passe_ftp[1], "ABC");  // row 1 keeps the case too
   // The visible tabs follow at once, and the FTP list of the main window.
   EXPECT_FALSE(f.TabSheet21->TabVisible());
   EXPECT_TRUE(f.TabSheet19->TabVisible());

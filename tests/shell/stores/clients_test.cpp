@@ -211,6 +211,38 @@ TEST_F(StoreClients, PasswordNotRememberedIsNotStored) {
   EXPECT_EQ(texte(lit(natif("clients.inf")), 3004, 30), "");
 }
 
+// The mail password's secret follows the field: kept while the password stays,
+// removed when it is no longer remembered, and an unreadable one is not wiped.
+TEST_F(StoreClients, TheMailPasswordSecretIsKeptRemovedOrLeftAsItsFieldSays) {
+  const std::string secrets = win32::ConfigFolder() + "/secrets";
+  memorise_mot_de_passe = 1;
+  mot_de_passe_smtp = "courrier";
+  sauvegarde_clients();
+  const std::string ref = texte(lit(natif("clients.inf")), 3004, 30);
+  ASSERT_TRUE(win32::IsProtectedSecret(ref));
+  sauvegarde_clients();  // saving again makes no new secret
+  EXPECT_EQ(texte(lit(natif("clients.inf")), 3004, 30), ref);
+  EXPECT_TRUE(contient(lit(secrets), ref.substr(5)));
+
+  // The key damaged: the reference is held, saved as it is, and nothing else is lost.
+  {
+    std::ofstream cle(win32::ConfigFolder() + "/secrets.key", std::ios::binary | std::ios::trunc);
+    cle << "abime";
+  }
+  reinitialise_globales();
+  lecture_clients();
+  EXPECT_EQ(mot_de_passe_smtp, ref);
+  sauvegarde_clients();
+  EXPECT_EQ(texte(lit(natif("clients.inf")), 3004, 30), ref);
+  EXPECT_TRUE(contient(lit(secrets), ref.substr(5)));
+
+  // No longer remembered: the field and its secret go.
+  memorise_mot_de_passe = 0;
+  sauvegarde_clients();
+  EXPECT_EQ(texte(lit(natif("clients.inf")), 3004, 30), "");
+  EXPECT_FALSE(contient(lit(secrets), ref.substr(5)));
+}
+
 TEST_F(StoreClients, VanishedProgramIsDroppedAndExtensionsAreKept) {
   remplit();
   programmes_par_type[2] = (dossier_ / "disparu.exe").string();
