@@ -26,11 +26,10 @@ unsigned CurrentUmask() {
   return m;
 }
 
-}  // namespace
-
-namespace {
+// Marks the temporary files of our writes; the pid after it tells whose.
 constexpr const char* kMark = ".ostrel-tmp.";
 constexpr std::size_t kNameMax = 255;
+
 }  // namespace
 
 std::string TemporaryPattern(const std::string& native, long pid) {
