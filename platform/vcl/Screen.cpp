@@ -104,16 +104,6 @@ int TScreen::Height() const {
   return s ? s->geometry().height() : 768;
 }
 
-int TScreen::WorkAreaLeft() const {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->availableGeometry().left() : 0;
-}
-
-int TScreen::WorkAreaTop() const {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->availableGeometry().top() : 0;
-}
-
 int TScreen::WorkAreaWidth() const {
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->availableGeometry().width() : Width();

@@ -24,8 +24,6 @@ class TScreen : public TComponent {
   int Width() const;
   int Height() const;
   // The part of the primary screen windows may use (without panels and docks).
-  int WorkAreaLeft() const;
-  int WorkAreaTop() const;
   int WorkAreaWidth() const;
   int WorkAreaHeight() const;
   int PixelsPerInch() const { return 96; }

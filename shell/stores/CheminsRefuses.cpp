@@ -1,5 +1,7 @@
 #include "shell/stores/CheminsRefuses.h"
 
+#include <algorithm>
+
 #include "platform/vcl/Application.h"
 #include "shell/Globales.h"
 #include "shell/Langues.h"
@@ -27,6 +29,11 @@ std::string texte_chemins_refuses(const std::string& nom_store, const std::vecto
   if (chemins.size() > MaxMontres)
     texte += choisit(autres, langue) + std::to_string(chemins.size() - MaxMontres) + "\n";
   return texte;
+}
+
+void CheminsRefuses::note(bool range, const std::string& chemin) {
+  if (!range && std::find(chemins_.begin(), chemins_.end(), chemin) == chemins_.end())
+    chemins_.push_back(chemin);
 }
 
 void CheminsRefuses::signale(const std::string& nom_store) const {

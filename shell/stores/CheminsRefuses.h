@@ -8,10 +8,8 @@ namespace ostrel {
 
 class CheminsRefuses {
  public:
-  // Notes `chemin` when its field refused it (`range` false).
-  void note(bool range, const std::string& chemin) {
-    if (!range) chemins_.push_back(chemin);
-  }
+  // Notes `chemin` when its field refused it (`range` false), once however often.
+  void note(bool range, const std::string& chemin);
   bool vide() const { return chemins_.empty(); }
   const std::vector<std::string>& chemins() const { return chemins_; }
 

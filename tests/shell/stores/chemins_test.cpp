@@ -62,6 +62,8 @@ TEST_F(StoreChemins, AnAttachmentThatDoesNotFitIsLeftOutOfTheHistoryNotCut) {
   liste_historique.destinataires_envoi[0] = "anne@exemple.fr";
   liste_historique.pieces_envoi[0][0] = "C:\\Images\\robe.jpg";
   liste_historique.pieces_envoi[0][1] = trop_long;
+  liste_historique.destinataires_envoi[1] = "paul@exemple.fr";
+  liste_historique.pieces_envoi[1][0] = trop_long;  // named once in the message
   ScriptedResponder repondeur;
   repondeur.ExpectMessage("Message de Ostrel", refus_fr("historique.inf", trop_long), IDOK);
   sauvegarde_historique();
@@ -70,6 +72,8 @@ TEST_F(StoreChemins, AnAttachmentThatDoesNotFitIsLeftOutOfTheHistoryNotCut) {
   const std::size_t pieces = HistoriqueEnvois::Pieces + 67600;  // the entry's stored slot 1
   EXPECT_EQ(texte(f, pieces), "C:\\Images\\robe.jpg");
   EXPECT_EQ(texte(f, pieces + 260), "");
+  EXPECT_EQ(texte(f, HistoriqueEnvois::Pieces + 2 * 67600), "");
+  EXPECT_EQ(texte(f, HistoriqueEnvois::Destinataires + 2 * 260), "paul@exemple.fr");
   EXPECT_FALSE(contient(f, trop_long.substr(0, 200)));
 }
 
