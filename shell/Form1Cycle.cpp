@@ -113,6 +113,8 @@ void TForm1::SortiedeVELMORA1Click(TObject* Sender) {
 bool TForm1::RappelVisible() { return PageControl1->Visible(); }
 int TForm1::RappelLeft() { return PageControl1->Left(); }
 int TForm1::RappelTop() { return PageControl1->Top(); }
+int TForm1::RappelWidth() { return PageControl1->Width(); }
+int TForm1::RappelHeight() { return PageControl1->Height(); }
 void TForm1::PlaceRappel(int left, int top, bool visible) {
   PageControl1->SetLeft(left);
   PageControl1->SetTop(top);

@@ -709,6 +709,8 @@ class TForm1 : public TForm, private FenetreContexte {
   bool RappelVisible() override;
   int RappelLeft() override;
   int RappelTop() override;
+  int RappelWidth() override;
+  int RappelHeight() override;
   void PlaceRappel(int left, int top, bool visible) override;
   bool ModeMenuCoche() override;
   bool ModeMenuImagesCoche() override;

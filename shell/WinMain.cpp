@@ -3,17 +3,21 @@
 #include <exception>
 
 #include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TForm12.h"
 #include "shell/TForm13.h"
 #include "shell/TForm7.h"
 #include "shell/TForm2.h"
 #include "shell/TForm8.h"
+#include "shell/stores/EcrituresInterrompues.h"
 
 namespace ostrel {
 
 int WinMain() {
   Application->Initialize();
+  // Before any store is read: the folder current at start is the program folder.
+  nettoie_ecritures_interrompues(win32::GetCurrentDir());
   try {
     auto* splash = new TForm8(Application);
     splash->Show();

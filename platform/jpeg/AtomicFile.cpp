@@ -9,6 +9,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/win32/detail/AtomicWrite.h"
+
 namespace jpeg {
 
 namespace {
@@ -64,11 +66,11 @@ std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& by
 
 std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t size) {
   const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (name.empty()) return "Cannot write '" + path + "': no file name";
-  std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + name + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  // The temporary name is the stores' one, so that a crash's left-over is recognised at start.
+  std::string temp;
+  const int fd = win32::detail::CreateTemporaryBeside(path, temp);
   if (fd < 0) return Reason("Cannot write in the folder of", path);
 
   struct stat old {};

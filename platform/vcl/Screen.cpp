@@ -104,6 +104,16 @@ int TScreen::Height() const {
   return s ? s->geometry().height() : 768;
 }
 
+int TScreen::WorkAreaWidth() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry().width() : Width();
+}
+
+int TScreen::WorkAreaHeight() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry().height() : Height();
+}
+
 int TScreen::FormCount() const { return static_cast<int>(AllForms().size()); }
 
 TCustomForm* TScreen::Forms(int index) const {

@@ -23,6 +23,9 @@ class TScreen : public TComponent {
 
   int Width() const;
   int Height() const;
+  // The part of the primary screen windows may use (without panels and docks).
+  int WorkAreaWidth() const;
+  int WorkAreaHeight() const;
   int PixelsPerInch() const { return 96; }
   int FormCount() const;
   TCustomForm* Forms(int index) const;

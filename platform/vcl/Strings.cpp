@@ -1,12 +1,15 @@
 #include "platform/vcl/Strings.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
 
 #include "platform/vcl/Exception.h"
 #include "platform/win32/Paths.h"
+#include "platform/win32/detail/AtomicWrite.h"
 
 namespace {
 
@@ -219,10 +222,8 @@ void TStrings::LoadFromFile(const std::string& path) {
 }
 
 void TStrings::SaveToFile(const std::string& path) const {
-  QSaveFile f(QString::fromStdString(win32::MapPath(path)));
+  // The one atomic writer, whose temporary files the start-up clean-up knows.
   const std::string text = Text();
-  if (!f.open(QIODevice::WriteOnly) ||
-      f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !f.commit())
-    throw EFCreateError("Cannot create file \"" + path + "\". " + f.errorString().toStdString());
+  if (!win32::detail::WriteFileAtomically(win32::MapPath(path), text.data(), text.size()))
+    throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(errno));
 }

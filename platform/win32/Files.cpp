@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@
 
 namespace win32 {
 namespace {
+
+// The program's folders hold mail, addresses and clients' pictures: the user's alone.
+constexpr mode_t kPrivateFolder = 0700;
 
 std::string Native(const std::string& path) {
   std::string native = MapPath(path);
@@ -174,6 +178,51 @@ bool IsProtectedFolder(const std::string& native) {
   return false;
 }
 
+// A pid that names a process, ours or not (EPERM: someone else's, still running).
+bool ProcessRuns(long pid) {
+  if (pid <= 0) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// True for a left-over of a dead write of ours, by its name, owner and pid.
+bool IsDeadLeftover(const std::string& name, const struct stat& st) {
+  const long pid = detail::TemporaryOwner(name);
+  return pid > 0 && st.st_uid == ::getuid() && !ProcessRuns(pid);
+}
+
+int RemoveLeftoversAt(int fd, int depth) {
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return 0;
+  }
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  int removed = 0;
+  for (const auto& name : names) {
+    struct stat st {};
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode)) {
+      if (IsDeadLeftover(name, st) && ::unlinkat(fd, name.c_str(), 0) == 0) ++removed;
+    } else if (S_ISDIR(st.st_mode)) {
+      const bool staging = IsDeadLeftover(name, st);
+      if (!staging && depth <= 0) continue;
+      const int sub = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub < 0) continue;
+      if (staging) {
+        if (EmptyFolderAt(sub) && ::unlinkat(fd, name.c_str(), AT_REMOVEDIR) == 0) ++removed;
+      } else {
+        removed += RemoveLeftoversAt(sub, depth - 1);
+      }
+    }
+  }
+  ::closedir(dir);  // closes fd
+  return removed;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -186,12 +235,12 @@ bool DirectoryExists(const std::string& path) { return IsFolder(Native(path)); }
 bool CreateDir(const std::string& path) {
   EnsureParentFolder(path);
   const std::string native = Native(path);
-  return !native.empty() && ::mkdir(native.c_str(), 0777) == 0;
+  return !native.empty() && ::mkdir(native.c_str(), kPrivateFolder) == 0;
 }
 
 bool ForceDirectories(const std::string& path) {
   EnsureParentFolder(path);
-  return detail::MakeNativeFolders(Native(path), 0777);
+  return detail::MakeNativeFolders(Native(path), kPrivateFolder);
 }
 
 bool DeleteFile(const std::string& path) {
@@ -223,7 +272,7 @@ bool MoveFile(const std::string& oldPath, const std::string& newPath) {
     return ::unlink(from.c_str()) == 0;
   }
   // A folder is copied under a hidden name and renamed into place when complete.
-  std::string staging = detail::NativeParent(to) + "/.move-XXXXXX";
+  std::string staging = detail::TemporaryPattern(to, static_cast<long>(::getpid()));
   if (!::mkdtemp(staging.data())) return false;
   const std::string stagingNative = staging;
   if (!CopyNativeTree(from, stagingNative) || !RenameNoReplace(stagingNative, to)) {
@@ -293,6 +342,14 @@ std::optional<TDateTime> FileLastWriteTime(const std::string& path) {
   const LocalTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                     local.tm_min,         local.tm_sec - local.tm_sec % 2, 0};
   return ToDateTime(t);
+}
+
+int RemoveInterruptedWrites(const std::string& folder, int depth) {
+  const std::string native = Native(folder);
+  if (native.empty()) return 0;
+  const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  return RemoveLeftoversAt(fd, depth);
 }
 
 bool IsHiddenName(const std::string& name) {

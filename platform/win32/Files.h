@@ -45,6 +45,13 @@ bool SetCurrentDir(const std::string& path);
 // file stamps; nothing for a missing file.
 std::optional<TDateTime> FileLastWriteTime(const std::string& path);
 
+// Removes what interrupted writes of this program left in `folder` and in its
+// sub-folders down to `depth` levels: the temporary files (and the staging
+// folders of moves) whose names carry our mark, belong to this user and name a
+// process that no longer runs. Links are not followed; nothing else is touched.
+// Returns how many were removed.
+int RemoveInterruptedWrites(const std::string& folder, int depth);
+
 // Hidden files are the names beginning with a dot.
 bool IsHiddenName(const std::string& name);
 

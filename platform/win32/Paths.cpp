@@ -134,7 +134,7 @@ bool EnsureParentFolder(const std::string& path) {
   const MappedRoot root = RootOf(ParseWindowsPath(path));
   if (root.settings) return detail::MakeNativeFolders(ConfigFolder(), kPrivateMode);
   if (root.scratch) return !ScratchFolder().empty();
-  return detail::MakeNativeFolders(root.folder, 0755);
+  return detail::MakeNativeFolders(root.folder, kPrivateMode);
 }
 
 std::string ConfigFolder() {

@@ -13,13 +13,17 @@
 #include "platform/win32/detail/AtomicWrite.h"
 
 namespace win32 {
+namespace {
+// Stores hold mail bodies, addresses and settings: a new one is the user's alone.
+constexpr unsigned kStoreMode = 0600;
+}  // namespace
 
 StoreRead ReadStore(const std::string& path, void* image, std::size_t size) {
   const std::string native = MapPath(path);
   int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) {
     EnsureParentFolder(path);
-    fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kStoreMode);
     if (fd >= 0) {
       ::close(fd);
       return StoreRead::Created;
@@ -51,7 +55,7 @@ StoreRead ReadStore(const std::string& path, void* image, std::size_t size) {
 
 bool WriteStore(const std::string& path, const void* data, std::size_t size) {
   EnsureParentFolder(path);
-  return detail::WriteFileAtomically(MapPath(path), data, size);
+  return detail::WriteFileAtomically(MapPath(path), data, size, kStoreMode);
 }
 
 }  // namespace win32

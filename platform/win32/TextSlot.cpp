@@ -73,6 +73,36 @@ std::string Cp1252ToUtf8(std::string_view s) {
   return out;
 }
 
+// The code point of the UTF-8 sequence of length n at s[i] (a valid one).
+std::uint32_t DecodeUtf8(std::string_view s, std::size_t i, std::size_t n) {
+  const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[k])); };
+  if (n == 1) return b(i);
+  if (n == 2) return (b(i) & 0x1F) << 6 | (b(i + 1) & 0x3F);
+  if (n == 3) return (b(i) & 0x0F) << 12 | (b(i + 1) & 0x3F) << 6 | (b(i + 2) & 0x3F);
+  return (b(i) & 0x07) << 18 | (b(i + 1) & 0x3F) << 12 | (b(i + 2) & 0x3F) << 6 | (b(i + 3) & 0x3F);
+}
+
+// The Windows-1252 bytes of a UTF-8 text; false when a character has none.
+bool Utf8ToCp1252(std::string_view s, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = Utf8SequenceLength(s, i);
+    if (n == 0) return false;
+    const std::uint32_t cp = DecodeUtf8(s, i, n);
+    i += n;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    int found = -1;
+    for (int k = 0; k < 32; ++k)
+      if (kCp1252High[k] == cp) found = k;
+    if (found < 0) return false;
+    out += static_cast<char>(0x80 + found);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string GetSlot(const void* field, std::size_t width) {
@@ -94,6 +124,22 @@ void SetSlot(void* field, std::size_t width, std::string_view text) {
   char* p = static_cast<char*>(field);
   std::memcpy(p, cut.data(), cut.size());
   p[cut.size()] = '\0';
+}
+
+bool SetPathSlot(void* field, std::size_t width, std::string_view path) {
+  if (field == nullptr || width == 0 || path.find('\0') != std::string_view::npos) return false;
+  std::string bytes(path);
+  if (bytes.size() > width - 1) {
+    std::string older;
+    if (!Utf8ToCp1252(path, older) || older.size() > width - 1) return false;
+    // Bytes that happen to be valid UTF-8 would read back as another text.
+    if (GetSlot(older.c_str(), older.size() + 1) != path) return false;
+    bytes = older;
+  }
+  char* p = static_cast<char*>(field);
+  std::memcpy(p, bytes.data(), bytes.size());
+  p[bytes.size()] = '\0';
+  return true;
 }
 
 std::string CutUtf8(std::string_view text, std::size_t maxBytes) {

@@ -4,6 +4,7 @@
 
 #include "platform/win32/Launch.h"
 #include "shell/Globales.h"
+#include "shell/stores/CheminsRefuses.h"
 
 namespace ostrel {
 
@@ -32,9 +33,12 @@ void lecture_prog() {
 void sauvegarde_prog() {
   // Only the last-tool slot follows the last program started; the decompression
   // tool's line is the installation's and an empty slot 0 erases nothing.
+  CheminsRefuses refuses;
   if (!programmes_appeles[0].empty())
-    bloc_programmes.set_ligne(BlocProgrammes::LigneDernierOutil, programmes_appeles[0]);
+    refuses.note(bloc_programmes.set_ligne(BlocProgrammes::LigneDernierOutil, programmes_appeles[0]),
+                 programmes_appeles[0]);
   bloc_programmes.ecrit(NomFichier);
+  refuses.signale(NomFichier);
 }
 
 bool lance_commande(const std::string& ligne_de_commande) {

@@ -20,7 +20,8 @@ class BlocProgrammes : public ImageStore {
 
   // File slot k, 0..10.
   std::string ligne(int k) const { return texte(offset_ligne(k), LargeurLigne); }
-  void set_ligne(int k, const std::string& v) { set_texte(offset_ligne(k), LargeurLigne, v); }
+  // A command line names a program: refused (false) when it does not fit.
+  bool set_ligne(int k, const std::string& v) { return set_chemin(offset_ligne(k), LargeurLigne, v); }
   std::int32_t marqueur_mannequin() const { return entier(2860); }
   std::int32_t format_mannequin() const { return entier(2864); }
 

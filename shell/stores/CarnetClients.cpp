@@ -6,6 +6,7 @@
 
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
+#include "shell/stores/CheminsRefuses.h"
 #include "shell/stores/ChampSecret.h"
 
 namespace ostrel {
@@ -100,8 +101,9 @@ int sauvegarde_clients() {
   if (present(d.utilisateur_smtp))
     c.set_texte(d.utilisateur_smtp, CarnetClients::LargeurUtilisateur, utilisateur_smtp);
   c.set_texte(d.emetteur, CarnetClients::LargeurEmetteur, emetteur_enregistre);
-  c.set_texte(d.chemin_quicktime, CarnetClients::LargeurChemin, chemin_quicktime);
-  c.set_texte(d.chemin_vlc, CarnetClients::LargeurChemin, chemin_vlc);
+  CheminsRefuses refuses;
+  refuses.note(c.set_chemin(d.chemin_quicktime, CarnetClients::LargeurChemin, chemin_quicktime), chemin_quicktime);
+  refuses.note(c.set_chemin(d.chemin_vlc, CarnetClients::LargeurChemin, chemin_vlc), chemin_vlc);
   c.set_entier(d.choix_lecteur_video, choix_lecteur_video);
   c.set_entier(d.recadrage_automatique, recadrage_automatique);
   c.set_entier(d.fenetre_maximisee, fenetre_maximisee);
@@ -110,10 +112,13 @@ int sauvegarde_clients() {
   if (present(d.limite_photos)) c.set_entier(d.limite_photos, limite_photos);
   c.set_entier(d.memorise_mot_de_passe, memorise_mot_de_passe);
   for (int k = 0; k < CarnetClients::NombreProgrammes; ++k)
-    c.set_texte(c.offset_programme(k), CarnetClients::LargeurChemin, programmes_par_type[k]);
+    refuses.note(c.set_chemin(c.offset_programme(k), CarnetClients::LargeurChemin, programmes_par_type[k]),
+                 programmes_par_type[k]);
   for (int k = 0; k < 3; ++k) c.set_entier(d.listes_au_rappel + 4 * k, listes_au_rappel[k]);
 
-  return c.ecrit(NomFichier) ? 0 : 1;
+  const bool ecrit = c.ecrit(NomFichier);
+  refuses.signale(NomFichier);
+  return ecrit ? 0 : 1;
 }
 
 }  // namespace ostrel

@@ -24,6 +24,15 @@ class ContexteAffichage : public ImageStore {
   bool mode_menu_images() const { return octet(178) != 0; }
 };
 
+struct PositionRappel {
+  std::int32_t left, top;
+};
+
+// A recalled place kept on the screen: never negative, and at least part of a
+// window of that size left inside a screen of that size.
+PositionRappel position_sur_ecran(std::int32_t left, std::int32_t top, int largeur, int hauteur,
+                                  int largeur_ecran, int hauteur_ecran);
+
 void sauvegarde_contexte_affichage(FenetreContexte& fenetre);
 void rappel_contexte_affichage(FenetreContexte& fenetre);
 

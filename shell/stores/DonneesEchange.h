@@ -31,12 +31,13 @@ class DonneesEchange : public ImageStore {
   std::int32_t copie_langue() const { return entier(16); }
   void set_copie_langue(std::int32_t v) { set_entier(16, v); }
   std::string chemin() const { return texte(20, LargeurTexte); }
-  void set_chemin(const std::string& v) { set_texte(20, LargeurTexte, v); }
+  // The path and names below are refused (false) when they do not fit.
+  bool set_chemin(const std::string& v) { return ImageStore::set_chemin(20, LargeurTexte, v); }
   // The fabric bank's 52-byte record holds a 32-byte name at offset 20.
   std::string nom_tissu() const { return texte(20, LargeurNomTissu); }
-  void set_nom_tissu(const std::string& v) { set_texte(20, LargeurNomTissu, v); }
+  bool set_nom_tissu(const std::string& v) { return ImageStore::set_chemin(20, LargeurNomTissu, v); }
   std::string second_texte() const { return texte(280, LargeurTexte); }
-  void set_second_texte(const std::string& v) { set_texte(280, LargeurTexte, v); }
+  bool set_second_texte(const std::string& v) { return ImageStore::set_chemin(280, LargeurTexte, v); }
 };
 
 // Full record from / to donnees.inf in the current folder.

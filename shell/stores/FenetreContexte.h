@@ -8,6 +8,8 @@ struct FenetreContexte {
   virtual bool RappelVisible() = 0;
   virtual int RappelLeft() = 0;
   virtual int RappelTop() = 0;
+  virtual int RappelWidth() = 0;
+  virtual int RappelHeight() = 0;
   virtual void PlaceRappel(int left, int top, bool visible) = 0;
   virtual bool ModeMenuCoche() = 0;
   virtual bool ModeMenuImagesCoche() = 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "shell/Globales.h"
+#include "shell/stores/CheminsRefuses.h"
 
 namespace ostrel {
 
@@ -66,16 +67,19 @@ void sauvegarde_historique() {
   const std::int32_t index = liste_historique.nombre_envois;
   std::int32_t nouvel_index = 0;
   int n = 0;
+  CheminsRefuses refuses;
   for (int i = 0; i < ListeHistorique::NombreEntrees && n < DernierSlotStocke; ++i) {
     if (liste_historique.destinataires_envoi[i].empty()) continue;
     ++n;
     for (auto t : Tables) historique_envois.set_champ(t, n, table_de_travail(t)[i]);
     for (int j = 0; j < ListeHistorique::NombrePieces; ++j)
-      historique_envois.set_piece(n, j, liste_historique.pieces_envoi[i][j]);
+      refuses.note(historique_envois.set_piece(n, j, liste_historique.pieces_envoi[i][j]),
+                   liste_historique.pieces_envoi[i][j]);
     if (i <= index) nouvel_index = n;
   }
   historique_envois.set_nombre_envois(nouvel_index);
   historique_envois.ecrit(NomFichier);
+  refuses.signale(NomFichier);
 }
 
 }  // namespace ostrel

@@ -35,7 +35,8 @@ class HistoriqueEnvois : public ImageStore {
   std::string champ(Table t, int i) const { return texte(offset(t, i), LargeurTexte); }
   void set_champ(Table t, int i, const std::string& v) { set_texte(offset(t, i), LargeurTexte, v); }
   std::string piece(int i, int j) const { return texte(offset_piece(i, j), LargeurTexte); }
-  void set_piece(int i, int j, const std::string& v) { set_texte(offset_piece(i, j), LargeurTexte, v); }
+  // An attachment's path: refused (false) when it does not fit.
+  bool set_piece(int i, int j, const std::string& v) { return set_chemin(offset_piece(i, j), LargeurTexte, v); }
 
   // Zeroes the six texts and the attachments of entry i.
   void vide_entree(int i);

@@ -48,6 +48,11 @@ void ImageStore::set_texte(std::size_t offset, std::size_t largeur, std::string_
   win32::SetSlot(octets_.data() + offset, largeur, texte);
 }
 
+bool ImageStore::set_chemin(std::size_t offset, std::size_t largeur, std::string_view chemin) {
+  verifie(offset, largeur);
+  return win32::SetPathSlot(octets_.data() + offset, largeur, chemin);
+}
+
 void ImageStore::efface(std::size_t offset, std::size_t largeur) {
   verifie(offset, largeur);
   std::fill_n(octets_.begin() + static_cast<std::ptrdiff_t>(offset), largeur, std::uint8_t{0});

@@ -28,6 +28,9 @@ class ImageStore {
   // Zero-terminated text field of `largeur` bytes at `offset`.
   std::string texte(std::size_t offset, std::size_t largeur) const;
   void set_texte(std::size_t offset, std::size_t largeur, std::string_view texte);
+  // A path or file name field: a path that does not fit is refused, never cut,
+  // and the field keeps what it held. False when refused.
+  bool set_chemin(std::size_t offset, std::size_t largeur, std::string_view chemin);
   // Zeroes the whole field, not only its first byte.
   void efface(std::size_t offset, std::size_t largeur);
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "shell/Globales.h"
+#include "shell/stores/CheminsRefuses.h"
 #include "shell/stores/ChampSecret.h"
 
 namespace ostrel {
@@ -48,8 +49,9 @@ void lecture_collection() {
 }
 
 void sauvegarde_collection() {
+  CheminsRefuses refuses;
   for (int k = 1; k <= ListesCollection::DernierRecentStocke; ++k)
-    listes_collection.set_projet_recent(k, projets_recents[k]);
+    refuses.note(listes_collection.set_projet_recent(k, projets_recents[k]), projets_recents[k]);
   listes_collection.vide_reserve();
   for (int j = 1; j <= ListesCollection::DernierDestinataireStocke; ++j) {
     listes_collection.set_adresse(j, adresses_destinataires[j]);
@@ -64,6 +66,7 @@ void sauvegarde_collection() {
   range_ftp_dans_reglages();
 
   listes_collection.ecrit(NomFichier);
+  refuses.signale(NomFichier);
 }
 
 }  // namespace ostrel

@@ -19,7 +19,8 @@ class ListesCollection : public ImageStore {
 
   // Recent project k, 1..14.
   std::string projet_recent(int k) const { return texte(offset_recent(k), LargeurTexte); }
-  void set_projet_recent(int k, const std::string& v) { set_texte(offset_recent(k), LargeurTexte, v); }
+  // A path: refused (false) when it does not fit.
+  bool set_projet_recent(int k, const std::string& v) { return set_chemin(offset_recent(k), LargeurTexte, v); }
   // Recipient j, 0..99 (slot 0 is never stored by the program).
   std::string adresse(int j) const { return texte(offset_table(3900, j), LargeurTexte); }
   void set_adresse(int j, const std::string& v) { set_texte(offset_table(3900, j), LargeurTexte, v); }

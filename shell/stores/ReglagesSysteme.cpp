@@ -5,6 +5,7 @@
 #include "platform/win32/Paths.h"
 #include "platform/win32/Secrets.h"
 #include "shell/Globales.h"
+#include "shell/stores/CheminsRefuses.h"
 #include "shell/stores/ChampSecret.h"
 
 namespace ostrel {
@@ -52,13 +53,15 @@ void range_ftp_dans_reglages() {
 
 void sauvegarde_reglages_systeme() {
   reglages_systeme.set_langue(langue_interface);
+  CheminsRefuses refuses;
   for (int k = 0; k + 1 < ReglagesSysteme::NombreRecents; ++k)
-    reglages_systeme.set_copie_recent(k, projets_recents[k + 1]);
+    refuses.note(reglages_systeme.set_copie_recent(k, projets_recents[k + 1]), projets_recents[k + 1]);
   reglages_systeme.set_copie_recent(ReglagesSysteme::NombreRecents - 1, "");
   reglages_systeme.set_acces_par_menu(acces_par_menu);
   reglages_systeme.set_position_onglets(position_onglets);
   range_ftp_dans_reglages();
   reglages_systeme.ecrit(chemin_reglages_systeme());
+  refuses.signale(nom_reglages_systeme);
 }
 
 }  // namespace ostrel

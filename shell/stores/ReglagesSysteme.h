@@ -25,7 +25,8 @@ class ReglagesSysteme : public ImageStore {
   std::int32_t projet_recent_courant() const { return entier(288); }
   void set_projet_recent_courant(std::int32_t v) { set_entier(288, v); }
   std::string copie_recent(int k) const { return texte(offset_copie_recent(k), LargeurTexte); }
-  void set_copie_recent(int k, const std::string& v) { set_texte(offset_copie_recent(k), LargeurTexte, v); }
+  // A path: refused (false) when it does not fit.
+  bool set_copie_recent(int k, const std::string& v) { return set_chemin(offset_copie_recent(k), LargeurTexte, v); }
   std::int32_t acces_par_menu() const { return entier(8096); }
   void set_acces_par_menu(std::int32_t v) { set_entier(8096, v); }
   std::int32_t position_onglets() const { return entier(8100); }

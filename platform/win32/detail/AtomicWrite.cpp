@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/win32/detail/NativeFolders.h"
 
@@ -25,10 +26,41 @@ unsigned CurrentUmask() {
   return m;
 }
 
+// Marks the temporary files of our writes; the pid after it tells whose.
+constexpr const char* kMark = ".ostrel-tmp.";
+constexpr std::size_t kNameMax = 255;
+
 }  // namespace
 
+std::string TemporaryPattern(const std::string& native, long pid) {
+  const std::string tail = std::string(kMark) + std::to_string(pid) + ".XXXXXX";
+  std::string base = BaseName(native);
+  if (1 + base.size() + tail.size() > kNameMax) base.resize(kNameMax - 1 - tail.size());
+  return NativeParent(native) + "/." + base + tail;
+}
+
+long TemporaryOwner(const std::string& name) {
+  // "." + at least one byte of the target's name + mark + pid + "." + six characters.
+  if (name.size() < 2 || name[0] != '.') return -1;
+  const std::size_t mark = name.rfind(kMark);
+  if (mark == std::string::npos || mark < 2) return -1;
+  const std::size_t digits = mark + std::strlen(kMark);
+  const std::size_t dot = name.find('.', digits);
+  if (dot == std::string::npos || dot == digits || dot - digits > 9 || name.size() - dot != 7) return -1;
+  long pid = 0;
+  for (std::size_t i = digits; i < dot; ++i) {
+    if (name[i] < '0' || name[i] > '9') return -1;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  for (std::size_t i = dot + 1; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return -1;
+  }
+  return pid > 0 ? pid : -1;
+}
+
 int CreateTemporaryBeside(const std::string& native, std::string& temporaryPath) {
-  std::string pattern = NativeParent(native) + "/." + BaseName(native) + ".tmp-XXXXXX";
+  std::string pattern = TemporaryPattern(native, static_cast<long>(::getpid()));
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd >= 0) temporaryPath = pattern;
   return fd;

@@ -75,3 +75,30 @@ TEST(Win32Slots, CutUtf8NeverSplitsACharacter) {
   };
   for (const auto& r : rows) EXPECT_EQ(win32::CutUtf8(r.text, r.max), r.cut) << r.text << " " << r.max;
 }
+
+TEST(Win32Slots, APathThatDoesNotFitIsRefusedAndTheFieldKept) {
+  const std::string accents = std::string(8, 'a') + "éé";  // 10 characters, 12 bytes in UTF-8
+  const struct {
+    std::string path;
+    bool fits;
+    std::string bytes;  // what the field then holds
+  } rows[] = {
+      {"C:\\a\\b.bmp", true, "C:\\a\\b.bmp"},
+      {std::string(11, 'p'), true, std::string(11, 'p')},  // width less one
+      {std::string(12, 'p'), false, "old"},
+      {std::string(9, 'a') + "é", true, std::string(9, 'a') + "é"},  // 11 bytes: UTF-8 fits
+      // Too long in UTF-8, as an older store's path read back: kept in Windows-1252.
+      {accents, true, std::string(8, 'a') + "\xe9\xe9"},
+      {std::string(9, 'a') + "€œ", true, std::string(9, 'a') + "\x80\x9c"},
+      {std::string(10, 'a') + "€œ", false, "old"},  // 12 characters
+      {std::string(6, 'a') + "日本", false, "old"},   // no Windows-1252 form
+      {std::string("a\0b", 3), false, "old"},      // a NUL would cut it
+  };
+  for (const auto& r : rows) {
+    std::array<char, 12> field{};
+    std::memcpy(field.data(), "old", 4);
+    EXPECT_EQ(win32::SetPathSlot(field.data(), field.size(), r.path), r.fits) << r.path;
+    EXPECT_EQ(std::string(field.data()), r.bytes) << r.path;
+    if (r.fits) EXPECT_EQ(win32::GetSlot(field.data(), field.size()), r.path);
+  }
+}

@@ -9,13 +9,15 @@ namespace ostrel_test {
 
 struct FenetreTemoin : ostrel::FenetreContexte {
   bool visible = false;
-  int left = 0, top = 0;
+  int left = 0, top = 0, width = 380, height = 665;
   bool mode_menu = false, mode_menu_images = false;
   std::vector<std::string> appels;
 
   bool RappelVisible() override { return visible; }
   int RappelLeft() override { return left; }
   int RappelTop() override { return top; }
+  int RappelWidth() override { return width; }
+  int RappelHeight() override { return height; }
   void PlaceRappel(int l, int t, bool v) override {
     appels.push_back("PlaceRappel " + std::to_string(l) + " " + std::to_string(t) + (v ? " visible" : " cache"));
   }

@@ -1,5 +1,9 @@
 #include "shell/stores/ContexteAffichage.h"
 
+#include <climits>
+
+#include "platform/vcl/Screen.h"
+
 #include "tests/shell/stores/FenetreTemoin.h"
 #include "tests/shell/stores/StoreFixture.h"
 
@@ -93,6 +97,51 @@ TEST_F(StoreContexte, ShortFileRecallsOnlyWhatItHolds) {
   rappel_contexte_affichage(fenetre);
   EXPECT_EQ(fenetre.appels, (Appels{"PlaceRappel 55 0 visible"}));
   EXPECT_EQ(taille(natif("stat7.fig")), 24);
+}
+
+TEST_F(StoreContexte, PlacesOutsideTheScreenAreBroughtBackOnIt) {
+  const int W = Screen->WorkAreaWidth(), H = Screen->WorkAreaHeight();
+  ASSERT_GE(W, 400);
+  ASSERT_GE(H, 220);
+  const struct {
+    std::int32_t left, top;
+    int attendu_left, attendu_top;
+  } cas[] = {
+      {300, 120, 300, 120},                 // on the screen: as it was
+      {-5000, -1, 0, 0},                    // above and left of it
+      {INT_MIN, INT_MAX, 0, H - 100},       // garbage: a corner, 100 pixels shown
+      {W + 1000, 50, W - 100, 50},
+      {W - 100, H - 100, W - 100, H - 100},  // the last place still taken
+  };
+  for (const bool visible : {true, false}) {
+    for (const auto& c : cas) {
+      Octets f(180, 0);
+      f[0] = visible ? 1 : 0;
+      pose_entier(f, visible ? 20 : 24, c.left);
+      pose_entier(f, visible ? 100 : 104, c.top);
+      ecrit(natif("stat7.fig"), f);
+      FenetreTemoin fenetre;
+      rappel_contexte_affichage(fenetre);
+      EXPECT_EQ(fenetre.appels, (Appels{"PlaceRappel " + std::to_string(c.attendu_left) + " " +
+                                        std::to_string(c.attendu_top) + (visible ? " visible" : " cache")}))
+          << c.left << " " << c.top;
+    }
+  }
+}
+
+TEST_F(StoreContexte, AWindowSmallerThanTheShownPartStaysWhole) {
+  const int W = Screen->WorkAreaWidth(), H = Screen->WorkAreaHeight();
+  Octets f(180, 0);
+  f[0] = 1;
+  pose_entier(f, 20, INT_MAX);
+  pose_entier(f, 100, INT_MAX);
+  ecrit(natif("stat7.fig"), f);
+  FenetreTemoin fenetre;
+  fenetre.width = 40;
+  fenetre.height = 30;
+  rappel_contexte_affichage(fenetre);
+  EXPECT_EQ(fenetre.appels,
+            (Appels{"PlaceRappel " + std::to_string(W - 40) + " " + std::to_string(H - 30) + " visible"}));
 }
 
 }  // namespace

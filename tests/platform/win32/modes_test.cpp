@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+
+#include "platform/jpeg/AtomicFile.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Paths.h"
+#include "platform/win32/StoreFile.h"
+#include "tests/platform/win32/TempHome.h"
+
+namespace fs = std::filesystem;
+using win32_test::ModeOf;
+using win32_test::TempHome;
+using win32_test::WriteBytes;
+
+namespace {
+// The usual umask of a desktop session, whatever the test runner had.
+class UsualUmask {
+ public:
+  UsualUmask() : old_(::umask(022)) {}
+  ~UsualUmask() { ::umask(old_); }
+
+ private:
+  mode_t old_;
+};
+}  // namespace
+
+TEST(Win32Modes, StoresAreCreatedForTheUserAlone) {
+  TempHome home;
+  UsualUmask mask;
+  std::array<unsigned char, 8> image{};
+  ASSERT_EQ(win32::ReadStore("prog.inf", image.data(), image.size()), win32::StoreRead::Created);
+  EXPECT_EQ(ModeOf("prog.inf"), 0600u);
+  ASSERT_TRUE(win32::WriteStore("historique.inf", image.data(), image.size()));
+  EXPECT_EQ(ModeOf("historique.inf"), 0600u);
+  ASSERT_TRUE(win32::WriteStore("C:\\Windows\\System32\\initialise22.bin", image.data(), image.size()));
+  EXPECT_EQ(ModeOf(home.config + "/ostrel/initialise22.bin"), 0600u);
+  EXPECT_EQ(ModeOf(home.config + "/ostrel"), 0700u);
+}
+
+TEST(Win32Modes, ARewriteKeepsTheModeOfTheFileItReplaces) {
+  TempHome home;
+  UsualUmask mask;
+  const std::array<unsigned char, 4> image{1, 2, 3, 4};
+  for (const unsigned mode : {0644u, 0600u, 0640u}) {
+    WriteBytes("clients.inf", "old");
+    ASSERT_EQ(::chmod("clients.inf", mode), 0);
+    ASSERT_TRUE(win32::WriteStore("clients.inf", image.data(), image.size()));
+    EXPECT_EQ(fs::file_size("clients.inf"), 4u);
+    EXPECT_EQ(ModeOf("clients.inf"), mode);
+    // A picture replaced whole keeps its mode the same way.
+    WriteBytes("robe.bmp", "old");
+    ASSERT_EQ(::chmod("robe.bmp", mode), 0);
+    EXPECT_EQ(jpeg::WriteFileAtomically(home.program + "/robe.bmp", image.data(), image.size()), "");
+    EXPECT_EQ(ModeOf("robe.bmp"), mode);
+  }
+}
+
+TEST(Win32Modes, FoldersTheProgramMakesAreTheUsersAlone) {
+  TempHome home;
+  UsualUmask mask;
+  ASSERT_TRUE(win32::CreateDir("Images"));
+  ASSERT_TRUE(win32::ForceDirectories("Archives_E\\2026\\Robes"));
+  ASSERT_TRUE(win32::CreateDir("C:\\poubelle"));
+  for (const std::string& d : {home.program + "/Images", home.program + "/Archives_E",
+                               home.program + "/Archives_E/2026", home.program + "/Archives_E/2026/Robes",
+                               win32::MapPath("C:\\poubelle"), win32::DrivesFolder() + "/c"})
+    EXPECT_EQ(ModeOf(d), 0700u) << d;
+  // A folder that exists already keeps its mode.
+  fs::create_directories("Mails");
+  ASSERT_EQ(::chmod("Mails", 0755), 0);
+  EXPECT_FALSE(win32::CreateDir("Mails"));
+  EXPECT_EQ(ModeOf("Mails"), 0755u);
+}
