@@ -75,8 +75,9 @@ bool LoadOrCreateKey(Key& key) {
   if (LoadKey(key)) return true;
   const std::string path = KeyPath();
   if (::access(path.c_str(), F_OK) == 0 && !MoveDamagedKeyAside(path)) return false;
-  std::string temporary = path + ".tmp-XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  // Our own temporary name, so that the start-up clean-up knows a left-over of it.
+  std::string temporary;
+  const int fd = detail::CreateTemporaryBeside(path, temporary);
   if (fd < 0) return false;
   Key fresh;
   randombytes_buf(fresh.data(), fresh.size());
