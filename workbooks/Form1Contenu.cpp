@@ -163,8 +163,8 @@ void TForm1::affiche_vignettes_photos() {
     const std::string chemin = dossier_contenu + "/" + nom;
     if (win32::FileExists(chemin)) {
       projet_courant = nom;
-      // The picture is drawn larger than the thumbnail: its upper left part shows.
-      dessine_photo(fond.Canvas(), Rect(0, 0, 200, 343), chemin);
+      // The whole photo, upright, fitted and centred on the white.
+      dessine_photo(fond.Canvas(), Rect(0, 0, 170, 250), chemin);
     }
     v->Picture()->SetGraphic(&fond);
     vignettes_photos.push_back(v);

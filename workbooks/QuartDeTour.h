@@ -15,4 +15,8 @@ void tourne_gauche(TBitmap& source, TBitmap& tournee, const AvancementTour& avan
 // Source pixel (x, y) goes to (H - 1 - y, x): the top-left corner ends top-right.
 void tourne_droite(TBitmap& source, TBitmap& tournee, const AvancementTour& avance = {});
 
+// Lays a picture upright as its JPEG orientation tag (1 to 8) says it was
+// stored; 1 and unknown values leave it as it is.
+void redresse(TBitmap& image, int orientation);
+
 }  // namespace ostrel

@@ -399,6 +399,9 @@ TEST_F(Classeurs, ThumbnailsShowEachPhotoAndOpenItOnDoubleClick) {
   const TColor bleu = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 125);
   EXPECT_GT(GetBValue(bleu), 200);
   EXPECT_LT(GetRValue(bleu), 40);
+  // The 4:3 photo keeps its proportions: white above and below it.
+  EXPECT_EQ(f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 30), clWhite);
+  EXPECT_EQ(f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 220), clWhite);
   EXPECT_EQ(projet_courant, "rouge.jpg");
 
   f.clic_vignette(f.vignettes_photos[1]);
