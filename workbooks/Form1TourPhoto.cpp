@@ -60,13 +60,15 @@ void tourne_photo(TForm1& f, bool gauche) {
   TBitmap source, tournee;
   try {
     if (jpeg) {
+      // The file itself is turned, keeping its quality and metadata; the view shows the result.
+      tourne_fichier_jpeg(chemin, gauche);
       TJPEGImage j;
       j.LoadFromFile(chemin);
-      source.Assign(&j);
+      tournee.Assign(&j);
     } else if (bmp) {
       source.LoadFromFile(chemin);
     }
-    const int colonnes = std::max(source.Width(), 1);
+    const int colonnes = std::max(jpeg ? tournee.Height() : source.Width(), 1);
     f.ProgressBar7->SetPosition(0);
     f.ProgressBar7->SetMax(colonnes);
     f.ProgressBar7->SetVisible(true);
@@ -76,7 +78,9 @@ void tourne_photo(TForm1& f, bool gauche) {
       f.ProgressBar7->SetPosition(faites);
       f.ProgressBar7->Repaint();
     };
-    if (gauche)
+    if (jpeg)
+      avance(colonnes);
+    else if (gauche)
       tourne_gauche(source, tournee, avance);
     else
       tourne_droite(source, tournee, avance);
@@ -90,7 +94,7 @@ void tourne_photo(TForm1& f, bool gauche) {
     f.Label90->SetCaption(std::to_string(hauteur_image));
     // The view's picture goes over the photo in the photo's format, through a
     // file beside it renamed over it: a failed write leaves the photo whole.
-    if (!tournee.Empty()) f.sauve_image_sous(nullptr, chemin);
+    if (!jpeg && !tournee.Empty()) f.sauve_image_sous(nullptr, chemin);
   } catch (const std::exception& e) {
     f.ProgressBar7->SetVisible(false);
     boite_texte(en_langue(tc::tour_impossible) + e.what(), en_langue(titre_information),

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
+#include "platform/jpeg/Transform.h"
 #include "platform/vcl/Bitmap.h"
 
 namespace ostrel {
@@ -34,6 +36,11 @@ void tourne(TBitmap& source, TBitmap& tournee, bool gauche, const AvancementTour
 }
 
 }  // namespace
+
+void tourne_fichier_jpeg(const std::string& chemin, bool gauche) {
+  const auto r = jpeg::TurnFile(chemin, gauche ? jpeg::QuarterTurn::Left : jpeg::QuarterTurn::Right);
+  if (!r) throw std::runtime_error(r.error);
+}
 
 void redresse(TBitmap& image, int orientation) {
   if (orientation < 2 || orientation > 8) return;

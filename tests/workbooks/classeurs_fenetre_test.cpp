@@ -464,6 +464,50 @@ TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
   EXPECT_TRUE(f.SpeedButton64->Enabled());
 }
 
+TEST_F(Classeurs, AJpegTurnKeepsItsQualityAndMetadata) {
+  // A textured 64 x 48 photo with a comment segment: four right turns give
+  // the very same pixels back, so nothing was compressed again.
+  TBitmap b = motif(64, 48);
+  TJPEGImage j;
+  j.Assign(&b);
+  std::vector<std::uint8_t> octets;
+  j.SaveToStream(octets);
+  const std::string note = "atelier: robe du soir";
+  std::vector<std::uint8_t> com = {0xFF, 0xFE, 0, static_cast<std::uint8_t>(note.size() + 2)};
+  com.insert(com.end(), note.begin(), note.end());
+  octets.insert(octets.begin() + 2, com.begin(), com.end());
+  const fs::path p = annee / "robe.jpg";
+  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()), octets.size());
+  const auto pixels = [](const fs::path& chemin) {
+    TJPEGImage lu;
+    lu.LoadFromFile(chemin.string());
+    TBitmap bmp;
+    bmp.Assign(&lu);
+    std::vector<TColor> v;
+    for (int y = 0; y < bmp.Height(); ++y)
+      for (int x = 0; x < bmp.Width(); ++x) v.push_back(bmp.Canvas()->Pixels(x, y));
+    return std::make_pair(bmp.Width(), v);
+  };
+  const auto avant = pixels(p);
+
+  TForm1& f = demarre_classeurs();
+  f.SpeedButton1000Click(nullptr);
+  const std::string droite =
+      "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut prendre "
+      "plusieurs secondes selon la taille du fichier?";
+  for (int k = 0; k < 4; ++k) {
+    projet_courant = "robe.jpg";
+    repondeur.ExpectMessage("Photo-> robe.jpg", droite, IDYES);
+    f.SpeedButton59Click(nullptr);
+    EXPECT_NE(contenu(p).find(note), std::string::npos) << k;
+    EXPECT_EQ(pixels(p).first, k % 2 == 0 ? 48 : 64) << k;
+    EXPECT_EQ(f.Image1->Picture()->Width(), k % 2 == 0 ? 48 : 64) << k;
+  }
+  EXPECT_EQ(pixels(p), avant);
+  // Nothing was left beside the photo.
+  EXPECT_EQ(std::distance(fs::directory_iterator(annee), fs::directory_iterator()), 1);
+}
+
 TEST_F(Classeurs, TheContentPageCommandsActInTheListedFolder) {
   touche(annee / "notes.txt");
   touche(annee / "clip.avi");
