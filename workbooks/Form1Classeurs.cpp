@@ -57,13 +57,12 @@ void TForm1::SpeedButton1810Click(TObject* Sender) {
     RadioButton11->SetChecked(true);
     Edit4->SetFocus();
   };
-  switch (verifie_nom_classeur(nom, UsageNom::Creation, dossier_annee())) {
+  switch (verifie_nom_classeur(nom, dossier_annee())) {
     case RefusNom::Aucun: break;
     case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(tc::titre_nom_vide));
     case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(tc::titre_nom_reserve));
     case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(tc::titre_nom_vide));
-    case RefusNom::Tiret:
-    case RefusNom::Espace: return refuse(tc::creation_tiret, en_langue(tc::titre_caracteres));
+    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(tc::titre_caracteres));
     case RefusNom::Point: return refuse(tc::creation_point, en_langue(tc::titre_caracteres));
     case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(tc::titre_caracteres));
     case RefusNom::Separateur:

@@ -71,14 +71,12 @@ void TForm1::SpeedButton19Click(TObject*) {
   const auto refuse = [](const Texte3& texte, const std::string& titre) {
     boite(texte, titre, MB_OK | MB_ICONINFORMATION);
   };
-  switch (verifie_nom_classeur(nouveau, UsageNom::Renommage, dossier_annee())) {
+  switch (verifie_nom_classeur(nouveau, dossier_annee())) {
     case RefusNom::Aucun: break;
     case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(tc::titre_nom_vide));
     case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(tc::titre_nom_reserve));
     case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(tc::titre_nom_vide));
-    case RefusNom::Tiret:
-    case RefusNom::Espace:
-      return refuse(tc::renommage_tiret_espace, en_langue(tc::titre_renommage_tiret));
+    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(tc::titre_caracteres));
     case RefusNom::Point: return refuse(tc::creation_point, en_langue(tc::titre_caracteres));
     case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(tc::titre_caracteres));
     case RefusNom::Separateur:

@@ -159,9 +159,8 @@ TEST_F(Classeurs, RenameRefusesBadNamesAndRenamesTheFolder) {
   EXPECT_EQ(f.Label85->Caption(), "Printemps");
 
   const std::pair<const char*, std::pair<const char*, const char*>> refus[] = {
-      {"Robe soir", {"Message de Ostrel",
-                     "Les caractères '-' et  ' ' sont interdit\ndans un Nom de classeur !\nL'espace est "
-                     "interdit dans un nom de fichier!\n"}},
+      {"Robe-soir", {"Message de Ostrel",
+                     "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n"}},
       {"Robe_soir", {"Message de Ostrel",
                      "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de Ostrel !\n"}},
       {"Sept777", {"Information de Ostrel", "Veuillez saisir 8 caractères minimum pour un Nom de classeur.\n"}},
@@ -182,6 +181,28 @@ TEST_F(Classeurs, RenameRefusesBadNamesAndRenamesTheFolder) {
   EXPECT_FALSE(f.Panel5->Visible());
   EXPECT_EQ(indice(f.ListBox2->Items(), "Printemps"), -1);
   EXPECT_GT(indice(f.ListBox2->Items(), "Automne2026"), 0);
+}
+
+TEST_F(Classeurs, ARenameTakesTheNamesACreationTakes) {
+  TForm1& f = demarre_classeurs();
+  const std::string nom = "été 2026 Robes";  // blanks and accents: 14 characters, 16 bytes
+  f.Edit4->SetText(nom);
+  f.SpeedButton1->Click();
+  ASSERT_TRUE(fs::is_directory(annee / nom));
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), nom));
+  f.Renommerlacollection1Click(nullptr);
+  f.Edit15->SetText("Robes été");  // 9 characters, 11 bytes
+  repondeur.ExpectMessage("Information de Ostrel", "classeur renommée avec succès.\n", IDOK);
+  f.SpeedButton19Click(nullptr);
+  EXPECT_TRUE(fs::is_directory(annee / "Robes été"));
+  EXPECT_FALSE(fs::exists(annee / nom));
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Robes été"));
+  f.Renommerlacollection1Click(nullptr);
+  f.Edit15->SetText("Rob été");  // 7 characters, 9 bytes
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Veuillez saisir 8 caractères minimum pour un Nom de classeur.\n", IDOK);
+  f.SpeedButton19Click(nullptr);
+  EXPECT_TRUE(fs::is_directory(annee / "Robes été"));
 }
 
 TEST_F(Classeurs, DeletingAWorkbookGoesThroughTheWasteFolderAndNothingElseGoes) {
