@@ -244,6 +244,14 @@ const Texte3 fichiers_ignores_fin{
     " file(s) beyond the first 3999 were not imported.\n",
     " file oltre i primi 3999 non sono stati importati.\n"};
 
+const Texte3 dossiers_non_copies{
+    "Ces dossiers n'ont pas été copiés dans ce classeur : un dossier ou un fichier du même nom y "
+    "existe déjà, le dossier contient ce classeur, ou sa copie a échoué.",
+    "These folders were not copied into this workbook: a folder or file of the same name is there "
+    "already, the folder holds this workbook, or its copy failed.",
+    "Queste cartelle non sono state copiate in questo raccoglitore: una cartella o un file dello "
+    "stesso nome vi esiste già, la cartella contiene questo raccoglitore, o la sua copia è fallita."};
+
 const Texte3 alerte_memoire_texte{
     "Plus de 50% de la mémoire vive disponible sur votre poste a été utilisée,Ostrel doit être "
     "initialisé afin de libérer la mémoire utilisée!\n",

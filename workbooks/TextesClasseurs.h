@@ -66,6 +66,8 @@ extern const Texte3 question_import_depose, titre_import_depose;
 extern const Texte3 question_mise_a_jour, titre_mise_a_jour;
 extern const Texte3 copies_echouees_debut, copies_echouees_fin;
 extern const Texte3 fichiers_ignores_debut, fichiers_ignores_fin;
+// Followed by the folders' names, one a line.
+extern const Texte3 dossiers_non_copies;
 
 // Memory alert.
 extern const Texte3 alerte_memoire_texte, titre_alerte_memoire;

@@ -685,6 +685,55 @@ TEST_F(Classeurs, DropsOf50FilesAskNothingAndOf51AskFirst) {
   EXPECT_EQ(f.ListBox7->Items()->Count(), 51);
 }
 
+TEST_F(Classeurs, ADroppedFolderComesWithItsContentOrIsRefusedWithAMessage) {
+  const fs::path source = racine / "source";
+  fs::create_directories(source / "Croquis" / "details");
+  touche(source / "Croquis" / "robe.txt", "robe");
+  touche(source / "Croquis" / "details" / "col.txt", "col");
+  fs::create_directories(source / "Patrons");
+  touche(source / "Patrons" / "jupe.txt", "jupe");
+  fs::create_directories(source / "Tissus");
+  fs::create_directories(annee / "Tissus");  // the workbook has a folder of that name already
+  touche(annee / "Tissus" / "garde.txt", "garde");
+  TForm1& f = demarre_classeurs();
+  Application->ProcessMessages();
+  listes_au_rappel = {0, 1, 1};
+  f.PageControl15->SetActivePage(f.TabSheet8);
+  const std::string mise_a_jour =
+      "Voulez vous mettre à jour les listes de ce classeur ?\n si oui cela peut prendre quelques instants.";
+
+  // The desktop gives a folder with a trailing separator: no empty row comes of it.
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Ces dossiers n'ont pas été copiés dans ce classeur : un dossier ou un fichier du "
+                          "même nom y existe déjà, le dossier contient ce classeur, ou sa copie a échoué.\nTissus",
+                          IDOK);
+  repondeur.ExpectMessage("Message de Ostrel", mise_a_jour, IDNO);
+  SimulateDrop(&f, {(source / "Croquis").string() + "/", (source / "Patrons").string(),
+                    (source / "Tissus").string()});
+  EXPECT_EQ(contenu(annee / "Croquis" / "robe.txt"), "robe");
+  EXPECT_EQ(contenu(annee / "Croquis" / "details" / "col.txt"), "col");
+  EXPECT_EQ(contenu(annee / "Patrons" / "jupe.txt"), "jupe");
+  EXPECT_EQ(contenu(annee / "Tissus" / "garde.txt"), "garde");
+  EXPECT_FALSE(fs::exists(annee / "Tissus" / "Tissus"));
+  const std::vector<std::string> rangs = articles(f.ListBox7->Items());
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), ""), 0);
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), "Croquis"), 1);
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), "Patrons"), 1);
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), "Tissus"), 0);
+  // Nothing half-made is left beside the copies.
+  for (const auto& e : fs::directory_iterator(annee))
+    EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+
+  // A folder that holds the workbook cannot go into it.
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Ces dossiers n'ont pas été copiés dans ce classeur : un dossier ou un fichier du "
+                          "même nom y existe déjà, le dossier contient ce classeur, ou sa copie a échoué.\nImages",
+                          IDOK);
+  repondeur.ExpectMessage("Message de Ostrel", mise_a_jour, IDNO);
+  SimulateDrop(&f, {(dossier / "Images").string()});
+  EXPECT_FALSE(fs::exists(annee / "Images"));
+}
+
 // --- Memory alert ----------------------------------------------------------------
 
 TEST_F(Classeurs, TheMemoryAlertAtTheThresholdClosesAndRestartsTheProgram) {
