@@ -10,8 +10,11 @@
 #include "shell/Langues.h"
 #include "shell/TForm1.h"
 #include "workbooks/TablesNoms.h"
+#include "workbooks/TextesClasseurs.h"
 
 namespace ostrel {
+
+namespace tc = textes_classeurs;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Form1 = this;
@@ -131,9 +134,8 @@ void TForm1::construit() {
         items->Add(table_classeurs[k]);
     ComboBox5->SetItemIndex(0);
     for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
-    static const Texte3 crees{" Classeurs créées", " Workbook created", " Raccoglitore creato"};
-    TabSheet14->SetCaption(std::to_string(ListBox2->Items()->Count() - 1) +
-                           choisit(crees, langue_interface));
+    // The same words as every other count of workbooks, in the interface language.
+    TabSheet14->SetCaption(std::to_string(ListBox2->Items()->Count() - 1) + en_langue(tc::classeurs_crees));
     Label109->SetCaption(std::to_string(ListBox2->Items()->Count() - 1));
   }
   ListBox2->SetScrollWidth(400);

@@ -166,7 +166,7 @@ void TForm1::SpeedButton1820Click(TObject*) {
     ComboBox5->SetItemIndex(0);
     ListBox2->SetItemIndex(0);
     ListBox3->SetItemIndex(0);
-    TabSheet14->SetCaption(std::to_string(nombre_classeurs) + " workbook créées");
+    TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(tc::classeurs_crees));
     Label109->SetCaption(std::to_string(nombre_classeurs));
     Label82->SetCaption(std::to_string(ListBox2->Items()->Count()));
     ComboBox5Change(this);
@@ -272,7 +272,7 @@ void TForm1::remplit_listes_classeurs() {
                    table_classeurs[k]);
   ComboBox5->SetItemIndex(0);
   for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
-  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + " classeurs créées");
+  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(tc::classeurs_crees));
   Label109->SetCaption(std::to_string(nombre_classeurs));
   Label82->SetCaption(std::to_string(nombre_classeurs));
   ComboBox5Change(this);

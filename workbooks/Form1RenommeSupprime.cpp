@@ -110,7 +110,7 @@ void TForm1::relance_listes_apres_suppression() {
   Label82->SetCaption(std::to_string(nombre_classeurs));
   ComboBox5->SetItemIndex(0);
   for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
-  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + " classeurs créées");
+  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(tc::classeurs_crees));
   ComboBox5Change(this);
   ListBox2Click(this);
 }

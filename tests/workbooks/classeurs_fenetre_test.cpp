@@ -133,6 +133,31 @@ TEST_F(Classeurs, CreatingAWorkbookChecksItsNameInOrderThenSelectsIt) {
   EXPECT_EQ(dossier_contenu, (annee / "Automne2026").string());
 }
 
+TEST_F(Classeurs, TheWorkbookCountSpeaksTheInterfaceLanguageEverywhere) {
+  fs::create_directories(annee / "Printemps");
+  fs::create_directories(annee / "Automne2026");
+  // The settings store says English.
+  std::vector<std::uint8_t> r(20584, 0);
+  r[0] = 1;
+  fs::create_directories(win32::ConfigFolder());
+  ecrit(reglages(), r);
+  TForm1& f = demarre_classeurs();
+  EXPECT_EQ(f.TabSheet14->Caption(), "2 workbook created");
+  f.SpeedButton1820Click(nullptr);
+  EXPECT_EQ(f.TabSheet14->Caption(), "2 workbook created");
+  langue_interface = 2;
+  f.ComboBox3Change(nullptr);
+  EXPECT_EQ(f.TabSheet14->Caption(), "2 Raccoglitore creato");
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));
+  repondeur.ExpectMessage("Raccoglitore-> Printemps",
+                          "Siete voi sicura di volere sopprimere questo Raccoglitore \n con tutti i documenti "
+                          "(disegni ed altri) quale contiene ?\n",
+                          IDYES);
+  repondeur.ExpectMessage("Notizia di Ostrel", "Raccoglitore soppressa con successo. \n ", IDOK);
+  f.SpeedButton5Click(nullptr);
+  EXPECT_EQ(f.TabSheet14->Caption(), "1 Raccoglitore creato");
+}
+
 TEST_F(Classeurs, AWorkbookFolderThatCannotBeMadeIsReportedAndNotListed) {
   TForm1& f = demarre_classeurs();
   fs::remove_all(annee);
