@@ -252,6 +252,10 @@ const Texte3 dossiers_non_copies{
     "Queste cartelle non sono state copiate in questo raccoglitore: una cartella o un file dello "
     "stesso nome vi esiste già, la cartella contiene questo raccoglitore, o la sua copia è fallita."};
 
+const Texte3 projet_disparu{"Ce projet n'existe plus, il a été supprimé ou déplacé :\n",
+                            "This project no longer exists, it was deleted or moved:\n",
+                            "Questo progetto non esiste più, è stato soppresso o spostato:\n"};
+
 const Texte3 alerte_memoire_texte{
     "Plus de 50% de la mémoire vive disponible sur votre poste a été utilisée,Ostrel doit être "
     "initialisé afin de libérer la mémoire utilisée!\n",

@@ -69,6 +69,9 @@ extern const Texte3 fichiers_ignores_debut, fichiers_ignores_fin;
 // Followed by the folders' names, one a line.
 extern const Texte3 dossiers_non_copies;
 
+// Recent projects: followed by the path.
+extern const Texte3 projet_disparu;
+
 // Memory alert.
 extern const Texte3 alerte_memoire_texte, titre_alerte_memoire;
 

@@ -23,6 +23,7 @@
 #include "tests/support/FenetreTest.h"
 #include "tests/support/SimulateDrop.h"
 #include "workbooks/EtatClasseurs.h"
+#include "workbooks/ProjetsRecents.h"
 #include "workbooks/TablesNoms.h"
 
 namespace fs = std::filesystem;
@@ -277,6 +278,49 @@ TEST_F(Classeurs, DeletingAWorkbookGoesThroughTheWasteFolderAndNothingElseGoes) 
   EXPECT_FALSE(fs::exists(annee / "Automne2026"));
   EXPECT_EQ(articles(f.ListBox2->Items()), (std::vector<std::string>{"Utilisateur"}));
   EXPECT_TRUE(fs::is_directory(annee));
+}
+
+TEST_F(Classeurs, AfterARenameOrADeleteTheLabelsTheRecentsAndTheRecallWindowFollow) {
+  fs::create_directories(annee / "Printemps");
+  photo_jpeg(annee / "Printemps" / "robe.jpg", 47, 65, clRed);
+  TForm1& f = demarre_classeurs();
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));
+  f.ListBox2Click(nullptr);
+  const std::string avant = (annee / "Printemps" / "robe.jpg").string();
+  const auto slot = std::find(projets_recents.begin(), projets_recents.end(), avant);
+  ASSERT_NE(slot, projets_recents.end());
+  const int k = static_cast<int>(slot - projets_recents.begin());
+  ASSERT_NE(f.recents->article(k), nullptr);
+  EXPECT_EQ(f.Label76->Caption(), "Printemps");
+  EXPECT_EQ(f.Label74->Caption(), "Printemps");
+
+  f.Renommerlacollection1Click(nullptr);
+  f.Edit15->SetText("Automne2026");
+  repondeur.ExpectMessage("Information de Ostrel", "classeur renommée avec succès.\n", IDOK);
+  f.SpeedButton19Click(nullptr);
+  const std::string apres = (annee / "Automne2026" / "robe.jpg").string();
+  EXPECT_EQ(projets_recents[k], apres);
+  EXPECT_EQ(f.recents->article(k)->Caption(), apres);
+  for (TLabel* l : {f.Label9, f.Label74, f.Label49, f.Label76}) EXPECT_EQ(l->Caption(), "Utilisateur") << l->Name();
+  EXPECT_EQ(f.ComboBox2->Items()->Count(), 0);  // the year folder holds no picture
+  EXPECT_EQ(f.Label68->Caption(), "0");
+
+  // The recall window shows the renamed workbook's pictures when it is chosen again.
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Automne2026"));
+  f.ListBox2Click(nullptr);
+  EXPECT_EQ(f.Label76->Caption(), "Automne2026");
+  repondeur.ExpectMessage("Classeur-> Automne2026",
+                          "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
+                          "(dessins et autres) qu'elle contient ?\n",
+                          IDYES);
+  repondeur.ExpectMessage("Information de Ostrel", "Classeur supprimée avec succès.\n", IDOK);
+  f.SpeedButton5Click(nullptr);
+  EXPECT_EQ(std::find(projets_recents.begin(), projets_recents.end(), apres), projets_recents.end());
+  EXPECT_EQ(f.recents->article(k), nullptr);
+  for (TLabel* l : {f.Label9, f.Label74, f.Label49, f.Label76}) EXPECT_EQ(l->Caption(), "Utilisateur") << l->Name();
+  EXPECT_EQ(f.ComboBox2->Items()->Count(), 0);
+  EXPECT_EQ(f.Label69->Caption(), "Aucun Projet..");
+  EXPECT_EQ(f.noms_photos->Count(), 0);  // the content browser lists the year folder
 }
 
 TEST_F(Classeurs, TheWorkstationDeleteRefusesProtectedFoldersByTheirFullPath) {
