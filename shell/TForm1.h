@@ -193,6 +193,7 @@ class TForm1 : public TForm, private FenetreContexte {
   void EmailVELMORA1Click(TObject* Sender);
   void Emaildemandedinformation1Click(TObject* Sender);
   void Slectionduneimprimante1Click(TObject* Sender);
+  void Dmovido1Click(TObject* Sender);
 
  private:
   void applique_langue_demarrage();
