@@ -371,6 +371,32 @@ TEST_F(Classeurs, TheWorkstationDeleteRefusesProtectedFoldersByTheirFullPath) {
   EXPECT_EQ(volet->Directory(), (racine / "autres").string());
 }
 
+TEST_F(Classeurs, TheStartCountsAndWeighsTheFilesToSendAndWidensThePanes) {
+  touche(dossier / "Images" / "a.txt", std::string(2500, 'a'));
+  touche(dossier / "Images" / "b.txt", std::string(1999, 'b'));
+  touche(dossier / "Images" / "c.txt", std::string(999, 'c'));
+  TForm1& f = demarre_classeurs();
+  const auto etiquette = [&](const char* nom) { return dynamic_cast<TLabel*>(f.FindComponent(nom)); };
+  EXPECT_EQ(etiquette("Label54")->Caption(), "3");
+  EXPECT_EQ(f.CheckListBox2->Items()->Count(), 3);
+  EXPECT_EQ(f.CheckListBox2->ItemIndex(), 0);
+  EXPECT_EQ(f.CheckListBox2->ScrollWidth(), 640);
+  // Each file's bytes divided by 1000: 2 + 1 + 0.
+  EXPECT_EQ(etiquette("Label23")->Caption(), "3");
+  EXPECT_EQ(etiquette("Label24")->Left(), 131);
+  EXPECT_EQ(dynamic_cast<TUpDown*>(f.FindComponent("UpDown1"))->Position(), 0);
+  auto* archives = dynamic_cast<TListBox*>(f.FindComponent("FileListBox1"));
+  for (const char* nom : {"FileListBox1", "DirectoryListBox1", "FileListBox2", "DirectoryListBox2"})
+    EXPECT_EQ(dynamic_cast<TListBox*>(f.FindComponent(nom))->ScrollWidth(), 3 * archives->Width()) << nom;
+}
+
+TEST_F(Classeurs, AStartWithNothingToSendShowsNoWeight) {
+  TForm1& f = demarre_classeurs();
+  EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent("Label54"))->Caption(), "0");
+  EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent("Label23"))->Caption(), "0");
+  EXPECT_EQ(f.CheckListBox2->Items()->Count(), 0);
+}
+
 // --- Years and listings ------------------------------------------------------------
 
 TEST_F(Classeurs, AMissingYearIsCreatedOnceOrTheCalendarYearComesBack) {
