@@ -494,6 +494,7 @@ class TForm1 : public TForm, private FenetreContexte {
   void clic_vignette(TObject* Sender);
   void double_clic_vignette(TObject* Sender);
   void ouvre_photo_classeur(TObject* Sender);
+  void rappel_photo_projet(TObject* Sender);
   void SpeedButton1000Click(TObject* Sender);
   void PageControl15Change(TObject* Sender);
   void CheckBox14Click(TObject* Sender);

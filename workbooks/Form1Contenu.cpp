@@ -201,7 +201,7 @@ void TForm1::double_clic_vignette(TObject* Sender) {
   projet_courant = noms_photos->Strings(i);
   SetCaption(projet_courant);
   win32::SetCurrentDir(dossier_contenu);
-  if (win32::FileExists(dossier_contenu + "/" + projet_courant)) ouvre_photo_classeur(Sender);
+  if (win32::FileExists(dossier_contenu + "/" + projet_courant)) rappel_photo_projet(Sender);
 }
 
 void TForm1::ouvre_photo_classeur(TObject* Sender) {

@@ -7,12 +7,14 @@
 #include "shell/TForm1.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"
+#include "workbooks/RappelPhoto.h"
 #include "workbooks/TextesClasseurs.h"
 
 namespace ostrel {
 
 void TForm1::construit_projets() {
   reinitialise_etat_projets();
+  reinitialise_rappel_photo();
   recents = new ProjetsRecents(this, Rappel1, [this](int slot) { rappel_projet_recent(slot); });
   recents->construit_menu();
 }

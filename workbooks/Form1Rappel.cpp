@@ -15,6 +15,7 @@
 #include "workbooks/Mannequins.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsTextes.h"
+#include "workbooks/RappelPhoto.h"
 #include "workbooks/TablesNoms.h"
 #include "platform/vcl/SysUtils.h"
 
@@ -91,6 +92,8 @@ void TForm1::montre_entree_rappel(int position) {
 void TForm1::Toutlesprojets1Click(TObject* Sender) {
   PageControl1->SetHeight(665);
   PageControl1->SetWidth(380);
+  // The projects recalled from here may carry a mannequin.
+  projet_avec_mannequin = 1;
   CheckBox4->SetEnabled(true);
   win32::SetCurrentDir(dossier_installation);
   if (!etape_sauvegarde_projet(Sender)) return;

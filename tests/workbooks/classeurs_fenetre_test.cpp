@@ -24,6 +24,8 @@
 #include "tests/support/SimulateDrop.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/ProjetsRecents.h"
+#include "workbooks/RappelPhoto.h"
+#include "editor/EtatEditeur.h"
 #include "workbooks/TablesNoms.h"
 
 namespace fs = std::filesystem;
@@ -528,6 +530,55 @@ TEST_F(Classeurs, ThumbnailsShowEachPhotoAndOpenItOnDoubleClick) {
   EXPECT_EQ(f.Image1->Picture()->Width(), 1600);
   EXPECT_EQ(f.Label88->Caption(), "1600");
   EXPECT_EQ(fs::current_path(), dossier);
+}
+
+TEST_F(Classeurs, ADoubleClickedPhotoBecomesTheDrawingWithItsViewAndMemo) {
+  photo_jpeg(annee / "robe_150.jpg", 470, 650, clRed);
+  photo_jpeg(annee / "DosRobe.jpg", 200, 300, clBlue);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"DosRobe.jpg", "robe_150.jpg"}));
+  f.PageControl1->SetVisible(true);
+  langue_interface = 2;
+
+  f.double_clic_vignette(f.vignettes_photos[1]);
+  EXPECT_EQ(projet_courant, "robe_150.jpg");
+  EXPECT_EQ(f.Caption(), "robe_150.jpg");
+  EXPECT_EQ(format_dessin, 5);
+  EXPECT_EQ(largeur_dessin, 470);
+  EXPECT_EQ(f.Image1->Picture()->Width(), 470);
+  EXPECT_EQ(f.Label88->Caption(), "470");
+  // A photo carries no mannequin, whatever its name holds; it is a front view.
+  EXPECT_EQ(numero_mannequin, 0);
+  EXPECT_EQ(projet_avec_mannequin, 0);
+  EXPECT_EQ(vue_de_face, 1);
+  EXPECT_EQ(vue_de_dos, 0);
+  EXPECT_FALSE(f.PageControl1->Visible());
+  EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent("Label100"))->Caption(), "documento");
+  // The memorised view is the photo.
+  EXPECT_EQ(memo_vue_faite, 1);
+  ASSERT_NE(f.image_memo1, nullptr);
+  EXPECT_EQ(f.image_memo1->Picture()->Width(), 470);
+  EXPECT_EQ(f.image_vue_memo->Picture()->Width(), 470);
+  EXPECT_GT(GetRValue(f.image_vue_memo->Picture()->Bitmap()->Canvas()->Pixels(100, 100)), 200);
+  EXPECT_EQ(rect_apercu.Right, 188);
+  EXPECT_NE(std::find(projets_recents.begin(), projets_recents.end(), (annee / "robe_150.jpg").string()),
+            projets_recents.end());
+  EXPECT_EQ(fs::current_path(), dossier);
+
+  // A capital D names a back view; any other size is kind 4. With a mannequin
+  // picture of the photo's name the view is not fitted to the page.
+  fs::create_directories(dossier / "Mannequins");
+  touche(dossier / "Mannequins" / "DosRobe.jpg");
+  recadrage_automatique = 1;
+  f.double_clic_vignette(f.vignettes_photos[0]);
+  EXPECT_EQ(format_dessin, 4);
+  EXPECT_EQ(vue_de_dos, 1);
+  EXPECT_EQ(vue_de_face, 0);
+  EXPECT_EQ(f.Image1->Picture()->Width(), 200);
+  EXPECT_EQ(rect_apercu.Right, 470);
+  EXPECT_GT(GetBValue(f.image_vue_memo->Picture()->Bitmap()->Canvas()->Pixels(50, 50)), 200);
 }
 
 TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
