@@ -13,6 +13,7 @@
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/Mannequins.h"
+#include "workbooks/NomClasseur.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsTextes.h"
 #include "workbooks/RappelPhoto.h"
@@ -136,7 +137,7 @@ void TForm1::ComboBox5Change(TObject* Sender) {
   const std::string nom =
       i >= 0 && i < ComboBox5->Items()->Count() ? ComboBox5->Items()->Strings(i) : "Utilisateur";
   Label76->SetCaption(nom);
-  Label76->SetAlignment(nom.size() > 25 ? taRightJustify : taLeftJustify);
+  Label76->SetAlignment(longueur_caracteres(nom) > 25 ? taRightJustify : taLeftJustify);
   ComboBox1->SetItemIndex(0);
   SpeedButton22->SetEnabled(false);
   UpDown9->SetPosition(0);
