@@ -1,5 +1,6 @@
 // The constructor of the main window: folders, stores, lists, current year.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/win32/Clock.h"
@@ -11,8 +12,11 @@
 #include "shell/TForm1.h"
 #include "shell/stores/ChampSecret.h"
 #include "workbooks/TablesNoms.h"
+#include "workbooks/TextesClasseurs.h"
 
 namespace ostrel {
+
+namespace tc = textes_classeurs;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   Form1 = this;
@@ -133,9 +137,8 @@ void TForm1::construit() {
         items->Add(table_classeurs[k]);
     ComboBox5->SetItemIndex(0);
     for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
-    static const Texte3 crees{" Classeurs créées", " Workbook created", " Raccoglitore creato"};
-    TabSheet14->SetCaption(std::to_string(ListBox2->Items()->Count() - 1) +
-                           choisit(crees, langue_interface));
+    // The same words as every other count of workbooks, in the interface language.
+    TabSheet14->SetCaption(std::to_string(ListBox2->Items()->Count() - 1) + en_langue(tc::classeurs_crees));
     Label109->SetCaption(std::to_string(ListBox2->Items()->Count() - 1));
   }
   ListBox2->SetScrollWidth(400);
@@ -144,12 +147,16 @@ void TForm1::construit() {
   ListBox5->SetScrollWidth(240);
 
   Label82->SetCaption(std::to_string(nombre_classeurs));
-  if (auto* f1 = dynamic_cast<TFileListBox*>(FindComponent("FileListBox1")))
-    for (TListBox* l : {static_cast<TListBox*>(f1), static_cast<TListBox*>(FileListBox2),
-                        static_cast<TListBox*>(DirectoryListBox2)})
-      l->SetScrollWidth(3 * f1->Width());
   ComboBox5Change(this);
+  // The panes of the archive and FTP pages scroll three times the width of the archive list.
+  if (auto* f1 = dynamic_cast<TFileListBox*>(FindComponent("FileListBox1")))
+    for (TListBox* l : {static_cast<TListBox*>(f1), dynamic_cast<TListBox*>(FindComponent("DirectoryListBox1")),
+                        static_cast<TListBox*>(FileListBox2), static_cast<TListBox*>(DirectoryListBox2)})
+      if (l) l->SetScrollWidth(3 * f1->Width());
   affiche_etat_fenetre(this);
+  // The first mail provider of the list.
+  if (auto* fournisseurs = dynamic_cast<TComboBox*>(FindComponent("ComboBox4")))
+    if (fournisseurs->Items()->Count() > 0) fournisseurs->SetItemIndex(0);
 
   // 9. Files to send: those of the "Images" folder (entry 0 of the mail's list).
   win32::SetCurrentDir(dossier_installation + "/Images");
@@ -161,10 +168,28 @@ void TForm1::construit() {
       base += ListBox3->Items()->Strings(i) + "/";
     }
     if (!liste_fichiers()) signale_liste_limitee(nombre_fichiers);
+    auto* nombre = dynamic_cast<TLabel*>(FindComponent("Label54"));
+    auto* total = dynamic_cast<TLabel*>(FindComponent("Label23"));
+    auto* unite = dynamic_cast<TLabel*>(FindComponent("Label24"));
+    if (nombre) nombre->SetCaption(std::to_string(nombre_fichiers));
     CheckListBox2->Items()->Clear();
     CheckListBox2->SetScrollWidth(640);
-    for (int k = 0; k < nombre_fichiers; ++k) CheckListBox2->Items()->Add(base + table_fichiers[k]);
-    if (nombre_fichiers >= 1) CheckListBox2->SetItemIndex(0);
+    if (total) total->SetCaption("0");
+    if (nombre_fichiers >= 1) {
+      if (auto* pas = dynamic_cast<TUpDown*>(FindComponent("UpDown1"))) pas->SetPosition(0);
+      // The weight in KB, each file's bytes divided by 1000; " (KB)" follows the number.
+      std::int64_t kilo = 0;
+      for (int k = 0; k < nombre_fichiers; ++k) {
+        const std::string chemin = base + table_fichiers[k];
+        CheckListBox2->Items()->Add(chemin);
+        kilo += std::max<std::int64_t>(win32::FileSize(chemin), 0) / 1000;
+      }
+      // Selected once it is there: an empty list has no entry 0.
+      CheckListBox2->SetItemIndex(0);
+      const std::string texte = std::to_string(kilo);
+      if (total) total->SetCaption(texte);
+      if (unite) unite->SetLeft(127 + 4 * static_cast<int>(texte.size()));
+    }
   }
 
   // 9. Date and name of the attachment ZIP.

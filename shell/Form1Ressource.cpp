@@ -188,7 +188,7 @@ void TForm1::cree_ressource_menus() {
   Emaildemandedinformation1 =
       article(this, A1, "Emaildemandedinformation1", "Email : demande d'information");
   Emaildemandedinformation1->OnClick = [this](TObject* s) { Emaildemandedinformation1Click(s); };
-  article(this, A1, "Dmovido1", "Démo vidéo");
+  article(this, A1, "Dmovido1", "Démo vidéo")->OnClick = [this](TObject* s) { Dmovido1Click(s); };
   article(this, A1, "InfosSystme1", "Infos Système");
   SetMenu(MainMenu1);
 

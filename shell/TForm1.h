@@ -201,6 +201,7 @@ class TForm1 : public TForm, private FenetreContexte {
   void EmailVELMORA1Click(TObject* Sender);
   void Emaildemandedinformation1Click(TObject* Sender);
   void Slectionduneimprimante1Click(TObject* Sender);
+  void Dmovido1Click(TObject* Sender);
 
  private:
   void applique_langue_demarrage();
@@ -501,6 +502,7 @@ class TForm1 : public TForm, private FenetreContexte {
   void clic_vignette(TObject* Sender);
   void double_clic_vignette(TObject* Sender);
   void ouvre_photo_classeur(TObject* Sender);
+  void rappel_photo_projet(TObject* Sender);
   void SpeedButton1000Click(TObject* Sender);
   void PageControl15Change(TObject* Sender);
   void CheckBox14Click(TObject* Sender);

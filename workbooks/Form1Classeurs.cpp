@@ -57,13 +57,12 @@ void TForm1::SpeedButton1810Click(TObject* Sender) {
     RadioButton11->SetChecked(true);
     Edit4->SetFocus();
   };
-  switch (verifie_nom_classeur(nom, UsageNom::Creation, dossier_annee())) {
+  switch (verifie_nom_classeur(nom, dossier_annee())) {
     case RefusNom::Aucun: break;
     case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(tc::titre_nom_vide));
     case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(tc::titre_nom_reserve));
     case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(tc::titre_nom_vide));
-    case RefusNom::Tiret:
-    case RefusNom::Espace: return refuse(tc::creation_tiret, en_langue(tc::titre_caracteres));
+    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(tc::titre_caracteres));
     case RefusNom::Point: return refuse(tc::creation_point, en_langue(tc::titre_caracteres));
     case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(tc::titre_caracteres));
     case RefusNom::Separateur:
@@ -178,7 +177,7 @@ void TForm1::SpeedButton1820Click(TObject*) {
     ComboBox5->SetItemIndex(0);
     ListBox2->SetItemIndex(0);
     ListBox3->SetItemIndex(0);
-    TabSheet14->SetCaption(std::to_string(nombre_classeurs) + " workbook créées");
+    TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(tc::classeurs_crees));
     Label109->SetCaption(std::to_string(nombre_classeurs));
     Label82->SetCaption(std::to_string(ListBox2->Items()->Count()));
     ComboBox5Change(this);
@@ -293,7 +292,7 @@ void TForm1::remplit_listes_classeurs() {
                    table_classeurs[k]);
   ComboBox5->SetItemIndex(0);
   for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
-  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + " classeurs créées");
+  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(tc::classeurs_crees));
   Label109->SetCaption(std::to_string(nombre_classeurs));
   Label82->SetCaption(std::to_string(nombre_classeurs));
   ComboBox5Change(this);

@@ -167,8 +167,8 @@ void TForm1::affiche_vignettes_photos() {
     if (win32::FileExists(chemin)) {
       // The turns act on this photo; the drawing and its name stay as they are.
       photo_courante = nom;
-      // The picture is drawn larger than the thumbnail: its upper left part shows.
-      dessine_photo(fond.Canvas(), Rect(0, 0, 200, 343), chemin);
+      // The whole photo, upright, fitted and centred on the white.
+      dessine_photo(fond.Canvas(), Rect(0, 0, 170, 250), chemin);
     }
     v->Picture()->SetGraphic(&fond);
     vignettes_photos.push_back(v);
@@ -206,7 +206,7 @@ void TForm1::double_clic_vignette(TObject* Sender) {
   photo_courante = projet_courant;
   SetCaption(projet_courant);
   win32::SetCurrentDir(dossier_contenu);
-  if (win32::FileExists(dossier_contenu + "/" + projet_courant)) ouvre_photo_classeur(Sender);
+  if (win32::FileExists(dossier_contenu + "/" + projet_courant)) rappel_photo_projet(Sender);
 }
 
 void TForm1::ouvre_photo_classeur(TObject* Sender) {

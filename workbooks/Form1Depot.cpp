@@ -1,7 +1,9 @@
 // Files dropped from the desktop onto the main window, copied into the
 // selected workbook.
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/vcl/Vcl.h"
@@ -17,12 +19,42 @@
 namespace ostrel {
 
 namespace tc = textes_classeurs;
+namespace fs = std::filesystem;
 
 namespace {
+
+// A path as the desktop may give it, "/a/b/" for a folder: without its trailing separators.
+std::string sans_separateur_final(std::string chemin) {
+  while (chemin.size() > 1 && chemin.back() == '/') chemin.pop_back();
+  return chemin;
+}
 
 std::string nom_seul(const std::string& chemin) {
   const auto sep = chemin.find_last_of('/');
   return sep == std::string::npos ? chemin : chemin.substr(sep + 1);
+}
+
+// True when `dossier` is `classeur` or holds it: such a folder cannot be copied into it.
+bool contient(const std::string& dossier, const std::string& classeur) {
+  std::error_code ec;
+  const fs::path a = fs::weakly_canonical(dossier, ec);
+  if (ec) return true;
+  const fs::path b = fs::weakly_canonical(classeur, ec);
+  if (ec) return true;
+  auto i = a.begin(), j = b.begin();
+  for (; i != a.end() && j != b.end(); ++i, ++j)
+    if (*i != *j) return false;
+  return i == a.end();
+}
+
+// Copies a folder whole, or leaves nothing: the copy is made under a hidden
+// name (which no listing keeps) and renamed once complete.
+bool copie_dossier(const std::string& source, const std::string& cible) {
+  const std::string provisoire = fs::path(cible).parent_path().string() + "/." + nom_seul(cible) + ".copie";
+  win32::RemoveTree(provisoire);
+  if (win32::CopyTree(source, provisoire) && win32::RenameFile(provisoire, cible)) return true;
+  win32::RemoveTree(provisoire);
+  return false;
 }
 
 }  // namespace
@@ -48,21 +80,42 @@ void TForm1::importe_fichiers_deposes(TMessage& Message) {
   Panel23->BringToFront();
   Panel23->Repaint();
 
+  // The names already in the documents list, looked up once each.
+  std::unordered_set<std::string> documents;
+  for (int i = 0; i < ListBox7->Items()->Count(); ++i) documents.insert(ListBox7->Items()->Strings(i));
+  const auto liste = [&](const std::string& nom) {
+    if (PageControl15->ActivePage() == TabSheet8) {
+      ListBox7->Items()->Add(nom);
+      documents.insert(nom);
+    } else if (PageControl15->ActivePage() == TabSheet19) {
+      ListBox1->Items()->Add(nom);
+    }
+  };
+
   const int traites = std::min(nombre, taille_table_fichiers - 1);
   int echecs = 0;
+  std::vector<std::string> dossiers_refuses;
   for (int k = 0; k < traites; ++k) {
     CGauge1->SetPosition(k + 1);
     CGauge1->Repaint();
-    const std::string& chemin = chemins[k];
+    const std::string chemin = sans_separateur_final(chemins[k]);
     const std::string nom = nom_seul(chemin);
+    if (nom.empty()) continue;
     // The lists hold bare names, the names the workbook folder gives them.
-    if (ListBox7->Items()->IndexOf(nom) >= 0) continue;
+    if (documents.count(nom) > 0) continue;
     if (PageControl2->ActivePage() != TabSheet1) continue;
-    if (PageControl15->ActivePage() == TabSheet8)
-      ListBox7->Items()->Add(nom);
-    else if (PageControl15->ActivePage() == TabSheet19)
-      ListBox1->Items()->Add(nom);
     const std::string cible = cible_dossier + "/" + nom;
+    if (win32::DirectoryExists(chemin)) {
+      // A folder comes whole with what it holds, or it is said why it did not.
+      if (win32::FileExists(cible) || win32::DirectoryExists(cible) || contient(chemin, cible_dossier) ||
+          !copie_dossier(chemin, cible)) {
+        dossiers_refuses.push_back(nom);
+        continue;
+      }
+      liste(nom);
+      continue;
+    }
+    liste(nom);
     if (!win32::FileExists(chemin)) continue;
     // A file of that name in the workbook keeps its content.
     if (win32::FileExists(cible) || win32::DirectoryExists(cible)) continue;
@@ -73,6 +126,12 @@ void TForm1::importe_fichiers_deposes(TMessage& Message) {
   if (echecs > 0)
     boite_texte(en_langue(tc::copies_echouees_debut) + std::to_string(echecs) + en_langue(tc::copies_echouees_fin),
                 en_langue(titre_information), MB_OK | MB_ICONINFORMATION);
+  if (!dossiers_refuses.empty()) {
+    std::string noms;
+    for (const std::string& n : dossiers_refuses) noms += "\n" + n;
+    boite_texte(en_langue(tc::dossiers_non_copies) + noms, en_langue(titre_information),
+                MB_OK | MB_ICONINFORMATION);
+  }
   if (nombre > traites)
     boite_texte(en_langue(tc::fichiers_ignores_debut) + std::to_string(nombre - traites) +
                     en_langue(tc::fichiers_ignores_fin),

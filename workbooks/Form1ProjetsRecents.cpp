@@ -1,15 +1,20 @@
 // The recent projects of the Projet menu: their items, the recall of a slot
 // and the "last project" commands.
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"
+#include "workbooks/RappelPhoto.h"
+#include "workbooks/TextesClasseurs.h"
 
 namespace ostrel {
 
 void TForm1::construit_projets() {
   reinitialise_etat_projets();
+  reinitialise_rappel_photo();
   recents = new ProjetsRecents(this, Rappel1, [this](int slot) { rappel_projet_recent(slot); });
   recents->construit_menu();
 }
@@ -21,7 +26,15 @@ void TForm1::ajoute_projet_recent(TObject* Sender) {
 void TForm1::rappel_projet_recent(int slot) {
   if (slot < 0 || slot >= ProjetsRecents::NombreSlots) return;
   if (!prepare_changement_projet(this)) return;
-  projet_courant = projets_recents[static_cast<std::size_t>(slot)];
+  const std::string& chemin = projets_recents[static_cast<std::size_t>(slot)];
+  // A project that is gone (deleted, moved, on a drive no longer there) is said so;
+  // the drawing in the view stays.
+  if (chemin.size() >= 5 && !win32::FileExists(chemin)) {
+    boite_texte(en_langue(textes_classeurs::projet_disparu) + chemin, en_langue(titre_information),
+                MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  projet_courant = chemin;
   charge_projet(this);
 }
 

@@ -13,8 +13,10 @@
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/Mannequins.h"
+#include "workbooks/NomClasseur.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsTextes.h"
+#include "workbooks/RappelPhoto.h"
 #include "workbooks/TablesNoms.h"
 #include "platform/vcl/SysUtils.h"
 
@@ -91,6 +93,8 @@ void TForm1::montre_entree_rappel(int position) {
 void TForm1::Toutlesprojets1Click(TObject* Sender) {
   PageControl1->SetHeight(665);
   PageControl1->SetWidth(380);
+  // The projects recalled from here may carry a mannequin.
+  projet_avec_mannequin = 1;
   CheckBox4->SetEnabled(true);
   win32::SetCurrentDir(dossier_installation);
   if (!etape_sauvegarde_projet(Sender)) return;
@@ -133,7 +137,7 @@ void TForm1::ComboBox5Change(TObject* Sender) {
   const std::string nom =
       i >= 0 && i < ComboBox5->Items()->Count() ? ComboBox5->Items()->Strings(i) : "Utilisateur";
   Label76->SetCaption(nom);
-  Label76->SetAlignment(nom.size() > 25 ? taRightJustify : taLeftJustify);
+  Label76->SetAlignment(longueur_caracteres(nom) > 25 ? taRightJustify : taLeftJustify);
   ComboBox1->SetItemIndex(0);
   SpeedButton22->SetEnabled(false);
   UpDown9->SetPosition(0);

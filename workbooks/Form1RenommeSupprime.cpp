@@ -15,6 +15,8 @@
 #include "workbooks/DossiersProteges.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
+#include "workbooks/ProjetsEtat.h"
+#include "workbooks/ProjetsRecents.h"
 #include "workbooks/TablesNoms.h"
 #include "workbooks/TextesClasseurs.h"
 #include "workbooks/VidageDossier.h"
@@ -46,6 +48,23 @@ void efface_poubelle_test() {
   win32::RemoveTree(test);
 }
 
+// The captions that name the selected workbook, and the recall window's list,
+// follow the selection the rebuilt lists hold: never a workbook that is gone.
+void suit_selection(TForm1& f) {
+  const int i = f.ListBox2->ItemIndex();
+  const std::string nom =
+      i > 0 && i < f.ListBox2->Items()->Count() ? f.ListBox2->Items()->Strings(i) : std::string("Utilisateur");
+  for (TLabel* l : {f.Label9, f.Label74, f.Label49, f.Label85}) {
+    l->SetCaption(nom);
+    l->SetAlignment(taLeftJustify);
+  }
+  f.ComboBox5Change(nullptr);
+}
+
+bool sous(const std::string& chemin, const std::string& dossier) {
+  return chemin.compare(0, dossier.size() + 1, dossier + "/") == 0;
+}
+
 }  // namespace
 
 bool TForm1::vide_poubelle() {
@@ -71,14 +90,12 @@ void TForm1::SpeedButton19Click(TObject*) {
   const auto refuse = [](const Texte3& texte, const std::string& titre) {
     boite(texte, titre, MB_OK | MB_ICONINFORMATION);
   };
-  switch (verifie_nom_classeur(nouveau, UsageNom::Renommage, dossier_annee())) {
+  switch (verifie_nom_classeur(nouveau, dossier_annee())) {
     case RefusNom::Aucun: break;
     case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(tc::titre_nom_vide));
     case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(tc::titre_nom_reserve));
     case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(tc::titre_nom_vide));
-    case RefusNom::Tiret:
-    case RefusNom::Espace:
-      return refuse(tc::renommage_tiret_espace, en_langue(tc::titre_renommage_tiret));
+    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(tc::titre_caracteres));
     case RefusNom::Point: return refuse(tc::creation_point, en_langue(tc::titre_caracteres));
     case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(tc::titre_caracteres));
     case RefusNom::Separateur:
@@ -91,8 +108,15 @@ void TForm1::SpeedButton19Click(TObject*) {
   ComboBox5->SetItemIndex(0);
   ListBox2->SetItemIndex(0);
   const bool fait = win32::RenameFile(source, cible);
+  if (fait) {
+    // What named a file of the workbook names it in its new folder.
+    if (recents) recents->renomme_dossier(source, cible);
+    if (sous(fichier_du_dessin, source)) fichier_du_dessin = cible + fichier_du_dessin.substr(source.size());
+    if (sous(projet_courant, source)) projet_courant = cible + projet_courant.substr(source.size());
+  }
   Panel5->SetVisible(false);
   ComboBox3Change(this);
+  suit_selection(*this);
   if (fait)
     boite(tc::renommage_reussi, en_langue(tc::titre_reussite), MB_OK | MB_ICONINFORMATION);
   else
@@ -112,7 +136,7 @@ void TForm1::relance_listes_apres_suppression() {
   Label82->SetCaption(std::to_string(nombre_classeurs));
   ComboBox5->SetItemIndex(0);
   for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
-  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + " classeurs créées");
+  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(tc::classeurs_crees));
   ComboBox5Change(this);
   ListBox2Click(this);
 }
@@ -142,6 +166,7 @@ void TForm1::SpeedButton5Click(TObject*) {
   ComboBox5->SetItemIndex(0);
   ListBox2->SetItemIndex(0);
   if (win32::MoveFile(source, dossier_poubelle_test())) {
+    if (recents) recents->oublie_dossier(source);
     ComboBox3Change(this);
     boite(tc::classeur_supprime, en_langue(tc::titre_reussite), MB_OK | MB_ICONINFORMATION);
     if (existe_sans_lien(dossier_poubelle_test())) {
@@ -157,6 +182,8 @@ void TForm1::SpeedButton5Click(TObject*) {
   relance_listes_apres_suppression();
   win32::SetCurrentDir(dossier_installation);
   selectionne_defaut();
+  suit_selection(*this);
+  win32::SetCurrentDir(dossier_installation);
 }
 
 void TForm1::SpeedButton104Click(TObject* Sender) {

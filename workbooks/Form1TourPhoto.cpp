@@ -65,13 +65,15 @@ void tourne_photo(TForm1& f, bool gauche) {
   bool vue_remplacee = false;
   try {
     if (jpeg) {
+      // The file itself is turned, keeping its quality and metadata; the view shows the result.
+      tourne_fichier_jpeg(chemin, gauche);
       TJPEGImage j;
       j.LoadFromFile(chemin);
-      source.Assign(&j);
+      tournee.Assign(&j);
     } else if (bmp) {
       source.LoadFromFile(chemin);
     }
-    const int colonnes = std::max(source.Width(), 1);
+    const int colonnes = std::max(jpeg ? tournee.Height() : source.Width(), 1);
     f.ProgressBar7->SetPosition(0);
     f.ProgressBar7->SetMax(colonnes);
     f.ProgressBar7->SetVisible(true);
@@ -81,7 +83,9 @@ void tourne_photo(TForm1& f, bool gauche) {
       f.ProgressBar7->SetPosition(faites);
       f.ProgressBar7->Repaint();
     };
-    if (gauche)
+    if (jpeg)
+      avance(colonnes);
+    else if (gauche)
       tourne_gauche(source, tournee, avance);
     else
       tourne_droite(source, tournee, avance);
@@ -97,7 +101,8 @@ void tourne_photo(TForm1& f, bool gauche) {
     // The view's picture goes over the photo in the photo's format, through a
     // file beside it renamed over it: a failed write leaves the photo whole.
     if (!tournee.Empty()) {
-      f.sauve_image_sous(nullptr, chemin);
+      // A JPEG file was turned in place above.
+      if (!jpeg) f.sauve_image_sous(nullptr, chemin);
       // The view shows the photo as its file now holds it: the drawing is that photo.
       if (f.image_travail) f.image_travail->Picture()->SetGraphic(&tournee);
       largeur_dessin = tournee.Width();

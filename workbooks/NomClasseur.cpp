@@ -11,14 +11,11 @@ int longueur_caracteres(const std::string& texte) {
   return n;
 }
 
-RefusNom verifie_nom_classeur(const std::string& nom, UsageNom usage,
-                              const std::string& dossier_annee) {
+RefusNom verifie_nom_classeur(const std::string& nom, const std::string& dossier_annee) {
   const auto contient = [&](char c) { return nom.find(c) != std::string::npos; };
   if (nom.empty()) return RefusNom::Vide;
   if (nom == "Utilisateur") return RefusNom::Reserve;
   if (longueur_caracteres(nom) < 8) return RefusNom::TropCourt;
-  if (usage == UsageNom::Renommage && (contient('-') || contient(' ')))
-    return contient('-') ? RefusNom::Tiret : RefusNom::Espace;
   if (contient('-')) return RefusNom::Tiret;
   if (contient('.')) return RefusNom::Point;
   if (contient('_')) return RefusNom::Souligne;

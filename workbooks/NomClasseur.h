@@ -1,5 +1,6 @@
 #pragma once
-// The rules a workbook name must follow, for its creation and its rename.
+// The rules a workbook name must follow. A rename takes the names a creation
+// takes, so that a workbook can always be given a name it could be made with.
 #include <string>
 
 namespace ostrel {
@@ -12,18 +13,14 @@ enum class RefusNom {
   Tiret,       // '-'
   Point,       // '.' (which also rules out "." and "..")
   Souligne,    // '_'
-  Espace,      // ' ' (rename only)
   Separateur,  // '/' or '\': a name is one folder, never a path
   Controle,    // a control character
   Existe,      // a folder of that name is there already
 };
 
-enum class UsageNom { Creation, Renommage };
-
 // Checks `nom` in the order the messages are given; `dossier_annee` is the
 // native folder in which the workbook folder would be.
-RefusNom verifie_nom_classeur(const std::string& nom, UsageNom usage,
-                              const std::string& dossier_annee);
+RefusNom verifie_nom_classeur(const std::string& nom, const std::string& dossier_annee);
 
 // Characters, not bytes, of a UTF-8 text.
 int longueur_caracteres(const std::string& texte);

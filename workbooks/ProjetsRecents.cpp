@@ -73,6 +73,43 @@ int ProjetsRecents::ajoute(const std::string& chemin) {
   return slot;
 }
 
+namespace {
+
+// True when `chemin` lies inside the folder `dossier`.
+bool dans(const std::string& chemin, const std::string& dossier) {
+  if (dossier.empty()) return false;
+  const std::string prefixe = dossier.back() == '/' ? dossier : dossier + "/";
+  return chemin.compare(0, prefixe.size(), prefixe) == 0;
+}
+
+}  // namespace
+
+void ProjetsRecents::renomme_dossier(const std::string& ancien, const std::string& nouveau) {
+  const std::string a = !ancien.empty() && ancien.back() == '/' ? ancien.substr(0, ancien.size() - 1) : ancien;
+  const std::string n = !nouveau.empty() && nouveau.back() == '/' ? nouveau.substr(0, nouveau.size() - 1) : nouveau;
+  for (int k = 0; k < NombreSlots; ++k) {
+    std::string& chemin = projets_recents[static_cast<std::size_t>(k)];
+    if (!dans(chemin, a)) continue;
+    chemin = n + chemin.substr(a.size());
+    if (articles_[static_cast<std::size_t>(k)]) montre(k);
+  }
+}
+
+void ProjetsRecents::oublie_dossier(const std::string& dossier) {
+  for (int k = 0; k < NombreSlots; ++k) {
+    std::string& chemin = projets_recents[static_cast<std::size_t>(k)];
+    if (!dans(chemin, dossier)) continue;
+    chemin.clear();
+    TMenuItem*& item = articles_[static_cast<std::size_t>(k)];
+    if (item) {
+      if (menu_ && item->Parent() == menu_) menu_->Remove(item);
+      TMenuItem* parti = item;
+      item = nullptr;
+      delete parti;
+    }
+  }
+}
+
 void ProjetsRecents::montre(int slot) {
   TMenuItem*& item = articles_[static_cast<std::size_t>(slot)];
   if (!item) {

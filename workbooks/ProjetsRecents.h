@@ -34,6 +34,11 @@ class ProjetsRecents : public TComponent {
   // -1 for an empty path.
   int ajoute(const std::string& chemin);
 
+  // After a workbook folder was renamed: the entries inside it name the new folder.
+  void renomme_dossier(const std::string& ancien, const std::string& nouveau);
+  // After a workbook folder was deleted: the entries inside it leave the list and the menu.
+  void oublie_dossier(const std::string& dossier);
+
   TMenuItem* article(int slot) const { return articles_[static_cast<std::size_t>(slot)]; }
 
  protected:

@@ -9,6 +9,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "platform/vcl/SysUtils.h"
+#include "workbooks/NomClasseur.h"
 
 namespace ostrel {
 
@@ -70,9 +71,11 @@ bool liste_classeurs() {
   win32::SetCurrentDir(dossier_installation);
   win32::SetCurrentDir("Images");
   win32::SetCurrentDir(annee_courante);
+  // A workbook is a folder: a plain file of the year folder is no workbook.
+  // Its name's length is counted in characters, as the name rules count it.
   const bool entier = remplit(table_classeurs, nombre_classeurs,
-                              win32::ListFolder(".", "*.*", win32::ListKind::Both, true),
-                              [](const std::string& n) { return dossier_garde(n) && n.size() > 4; });
+                              win32::ListFolder(".", "*.*", win32::ListKind::Folders, true),
+                              [](const std::string& n) { return dossier_garde(n) && longueur_caracteres(n) > 4; });
   win32::SetCurrentDir(dossier_installation);
   return entier;
 }

@@ -29,7 +29,8 @@ extern std::int32_t nombre_images;
 
 // Entries of "Images" without a dot, except "old"; ends in the program folder.
 bool liste_dossiers_images();
-// Workbook folders of the open year (longer than 4 characters); ends in the program folder.
+// Workbook folders of the open year (names longer than 4 characters, folders
+// only); ends in the program folder.
 bool liste_classeurs();
 // Regular files of the current folder except "prov.bmp" and "pstat7.000"; the folder stays.
 bool liste_fichiers();

@@ -43,12 +43,6 @@ const Texte3 dossier_non_cree{"Le dossier de ce classeur n'a pas pu être créé
                               "The folder of this workbook could not be created!\n",
                               "La cartella di questo Raccoglitore non ha potuto essere creata!\n"};
 const Texte3 classeurs_crees{" classeurs créées", " workbook created", " Raccoglitore creato"};
-const Texte3 renommage_tiret_espace{
-    "Les caractères '-' et  ' ' sont interdit\ndans un Nom de classeur !\nL'espace est interdit dans un "
-    "nom de fichier!\n",
-    "The characters ' - ' and ' ' are forbidden\n in a Name of workbook!\n",
-    "I caratteri ' - ' e ' ' sono vietati\n in un Nome di Raccoglitore! \n "};
-const Texte3 titre_renommage_tiret{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"};
 const Texte3 renommage_existe{"Il existe déjà un classeur du même nom,\nveuillez saisir un nouveau Nom.\n",
                               "A Workbook of the same name already exists, \n please seize a new Name.\n",
                               "Esiste già una Raccoglitore dello stesso nome, \n volete afferrare un nuovo Nome.\n"};
@@ -249,6 +243,18 @@ const Texte3 fichiers_ignores_fin{
     " fichier(s) au-delà des 3999 premiers n'ont pas été importés.\n",
     " file(s) beyond the first 3999 were not imported.\n",
     " file oltre i primi 3999 non sono stati importati.\n"};
+
+const Texte3 dossiers_non_copies{
+    "Ces dossiers n'ont pas été copiés dans ce classeur : un dossier ou un fichier du même nom y "
+    "existe déjà, le dossier contient ce classeur, ou sa copie a échoué.",
+    "These folders were not copied into this workbook: a folder or file of the same name is there "
+    "already, the folder holds this workbook, or its copy failed.",
+    "Queste cartelle non sono state copiate in questo raccoglitore: una cartella o un file dello "
+    "stesso nome vi esiste già, la cartella contiene questo raccoglitore, o la sua copia è fallita."};
+
+const Texte3 projet_disparu{"Ce projet n'existe plus, il a été supprimé ou déplacé :\n",
+                            "This project no longer exists, it was deleted or moved:\n",
+                            "Questo progetto non esiste più, è stato soppresso o spostato:\n"};
 
 const Texte3 alerte_memoire_texte{
     "Plus de 50% de la mémoire vive disponible sur votre poste a été utilisée,Ostrel doit être "

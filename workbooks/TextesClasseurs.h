@@ -17,7 +17,6 @@ extern const Texte3 nom_separateur;
 extern const Texte3 creation_existe;
 extern const Texte3 dossier_non_cree;
 extern const Texte3 classeurs_crees;
-extern const Texte3 renommage_tiret_espace, titre_renommage_tiret;
 extern const Texte3 renommage_existe;
 extern const Texte3 renommage_reussi, titre_reussite;
 extern const char* const action_echouee;
@@ -67,6 +66,11 @@ extern const Texte3 question_import_depose, titre_import_depose;
 extern const Texte3 question_mise_a_jour, titre_mise_a_jour;
 extern const Texte3 copies_echouees_debut, copies_echouees_fin;
 extern const Texte3 fichiers_ignores_debut, fichiers_ignores_fin;
+// Followed by the folders' names, one a line.
+extern const Texte3 dossiers_non_copies;
+
+// Recent projects: followed by the path.
+extern const Texte3 projet_disparu;
 
 // Memory alert.
 extern const Texte3 alerte_memoire_texte, titre_alerte_memoire;

@@ -1,7 +1,8 @@
 #pragma once
-// Drawing one photo into its thumbnail. JPEG photos are decoded at the
-// smallest scale of the decoder (1/2, 1/4, 1/8) that still covers the drawn
-// rectangle, never at full size when a smaller one will do.
+// Drawing one photo into its thumbnail: upright as its orientation tag says,
+// scaled to fit and centred, so that it keeps its proportions. JPEG photos are
+// decoded at the smallest scale of the decoder (1/2, 1/4, 1/8) that still
+// covers the drawn rectangle, never at full size when a smaller one will do.
 #include <string>
 
 #include "platform/vcl/Types.h"
@@ -14,9 +15,13 @@ namespace ostrel {
 // pixels drawn into `cible_l` x `cible_h`.
 int echelle_vignette(int largeur, int hauteur, int cible_l, int cible_h);
 
-// Draws the photo at `chemin` (a native path) stretched into `zone` of `canvas`.
-// Pictures other than JPEG and BMP files, and damaged ones, draw nothing:
-// false then, the thumbnail keeps its white.
+// The largest rectangle of the proportions `largeur` x `hauteur` that fits in
+// `zone`, centred in it.
+TRect rectangle_ajuste(int largeur, int hauteur, const TRect& zone);
+
+// Draws the photo at `chemin` (a native path) fitted and centred into `zone`
+// of `canvas`; the rest of the zone keeps what it held. Pictures other than
+// JPEG and BMP files, and damaged ones, draw nothing: false then.
 bool dessine_photo(TCanvas* canvas, const TRect& zone, const std::string& chemin);
 
 }  // namespace ostrel

@@ -103,12 +103,23 @@ TEST_F(ProjetsRecentsTest, AnItemRecallsItsSlotAndTheLastProjectCommandsTheSlotW
   EXPECT_EQ(image_modifiee, 0);
 }
 
-TEST_F(ProjetsRecentsTest, ARecalledProjectThatIsGoneLoadsNothingAndSaysNothing) {
+TEST_F(ProjetsRecentsTest, ARecalledProjectThatIsGoneIsSaidSoAndTheViewStays) {
   demarre();
   ajoute((dossier / "parti.bmp").string());
-  UserInput::ClickMenuItem(f().recents->article(1));
-  EXPECT_EQ(projet_courant, (dossier / "parti.bmp").string());
-  EXPECT_EQ(image_modifiee, 0);
+  projet_courant = "reste.bmp";
+  const int largeur = f().Image1->Picture()->Width();
+  const std::pair<int, std::pair<const char*, const char*>> cas[] = {
+      {0, {"Information de Ostrel", "Ce projet n'existe plus, il a été supprimé ou déplacé :\n"}},
+      {1, {"Information of Ostrel", "This project no longer exists, it was deleted or moved:\n"}},
+      {2, {"Notizia di Ostrel", "Questo progetto non esiste più, è stato soppresso o spostato:\n"}}};
+  for (const auto& [langue, message] : cas) {
+    langue_interface = langue;
+    repondeur.ExpectMessage(message.first, message.second + (dossier / "parti.bmp").string(), IDOK);
+    UserInput::ClickMenuItem(f().recents->article(1));
+    EXPECT_EQ(projet_courant, "reste.bmp");
+    EXPECT_EQ(f().Image1->Picture()->Width(), largeur);
+    EXPECT_EQ(image_modifiee, 0);
+  }
 }
 
 TEST_F(ProjetsRecentsTest, OpenedProjectsComeBackInTheMenuAfterARestart) {

@@ -24,6 +24,9 @@
 #include "tests/support/SimulateDrop.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/ProjetsEtat.h"
+#include "workbooks/ProjetsRecents.h"
+#include "workbooks/RappelPhoto.h"
+#include "editor/EtatEditeur.h"
 #include "workbooks/TablesNoms.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +138,31 @@ TEST_F(Classeurs, CreatingAWorkbookChecksItsNameInOrderThenSelectsIt) {
   EXPECT_EQ(dossier_contenu, (annee / "Automne2026").string());
 }
 
+TEST_F(Classeurs, TheWorkbookCountSpeaksTheInterfaceLanguageEverywhere) {
+  fs::create_directories(annee / "Printemps");
+  fs::create_directories(annee / "Automne2026");
+  // The settings store says English.
+  std::vector<std::uint8_t> r(20584, 0);
+  r[0] = 1;
+  fs::create_directories(win32::ConfigFolder());
+  ecrit(reglages(), r);
+  TForm1& f = demarre_classeurs();
+  EXPECT_EQ(f.TabSheet14->Caption(), "2 workbook created");
+  f.SpeedButton1820Click(nullptr);
+  EXPECT_EQ(f.TabSheet14->Caption(), "2 workbook created");
+  langue_interface = 2;
+  f.ComboBox3Change(nullptr);
+  EXPECT_EQ(f.TabSheet14->Caption(), "2 Raccoglitore creato");
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));
+  repondeur.ExpectMessage("Raccoglitore-> Printemps",
+                          "Siete voi sicura di volere sopprimere questo Raccoglitore \n con tutti i documenti "
+                          "(disegni ed altri) quale contiene ?\n",
+                          IDYES);
+  repondeur.ExpectMessage("Notizia di Ostrel", "Raccoglitore soppressa con successo. \n ", IDOK);
+  f.SpeedButton5Click(nullptr);
+  EXPECT_EQ(f.TabSheet14->Caption(), "1 Raccoglitore creato");
+}
+
 TEST_F(Classeurs, AWorkbookFolderThatCannotBeMadeIsReportedAndNotListed) {
   TForm1& f = demarre_classeurs();
   fs::remove_all(annee);
@@ -161,9 +189,8 @@ TEST_F(Classeurs, RenameRefusesBadNamesAndRenamesTheFolder) {
   EXPECT_EQ(f.Label85->Caption(), "Printemps");
 
   const std::pair<const char*, std::pair<const char*, const char*>> refus[] = {
-      {"Robe soir", {"Message de Ostrel",
-                     "Les caractères '-' et  ' ' sont interdit\ndans un Nom de classeur !\nL'espace est "
-                     "interdit dans un nom de fichier!\n"}},
+      {"Robe-soir", {"Message de Ostrel",
+                     "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n"}},
       {"Robe_soir", {"Message de Ostrel",
                      "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de Ostrel !\n"}},
       {"Sept777", {"Information de Ostrel", "Veuillez saisir 8 caractères minimum pour un Nom de classeur.\n"}},
@@ -184,6 +211,28 @@ TEST_F(Classeurs, RenameRefusesBadNamesAndRenamesTheFolder) {
   EXPECT_FALSE(f.Panel5->Visible());
   EXPECT_EQ(indice(f.ListBox2->Items(), "Printemps"), -1);
   EXPECT_GT(indice(f.ListBox2->Items(), "Automne2026"), 0);
+}
+
+TEST_F(Classeurs, ARenameTakesTheNamesACreationTakes) {
+  TForm1& f = demarre_classeurs();
+  const std::string nom = "été 2026 Robes";  // blanks and accents: 14 characters, 16 bytes
+  f.Edit4->SetText(nom);
+  f.SpeedButton1->Click();
+  ASSERT_TRUE(fs::is_directory(annee / nom));
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), nom));
+  f.Renommerlacollection1Click(nullptr);
+  f.Edit15->SetText("Robes été");  // 9 characters, 11 bytes
+  repondeur.ExpectMessage("Information de Ostrel", "classeur renommée avec succès.\n", IDOK);
+  f.SpeedButton19Click(nullptr);
+  EXPECT_TRUE(fs::is_directory(annee / "Robes été"));
+  EXPECT_FALSE(fs::exists(annee / nom));
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Robes été"));
+  f.Renommerlacollection1Click(nullptr);
+  f.Edit15->SetText("Rob été");  // 7 characters, 9 bytes
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Veuillez saisir 8 caractères minimum pour un Nom de classeur.\n", IDOK);
+  f.SpeedButton19Click(nullptr);
+  EXPECT_TRUE(fs::is_directory(annee / "Robes été"));
 }
 
 TEST_F(Classeurs, DeletingAWorkbookGoesThroughTheWasteFolderAndNothingElseGoes) {
@@ -235,6 +284,49 @@ TEST_F(Classeurs, DeletingAWorkbookGoesThroughTheWasteFolderAndNothingElseGoes) 
   EXPECT_TRUE(fs::is_directory(annee));
 }
 
+TEST_F(Classeurs, AfterARenameOrADeleteTheLabelsTheRecentsAndTheRecallWindowFollow) {
+  fs::create_directories(annee / "Printemps");
+  photo_jpeg(annee / "Printemps" / "robe.jpg", 47, 65, clRed);
+  TForm1& f = demarre_classeurs();
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));
+  f.ListBox2Click(nullptr);
+  const std::string avant = (annee / "Printemps" / "robe.jpg").string();
+  const auto slot = std::find(projets_recents.begin(), projets_recents.end(), avant);
+  ASSERT_NE(slot, projets_recents.end());
+  const int k = static_cast<int>(slot - projets_recents.begin());
+  ASSERT_NE(f.recents->article(k), nullptr);
+  EXPECT_EQ(f.Label76->Caption(), "Printemps");
+  EXPECT_EQ(f.Label74->Caption(), "Printemps");
+
+  f.Renommerlacollection1Click(nullptr);
+  f.Edit15->SetText("Automne2026");
+  repondeur.ExpectMessage("Information de Ostrel", "classeur renommée avec succès.\n", IDOK);
+  f.SpeedButton19Click(nullptr);
+  const std::string apres = (annee / "Automne2026" / "robe.jpg").string();
+  EXPECT_EQ(projets_recents[k], apres);
+  EXPECT_EQ(f.recents->article(k)->Caption(), apres);
+  for (TLabel* l : {f.Label9, f.Label74, f.Label49, f.Label76}) EXPECT_EQ(l->Caption(), "Utilisateur") << l->Name();
+  EXPECT_EQ(f.ComboBox2->Items()->Count(), 0);  // the year folder holds no picture
+  EXPECT_EQ(f.Label68->Caption(), "0");
+
+  // The recall window shows the renamed workbook's pictures when it is chosen again.
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Automne2026"));
+  f.ListBox2Click(nullptr);
+  EXPECT_EQ(f.Label76->Caption(), "Automne2026");
+  repondeur.ExpectMessage("Classeur-> Automne2026",
+                          "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
+                          "(dessins et autres) qu'elle contient ?\n",
+                          IDYES);
+  repondeur.ExpectMessage("Information de Ostrel", "Classeur supprimée avec succès.\n", IDOK);
+  f.SpeedButton5Click(nullptr);
+  EXPECT_EQ(std::find(projets_recents.begin(), projets_recents.end(), apres), projets_recents.end());
+  EXPECT_EQ(f.recents->article(k), nullptr);
+  for (TLabel* l : {f.Label9, f.Label74, f.Label49, f.Label76}) EXPECT_EQ(l->Caption(), "Utilisateur") << l->Name();
+  EXPECT_EQ(f.ComboBox2->Items()->Count(), 0);
+  EXPECT_EQ(f.Label69->Caption(), "Aucun Projet..");
+  EXPECT_EQ(f.noms_photos->Count(), 0);  // the content browser lists the year folder
+}
+
 TEST_F(Classeurs, TheWorkstationDeleteRefusesProtectedFoldersByTheirFullPath) {
   fs::create_directories(racine / "autres" / "vieux");
   touche(racine / "autres" / "vieux" / "a.txt");
@@ -281,6 +373,32 @@ TEST_F(Classeurs, TheWorkstationDeleteRefusesProtectedFoldersByTheirFullPath) {
   EXPECT_TRUE(fs::is_directory(dossier / "vieux"));
   EXPECT_FALSE(fs::exists(win32::MapPath("C:\\poubelle\\test")));
   EXPECT_EQ(volet->Directory(), (racine / "autres").string());
+}
+
+TEST_F(Classeurs, TheStartCountsAndWeighsTheFilesToSendAndWidensThePanes) {
+  touche(dossier / "Images" / "a.txt", std::string(2500, 'a'));
+  touche(dossier / "Images" / "b.txt", std::string(1999, 'b'));
+  touche(dossier / "Images" / "c.txt", std::string(999, 'c'));
+  TForm1& f = demarre_classeurs();
+  const auto etiquette = [&](const char* nom) { return dynamic_cast<TLabel*>(f.FindComponent(nom)); };
+  EXPECT_EQ(etiquette("Label54")->Caption(), "3");
+  EXPECT_EQ(f.CheckListBox2->Items()->Count(), 3);
+  EXPECT_EQ(f.CheckListBox2->ItemIndex(), 0);
+  EXPECT_EQ(f.CheckListBox2->ScrollWidth(), 640);
+  // Each file's bytes divided by 1000: 2 + 1 + 0.
+  EXPECT_EQ(etiquette("Label23")->Caption(), "3");
+  EXPECT_EQ(etiquette("Label24")->Left(), 131);
+  EXPECT_EQ(dynamic_cast<TUpDown*>(f.FindComponent("UpDown1"))->Position(), 0);
+  auto* archives = dynamic_cast<TListBox*>(f.FindComponent("FileListBox1"));
+  for (const char* nom : {"FileListBox1", "DirectoryListBox1", "FileListBox2", "DirectoryListBox2"})
+    EXPECT_EQ(dynamic_cast<TListBox*>(f.FindComponent(nom))->ScrollWidth(), 3 * archives->Width()) << nom;
+}
+
+TEST_F(Classeurs, AStartWithNothingToSendShowsNoWeight) {
+  TForm1& f = demarre_classeurs();
+  EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent("Label54"))->Caption(), "0");
+  EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent("Label23"))->Caption(), "0");
+  EXPECT_EQ(f.CheckListBox2->Items()->Count(), 0);
 }
 
 // --- Years and listings ------------------------------------------------------------
@@ -401,6 +519,9 @@ TEST_F(Classeurs, ThumbnailsShowEachPhotoAndOpenItOnDoubleClick) {
   const TColor bleu = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 125);
   EXPECT_GT(GetBValue(bleu), 200);
   EXPECT_LT(GetRValue(bleu), 40);
+  // The 4:3 photo keeps its proportions: white above and below it.
+  EXPECT_EQ(f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 30), clWhite);
+  EXPECT_EQ(f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 220), clWhite);
   // The turns act on the last photo drawn; the drawing keeps its own name.
   EXPECT_EQ(photo_courante, "rouge.jpg");
   EXPECT_EQ(projet_courant, "");
@@ -413,6 +534,55 @@ TEST_F(Classeurs, ThumbnailsShowEachPhotoAndOpenItOnDoubleClick) {
   EXPECT_EQ(f.Image1->Picture()->Width(), 1600);
   EXPECT_EQ(f.Label88->Caption(), "1600");
   EXPECT_EQ(fs::current_path(), dossier);
+}
+
+TEST_F(Classeurs, ADoubleClickedPhotoBecomesTheDrawingWithItsViewAndMemo) {
+  photo_jpeg(annee / "robe_150.jpg", 470, 650, clRed);
+  photo_jpeg(annee / "DosRobe.jpg", 200, 300, clBlue);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"DosRobe.jpg", "robe_150.jpg"}));
+  f.PageControl1->SetVisible(true);
+  langue_interface = 2;
+
+  f.double_clic_vignette(f.vignettes_photos[1]);
+  EXPECT_EQ(projet_courant, "robe_150.jpg");
+  EXPECT_EQ(f.Caption(), "robe_150.jpg");
+  EXPECT_EQ(format_dessin, 5);
+  EXPECT_EQ(largeur_dessin, 470);
+  EXPECT_EQ(f.Image1->Picture()->Width(), 470);
+  EXPECT_EQ(f.Label88->Caption(), "470");
+  // A photo carries no mannequin, whatever its name holds; it is a front view.
+  EXPECT_EQ(numero_mannequin, 0);
+  EXPECT_EQ(projet_avec_mannequin, 0);
+  EXPECT_EQ(vue_de_face, 1);
+  EXPECT_EQ(vue_de_dos, 0);
+  EXPECT_FALSE(f.PageControl1->Visible());
+  EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent("Label100"))->Caption(), "documento");
+  // The memorised view is the photo.
+  EXPECT_EQ(memo_vue_faite, 1);
+  ASSERT_NE(f.image_memo1, nullptr);
+  EXPECT_EQ(f.image_memo1->Picture()->Width(), 470);
+  EXPECT_EQ(f.image_vue_memo->Picture()->Width(), 470);
+  EXPECT_GT(GetRValue(f.image_vue_memo->Picture()->Bitmap()->Canvas()->Pixels(100, 100)), 200);
+  EXPECT_EQ(rect_apercu.Right, 188);
+  EXPECT_NE(std::find(projets_recents.begin(), projets_recents.end(), (annee / "robe_150.jpg").string()),
+            projets_recents.end());
+  EXPECT_EQ(fs::current_path(), dossier);
+
+  // A capital D names a back view; any other size is kind 4. With a mannequin
+  // picture of the photo's name the view is not fitted to the page.
+  fs::create_directories(dossier / "Mannequins");
+  touche(dossier / "Mannequins" / "DosRobe.jpg");
+  recadrage_automatique = 1;
+  f.double_clic_vignette(f.vignettes_photos[0]);
+  EXPECT_EQ(format_dessin, 4);
+  EXPECT_EQ(vue_de_dos, 1);
+  EXPECT_EQ(vue_de_face, 0);
+  EXPECT_EQ(f.Image1->Picture()->Width(), 200);
+  EXPECT_EQ(rect_apercu.Right, 470);
+  EXPECT_GT(GetBValue(f.image_vue_memo->Picture()->Bitmap()->Canvas()->Pixels(50, 50)), 200);
 }
 
 TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
@@ -465,6 +635,50 @@ TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
   EXPECT_EQ(j.Width(), 30);
   EXPECT_EQ(j.Height(), 40);
   EXPECT_TRUE(f.SpeedButton64->Enabled());
+}
+
+TEST_F(Classeurs, AJpegTurnKeepsItsQualityAndMetadata) {
+  // A textured 64 x 48 photo with a comment segment: four right turns give
+  // the very same pixels back, so nothing was compressed again.
+  TBitmap b = motif(64, 48);
+  TJPEGImage j;
+  j.Assign(&b);
+  std::vector<std::uint8_t> octets;
+  j.SaveToStream(octets);
+  const std::string note = "atelier: robe du soir";
+  std::vector<std::uint8_t> com = {0xFF, 0xFE, 0, static_cast<std::uint8_t>(note.size() + 2)};
+  com.insert(com.end(), note.begin(), note.end());
+  octets.insert(octets.begin() + 2, com.begin(), com.end());
+  const fs::path p = annee / "robe.jpg";
+  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()), octets.size());
+  const auto pixels = [](const fs::path& chemin) {
+    TJPEGImage lu;
+    lu.LoadFromFile(chemin.string());
+    TBitmap bmp;
+    bmp.Assign(&lu);
+    std::vector<TColor> v;
+    for (int y = 0; y < bmp.Height(); ++y)
+      for (int x = 0; x < bmp.Width(); ++x) v.push_back(bmp.Canvas()->Pixels(x, y));
+    return std::make_pair(bmp.Width(), v);
+  };
+  const auto avant = pixels(p);
+
+  TForm1& f = demarre_classeurs();
+  f.SpeedButton1000Click(nullptr);
+  const std::string droite =
+      "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut prendre "
+      "plusieurs secondes selon la taille du fichier?";
+  for (int k = 0; k < 4; ++k) {
+    projet_courant = "robe.jpg";
+    repondeur.ExpectMessage("Photo-> robe.jpg", droite, IDYES);
+    f.SpeedButton59Click(nullptr);
+    EXPECT_NE(contenu(p).find(note), std::string::npos) << k;
+    EXPECT_EQ(pixels(p).first, k % 2 == 0 ? 48 : 64) << k;
+    EXPECT_EQ(f.Image1->Picture()->Width(), k % 2 == 0 ? 48 : 64) << k;
+  }
+  EXPECT_EQ(pixels(p), avant);
+  // Nothing was left beside the photo.
+  EXPECT_EQ(std::distance(fs::directory_iterator(annee), fs::directory_iterator()), 1);
 }
 
 TEST_F(Classeurs, TheContentPageCommandsActInTheListedFolder) {
@@ -621,6 +835,55 @@ TEST_F(Classeurs, DropsOf50FilesAskNothingAndOf51AskFirst) {
   SimulateDrop(&f, cinquante_et_un);
   EXPECT_EQ(contenu(annee / "doc150.txt"), "neuf");
   EXPECT_EQ(f.ListBox7->Items()->Count(), 51);
+}
+
+TEST_F(Classeurs, ADroppedFolderComesWithItsContentOrIsRefusedWithAMessage) {
+  const fs::path source = racine / "source";
+  fs::create_directories(source / "Croquis" / "details");
+  touche(source / "Croquis" / "robe.txt", "robe");
+  touche(source / "Croquis" / "details" / "col.txt", "col");
+  fs::create_directories(source / "Patrons");
+  touche(source / "Patrons" / "jupe.txt", "jupe");
+  fs::create_directories(source / "Tissus");
+  fs::create_directories(annee / "Tissus");  // the workbook has a folder of that name already
+  touche(annee / "Tissus" / "garde.txt", "garde");
+  TForm1& f = demarre_classeurs();
+  Application->ProcessMessages();
+  listes_au_rappel = {0, 1, 1};
+  f.PageControl15->SetActivePage(f.TabSheet8);
+  const std::string mise_a_jour =
+      "Voulez vous mettre à jour les listes de ce classeur ?\n si oui cela peut prendre quelques instants.";
+
+  // The desktop gives a folder with a trailing separator: no empty row comes of it.
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Ces dossiers n'ont pas été copiés dans ce classeur : un dossier ou un fichier du "
+                          "même nom y existe déjà, le dossier contient ce classeur, ou sa copie a échoué.\nTissus",
+                          IDOK);
+  repondeur.ExpectMessage("Message de Ostrel", mise_a_jour, IDNO);
+  SimulateDrop(&f, {(source / "Croquis").string() + "/", (source / "Patrons").string(),
+                    (source / "Tissus").string()});
+  EXPECT_EQ(contenu(annee / "Croquis" / "robe.txt"), "robe");
+  EXPECT_EQ(contenu(annee / "Croquis" / "details" / "col.txt"), "col");
+  EXPECT_EQ(contenu(annee / "Patrons" / "jupe.txt"), "jupe");
+  EXPECT_EQ(contenu(annee / "Tissus" / "garde.txt"), "garde");
+  EXPECT_FALSE(fs::exists(annee / "Tissus" / "Tissus"));
+  const std::vector<std::string> rangs = articles(f.ListBox7->Items());
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), ""), 0);
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), "Croquis"), 1);
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), "Patrons"), 1);
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), "Tissus"), 0);
+  // Nothing half-made is left beside the copies.
+  for (const auto& e : fs::directory_iterator(annee))
+    EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+
+  // A folder that holds the workbook cannot go into it.
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Ces dossiers n'ont pas été copiés dans ce classeur : un dossier ou un fichier du "
+                          "même nom y existe déjà, le dossier contient ce classeur, ou sa copie a échoué.\nImages",
+                          IDOK);
+  repondeur.ExpectMessage("Message de Ostrel", mise_a_jour, IDNO);
+  SimulateDrop(&f, {(dossier / "Images").string()});
+  EXPECT_FALSE(fs::exists(annee / "Images"));
 }
 
 // --- Memory alert ----------------------------------------------------------------

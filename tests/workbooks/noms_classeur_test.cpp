@@ -1,4 +1,4 @@
-// The rules of a workbook name, for its creation and its rename.
+// The rules of a workbook name, one set for its creation and its rename.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,8 +16,7 @@ namespace {
 
 struct Cas {
   const char* nom;
-  RefusNom creation;
-  RefusNom renommage;
+  RefusNom refus;
 };
 
 void PrintTo(const Cas& c, std::ostream* os) { *os << '"' << c.nom << '"'; }
@@ -38,27 +37,30 @@ fs::path NomsClasseur::annee;
 
 TEST_P(NomsClasseur, RefusesInTheOrderOfTheMessages) {
   const Cas& c = GetParam();
-  EXPECT_EQ(verifie_nom_classeur(c.nom, UsageNom::Creation, annee.string()), c.creation) << c.nom;
-  EXPECT_EQ(verifie_nom_classeur(c.nom, UsageNom::Renommage, annee.string()), c.renommage) << c.nom;
+  EXPECT_EQ(verifie_nom_classeur(c.nom, annee.string()), c.refus) << c.nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NomsClasseur,
-    ::testing::Values(Cas{"", RefusNom::Vide, RefusNom::Vide},
-                      Cas{"Utilisateur", RefusNom::Reserve, RefusNom::Reserve},
-                      Cas{"utilisateur", RefusNom::Aucun, RefusNom::Aucun},
-                      Cas{"Sept777", RefusNom::TropCourt, RefusNom::TropCourt},
-                      Cas{"Huit8888", RefusNom::Aucun, RefusNom::Aucun},
-                      Cas{"Été-2026", RefusNom::Tiret, RefusNom::Tiret},  // 8 characters, 9 bytes
-                      Cas{"Étéà2026", RefusNom::Aucun, RefusNom::Aucun},
-                      Cas{"Robe de soir", RefusNom::Aucun, RefusNom::Espace},
-                      Cas{"Robe.Soir", RefusNom::Point, RefusNom::Point},
-                      Cas{"Robe_Soir", RefusNom::Souligne, RefusNom::Souligne},
-                      Cas{"Robe/Soir2", RefusNom::Separateur, RefusNom::Separateur},
-                      Cas{"Robe\\Soir2", RefusNom::Separateur, RefusNom::Separateur},
-                      Cas{"Robe\tSoir2", RefusNom::Controle, RefusNom::Controle},
-                      Cas{"Printemps", RefusNom::Existe, RefusNom::Existe},
-                      Cas{"UnFichier", RefusNom::Existe, RefusNom::Existe}),
+    ::testing::Values(Cas{"", RefusNom::Vide},
+                      Cas{"Utilisateur", RefusNom::Reserve},
+                      Cas{"utilisateur", RefusNom::Aucun},
+                      Cas{"Sept777", RefusNom::TropCourt},
+                      Cas{"Huit8888", RefusNom::Aucun},
+                      Cas{"Été-2026", RefusNom::Tiret},  // 8 characters, 9 bytes
+                      Cas{"Étéà2026", RefusNom::Aucun},
+                      Cas{"Robe de soir", RefusNom::Aucun},
+                      Cas{"été 2026 Robes", RefusNom::Aucun},
+                      Cas{"Robes été", RefusNom::Aucun},  // 9 characters, 11 bytes
+                      Cas{"Robe été", RefusNom::Aucun},   // 8 characters
+                      Cas{"Rob été", RefusNom::TropCourt},  // 7 characters, 9 bytes
+                      Cas{"Robe.Soir", RefusNom::Point},
+                      Cas{"Robe_Soir", RefusNom::Souligne},
+                      Cas{"Robe/Soir2", RefusNom::Separateur},
+                      Cas{"Robe\\Soir2", RefusNom::Separateur},
+                      Cas{"Robe\tSoir2", RefusNom::Controle},
+                      Cas{"Printemps", RefusNom::Existe},
+                      Cas{"UnFichier", RefusNom::Existe}),
     [](const ::testing::TestParamInfo<Cas>& info) { return "cas" + std::to_string(info.index); });
 
 TEST(LongueurNom, CountsCharactersNotBytes) {

@@ -78,3 +78,29 @@ TEST(QuartDeTour, ReportsEveryColumnAndTurnsAnEmptyPictureToAnEmptyOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Redresse, EachOrientationTagLaysThePictureUpright) {
+  // Stored 3 x 2; the pixel upright at the top left is the stored one the tag names.
+  struct Cas {
+    int orientation, w, h, sx, sy;
+  };
+  const Cas table[] = {{1, 3, 2, 0, 0}, {2, 3, 2, 2, 0}, {3, 3, 2, 2, 1}, {4, 3, 2, 0, 1}, {5, 2, 3, 0, 0},
+                       {6, 2, 3, 0, 1}, {7, 2, 3, 2, 1}, {8, 2, 3, 2, 0}, {0, 3, 2, 0, 0}, {9, 3, 2, 0, 0}};
+  for (const Cas& c : table) {
+    TBitmap source = motif(3, 2);
+    TBitmap b = motif(3, 2);
+    redresse(b, c.orientation);
+    ASSERT_EQ(b.Width(), c.w) << c.orientation;
+    ASSERT_EQ(b.Height(), c.h) << c.orientation;
+    EXPECT_EQ(b.Canvas()->Pixels(0, 0), source.Canvas()->Pixels(c.sx, c.sy)) << c.orientation;
+  }
+  // A right turn's tag (6) lays the picture as tourne_droite does.
+  TBitmap a = motif(5, 3), d;
+  tourne_droite(a, d);
+  redresse(a, 6);
+  EXPECT_TRUE(pareilles(a, d));
+}
+
+}  // namespace

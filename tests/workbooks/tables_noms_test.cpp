@@ -54,6 +54,17 @@ TEST_F(TablesNoms, YearAndWorkbookFoldersFollowTheirNameRules) {
   EXPECT_EQ(fs::current_path(), dossier);
 }
 
+TEST_F(TablesNoms, AWorkbookIsAFolderWhoseNameIsCountedInCharacters) {
+  const fs::path annee = dossier / "Images" / "2026";
+  touche(annee / "abcdefgh");  // a plain file is no workbook
+  fs::create_directories(annee / "Printemps");
+  fs::create_directories(annee / "été");    // 3 characters, 5 bytes
+  fs::create_directories(annee / "étés!");  // 5 characters
+  EXPECT_TRUE(liste_classeurs());
+  const std::vector<std::string> v = noms(table_classeurs, nombre_classeurs);
+  EXPECT_EQ(std::set<std::string>(v.begin(), v.end()), (std::set<std::string>{"Printemps", "étés!"}));
+}
+
 TEST_F(TablesNoms, FileListingsKeepTheirOwnNamesAndTables) {
   const fs::path d = dossier / "Images" / "2026";
   for (const char* f : {"a.jpeg", "b.JPG", "c.bmp", "bmp-notes.txt", "prov.bmp", "PROV.BMP", "pstat7.000", ".cache"})
