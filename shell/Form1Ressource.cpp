@@ -247,7 +247,7 @@ void TForm1::cree_ressource_collections() {
   Image1 = cree<TImage>(this, ScrollBox5, "Image1", 0, 0, 470, 650);
   Image1->SetPopupMenu(PopupMenu1);
   Image112->SetPopupMenu(PopupMenu1);
-  SpeedButton111 = cree<TSpeedButton>(this, TabSheet21, "SpeedButton111", 712, 560, 33, 33);
+  SpeedButton111 = cree<TSpeedButton>(this, TabSheet21, "SpeedButton111", 712, 585, 33, 33);
 
   // Other documents.
   Image113 = cree<TImage>(this, TabSheet8, "Image113", 8, 8, 470, 581);
