@@ -1,6 +1,7 @@
 // The form resource of the main window: every designed component with its
 // name, parent, bounds, design-time properties and event bindings.
 #include "shell/Form1RessourceOutils.h"
+#include "shell/IconesBoutons.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
@@ -34,6 +35,8 @@ void TForm1::cree_ressource() {
   cree_ressource_projets();
   // Last: only what the text tables name and no slice above has built.
   cree_ressource_complements();
+  // The buttons without a caption show a picture.
+  applique_icones_boutons(*this);
 
   Edit1 = cree<TEdit>(this, this, "Edit1", 0, 0, 121, 21);
   Edit1->SetVisible(false);

@@ -19,12 +19,6 @@ namespace {
 // then the control it lies on.
 const std::set<std::pair<std::string, std::string>> superpositions_voulues = {};
 
-bool ancetre(const TControl* parent, const TControl* c) {
-  for (const TControl* p = c->Parent(); p; p = p->Parent())
-    if (p == parent) return true;
-  return false;
-}
-
 bool se_coupent(const TRect& a, const TRect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
@@ -39,9 +33,7 @@ class Releve {
   // The faults of the window as it shows now; with a `panneau`, only those
   // among the controls of that floating panel. Each is kept once.
   void operator()(const TCustomForm& f, const std::string& ou, const TControl* panneau = nullptr) {
-    std::vector<TControl*> vus;
-    for (TControl* c : composants<TControl>(f))
-      if (WidgetProbe::OnScreen(c) && (!panneau || ancetre(panneau, c))) vus.push_back(c);
+    const std::vector<TControl*> vus = montres(f, panneau);
     ou_ = ou;
     for (TControl* c : vus) legende(c);
     for (TControl* l : vus)
@@ -95,32 +87,11 @@ class Releve {
   std::vector<std::string> ordre_;
 };
 
-// The floating panels and windows: hidden by design, shown by their commands
-// over the page that holds them.
-std::vector<TWinControl*> flottants(const TCustomForm& f) {
-  std::vector<TWinControl*> out;
-  for (TWinControl* c : composants<TWinControl>(f))
-    if (!c->Visible() && (dynamic_cast<TPanel*>(c) || dynamic_cast<TPageControl*>(c))) out.push_back(c);
-  return out;
-}
-
 class MiseEnPage : public FenetresTest {
  protected:
   void verifie(TCustomForm& f, int langue) {
     Releve releve;
-    chaque_page(f, [&](const std::string& ou) { releve(f, ou); });
-    for (TWinControl* panneau : flottants(f)) {
-      if (TTabSheet* page = feuille_englobante(panneau)) montre_page(page);
-      panneau->SetVisible(true);
-      Application->ProcessMessages();
-      releve(f, panneau->Name(), panneau);
-      for (TTabSheet* page : composants<TTabSheet>(f))
-        if (ancetre(panneau, page)) {
-          montre_page(page);
-          releve(f, panneau->Name() + " page " + page->Name(), panneau);
-        }
-      panneau->SetVisible(false);
-    }
+    chaque_vue(f, [&](const std::string& ou, const TControl* panneau) { releve(f, ou, panneau); });
     EXPECT_TRUE(releve.vide()) << f.Name() << " in " << noms_langues[langue] << ":" << releve.liste();
   }
 };
