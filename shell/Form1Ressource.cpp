@@ -1,5 +1,6 @@
 // The form resource of the main window: every designed component with its
 // name, parent, bounds, design-time properties and event bindings.
+#include "shell/AvisOuvreur.h"
 #include "shell/Form1RessourceOutils.h"
 #include "shell/IconesBoutons.h"
 #include "shell/TForm1.h"
@@ -41,6 +42,8 @@ void TForm1::cree_ressource() {
   Edit1 = cree<TEdit>(this, this, "Edit1", 0, 0, 121, 21);
   Edit1->SetVisible(false);
 
+  // A command that hands something to the desktop says so when its opener is missing.
+  installe_avis_ouvreur();
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
