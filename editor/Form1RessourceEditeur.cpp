@@ -53,22 +53,22 @@ void TForm1::cree_ressource_editeur() {
   SpeedButton65->SetCaption("fonction rppelé");
   SpeedButton65->SetVisible(false);
 
-  // Picture commands of the workbook panel.
-  SpeedButton151 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton151", 8, 570, 33, 33);
+  // Picture commands of the workbook panel, in the row of the turns.
+  SpeedButton151 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton151", 8, 560, 33, 33);
   SpeedButton151->SetCaption("A4");
   SpeedButton151->SetHint("Ajustement de la photo au format 470 x 650");
   SpeedButton151->OnClick = [this](TObject* s) { Reduction470_650(s); };
-  SpeedButton64 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton64", 44, 570, 33, 33);
-  SpeedButton27 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton27", 116, 570, 33, 33);
+  SpeedButton64 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton64", 44, 560, 33, 33);
+  SpeedButton27 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton27", 116, 560, 33, 33);
   SpeedButton27->SetCaption("PP");
   SpeedButton27->SetHint("Réplication d'une zone");
   SpeedButton27->OnClick = [this](TObject* s) { Rceptionducontenudupressepapier1Click(s); };
-  SpeedButton114 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton114", 152, 570, 33, 33);
+  SpeedButton114 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton114", 152, 560, 33, 33);
   SpeedButton114->SetCaption("↷");
   SpeedButton114->SetHint("Restitution de l'image");
   SpeedButton114->SetEnabled(false);
   SpeedButton114->OnClick = [this](TObject* s) { SpeedButton114Click(s); };
-  SpeedButton18 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton18", 188, 570, 33, 33);
+  SpeedButton18 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton18", 188, 560, 33, 33);
   SpeedButton18->SetCaption("↶");
   SpeedButton18->SetHint("Annulation de la dernière modification");
   SpeedButton18->OnClick = [this](TObject* s) { SpeedButton18Click(s); };

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (once), then builds.
+# Beside the build tools: the interface font the layout is measured with, a
+# standard icon theme for the picture buttons, and the desktop's opener.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev libturbojpeg0-dev zlib1g-dev libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev python3)
+  libgtest-dev libgmock-dev libbenchmark-dev python3
+  fonts-dejavu-core adwaita-icon-theme xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,8 @@
 // The form resource of the main window: every designed component with its
 // name, parent, bounds, design-time properties and event bindings.
+#include "shell/AvisOuvreur.h"
 #include "shell/Form1RessourceOutils.h"
+#include "shell/IconesBoutons.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
@@ -34,10 +36,14 @@ void TForm1::cree_ressource() {
   cree_ressource_projets();
   // Last: only what the text tables name and no slice above has built.
   cree_ressource_complements();
+  // The buttons without a caption show a picture.
+  applique_icones_boutons(*this);
 
   Edit1 = cree<TEdit>(this, this, "Edit1", 0, 0, 121, 21);
   Edit1->SetVisible(false);
 
+  // A command that hands something to the desktop says so when its opener is missing.
+  installe_avis_ouvreur();
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
@@ -248,7 +254,7 @@ void TForm1::cree_ressource_collections() {
   Image1 = cree<TImage>(this, ScrollBox5, "Image1", 0, 0, 470, 650);
   Image1->SetPopupMenu(PopupMenu1);
   Image112->SetPopupMenu(PopupMenu1);
-  SpeedButton111 = cree<TSpeedButton>(this, TabSheet21, "SpeedButton111", 712, 560, 33, 33);
+  SpeedButton111 = cree<TSpeedButton>(this, TabSheet21, "SpeedButton111", 712, 585, 33, 33);
 
   // Other documents.
   Image113 = cree<TImage>(this, TabSheet8, "Image113", 8, 8, 470, 581);

@@ -8,19 +8,32 @@
 
 namespace ostrel {
 
+namespace {
+
+// A page title beside its icon: two lines where a language needs them.
+TLabel* titre(TLabel* l) {
+  l->SetAutoSize(false);
+  l->SetWordWrap(true);
+  l->SetLayout(tlCenter);
+  l->SetBounds(l->Left(), l->Top(), 195, 32);
+  return l;
+}
+
+}  // namespace
+
 void TForm1::cree_ressource_archivage() {
   TWinControl* p = TabSheet5;
 
   // Sources: a workbook, or files of the workstation.
   auto* sources = cree<TPageControl>(this, p, "PageControl6", 0, 0, 257, 649);
   auto* classeur = feuille(this, sources, "TabSheet10", "-> Collection");
-  cree<TImage>(this, classeur, "Image9", 55, 4, 32, 32);
-  etiquette(this, classeur, "Label94", 94, 12, "Archivage");
+  cree<TImage>(this, classeur, "Image9", 8, 4, 32, 32);
+  titre(etiquette(this, classeur, "Label94", 46, 4, "Archivage"));
   etiquette(this, classeur, "Label193", 8, 44, "Liste des Collections");
   ListBox5 = cree<TListBox>(this, classeur, "ListBox5", 8, 60, 209, 200);
   bouton(this, classeur, "SpeedButton31", 187, 36, 23, 22);
   etiquette(this, classeur, "Label138", 8, 266, "Collection :");
-  etiquette(this, classeur, "Label92", 80, 266, "");
+  etiquette(this, classeur, "Label92", 88, 266, "");
   etiquette(this, classeur, "Label196", 8, 284, "Fichiers :");
   cree<TCheckListBox>(this, classeur, "CheckListBox3", 8, 300, 209, 147);
   cree<TCheckBox>(this, classeur, "CheckBox10", 8, 452, 150, 17)->SetCaption("Tout sélectionner");
@@ -40,8 +53,8 @@ void TForm1::cree_ressource_archivage() {
   qualite->SetEnabled(false);
   etiquette(this, classeur, "Label42", 200, 569, "(Haute)");
   auto* poste = feuille(this, sources, "TabSheet11", "-> Autre");
-  cree<TImage>(this, poste, "Image1140", 65, 4, 32, 32);
-  etiquette(this, poste, "Label157", 94, 12, "Poste");
+  cree<TImage>(this, poste, "Image1140", 8, 4, 32, 32);
+  titre(etiquette(this, poste, "Label157", 46, 4, "Poste"));
   etiquette(this, poste, "Label158", 8, 40, "Support :");
   cree<TDriveComboBox>(this, poste, "DriveComboBox3", 8, 56, 209, 21);
   etiquette(this, poste, "Label159", 8, 82, "Dossier :");

@@ -29,9 +29,9 @@ const Manquant manquants[] = {
     {Genre::Panneau, "Panel20", "TabSheet1", 232, 80, 257, 113, ""},
     {Genre::Panneau, "Panel2", "rappel", 8, 300, 340, 120, "Nom de la collection"},
     // Workbook list page.
-    {Genre::Etiquette, "Label11", "TabSheet14", 46, 44, 120, 13, "Collections"},
+    {Genre::Etiquette, "Label11", "TabSheet14", 46, 52, 120, 13, "Collections"},
     {Genre::Etiquette, "Label8", "TabSheet14", 8, 326, 100, 13, "Collection :"},
-    {Genre::Etiquette, "Label9", "TabSheet14", 100, 326, 120, 13, "Utilisateur"},
+    {Genre::Etiquette, "Label9", "TabSheet14", 8, 342, 120, 13, "Utilisateur"},
     {Genre::Bouton, "SpeedButton117", "TabSheet14", 170, 27, 23, 22, ""},
     {Genre::Bouton, "SpeedButton21", "TabSheet14", 196, 27, 23, 22, ""},
     {Genre::Bouton, "SpeedButton1101", "TabSheet14", 8, 373, 33, 33, ""},
@@ -53,20 +53,21 @@ const Manquant manquants[] = {
     {Genre::Bouton, "SpeedButton114", "TabSheet14", 152, 560, 33, 33, ""},
     {Genre::Bouton, "SpeedButton18", "TabSheet14", 188, 560, 33, 33, ""},
     // Photo page.
-    {Genre::Defilement, "ScrollBox4", "TabSheet21", 490, 0, 263, 347, ""},
-    {Genre::Etiquette, "Label136", "TabSheet21", 80, 600, 100, 13, "Photos"},
-    {Genre::Etiquette, "Label200", "TabSheet21", 500, 566, 40, 13, "Total :"},
-    {Genre::Etiquette, "Label201", "TabSheet21", 112, 566, 20, 13, "0"},
-    {Genre::Etiquette, "Label100", "TabSheet21", 135, 566, 60, 13, "document (s)"},
-    {Genre::Etiquette, "Label130", "TabSheet21", 600, 566, 40, 13, "Man->"},
+    // The thumbnails column (from 490) has its title above it and its counts below.
+    {Genre::Defilement, "ScrollBox4", "TabSheet21", 490, 18, 263, 347, ""},
+    {Genre::Etiquette, "Label136", "TabSheet21", 570, 2, 100, 13, "Photos"},
+    {Genre::Etiquette, "Label200", "TabSheet21", 560, 566, 40, 13, "Total :"},
+    {Genre::Etiquette, "Label201", "TabSheet21", 602, 566, 20, 13, "0"},
+    {Genre::Etiquette, "Label100", "TabSheet21", 625, 566, 60, 13, "document (s)"},
+    {Genre::Etiquette, "Label130", "TabSheet21", 500, 566, 40, 13, "Man->"},
     {Genre::Etiquette, "Label73", "TabSheet21", 500, 544, 70, 13, "Collection ->"},
-    {Genre::Etiquette, "Label74", "TabSheet21", 580, 544, 100, 13, "Utilisateur"},
+    {Genre::Etiquette, "Label74", "TabSheet21", 590, 544, 100, 13, "Utilisateur"},
     {Genre::Etiquette, "Label2", "TabSheet21", 500, 522, 40, 13, "Année :"},
     {Genre::Etiquette, "Label6", "TabSheet21", 500, 500, 150, 13, "Photo"},
     {Genre::Bouton, "SpeedButton66", "TabSheet21", 500, 436, 23, 22, ""},
     {Genre::Bouton, "SpeedButton67", "TabSheet21", 526, 436, 23, 22, ""},
     {Genre::Bouton, "SpeedButton1306", "TabSheet21", 552, 436, 23, 22, ""},
-    {Genre::Bouton, "SpeedButton1371", "TabSheet21", 676, 560, 33, 33, ""},
+    {Genre::Bouton, "SpeedButton1371", "TabSheet21", 676, 585, 33, 33, ""},
     // Videos page.
     {Genre::Etiquette, "Label137", "TabSheet19", 80, 600, 100, 13, "Vidéos"},
     {Genre::Bouton, "SpeedButton69", "TabSheet19", 490, 585, 23, 22, ""},
@@ -96,13 +97,14 @@ const Manquant manquants[] = {
     {Genre::Bouton, "SpeedButton19", "Panel5", 8, 90, 100, 25, "Renommer"},
     {Genre::Bouton, "SpeedButton20", "Panel5", 116, 90, 100, 25, "Annuler"},
     // Outlook import panel.
+    // Within the 393 x 210 the panel is given when it is shown.
     {Genre::Etiquette, "Label174", "Panel18", 8, 8, 300, 13, "Importation de document"},
-    {Genre::GroupeRadio, "RadioGroup5", "Panel18", 8, 30, 404, 100, "Type d'importation"},
-    {Genre::Radio, "RadioButton11", "Panel18", 16, 50, 390, 17, "Ajouter les documents"},
-    {Genre::Radio, "RadioButton12", "Panel18", 16, 74, 390, 17, "Création d'une collection"},
-    {Genre::Radio, "RadioButton13", "Panel18", 16, 98, 390, 17, "Archiver dans l'année en cours"},
-    {Genre::Bouton, "SpeedButton1010", "Panel18", 8, 220, 100, 25, "Importer"},
-    {Genre::Bouton, "SpeedButton103", "Panel18", 116, 220, 100, 25, "Annuler"},
+    {Genre::GroupeRadio, "RadioGroup5", "Panel18", 4, 26, 385, 100, "Type d'importation"},
+    {Genre::Radio, "RadioButton11", "Panel18", 8, 44, 381, 17, "Ajouter les documents"},
+    {Genre::Radio, "RadioButton12", "Panel18", 8, 68, 381, 17, "Création d'une collection"},
+    {Genre::Radio, "RadioButton13", "Panel18", 8, 92, 381, 17, "Archiver dans l'année en cours"},
+    {Genre::Bouton, "SpeedButton1010", "Panel18", 8, 176, 100, 25, "Importer"},
+    {Genre::Bouton, "SpeedButton103", "Panel18", 116, 176, 100, 25, "Annuler"},
     // Year history panel.
     {Genre::Etiquette, "Label1", "Panel20", 8, 8, 150, 13, "Historique des Années"},
     {Genre::Etiquette, "Label75", "Panel20", 8, 60, 150, 13, "Années"},
@@ -144,15 +146,12 @@ void cree_manquant(TForm1& f, const Manquant& m) {
 void TForm1::cree_ressource_complements() {
   const bool classeur_nomme = FindComponent("Label8") == nullptr;
   for (const Manquant& m : manquants) cree_manquant(*this, m);
-  // The title of the selected workbook goes before the name, wherever its slice put it.
+  // The title of the selected workbook goes on the line above its name,
+  // wherever its slice put it: in some languages it is longer than the gap before it.
   auto* titre = dynamic_cast<TControl*>(FindComponent("Label8"));
   auto* nom = dynamic_cast<TControl*>(FindComponent("Label9"));
-  if (classeur_nomme && titre && nom && nom->Parent() == titre->Parent()) {
-    if (nom->Left() >= 100)
-      titre->SetBounds(nom->Left() - 100, nom->Top(), 96, 13);
-    else
-      titre->SetBounds(nom->Left(), nom->Top() + 16, 150, 13);
-  }
+  if (classeur_nomme && titre && nom && nom->Parent() == titre->Parent())
+    titre->SetBounds(nom->Left(), nom->Top() - 16, titre->Width(), titre->Height());
 
   // Menu items of the workbook slice, under the designed parents.
   TMenuItem* classeur = article(this, Actions1, "Collection1", "Collection");

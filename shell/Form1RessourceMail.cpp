@@ -9,21 +9,21 @@ namespace ostrel {
 void TForm1::cree_ressource_mail() {
   TWinControl* p = TabSheet2;
 
-  // Message fields.
-  etiquette(this, p, "Label15", 40, 16, "Société :");
+  // Message fields; their labels start at 28, room for the longest (Italian) before 144.
+  etiquette(this, p, "Label15", 28, 16, "Société :");
   Edit9 = cree<TEdit>(this, p, "Edit9", 144, 12, 153, 21);
-  etiquette(this, p, "Label14", 40, 44, "Expéditeur :");
+  etiquette(this, p, "Label14", 28, 44, "Expéditeur :");
   ComboBox11 = cree<TComboBox>(this, p, "ComboBox11", 144, 40, 153, 21);
   bouton(this, p, "SpeedButton71", 302, 39, 23, 22);
   etiquette(this, p, "Label18", 336, 44, "?")->SetVisible(false);
-  etiquette(this, p, "Label13", 40, 72, "Mail destinataire :");
+  etiquette(this, p, "Label13", 28, 72, "Mail destinataire :");
   ComboBox8 = cree<TComboBox>(this, p, "ComboBox8", 144, 68, 153, 21);
   bouton(this, p, "SpeedButton40", 302, 67, 23, 22);
   etiquette(this, p, "Label19", 336, 72, "?")->SetVisible(false);
   Label192 = etiquette(this, p, "Label192", 144, 92, "[0]");
-  etiquette(this, p, "Label16", 40, 116, "Objet :");
+  etiquette(this, p, "Label16", 28, 116, "Objet :");
   cree<TEdit>(this, p, "Edit10", 144, 112, 241, 21);
-  etiquette(this, p, "Label17", 40, 142, "Message :");
+  etiquette(this, p, "Label17", 28, 142, "Message :");
   Memo4 = cree<TMemo>(this, p, "Memo4", 120, 158, 265, 83);
   Edit11 = cree<TEdit>(this, p, "Edit11", 305, 246, 80, 21);
   Edit11->SetEnabled(false);
@@ -37,15 +37,15 @@ void TForm1::cree_ressource_mail() {
   etiquette(this, p, "Label20", 45, 330, "Poids :");
   etiquette(this, p, "Label23", 128, 330, "00");
   etiquette(this, p, "Label24", 147, 330, " (KB)");
-  etiquette(this, p, "Label132", 177, 330, "(...)");
+  etiquette(this, p, "Label132", 200, 330, "(...)");
   cree<TRadioGroup>(this, p, "RadioGroup2", 48, 350, 330, 56)->SetCaption("Format");
   auto* separes = cree<TRadioButton>(this, p, "RadioButton1", 56, 366, 160, 17);
   separes->SetCaption("Tout type de fichier");
   separes->SetChecked(true);
-  cree<TRadioButton>(this, p, "RadioButton2", 56, 384, 160, 17)
+  cree<TRadioButton>(this, p, "RadioButton2", 56, 384, 176, 17)
       ->SetCaption("Fichier ZIP (compressé)");
-  bouton(this, p, "SpeedButton58", 222, 380, 23, 22)->SetEnabled(false);
-  SpeedButton46 = bouton(this, p, "SpeedButton46", 250, 380, 23, 22);
+  bouton(this, p, "SpeedButton58", 236, 380, 23, 22)->SetEnabled(false);
+  SpeedButton46 = bouton(this, p, "SpeedButton46", 264, 380, 23, 22);
   etiquette(this, p, "Label32", 130, 420, "Compression :");
   cree<TCheckBox>(this, p, "CheckBox7", 226, 418, 20, 17);
   auto* qualite = cree<TComboBox>(this, p, "ComboBox9", 250, 416, 90, 21);
@@ -62,7 +62,7 @@ void TForm1::cree_ressource_mail() {
   etiquette(this, p, "Label12", 300, 462, "...");
   etiquette(this, p, "Label84", 380, 462, "");
   etiquette(this, p, "Label58", 40, 500, "Etat de l'envoi :");
-  etiquette(this, p, "Label55", 144, 500, "...");
+  etiquette(this, p, "Label55", 164, 500, "...");
 
   // Files to send.
   etiquette(this, p, "Label25", 464, 4, "Fichiers à expédier");
@@ -83,10 +83,11 @@ void TForm1::cree_ressource_mail() {
   cree<TRadioButton>(this, genre, "RadioButton7", 8, 38, 150, 17)->SetCaption("Documents...");
   bouton(this, p, "SpeedButton57", 640, 420, 80, 25, "Ajouter");
   etiquette(this, p, "Label131", 456, 480, "Aperçu :");
-  cree<TImage>(this, p, "Image111", 520, 476, 120, 48);
-  etiquette(this, p, "Label129", 456, 536, "Historique :");
-  ComboBox13 = cree<TComboBox>(this, p, "ComboBox13", 516, 532, 165, 21);
-  bouton(this, p, "SpeedButton2101", 691, 531, 23, 22);
+  cree<TImage>(this, p, "Image111", 528, 476, 120, 48);
+  // The history list goes under its label, which is long in every language.
+  etiquette(this, p, "Label129", 456, 530, "Historique :");
+  ComboBox13 = cree<TComboBox>(this, p, "ComboBox13", 456, 546, 225, 21);
+  bouton(this, p, "SpeedButton2101", 687, 545, 23, 22);
   bouton(this, p, "SpeedButton7", 464, 589, 80, 25, "Envoyer");
   bouton(this, p, "SpeedButton15", 556, 589, 23, 22)->SetEnabled(false);
   cache(cree<TProgressBar>(this, p, "ProgressBar3", 584, 597, 150, 16));
@@ -95,11 +96,11 @@ void TForm1::cree_ressource_mail() {
   // Workbooks and workstation pages.
   PageControl7 = cree<TPageControl>(this, p, "PageControl7", 776, 0, 218, 649);
   TabSheet12 = feuille(this, PageControl7, "TabSheet12", "Les classeurs");
-  etiquette(this, TabSheet12, "Label83", 44, 4, "Les collections");
+  etiquette(this, TabSheet12, "Label83", 44, 2, "Les collections");
   etiquette(this, TabSheet12, "Label62", 9, 20, "Année :");
   Label124 = etiquette(this, TabSheet12, "Label124", 60, 20, "");
-  SpeedButton70 = bouton(this, TabSheet12, "SpeedButton70", 163, 15, 23, 22);
-  bouton(this, TabSheet12, "SpeedButton116", 140, 15, 23, 22);
+  SpeedButton70 = bouton(this, TabSheet12, "SpeedButton70", 163, 17, 23, 22);
+  bouton(this, TabSheet12, "SpeedButton116", 140, 17, 23, 22);
   ListBox3 = cree<TListBox>(this, TabSheet12, "ListBox3", 4, 40, 185, 443);
   etiquette(this, TabSheet12, "Label50", 9, 490, "->");
   etiquette(this, TabSheet12, "Label49", 29, 490, "Utilisateur");
@@ -179,8 +180,8 @@ void TForm1::cree_ressource_mail() {
   // Recipient list backup.
   auto* sauvegarde = cache(cree<TPanel>(this, p, "Panel22", 456, 61, 273, 230));
   sauvegarde->SetCaption("");
-  etiquette(this, sauvegarde, "Label190", 8, 8, "Sauvegarde / Restauration");
-  bouton(this, sauvegarde, "SpeedButton123", 244, 4, 23, 22, "X");
+  etiquette(this, sauvegarde, "Label190", 4, 8, "Sauvegarde / Restauration");
+  bouton(this, sauvegarde, "SpeedButton123", 249, 4, 23, 22, "X");
   bouton(this, sauvegarde, "SpeedButton118", 8, 32, 230, 25, "Sauvegarder les destinataires");
   bouton(this, sauvegarde, "SpeedButton21101", 8, 62, 230, 25, "Restaurer les destinataires");
   etiquette(this, sauvegarde, "Label187", 8, 96, "Dernière sauvegarde :");

@@ -890,7 +890,7 @@ const LigneTexte lignes[] = {
 
 const LignePlace places[] = {
     {"Label43", BasePlace::Cinquieme, 464, 464, 464},
-    {"Label80", BasePlace::Cinquieme, 512, 496, 525},
+    {"Label80", BasePlace::Cinquieme, 512, 496, 536},
     {"Label54", BasePlace::Fixe, 576, 556, 590},
     {"Label23", BasePlace::Vingtieme, 128, 128, 128},
     {"Label24", BasePlace::ApresTaille, 128, 128, 128},
@@ -898,10 +898,11 @@ const LignePlace places[] = {
     {"Label11", BasePlace::Fixe, 46, 46, 30},
     {"Label125", BasePlace::Fixe, 64, 60, 56},
     {"Label135", BasePlace::Fixe, 80, 80, 70},
-    {"Label136", BasePlace::Fixe, 80, 80, 70},
+    // The photo panel's labels sit in the thumbnails column, which starts at 490.
+    {"Label136", BasePlace::Fixe, 570, 570, 560},
     {"Label137", BasePlace::Fixe, 80, 80, 70},
-    {"Label201", BasePlace::Fixe, 112, 112, 120},
-    {"Label100", BasePlace::Fixe, 135, 135, 143},
+    {"Label201", BasePlace::Fixe, 602, 602, 610},
+    {"Label100", BasePlace::Fixe, 625, 625, 633},
     {"Label194", BasePlace::Fixe, 115, 99, 131},
     {"Label116", BasePlace::Fixe, 479, 500, 484},
     {"Label117", BasePlace::Fixe, 479, 500, 484},

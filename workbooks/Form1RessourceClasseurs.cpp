@@ -31,8 +31,8 @@ TSpeedButton* bouton(TComponent* owner, TWinControl* parent, const char* name, i
 
 void TForm1::cree_ressource_classeurs() {
   // Collections list page, on the layout of the text tables' controls.
-  ListBox2->SetBounds(8, 60, 209, 260);
-  Label9 = etiquette(this, TabSheet14, "Label9", 120, 326, "Utilisateur");
+  ListBox2->SetBounds(8, 68, 209, 252);
+  Label9 = etiquette(this, TabSheet14, "Label9", 8, 342, "Utilisateur");
   SpeedButton21 = bouton(this, TabSheet14, "SpeedButton21", 196, 27, 23, "↻",
                          "Raffraichir la liste des classeurs");
   SpeedButton21->SetHeight(22);
@@ -97,7 +97,7 @@ void TForm1::cree_ressource_classeurs() {
   // Photo page: the thumbnails column beside the drawing surface. The page is
   // the one shown from the start, so the first thumbnails are seen.
   PageControl15->SetActivePage(TabSheet21);
-  ScrollBox4 = cree<TScrollBox>(this, TabSheet21, "ScrollBox4", 490, 0, 263, 430);
+  ScrollBox4 = cree<TScrollBox>(this, TabSheet21, "ScrollBox4", 490, 18, 263, 412);
   SpeedButton66 = bouton(this, TabSheet21, "SpeedButton66", 500, 436, 23, "✖", "Supprimer la photo");
   SpeedButton67 = bouton(this, TabSheet21, "SpeedButton67", 526, 436, 23, "…", "Ouvrir le dossier");
   SpeedButton1306 = bouton(this, TabSheet21, "SpeedButton1306", 552, 436, 23, "↻", "Actualiser");
@@ -113,9 +113,9 @@ void TForm1::cree_ressource_classeurs() {
   Label48->SetCaption("...");
   Label88 = cree<TLabel>(this, TabSheet21, "Label88", 640, 522, 40, 13);
   Label90 = cree<TLabel>(this, TabSheet21, "Label90", 690, 522, 40, 13);
-  Label74 = cree<TLabel>(this, TabSheet21, "Label74", 580, 544, 170, 13);
+  Label74 = cree<TLabel>(this, TabSheet21, "Label74", 590, 544, 160, 13);
   Label74->SetAutoSize(false);
-  Label201 = etiquette(this, TabSheet21, "Label201", 545, 566, "00");
+  Label201 = etiquette(this, TabSheet21, "Label201", 602, 566, "00");
   Label39 = etiquette(this, TabSheet21, "Label39", 500, 600, "Wait...");
   Label39->SetVisible(false);
   ProgressBar7 = cree<TProgressBar>(this, TabSheet21, "ProgressBar7", 545, 602, 125, 10);
@@ -213,10 +213,10 @@ void TForm1::cree_ressource_classeurs() {
   Panel18 = cree<TPanel>(this, TabSheet1, "Panel18", 240, 352, 393, 210);
   Panel18->SetVisible(false);
   Panel18->SetCaption("");
-  RadioButton11 = cree<TRadioButton>(this, Panel18, "RadioButton11", 8, 40, 377, 17);
+  RadioButton11 = cree<TRadioButton>(this, Panel18, "RadioButton11", 8, 44, 381, 17);
   RadioButton11->SetCaption("Ajouter les documents dans la collection en cours");
   RadioButton11->SetChecked(true);
-  RadioButton12 = cree<TRadioButton>(this, Panel18, "RadioButton12", 8, 64, 377, 17);
+  RadioButton12 = cree<TRadioButton>(this, Panel18, "RadioButton12", 8, 68, 381, 17);
   RadioButton12->SetCaption("Création d'une nouvelle collection puis ajout des documents");
 
   // The gauge of a drop, over whichever page is shown.

@@ -107,9 +107,9 @@ void TForm1::cree_ressource_projets() {
   Image1000->OnDblClick = [this](TObject* s) { Image1000DblClick(s); };
 
   Label67 = etiquette(this, page, "Label67", 8, 500, 66, "P/ Nombre ->");
-  Label71 = etiquette(this, page, "Label71", 78, 500, 24, "000");
-  Label70 = etiquette(this, page, "Label70", 104, 500, 6, "/");
-  Label68->SetBounds(112, 500, 30, 13);
+  Label71 = etiquette(this, page, "Label71", 86, 500, 24, "000");
+  Label70 = etiquette(this, page, "Label70", 110, 500, 6, "/");
+  Label68->SetBounds(118, 500, 26, 13);
   if (Label68->Caption().empty()) Label68->SetCaption("000");
   UpDown9 = cree<TUpDown>(this, page, "UpDown9", 146, 496, 41, 22);
   UpDown9->SetOrientation(udHorizontal);
@@ -122,7 +122,7 @@ void TForm1::cree_ressource_projets() {
   Label31 = etiquette(this, page, "Label31", 234, 500, 128, "Aucun Projet..");
 
   Label28 = etiquette(this, page, "Label28", 8, 522, 46, "Fichier :");
-  Label69 = etiquette(this, page, "Label69", 56, 522, 306, "Aucun Projet..");
+  Label69 = etiquette(this, page, "Label69", 74, 522, 288, "Aucun Projet..");
 
   ComboBox2->SetBounds(8, 540, 250, 21);
   if (ComboBox2->Text().empty()) ComboBox2->SetText("Aucun Fichier");
@@ -132,9 +132,9 @@ void TForm1::cree_ressource_projets() {
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
 
   Label72 = etiquette(this, page, "Label72", 8, 570, 66, "Classeur ->");
-  Label76 = etiquette(this, page, "Label76", 76, 570, 110, "Utilisateur");
+  Label76 = etiquette(this, page, "Label76", 96, 570, 90, "Utilisateur");
   Label76->SetAutoSize(false);
-  Label76->SetBounds(76, 570, 110, 13);
+  Label76->SetBounds(96, 570, 90, 13);
   Label65 = cree<TLabel>(this, page, "Label65", 190, 570, 40, 13);
   ComboBox5->SetBounds(236, 566, 126, 21);
   ComboBox5->OnChange = [this](TObject* s) { ComboBox5Change(s); };

@@ -40,8 +40,11 @@ void TApplication::Initialize() {
   if (QApplication::instance()) return;
   auto* app = new QApplication(g_argc, g_argv);
   app->setQuitOnLastWindowClosed(false);
-  // The designed forms count on the original's 8-point interface font.
+  // The designed forms count on the original's 8-point interface font. One
+  // family everywhere (installed with the build's packages), whatever the
+  // desktop's own, so the layout measured by the tests is the one shown.
   QFont f = QApplication::font();
+  f.setFamilies({"DejaVu Sans"});
   f.setPixelSize(11);
   QApplication::setFont(f);
   // Standard buttons (Yes, No, Cancel) and dialogs speak the desktop's language,

@@ -1,5 +1,9 @@
 #include "platform/vcl/SpeedButton.h"
 
+#include <algorithm>
+
+#include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QToolButton>
@@ -10,6 +14,40 @@
 #include "platform/vcl/internal/QtText.h"
 
 using namespace vcl_internal;
+
+// Our own button pictures live in the platform library's resources; a static
+// library needs them registered by name.
+static void InitButtonResources() { Q_INIT_RESOURCE(boutons); }
+
+namespace {
+
+// Without a desktop (another window manager, the offscreen platform) Qt may
+// know no theme and no folder to look in: the XDG folders are added, and
+// Adwaita stands behind whatever theme the desktop sets.
+void PrepareIconThemes() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  InitButtonResources();
+  QStringList paths = QIcon::themeSearchPaths();
+  const auto add = [&](const QString& folder) {
+    if (!folder.isEmpty() && !paths.contains(folder) && QDir(folder).exists()) paths << folder;
+  };
+  QString home = qEnvironmentVariable("XDG_DATA_HOME");
+  if (home.isEmpty()) home = QDir::homePath() + "/.local/share";
+  add(home + "/icons");
+  QString shared = qEnvironmentVariable("XDG_DATA_DIRS");
+  if (shared.isEmpty()) shared = "/usr/local/share:/usr/share";
+  for (const QString& d : shared.split(':', Qt::SkipEmptyParts)) add(d + "/icons");
+  add("/usr/share/icons");
+  QIcon::setThemeSearchPaths(paths);
+  if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == "hicolor")
+    QIcon::setFallbackThemeName("Adwaita");
+  // With no theme at all Qt looks at no fallback either.
+  if (QIcon::themeName().isEmpty()) QIcon::setThemeName("Adwaita");
+}
+
+}  // namespace
 
 TSpeedButton::TSpeedButton(TComponent* Owner) : TGraphicControl(Owner), button_(new QToolButton) {
   button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -91,6 +129,20 @@ void TSpeedButton::SetGlyph(const TBitmap* glyph) {
   }
   button_->setIcon(QIcon(QPixmap::fromImage(copy)));
   button_->setIconSize(copy.size());
+}
+
+void TSpeedButton::SetGlyphName(const std::string& name) {
+  glyphName_ = name;
+  if (name.empty()) {
+    button_->setIcon(QIcon());
+    return;
+  }
+  PrepareIconThemes();
+  const QString n = Q(name);
+  button_->setIcon(n.startsWith(':') ? QIcon(n) : QIcon::fromTheme(n));
+  // The icon sizes of the themes' folders: 16 on a small button, 24 on the large ones.
+  const int side = std::min(Width(), Height()) >= 30 ? 24 : 16;
+  button_->setIconSize(QSize(side, side));
 }
 
 void TSpeedButton::UserClicked() {

@@ -21,6 +21,12 @@ class TSpeedButton : public TGraphicControl {
   void SetFlat(bool f);
   // A copy of the picture shows on the button (nullptr removes it).
   void SetGlyph(const TBitmap* glyph);
+  // The button shows an icon of the desktop's theme by its freedesktop name
+  // ("document-save"), or one of our own pictures by its resource path
+  // (":/boutons/..."); "" removes it. Themes are looked for in the XDG data
+  // folders, with Adwaita behind the desktop's own theme.
+  std::string GlyphName() const { return glyphName_; }
+  void SetGlyphName(const std::string& name);
   void Click() override;
   bool ClicksOnMouseUp() const override { return false; }
 
@@ -32,6 +38,7 @@ class TSpeedButton : public TGraphicControl {
   void ReleaseGroup();
   void ApplyDown();
   QToolButton* button_;
+  std::string glyphName_;
   int groupIndex_ = 0;
   bool down_ = false;
   bool allowAllUp_ = false;

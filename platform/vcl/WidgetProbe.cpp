@@ -1,10 +1,19 @@
 #include "platform/vcl/WidgetProbe.h"
 
-#include <QApplication>
+#include <algorithm>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -15,6 +24,7 @@
 #include "platform/vcl/MenuItem.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/PopupMenu.h"
+#include "platform/vcl/internal/QtText.h"
 
 namespace WidgetProbe {
 
@@ -87,5 +97,61 @@ bool BlockedByModal(const TCustomForm* f) {
   QWidget* modal = QApplication::activeModalWidget();
   return modal && modal->window() != f->Widget()->window();
 }
+
+TRect WindowGeometry(const TControl* c) {
+  const QWidget* w = c->Widget();
+  const QWidget* window = w->window();
+  const QPoint o = w->parentWidget() ? w->mapTo(window, QPoint(0, 0)) : QPoint(0, 0);
+  return TRect{o.x(), o.y(), o.x() + w->width(), o.y() + w->height()};
+}
+
+TPoint CaptionExtent(const TControl* c) {
+  QWidget* w = c->Widget();
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (label->text().isEmpty()) return {0, 0};
+    const QFontMetrics fm(label->font());
+    if (label->wordWrap())
+      return {0, label->heightForWidth(label->width())};
+    int width = 0;
+    for (const QString& line : label->text().split('\n'))
+      width = std::max(width, fm.horizontalAdvance(line));
+    return {width + 2 * label->margin(), fm.height()};
+  }
+  // A check box or radio button puts its text after the indicator: its size
+  // hint is indicator, spacing and text.
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+    if (static_cast<QAbstractButton*>(w)->text().isEmpty()) return {0, 0};
+    return {w->sizeHint().width(), 0};
+  }
+  // Other buttons draw their text inside their frame.
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    if (button->text().isEmpty()) return {0, 0};
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return {text + icon + 2 * frame, 0};
+  }
+  if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    if (box->title().isEmpty()) return {0, 0};
+    return {box->minimumSizeHint().width(), 0};
+  }
+  // A panel (a plain frame; lists and memos are frames of their own class)
+  // draws its caption inside its bevel, 2 pixels in from each side.
+  if (w->metaObject() == &QFrame::staticMetaObject) {
+    const QString text = vcl_internal::WithoutAccelerators(c->Caption());
+    if (text.isEmpty()) return {0, 0};
+    const auto* frame = static_cast<QFrame*>(w);
+    return {QFontMetrics(frame->font()).horizontalAdvance(text) + 4 + 2 * frame->frameWidth(), 0};
+  }
+  return {0, 0};
+}
+
+bool IconShown(const TControl* c) {
+  auto* button = qobject_cast<QAbstractButton*>(c->Widget());
+  if (!button || button->icon().isNull()) return false;
+  return !button->icon().pixmap(button->iconSize()).isNull();
+}
+
+std::string InterfaceFontFamily() { return QFontInfo(QApplication::font()).family().toStdString(); }
 
 }  // namespace WidgetProbe

@@ -40,4 +40,15 @@ bool HasCloseButton(const TCustomForm* form);
 // Another window holds the application's modality, so this one takes no input.
 bool BlockedByModal(const TCustomForm* form);
 
+// The control's rectangle in the client area of its window.
+TRect WindowGeometry(const TControl* control);
+// The size the control needs to show its whole caption at its present width,
+// in the font it draws with (0 x 0 for a control that shows no caption). The
+// height counts only for a label that wraps its lines.
+TPoint CaptionExtent(const TControl* control);
+// The control shows a picture (an icon that gives a non-empty pixmap).
+bool IconShown(const TControl* control);
+// The family the interface font resolves to on this machine.
+std::string InterfaceFontFamily();
+
 }  // namespace WidgetProbe

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/win32/Files.h"
 #include "platform/win32/Paths.h"
@@ -20,6 +21,10 @@ constexpr int kNoAssociation = 31;
 
 Launcher* g_testLauncher = nullptr;
 std::string g_testProgramFolder;
+OpenerMissingNotice g_openerMissing;
+
+constexpr const char* kOpener = "xdg-open";
+constexpr const char* kOpenerPackage = "xdg-utils";
 
 SpawnLauncher& RealLauncher() {
   static SpawnLauncher launcher;
@@ -142,6 +147,29 @@ std::string LookUpBareName(const std::string& name) {
   return {};
 }
 
+// The program posix_spawnp would run for a bare name: the PATH only.
+bool OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  const std::string list = path;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start && IsExecutableFile(list.substr(start, end - start) + "/" + name)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// A document, folder or address handed to the desktop. When the opener is not
+// installed the user is told which package brings it, not left with nothing.
+int StartOpener(const std::string& target, const std::string& folder) {
+  if (CurrentLauncher().Start({kOpener, target}, folder)) return kShellStarted;
+  if (g_openerMissing && !OnPath(kOpener)) g_openerMissing(kOpener, kOpenerPackage);
+  return kNotFound;
+}
+
 // Arguments for a native program: absolute Windows paths become native ones.
 void MapPathArguments(std::vector<std::string>& args, std::size_t from) {
   for (std::size_t i = from; i < args.size(); ++i) {
@@ -251,7 +279,7 @@ int ShellExecute(const std::string& verb, const std::string& file, const std::st
   if (const std::string scheme = SchemeOf(file); !scheme.empty()) {
     if (action != "open" || (scheme != "http" && scheme != "https" && scheme != "mailto"))
       return kNoAssociation;
-    return CurrentLauncher().Start({"xdg-open", file}, folder) ? kShellStarted : kNotFound;
+    return StartOpener(file, folder);
   }
 
   std::string native = MapPath(file);
@@ -261,7 +289,7 @@ int ShellExecute(const std::string& verb, const std::string& file, const std::st
   const bool exists = ::stat(native.c_str(), &st) == 0;
   if (action == "open" && exists) {
     // A document or folder is opened by the desktop, never run, even when marked executable.
-    return CurrentLauncher().Start({"xdg-open", native}, folder) ? kShellStarted : kNotFound;
+    return StartOpener(native, folder);
   }
 
   // A name that is no path here runs only as a program of the original's kind
@@ -274,6 +302,8 @@ int ShellExecute(const std::string& verb, const std::string& file, const std::st
   MapPathArguments(args, 1);
   return CurrentLauncher().Start(args, folder) ? kShellStarted : kNotFound;
 }
+
+void SetOpenerMissingNotice(OpenerMissingNotice notice) { g_openerMissing = std::move(notice); }
 
 void SetLauncherForTests(Launcher* launcher) { g_testLauncher = launcher; }
 

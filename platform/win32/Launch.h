@@ -2,6 +2,7 @@
 // WinExec and ShellExecute on Linux: command lines split by the Windows rules
 // and started without a shell; documents, folders and web addresses handed to
 // the desktop's opener.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ int WinExecArgs(const std::string& program, const std::vector<std::string>& argu
 // 31 for a refused scheme or a verb with nothing to run.
 int ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
                  const std::string& directory, int showCmd);
+
+// Told when the desktop's opener could not start because no such program is
+// on the PATH: the program's name and the Debian package that brings it. The
+// program installs one that tells the user in their language.
+using OpenerMissingNotice = std::function<void(const std::string& program, const std::string& package)>;
+void SetOpenerMissingNotice(OpenerMissingNotice notice);
 
 // Tests: the launcher that receives the starts (nullptr: the real one), and
 // the folder taken as the one of this program's binary ("" for the real one).
