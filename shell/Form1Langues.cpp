@@ -28,6 +28,8 @@ void TForm1::Francais1Click(TObject*) {
   Anglais1->SetChecked(false);
   Francais1->SetChecked(true);
   Italien1->SetChecked(false);
+  // Back where the French and Italian captions beside it leave room for it.
+  if (auto* l = dynamic_cast<TLabel*>(FindComponent("Label69"))) l->SetLeft(gauche_label69);
   textes_interface_francais(*this);
   sauvegarde_reglages_systeme();
   affiche_nombre_classeurs(suffixe_classeurs.fr);

@@ -207,6 +207,8 @@ class TForm1 : public TForm, private FenetreContexte {
   void applique_langue_demarrage();
   void affiche_nombre_classeurs(const char* suffixe);
   void place_retrait_piece_jointe();
+  // The designed place of the recall window's project name, which the English switch moves.
+  int gauche_label69 = 0;
   void ouvre_aide(int sujet);
   void cree_ressource_complements();
 

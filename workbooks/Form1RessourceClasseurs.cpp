@@ -74,7 +74,8 @@ void TForm1::cree_ressource_classeurs() {
   // Rename panel, shown by the rename command.
   Panel5 = cree<TPanel>(this, TabSheet1, "Panel5", 232, 304, 273, 129);
   Panel5->SetVisible(false);
-  etiquette(this, Panel5, "Label84", 8, 8, "Classeur :");
+  // Its own name: "Label84" is the mail page's connection label.
+  etiquette(this, Panel5, "Label250", 8, 8, "Classeur :");
   Label85 = cree<TLabel>(this, Panel5, "Label85", 72, 8, 190, 13);
   Label85->SetAutoSize(false);
   Edit15 = cree<TEdit>(this, Panel5, "Edit15", 8, 40, 257, 21);

@@ -123,6 +123,7 @@ void TForm1::cree_ressource_projets() {
 
   Label28 = etiquette(this, page, "Label28", 8, 522, 46, "Fichier :");
   Label69 = etiquette(this, page, "Label69", 74, 522, 288, "Aucun Projet..");
+  gauche_label69 = Label69->Left();
 
   ComboBox2->SetBounds(8, 540, 250, 21);
   if (ComboBox2->Text().empty()) ComboBox2->SetText("Aucun Fichier");

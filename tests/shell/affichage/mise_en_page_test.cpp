@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/vcl/UserInput.h"
 #include "tests/shell/affichage/Fenetres.h"
 
 using namespace ostrel;
@@ -102,6 +103,17 @@ TEST_F(MiseEnPage, TheInterfaceFontIsTheOneTheLayoutIsMeasuredWith) {
 
 TEST_F(MiseEnPage, NoCaptionIsCutAndNoLabelOverlapsInTheMainWindow) {
   for (int langue : {0, 1, 2}) verifie(principale(langue), langue);
+}
+
+TEST_F(MiseEnPage, ALanguageChosenFromTheMenuLaysOutAsAtTheStart) {
+  ostrel::TForm1& f = principale(0);
+  const std::pair<TMenuItem*, int> choix[] = {
+      {f.Anglais1, 1}, {f.Italien1, 2}, {f.Francais1, 0}, {f.Anglais1, 1}, {f.Francais1, 0}};
+  for (const auto& [article, langue] : choix) {
+    UserInput::ClickMenuItem(article);
+    Application->ProcessMessages();
+    verifie(f, langue);
+  }
 }
 
 TEST_F(MiseEnPage, NoCaptionIsCutAndNoLabelOverlapsInTheOtherWindows) {
