@@ -197,15 +197,17 @@ TEST_F(Textes, PlacedControlsFollowTheLanguageAndTheWindowWidth) {
   }
 }
 
-TEST_F(Textes, OnlyTheEnglishSwitchMovesTheRecallWindowsProjectName) {
+TEST_F(Textes, TheEnglishSwitchMovesTheRecallWindowsProjectNameAndTheOthersPutItBack) {
   TForm1& f = demarre_en(2);
   auto* nom = nomme<TControl>(f, "Label69");
-  nom->SetLeft(90);
-  f.Francais1Click(nullptr);
-  EXPECT_EQ(nom->Left(), 90);
+  const int place = nom->Left();
   f.Anglais1Click(nullptr);
-  f.Francais1Click(nullptr);
   EXPECT_EQ(nom->Left(), 52);
+  f.Francais1Click(nullptr);
+  EXPECT_EQ(nom->Left(), place);
+  f.Anglais1Click(nullptr);
+  f.Italien1Click(nullptr);
+  EXPECT_EQ(nom->Left(), place);
 }
 
 TEST_F(Textes, TheProjectTypeListHoldsFiveItemsTheFirstSelected) {
