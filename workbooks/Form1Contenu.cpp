@@ -212,8 +212,13 @@ void TForm1::ouvre_photo_classeur(TObject* Sender) {
     win32::SetCurrentDir(dossier_installation);
     return;
   }
-  // The whole photo, as the drawing view works on it.
-  charge_image_travail(Sender, chemin);
+  // The whole photo, as the drawing view works on it. One that cannot be read
+  // leaves the view and the drawing as they were.
+  if (!charge_image_travail(Sender, chemin)) {
+    signale_image_illisible(chemin);
+    win32::SetCurrentDir(dossier_installation);
+    return;
+  }
   TBitmap image;
   if (image_travail && image_travail->Picture()->Graphic()) image.Assign(image_travail->Picture()->Graphic());
   Image1->SetBounds(Image1->Left(), Image1->Top(), image.Width(), image.Height());
