@@ -375,3 +375,26 @@ TEST_F(Fichiers, AContentBrowserPhotoThatCannotBeOpenedIsReportedAndChangesNothi
 
 }  // namespace
 }  // namespace ostrel_test
+
+namespace ostrel_test {
+namespace {
+
+// The project commands say "too big" too, in the user's language.
+TEST_F(Fichiers, OpeningAProjectOverTheLimitSaysItIsTooBig) {
+  demarre();
+  bitmap(300, 20, vert).SaveToFile("grand.bmp");
+  langue_interface = 1;
+  vue_quartiers();
+  const std::string chemin = (dossier / "grand.bmp").string();
+  SetMaxPictureSize(200, 200);
+  repondeur.ExpectOpenFile(chemin);
+  repondeur.ExpectMessage("Message of Ostrel",
+                          "This picture is too big to be opened (at most 200 x 200 pixels):\n" + chemin, IDOK);
+  f().SpeedButton109Click(nullptr);
+  SetMaxPictureSize(10000, 10000);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(largeur(f().Image1), 30);
+}
+
+}  // namespace
+}  // namespace ostrel_test
