@@ -19,6 +19,7 @@ std::int32_t axes_affiches = 0;
 std::int32_t numero_mannequin = 0, numero_mannequin_affiche = 0;
 std::int32_t zone_pivotee = 0, zone_blanchie = 0;
 std::int32_t memo_disponible = 0, memo_en_attente = 0, rang_memo = 0, memo_vue_faite = 0;
+TRect rect_apercu = Rect(0, 0, 0, 0);
 std::int32_t largeur_recue = 0, hauteur_recue = 0, image_reduite = 0;
 std::int32_t zone_gauche = 0, zone_haut = 0, zone_droite = 0, zone_bas = 0;
 std::int32_t largeur_zone = 0, hauteur_zone = 0;
@@ -45,6 +46,7 @@ void etat_editeur_depart() {
   numero_mannequin = numero_mannequin_affiche = 0;
   zone_pivotee = zone_blanchie = 0;
   memo_disponible = memo_en_attente = rang_memo = memo_vue_faite = 0;
+  rect_apercu = Rect(0, 0, 0, 0);
   largeur_recue = hauteur_recue = image_reduite = 0;
   zone_gauche = zone_haut = zone_droite = zone_bas = 0;
   largeur_zone = hauteur_zone = 0;

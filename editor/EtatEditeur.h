@@ -43,6 +43,9 @@ extern std::int32_t zone_pivotee, zone_blanchie;
 
 // Memorised pictures.
 extern std::int32_t memo_disponible, memo_en_attente, rang_memo, memo_vue_faite;
+// The rectangle in which the small previews are drawn.
+extern TRect rect_apercu;
+inline TRect& cadre_apercu = rect_apercu;
 
 // The last picture received from the clipboard, and the zone it covers in window
 // coordinates (left and right 92 pixels to the right of the view's).

@@ -80,12 +80,12 @@ void TForm1::Effacerladerniermodification1Click(TObject* Sender) {
     // A placed zone: the first undo whitens it, the next puts the snapshot back.
     if (zone_blanchie == 0) {
       peint_blanc(Image1, Rect(zone_gauche - 92, zone_haut, zone_droite - 92, zone_bas));
-      copie_vue_arriere(540, 430);
+      copie_vue_entiere_arriere();
       rafraichir_vue = 0;
       zone_blanchie = 1;
     } else {
       prend(Image1, image_reference);
-      copie_vue_arriere(540, 430);
+      copie_vue_entiere_arriere();
       zone_blanchie = 0;
     }
     recree(image_zone);
@@ -114,9 +114,12 @@ bool TForm1::restitution() {
   if (format_dessin == 1 && image_reference) prend(image_reference, Image1);
   prend(Image1, image_restitution);
   if (image_copie_vue) prend(image_copie_vue, image_restitution);
-  rect_source_vue = Rect(decalage_vue_x, decalage_vue_y, decalage_vue_x + 540, decalage_vue_y + 430);
+  // The whole restored view goes back into the drawing, not a 540 x 430 piece of it.
+  const int w = image_restitution ? image_restitution->Picture()->Width() : 0;
+  const int h = image_restitution ? image_restitution->Picture()->Height() : 0;
+  rect_source_vue = Rect(decalage_vue_x, decalage_vue_y, decalage_vue_x + w, decalage_vue_y + h);
   if (mode_zoom == 0 && image_travail && image_restitution)
-    image_travail->Canvas()->CopyRect(rect_source_vue, image_restitution->Canvas(), Rect(0, 0, 540, 430));
+    image_travail->Canvas()->CopyRect(rect_source_vue, image_restitution->Canvas(), Rect(0, 0, w, h));
   annulation_faite = 0;
   return true;
 }

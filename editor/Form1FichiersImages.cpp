@@ -4,10 +4,14 @@
 #include "editor/EtatEditeur.h"
 #include "editor/NatureImage.h"
 #include "editor/TextesEditeur.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
+#include "workbooks/ProjetsEtat.h"
+#include "workbooks/ProjetsTextes.h"
+#include "workbooks/QuartDeTour.h"
 
 namespace ostrel {
 
@@ -17,23 +21,58 @@ constexpr int flags_information = MB_OK | MB_ICONINFORMATION;
 
 }  // namespace
 
-// Decoded in full before the target changes: a picture that cannot be read
-// throws EInvalidGraphic and leaves the target as it was.
-void TForm1::charge_dans(TImage* cible, const std::string& chemin) {
+// The picture of a file by its content, upright when its orientation tag says
+// it was taken turned; a picture that cannot be read throws EInvalidGraphic
+// (EPictureTooLarge over the limit).
+void TForm1::lit_photo(const std::string& chemin, TBitmap& lue) {
   TPicture fichier;
   fichier.LoadFromFile(chemin);
+  lue.Assign(fichier.Graphic());
+  if (nature_image(chemin) == NatureImage::Jpeg) redresse(lue, jpeg::ReadOrientationFile(chemin));
+}
+
+// Decoded in full before the target changes: a picture that cannot be read
+// leaves the target as it was.
+void TForm1::charge_dans(TImage* cible, const std::string& chemin) {
   TBitmap decode;
-  decode.Assign(fichier.Graphic());
+  lit_photo(chemin, decode);
   cible->Picture()->SetBitmap(&decode);
+}
+
+void TForm1::signale_image_illisible(const std::string& chemin, const std::exception& e) {
+  std::string texte;
+  if (dynamic_cast<const EPictureTooLarge*>(&e))
+    texte = choisit(texte_image_trop_grande, langue_interface) + std::to_string(MaxPictureWidth()) + " x " +
+            std::to_string(MaxPictureHeight()) + choisit(texte_image_trop_grande_fin, langue_interface);
+  else
+    texte = choisit(textes_projets::image_illisible, langue_interface);
+  Application->MessageBox(texte + chemin, choisit(titre_message, langue_interface), flags_information);
+}
+
+void TForm1::signale_image_illisible(const std::string& chemin) {
+  try {
+    TPicture lu;
+    lu.LoadFromFile(chemin);
+    if (lu.Empty()) throw EInvalidGraphic(chemin);
+  } catch (const std::exception& e) {
+    signale_image_illisible(chemin, e);
+    return;
+  }
+  signale_image_illisible(chemin, EInvalidGraphic(chemin));
 }
 
 void TForm1::conversion_jpeg_bmp(TObject* Sender) {
   const std::string chemin = OpenPictureDialog1->FileName();
   nom_image_ouverte = chemin;
+  projet_a_charger = chemin;
   if (!chemin.empty() && win32::FileExists(chemin) && nature_image(chemin) != NatureImage::Aucune) {
-    charge_dans(Image1, chemin);
-    if (!image_travail) recree(image_travail);
-    prend(image_travail, Image1);
+    try {
+      charge_dans(Image1, chemin);
+      if (!image_travail) recree(image_travail);
+      prend(image_travail, Image1);
+    } catch (const std::exception& e) {
+      signale_image_illisible(chemin, e);
+    }
   }
   const TGraphic* vue = Image1->Picture()->Graphic();
   Label88->SetCaption(std::to_string(vue ? vue->Width() : 0));
@@ -72,8 +111,26 @@ void TForm1::charge_image_vignette(TObject* Sender, const std::string& chemin) {
   if (nature == NatureImage::Jpeg && ProgressBar4) ProgressBar4->Repaint();
 }
 
-void TForm1::charge_image_travail(TObject* Sender, const std::string& chemin) {
-  charge_image_vignette(Sender, chemin);
+// Unlike the thumbnails, the work pictures are the drawing: a picture that cannot
+// be read leaves them as they were.
+bool TForm1::charge_image_travail(TObject* Sender, const std::string& chemin) {
+  const NatureImage nature = nature_image(chemin);
+  TBitmap decode;
+  if (!chemin.empty() && win32::FileExists(chemin) && nature != NatureImage::Aucune) {
+    try {
+      lit_photo(chemin, decode);
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  recree(image_fichier);
+  recree(image_travail);
+  if (!decode.Empty()) {
+    image_fichier->Picture()->SetBitmap(&decode);
+    prend(image_travail, image_fichier);
+  }
+  if (nature == NatureImage::Jpeg && ProgressBar4) ProgressBar4->Repaint();
+  return true;
 }
 
 void TForm1::sauve_image_projet(TObject* Sender) { sauve_image_sous(Sender, chemin_image_projet); }
@@ -108,24 +165,33 @@ void TForm1::Enregistrerlimagesous1Click(TObject* Sender) {
   if (nature_image(chemin) == NatureImage::Aucune)
     chemin += SavePictureDialog1->FilterIndex() == 2 ? ".bmp" : ".jpg";
   valide_superpositions(Sender);
-  sauve_image_sous(Sender, chemin);
+  try {
+    sauve_image_sous(Sender, chemin);
+  } catch (const std::exception&) {
+    // Nothing was written over the old file; the drawing stays changed.
+    Application->MessageBox(choisit(textes_projets::echec_sauvegarde, langue_interface) + chemin,
+                            choisit(titre_message, langue_interface), MB_OK | MB_ICONWARNING);
+    return;
+  }
   image_modifiee = 0;
   vue_modifiee = 0;
 }
 
+// The page is 470 x 650 whatever the scroll box's size at that moment (it follows
+// the window's size, and a page taken from it would be cut or padded).
 void TForm1::Reduction470_650(TObject* Sender) {
+  constexpr int page_l = 470, page_h = 650;
   if (photo_affichee == 0) {
     message_langue(texte_aucune_photo, titre_information, flags_information);
     return;
   }
   if (mode_loupe == 1) SpeedButton140Click(Sender);
-  const int boite_l = ScrollBox5->Width(), boite_h = ScrollBox5->Height();
-  if (boite_l == largeur_dessin + 20 && boite_h == hauteur_dessin + 20) {
+  if (largeur_dessin == page_l && hauteur_dessin == page_h) {
     Application->MessageBox(choisit(texte_deja_format_a4, langue_interface), projet_courant, flags_information);
     return;
   }
-  largeur_dessin = boite_l - 20;
-  hauteur_dessin = boite_h - 20;
+  largeur_dessin = page_l;
+  hauteur_dessin = page_h;
   image_reduite = 1;
   recree(image_reference);
   prend(image_reference, Image1);
@@ -135,13 +201,13 @@ void TForm1::Reduction470_650(TObject* Sender) {
   image_texte->SetWidth(largeur_dessin);
   image_texte->SetHeight(hauteur_dessin);
   image_texte->Picture()->SetBitmap(vue);
-  const TRect ajuste = rectangle_ajuste(vue->Width(), vue->Height(), boite_l - 20, boite_h - 20);
+  const TRect ajuste = rectangle_ajuste(vue->Width(), vue->Height(), page_l, page_h);
   Image1->SetWidth(ajuste.Width());
   Image1->SetHeight(ajuste.Height());
   vue = Image1->Picture()->Bitmap();
   vue->SetSize(ajuste.Width(), ajuste.Height());
   format_dessin = 5;
-  peint_blanc(Image1, Rect(0, 0, boite_l, boite_h));
+  peint_blanc(Image1, Rect(0, 0, page_l, page_h));
   Image1->Canvas()->StretchDraw(ajuste, image_texte->Picture()->Graphic());
 }
 

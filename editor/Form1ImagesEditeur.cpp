@@ -38,6 +38,11 @@ void TForm1::copie_vue_arriere(int w, int h) {
     image_travail->Canvas()->CopyRect(rect_source_vue, Image1->Canvas(), source);
 }
 
+void TForm1::copie_vue_entiere_arriere() {
+  const TGraphic* vue = Image1->Picture()->Graphic();
+  if (vue) copie_vue_arriere(vue->Width(), vue->Height());
+}
+
 void TForm1::repeint_fenetre() { Repaint(); }
 
 void TForm1::enregistre_repetition(void (TForm1::*outil)(TObject*), const std::string& indice) {

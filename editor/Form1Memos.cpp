@@ -24,12 +24,13 @@ void TForm1::ajuste_image(TObject* Sender) {
   image_memo1->Picture()->SetBitmap(bitmap_memo1);
   prend(image_memo1, format_dessin >= 2 && format_dessin <= 4 ? image_travail : Image1);
   prend(image_apercu, format_dessin == 5 ? Image1 : image_travail);
+  rect_apercu = Rect(0, 0, 122, 153);
   if (format_dessin == 1 && image_apercu) image_apercu->Picture()->Bitmap()->SetSize(largeur_dessin, hauteur_dessin);
   memo_en_attente = 1;
   memo_disponible = 1;
 }
 
-void TForm1::memorise_image_n2(TObject* Sender) {
+void TForm1::SpeedButton4Click(TObject* Sender) {
   if (mode_loupe == 1) SpeedButton140Click(Sender);
   valide_superpositions(Sender);
   recree(image_copie_vue);
@@ -46,9 +47,9 @@ void TForm1::memorise_image_n2(TObject* Sender) {
   memo_disponible = 1;
 }
 
-void TForm1::MemorisingofimageN21Click(TObject* Sender) { memorise_image_n2(Sender); }
+void TForm1::MemorisingofimageN21Click(TObject* Sender) { SpeedButton4Click(Sender); }
 
-void TForm1::MmorisationdeLimageN21Click(TObject* Sender) { memorise_image_n2(Sender); }
+void TForm1::MmorisationdeLimageN21Click(TObject* Sender) { SpeedButton4Click(Sender); }
 
 void TForm1::MmorisationdelImage1Click(TObject* Sender) {}
 

@@ -16,6 +16,9 @@ namespace ostrel {
 namespace {
 
 constexpr int flags_information = MB_OK | MB_ICONINFORMATION;
+// The page a received picture is placed on, or reduced into. A picture is fitted
+// into the page's own width: fitted to 480 it lost its last ten columns.
+constexpr int largeur_page = 470, hauteur_page = 650;
 
 // The Yes/No question for a picture larger than the page.
 bool reduire_image_recue() {
@@ -138,14 +141,14 @@ void TForm1::reception(TObject* Sender, Reception sorte) {
     avance(ProgressBar1);
     reduite = true;
   } else if (principale) {
-    reduite = (w > 480 || h > 650) && reduire_image_recue();
+    reduite = (w > largeur_page || h > hauteur_page) && reduire_image_recue();
     if (reduite) {
       ProgressBar1->SetMax(2);
       ProgressBar1->SetPosition(0);
       ProgressBar1->SetVisible(true);
     }
   } else {
-    reduite = (w > 470 || h > 650) && reduire_image_recue();
+    reduite = (w > largeur_page || h > hauteur_page) && reduire_image_recue();
   }
   if (reduite) {
     image_reduite = 1;
@@ -159,9 +162,13 @@ void TForm1::reception(TObject* Sender, Reception sorte) {
     image_texte->SetWidth(470);
     image_texte->SetHeight(650);
     image_texte->SetStretch(bandeau);
-    // The memo strip takes the whole page; the others keep the proportions in 480 x 650.
-    const TRect cadre = bandeau ? Rect(0, 0, 470, 650) : rectangle_ajuste(w, h, 480, 650);
-    image_texte->Canvas()->StretchDraw(cadre, image_tampon->Picture()->Graphic());
+    // The memo strip takes the whole page; the others keep the proportions in it.
+    const TRect cadre = bandeau ? Rect(0, 0, largeur_page, hauteur_page)
+                                : rectangle_ajuste(w, h, largeur_page, hauteur_page);
+    // The received bitmap itself: the stamp is transparent, and drawn through it
+    // every pixel of its bottom-left colour would be lost (a picture on a plain
+    // background came out empty).
+    image_texte->Canvas()->StretchDraw(cadre, recu.get());
     if (principale) avance(ProgressBar1);
   }
 

@@ -128,7 +128,8 @@ void TForm1::affiche_texte_memo() {
     reste.erase(0, suite);
     if (reste.empty()) break;
   }
-  if (image_travail) copie_vue_arriere(540, 430);
+  // The whole view goes back: a piece of it would leave the rest of the drawing behind.
+  if (image_travail) copie_vue_entiere_arriere();
   Image1->Canvas()->Draw(0, 0, graphique(image_texte));
 }
 

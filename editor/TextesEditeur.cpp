@@ -38,6 +38,11 @@ const Texte3 texte_presse_papier_apres_scan{
 const Texte3 titre_presse_papier_apres_scan{" Message de Ostrel ", " Message of Ostrel ",
                                             " Message de Ostrel "};
 
+const Texte3 texte_image_trop_grande{"Cette image est trop grande pour être ouverte (au plus ",
+                                     "This picture is too big to be opened (at most ",
+                                     "Questa immagine è troppo grande per essere aperta (al massimo "};
+const Texte3 texte_image_trop_grande_fin{" pixels) :\n", " pixels):\n", " pixel):\n"};
+
 const Texte3 texte_aucune_photo{"Aucune photo importée dans ce classeur !\n",
                                 "No photo imported in this workbook! \n ",
                                 "Nessuna foto importata in questa Raccoglitore! \n "};

@@ -18,6 +18,9 @@ extern const Texte3 texte_presse_papier_refuse;
 // Clipboard without a picture after a scan.
 extern const Texte3 texte_presse_papier_apres_scan;
 extern const Texte3 titre_presse_papier_apres_scan;
+// A picture file over the size limit: the first part, the limit, the second part.
+extern const Texte3 texte_image_trop_grande;
+extern const Texte3 texte_image_trop_grande_fin;
 // Fitting to the page.
 extern const Texte3 texte_aucune_photo;
 extern const Texte3 texte_deja_format_a4;

@@ -313,7 +313,8 @@ class TForm1 : public TForm, private FenetreContexte {
   void SpeedButton114Click(TObject* Sender);
   void RestitutiondelEffacement1Click(TObject* Sender);
   void ajuste_image(TObject* Sender);
-  void memorise_image_n2(TObject* Sender);  // the N2 copy of the memorisation step
+  // Memorise N2. The button SpeedButton4 does not run it: the year browser owns its click.
+  void SpeedButton4Click(TObject* Sender);
   void MemorisingofimageN21Click(TObject* Sender);
   void MmorisationdeLimageN21Click(TObject* Sender);
   void MmorisationdelImage1Click(TObject* Sender);
@@ -337,13 +338,19 @@ class TForm1 : public TForm, private FenetreContexte {
   void Rceptionetformatagedupressepapier1Click(TObject* Sender);
   void Image6MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   // Picture files. Loads into the view throw EInvalidGraphic for a picture that
-  // cannot be read, leaving the view as it was; the thumbnail load never throws.
+  // cannot be read (EPictureTooLarge over the size limit), leaving the view as it
+  // was; the thumbnail load never throws. conversion_jpeg_bmp says so to the user.
   void conversion_jpeg_bmp(TObject* Sender);
   void charge_image_chemin(TObject* Sender, const std::string& chemin);
   void charge_image_vue(const std::string& chemin);
   void charge_image_apercu(int valeur);
   void charge_image_vignette(TObject* Sender, const std::string& chemin);
-  void charge_image_travail(TObject* Sender, const std::string& chemin);
+  // False for a picture that cannot be read: both work pictures stay as they were.
+  bool charge_image_travail(TObject* Sender, const std::string& chemin);
+  // The user is told that the picture at `chemin` could not be opened: too big, or
+  // unreadable. Without the exception the file is read again to find out which.
+  void signale_image_illisible(const std::string& chemin, const std::exception& e);
+  void signale_image_illisible(const std::string& chemin);
   // Saves throw EInvalidGraphic when the file cannot be written (the old one stays).
   void sauve_image_projet(TObject* Sender);
   void sauve_image_sous(TObject* Sender, const std::string& chemin);
@@ -362,6 +369,7 @@ class TForm1 : public TForm, private FenetreContexte {
   void recree(TImage*& image);
   void recree(TImage*& image, int w, int h);
   void copie_vue_arriere(int w, int h);
+  void copie_vue_entiere_arriere();  // the whole view's picture, at the view offsets
   void peint_blanc(TImage* image, const TRect& r);
   void regle_en_attente();
   void repeint_fenetre();
@@ -377,6 +385,7 @@ class TForm1 : public TForm, private FenetreContexte {
   void reception(TObject* Sender, Reception sorte);
   void debut_reception(TObject* Sender);
   void charge_dans(TImage* cible, const std::string& chemin);
+  void lit_photo(const std::string& chemin, TBitmap& lue);
   // The stamp as a blank transparent page, from vide.bmp when there is one.
   void tampon_vierge(TObject* Sender);
 
@@ -504,7 +513,8 @@ class TForm1 : public TForm, private FenetreContexte {
   void clic_vignette(TObject* Sender);
   void double_clic_vignette(TObject* Sender);
   void ouvre_photo_classeur(TObject* Sender);
-  void rappel_photo_projet(TObject* Sender);
+  // False when the photo cannot be read: the view and the drawing stay as they were.
+  bool rappel_photo_projet(TObject* Sender);
   void SpeedButton1000Click(TObject* Sender);
   void PageControl15Change(TObject* Sender);
   void CheckBox14Click(TObject* Sender);

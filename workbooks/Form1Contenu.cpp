@@ -202,11 +202,17 @@ void TForm1::double_clic_vignette(TObject* Sender) {
   if (i >= noms_photos->Count()) return;
   if (axes_affiches == 1) trace_axes_page(Sender);
   if (!prepare_changement_projet(Sender)) return;
+  const std::string avant = projet_courant, titre = Caption();
   projet_courant = noms_photos->Strings(i);
   photo_courante = projet_courant;
   SetCaption(projet_courant);
   win32::SetCurrentDir(dossier_contenu);
-  if (win32::FileExists(dossier_contenu + "/" + projet_courant)) rappel_photo_projet(Sender);
+  if (!win32::FileExists(dossier_contenu + "/" + projet_courant)) return;
+  if (!rappel_photo_projet(Sender)) {
+    // A photo that cannot be read leaves the drawing and its name as they were.
+    projet_courant = avant;
+    SetCaption(titre);
+  }
 }
 
 void TForm1::ouvre_photo_classeur(TObject* Sender) {
@@ -217,8 +223,14 @@ void TForm1::ouvre_photo_classeur(TObject* Sender) {
     win32::SetCurrentDir(dossier_installation);
     return;
   }
-  // The whole photo, as the drawing view works on it; the drawing is that photo's now.
-  charge_image_travail(Sender, chemin);
+  // The whole photo, as the drawing view works on it. One that cannot be read
+  // leaves the view and the drawing as they were.
+  if (!charge_image_travail(Sender, chemin)) {
+    signale_image_illisible(chemin);
+    win32::SetCurrentDir(dossier_installation);
+    return;
+  }
+  // The drawing is that photo's now.
   fichier_du_dessin = chemin;
   image_modifiee = 0;
   retouche_en_attente = 0;

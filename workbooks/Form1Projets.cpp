@@ -102,9 +102,8 @@ void TForm1::SpeedButton109Click(TObject* Sender) {
     if (!win32::FileExists(chemin) || nature_image(chemin) == NatureImage::Aucune)
       throw EInvalidGraphic(chemin);
     charge_image_chemin(Sender, chemin);
-  } catch (const std::exception&) {
-    Application->MessageBox(choisit(textes_projets::image_illisible, langue_interface) + chemin,
-                            choisit(titre_message, langue_interface), MB_OK | MB_ICONINFORMATION);
+  } catch (const std::exception& e) {
+    signale_image_illisible(chemin, e);
     win32::SetCurrentDir(dossier_installation);
     return;
   }
@@ -149,9 +148,8 @@ void TForm1::SpeedButton3Click(TObject* Sender) {
   }
   try {
     charge_image_chemin(Sender, chemin);
-  } catch (const std::exception&) {
-    Application->MessageBox(choisit(textes_projets::image_illisible, langue_interface) + chemin,
-                            choisit(titre_message, langue_interface), MB_OK | MB_ICONINFORMATION);
+  } catch (const std::exception& e) {
+    signale_image_illisible(chemin, e);
     win32::SetCurrentDir(dossier_installation);
     return;
   }

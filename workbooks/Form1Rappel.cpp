@@ -225,9 +225,7 @@ void TForm1::SpeedButton33Click(TObject* Sender) {
   const std::string avant = projet_courant;
   TBitmap image;
   const bool lu = !nom.empty() && win32::FileExists(chemin) && lit_image(chemin, image);
-  if (!nom.empty() && win32::FileExists(chemin) && !lu)
-    Application->MessageBox(choisit(textes_projets::image_illisible, langue_interface) + chemin,
-                            choisit(titre_message, langue_interface), MB_OK | MB_ICONINFORMATION);
+  if (!nom.empty() && win32::FileExists(chemin) && !lu) signale_image_illisible(chemin);
 
   if (lu) numero_mannequin = modele_en_cours = numero_mannequin_nom(nom);
   Label7->SetCaption("0");

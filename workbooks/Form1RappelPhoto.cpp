@@ -18,12 +18,10 @@ namespace ostrel {
 
 std::int32_t projet_avec_mannequin = 0;
 std::int32_t vue_de_face = 0, vue_de_dos = 0;
-TRect rect_apercu{};
 
 void reinitialise_rappel_photo() {
   projet_avec_mannequin = 0;
   vue_de_face = vue_de_dos = 0;
-  rect_apercu = TRect{};
 }
 
 namespace {
@@ -38,10 +36,23 @@ void compose_mannequin_photo(Fenetre& f, const std::string& photo) {
 
 }  // namespace
 
-void TForm1::rappel_photo_projet(TObject* Sender) {
-  // 1. A clean view.
-  win32::SetCurrentDir(dossier_installation);
+bool TForm1::rappel_photo_projet(TObject* Sender) {
   const std::string photo = projet_courant;
+  // 2. The photo, in the folder the thumbnails were listed from; read before the
+  // view changes, so that one that cannot be read leaves the drawing as it was.
+  const std::string dossier = dossier_contenu.empty() ? dossier_rappel() : dossier_contenu;
+  const std::string chemin = !photo.empty() && photo[0] == '/' ? photo : dossier + "/" + photo;
+  win32::SetCurrentDir(dossier_installation);
+  if (photo.empty() || !win32::FileExists(chemin)) return false;
+  TBitmap lue;
+  try {
+    lit_photo(chemin, lue);
+  } catch (const std::exception& e) {
+    signale_image_illisible(chemin, e);
+    return false;
+  }
+
+  // 1. A clean view.
   CheckBox4->SetEnabled(false);
   code_outil = 0;
   Image1->SetCursor(crHandPoint);
@@ -53,17 +64,12 @@ void TForm1::rappel_photo_projet(TObject* Sender) {
   recree(image_reference);
   prend(image_reference, image_travail);
 
-  // 2. The photo, in the folder the thumbnails were listed from.
-  const std::string dossier = dossier_contenu.empty() ? dossier_rappel() : dossier_contenu;
-  const std::string chemin = !photo.empty() && photo[0] == '/' ? photo : dossier + "/" + photo;
+  // 3. Into the editor's pictures.
   win32::SetCurrentDir(dossier);
-  if (photo.empty() || !win32::FileExists(chemin)) {
-    win32::SetCurrentDir(dossier_installation);
-    return;
-  }
-
-  // 3. Loaded into the editor's pictures.
-  charge_image_vignette(Sender, chemin);
+  recree(image_fichier);
+  recree(image_travail);
+  image_fichier->Picture()->SetBitmap(&lue);
+  prend(image_travail, image_fichier);
   const TGraphic* lu = image_fichier ? image_fichier->Picture()->Graphic() : nullptr;
   if (lu && !lu->Empty()) {
     Label88->SetCaption(std::to_string(lu->Width()));
@@ -129,6 +135,7 @@ void TForm1::rappel_photo_projet(TObject* Sender) {
   memo_vue_faite = 1;
   win32::SetCurrentDir(dossier_installation);
   if (!avec_mannequin && recadrage_automatique == 1) Reduction470_650(Sender);
+  return true;
 }
 
 }  // namespace ostrel

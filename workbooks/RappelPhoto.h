@@ -12,8 +12,7 @@ namespace ostrel {
 extern std::int32_t projet_avec_mannequin;
 // The view of the garment the drawing shows: (1, 0) front, (0, 1) back.
 extern std::int32_t vue_de_face, vue_de_dos;
-// Where the superimposed drawings place their preview over the view.
-extern TRect rect_apercu;
+// rect_apercu, where the superimposed drawings place their preview, is the editor's.
 
 void reinitialise_rappel_photo();
 

@@ -1,6 +1,10 @@
 #include "platform/vcl/Bitmap.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -15,7 +19,7 @@ QImage::Format StorageFormat(TPixelFormat f) { return f == pf32bit ? QImage::For
 
 void CheckSize(int w, int h, const char* what) {
   if (w > MaxPictureWidth() || h > MaxPictureHeight())
-    throw EInvalidGraphic(std::string(what) + " too large (" + std::to_string(w) + " x " + std::to_string(h) +
+    throw EPictureTooLarge(std::string(what) + " too large (" + std::to_string(w) + " x " + std::to_string(h) +
                           ", at most " + std::to_string(MaxPictureWidth()) + " x " +
                           std::to_string(MaxPictureHeight()) + ")");
 }
@@ -26,6 +30,37 @@ QImage NewImage(int w, int h, QImage::Format format) {
     throw EInvalidGraphic("Not enough memory for a " + std::to_string(w) + " x " + std::to_string(h) +
                           " bitmap");
   return image;
+}
+
+// Picture kinds other than BMP and JPEG (a PNG saved under a .jpg name), through
+// Qt's readers; the declared size is checked before the pixels are read. False
+// when no reader knows the data.
+bool ReadOtherKind(const std::vector<std::uint8_t>& bytes, QImage& out) {
+  if (bytes.empty()) return false;
+  const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                  static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer;
+  buffer.setData(data);
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  if (!reader.canRead()) return false;
+  const QSize size = reader.size();
+  if (size.isValid()) CheckSize(size.width(), size.height(), "Picture");
+  QImage image = reader.read();
+  if (image.isNull()) throw EInvalidGraphic("Damaged picture data: " + reader.errorString().toStdString());
+  CheckSize(image.width(), image.height(), "Picture");
+  // Transparent pixels come out as they show on a white page.
+  if (image.hasAlphaChannel()) {
+    QImage page(image.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    image = page;
+  }
+  out = image.convertToFormat(QImage::Format_BGR888);
+  return !out.isNull();
 }
 
 // --- Windows BMP reading ---------------------------------------------------------
@@ -392,6 +427,9 @@ void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
       image = ReadBmp(bytes);
       break;
     case TPictureFileFormat::Jpeg: {
+      const jpeg::InfoResult info = jpeg::ReadInfoMemory(bytes.data(), bytes.size());
+      if (!info) throw EInvalidGraphic(info.error);
+      CheckSize(info.value.width, info.value.height, "JPEG picture");
       jpeg::DecodeOptions options;
       options.maxWidth = MaxPictureWidth();
       options.maxHeight = MaxPictureHeight();
@@ -400,7 +438,8 @@ void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
       break;
     }
     default:
-      throw EInvalidGraphic("Bitmap image is not valid");
+      if (!ReadOtherKind(bytes, image)) throw EInvalidGraphic("Bitmap image is not valid");
+      break;
   }
   if (pixelFormat_ == pf32bit && !image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
   d_->Take(std::move(image));

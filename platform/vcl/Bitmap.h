@@ -43,8 +43,9 @@ class TBitmap : public TGraphic {
   // pointer stays valid until the size or pixel format changes. Throws out of range.
   std::uint8_t* ScanLine(int y);
 
-  // The file is recognised by its content: a JPEG file named .bmp is decoded as JPEG.
-  // Reads 1, 4, 8, 16, 24 and 32-bit BMP files (RLE too); writes 24-bit BMP files.
+  // The file is recognised by its content: a JPEG file named .bmp is decoded as JPEG,
+  // and other picture kinds (PNG, GIF, ...) are read as well. Reads 1, 4, 8, 16, 24 and
+  // 32-bit BMP files (RLE too); writes 24-bit BMP files. EPictureTooLarge over the limit.
   void LoadFromStream(const std::vector<std::uint8_t>& bytes) override;
   void SaveToStream(std::vector<std::uint8_t>& bytes) override;
 

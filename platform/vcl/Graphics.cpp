@@ -170,6 +170,8 @@ void TGraphic::LoadFromFile(const std::string& path) {
   if (!why.empty()) throw EInvalidGraphic(why);
   try {
     LoadFromStream(bytes);
+  } catch (const EPictureTooLarge& e) {
+    throw EPictureTooLarge(std::string(e.what()) + " ('" + path + "')");
   } catch (const EInvalidGraphic& e) {
     throw EInvalidGraphic(std::string(e.what()) + " ('" + path + "')");
   }

@@ -19,6 +19,13 @@ class EInvalidGraphic : public Exception {
   using Exception::Exception;
 };
 
+// A picture larger than the size limit (SetMaxPictureSize), refused from its declared
+// size before anything is decoded or allocated.
+class EPictureTooLarge : public EInvalidGraphic {
+ public:
+  using EInvalidGraphic::EInvalidGraphic;
+};
+
 // What Pixels() gives outside a picture: no colour has this value.
 constexpr TColor clInvalid = -1;
 

@@ -106,7 +106,7 @@ void TJPEGImage::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
       const jpeg::InfoResult info = jpeg::ReadInfoMemory(bytes.data(), bytes.size());
       if (!info) throw EJPEG(info.error);
       if (info.value.width > MaxPictureWidth() || info.value.height > MaxPictureHeight())
-        throw EJPEG("JPEG picture too large (" + std::to_string(info.value.width) + " x " +
+        throw EPictureTooLarge("JPEG picture too large (" + std::to_string(info.value.width) + " x " +
                     std::to_string(info.value.height) + ", at most " + std::to_string(MaxPictureWidth()) +
                     " x " + std::to_string(MaxPictureHeight()) + ")");
       Clear();
@@ -122,8 +122,20 @@ void TJPEGImage::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
       picture_ = std::move(picture);
       break;
     }
-    default:
-      throw EJPEG("Not a JPEG picture");
+    default: {
+      // Another picture kind under a JPEG name is read by its content too.
+      auto picture = std::make_unique<TBitmap>();
+      try {
+        picture->LoadFromStream(bytes);
+      } catch (const EPictureTooLarge&) {
+        throw;
+      } catch (const EInvalidGraphic&) {
+        throw EJPEG("Not a JPEG picture");
+      }
+      Clear();
+      picture_ = std::move(picture);
+      break;
+    }
   }
   Changed();
 }

@@ -49,7 +49,8 @@ class TJPEGImage : public TGraphic {
   // Compresses the held picture again at the current quality.
   void Compress();
 
-  // A BMP file given to a JPEG picture is read by its content as well.
+  // A BMP or other picture file given to a JPEG picture is read by its content as
+  // well; EPictureTooLarge over the size limit.
   void LoadFromStream(const std::vector<std::uint8_t>& bytes) override;
   void SaveToStream(std::vector<std::uint8_t>& bytes) override;
 

@@ -66,14 +66,17 @@ void TPicture::LoadFromFile(const std::string& path) {
     graphic = std::make_unique<TJPEGImage>();
   } else {
     switch (DetectPictureFormat(bytes)) {
-      case TPictureFileFormat::Bmp: graphic = std::make_unique<TBitmap>(); break;
       case TPictureFileFormat::Jpeg: graphic = std::make_unique<TJPEGImage>(); break;
-      default: throw EInvalidGraphic("Unknown picture file extension (." + ext + ") ('" + path + "')");
+      default: graphic = std::make_unique<TBitmap>(); break;  // BMP, or another kind Qt reads
     }
   }
   try {
     graphic->LoadFromStream(bytes);
+  } catch (const EPictureTooLarge& e) {
+    throw EPictureTooLarge(std::string(e.what()) + " ('" + path + "')");
   } catch (const EInvalidGraphic& e) {
+    if (ext != "bmp" && ext != "jpg" && ext != "jpeg" && DetectPictureFormat(bytes) == TPictureFileFormat::Unknown)
+      throw EInvalidGraphic("Unknown picture file extension (." + ext + ") ('" + path + "')");
     throw EInvalidGraphic(std::string(e.what()) + " ('" + path + "')");
   }
   Take(std::move(graphic));

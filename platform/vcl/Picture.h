@@ -26,8 +26,9 @@ class TPicture : public TObject {
   void Assign(const TGraphic* source) { SetGraphic(source); }
 
   // .bmp makes a bitmap, .jpg and .jpeg a JPEG picture (whatever the case); the data
-  // is decoded by its content, so a mislabelled file still loads; other names are
-  // taken by content. On failure the picture keeps what it held.
+  // is decoded by its content, so a mislabelled file (a BMP or a PNG named .jpg)
+  // still loads; other names are taken by content. On failure the picture keeps what
+  // it held; EPictureTooLarge when the picture is over the size limit.
   void LoadFromFile(const std::string& path);
   // Saves the held graphic in its own format; an empty picture writes nothing.
   void SaveToFile(const std::string& path);

@@ -134,18 +134,54 @@ TEST_F(Annulation, APlacedZoneIsFirstWhitenedThenGivenBackItsSnapshot) {
   EXPECT_EQ(zone_blanchie, 0);
 }
 
-TEST_F(Annulation, RestoreGivesTheUndoneViewBackAndCopiesOnly540By430) {
+TEST_F(Annulation, RestoreGivesTheUndoneViewBackIntoTheWholeDrawing) {
   prepare();
   peint(f().image_travail, 470, 650, vert);
   f().SpeedButton18Click(nullptr);
   ASSERT_EQ(pixel(f().Image1, 0, 0), vert);
   f().SpeedButton114Click(nullptr);
   EXPECT_EQ(pixel(f().Image1, 0, 0), rouge);
-  EXPECT_EQ(pixel(f().image_travail, 469, 429), rouge);
-  EXPECT_EQ(pixel(f().image_travail, 469, 430), vert);  // the page's lower rows stay
+  // Past 540 x 430 as well: the page's lower rows are restored too.
+  for (const auto& [x, y] : {std::pair{469, 429}, {469, 430}, {5, 649}, {469, 649}})
+    EXPECT_EQ(pixel(f().image_travail, x, y), rouge) << x << "," << y;
   EXPECT_EQ(annulation_faite, 0);
   EXPECT_TRUE(f().SpeedButton18->Enabled());
   EXPECT_FALSE(f().SpeedButton114->Enabled());
+}
+
+// The menu undo by tool: the text tool takes the text overlay's picture, the zone
+// tool the reception's, the zone's second step the transformation's.
+TEST_F(Annulation, TheMenuUndoBranchesByTool) {
+  struct Cas {
+    int code, etape;
+    TColor vue;
+    int code_apres, etape_apres;
+    bool curseur_main;
+  };
+  const Cas cas[] = {
+      {65, 0, jaune, 65, 0, false},
+      {30, 0, bleu, 0, 0, true},
+      {32, 1, blanc, 32, 0, false},
+      {0, 0, vert, 0, 0, false},
+  };
+  for (const Cas& c : cas) {
+    prepare();
+    delete f().image_texte;
+    f().image_texte = nouvelle(jaune);
+    f().image_reception = nouvelle(bleu);
+    f().image_transformation = nouvelle(blanc);
+    f().Image1->SetCursor(crCross);
+    f().code_outil = c.code;
+    f().etape_zone = c.etape;
+    f().Effacerladerniermodification1Click(nullptr);
+    EXPECT_EQ(pixel(f().Image1, 0, 0), c.vue) << c.code;
+    EXPECT_EQ(pixel(f().Image1, 469, 649), c.vue) << c.code;
+    EXPECT_EQ(pixel(f().image_restitution, 0, 0), rouge) << c.code;
+    EXPECT_EQ(annulation_faite, 1) << c.code;
+    EXPECT_EQ(f().code_outil, c.code_apres) << c.code;
+    EXPECT_EQ(f().etape_zone, c.etape_apres) << c.code;
+    EXPECT_EQ(f().Image1->Cursor() == crHandPoint, c.curseur_main) << c.code;
+  }
 }
 
 TEST_F(Annulation, RestoreAfterAPressInTheViewDoesNothing) {

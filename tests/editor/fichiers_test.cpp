@@ -6,7 +6,11 @@
 #include "editor/Ajustement.h"
 #include "editor/NatureImage.h"
 #include "tests/editor/EditeurTest.h"
+#include "platform/win32/Files.h"
+#include "shell/Globales.h"
+#include "tests/platform/vcl/graphics_png.h"
 #include "workbooks/EtatClasseurs.h"
+#include "workbooks/ProjetsEtat.h"
 
 using namespace ostrel;
 namespace fs = std::filesystem;
@@ -119,10 +123,39 @@ TEST_F(Fichiers, ADamagedPictureIsRefusedAndTheViewStays) {
     EXPECT_EQ(pixel(f().Image1, 20, 5), vert) << nom;
     EXPECT_EQ(largeur(f().image_travail), 40) << nom;
   }
+  // The work pictures are the drawing: they stay as they were.
+  EXPECT_FALSE(f().charge_image_travail(nullptr, "casse.jpg"));
+  EXPECT_EQ(largeur(f().image_travail), 40);
+  EXPECT_EQ(pixel(f().image_travail, 1, 1), vert);
   // The thumbnail load leaves empty pictures instead.
-  EXPECT_NO_THROW(f().charge_image_travail(nullptr, "casse.jpg"));
+  EXPECT_NO_THROW(f().charge_image_vignette(nullptr, "casse.jpg"));
   EXPECT_TRUE(f().image_fichier->Picture()->Empty());
   EXPECT_TRUE(f().image_travail->Picture()->Empty());
+}
+
+TEST_F(Fichiers, TheWorkPicturesTakeAReadablePhoto) {
+  demarre();
+  TBitmap b = bitmap(64, 48, bleu);
+  b.SaveToFile("photo.bmp");
+  EXPECT_TRUE(f().charge_image_travail(nullptr, "photo.bmp"));
+  EXPECT_EQ(largeur(f().image_travail), 64);
+  EXPECT_EQ(pixel(f().image_travail, 3, 3), bleu);
+  EXPECT_TRUE(memes_pixels(f().image_travail, f().image_fichier));
+}
+
+// A PNG saved under a .jpg or .bmp name (what some programs and cameras do).
+TEST_F(Fichiers, APictureOfAnotherKindThanItsNameSaysIsReadByItsContent) {
+  demarre();
+  for (const char* nom : {"photo.jpg", "dessin.bmp"}) {
+    ecrit(dossier / nom, graphics_png::Halves(40, 30));
+    peint(f().Image1, 5, 5, blanc);
+    ASSERT_NO_THROW(f().charge_image_chemin(nullptr, nom)) << nom;
+    EXPECT_EQ(largeur(f().Image1), 40) << nom;
+    EXPECT_EQ(pixel(f().Image1, 5, 5), rouge) << nom;
+    EXPECT_EQ(pixel(f().Image1, 35, 5), bleu) << nom;
+    EXPECT_TRUE(f().charge_image_travail(nullptr, nom)) << nom;
+    EXPECT_EQ(pixel(f().image_travail, 35, 5), bleu) << nom;
+  }
 }
 
 TEST_F(Fichiers, MissingFilesAndOtherNamesLoadNothing) {
@@ -142,9 +175,51 @@ TEST_F(Fichiers, APictureFileBeyondThePictureLimitIsRefused) {
   grand.SaveToFile("grand.bmp");
   vue_quartiers();
   SetMaxPictureSize(200, 200);
-  EXPECT_THROW(f().charge_image_chemin(nullptr, "grand.bmp"), EInvalidGraphic);
+  EXPECT_THROW(f().charge_image_chemin(nullptr, "grand.bmp"), EPictureTooLarge);
   SetMaxPictureSize(10000, 10000);
   EXPECT_EQ(largeur(f().Image1), 30);
+}
+
+// Through the open dialog the user is told, in their language, and the view stays.
+TEST_F(Fichiers, OpeningAPictureOverTheLimitOrUnreadableSaysSoInTheUsersLanguage) {
+  struct Cas {
+    int langue;
+    const char* fichier;
+    std::string texte;
+    const char* titre;
+  };
+  const Cas cas[] = {
+      {0, "grand.jpg", "Cette image est trop grande pour être ouverte (au plus 200 x 200 pixels) :\n",
+       "Message de Ostrel"},
+      {1, "grand.bmp", "This picture is too big to be opened (at most 200 x 200 pixels):\n", "Message of Ostrel"},
+      {2, "grand.jpg", "Questa immagine è troppo grande per essere aperta (al massimo 200 x 200 pixel):\n",
+       "Messaggio di Ostrel"},
+      {0, "casse.jpg", "Ce fichier ne peut pas être lu comme une image :\n", "Message de Ostrel"},
+      {1, "casse.jpg", "This file cannot be read as a picture:\n", "Message of Ostrel"},
+  };
+  for (const Cas& c : cas) {
+    demarre();
+    bitmap(300, 20, vert).SaveToFile("grand.bmp");
+    TJPEGImage jpeg;
+    TBitmap source = bitmap(300, 20, vert);
+    jpeg.Assign(&source);
+    jpeg.SaveToFile("grand.jpg");
+    ecrit(dossier / "casse.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 2, 3});
+    langue_interface = c.langue;
+    vue_quartiers();
+    peint(f().image_travail, 40, 40, vert);
+    const std::string chemin = (dossier / c.fichier).string();
+    f().OpenPictureDialog1->SetFileName(chemin);
+    SetMaxPictureSize(200, 200);
+    repondeur.ExpectMessage(c.titre, c.texte + chemin, IDOK);
+    f().conversion_jpeg_bmp(nullptr);
+    SetMaxPictureSize(10000, 10000);
+    EXPECT_EQ(repondeur.Pending(), 0u) << c.fichier;
+    EXPECT_EQ(largeur(f().Image1), 30) << c.fichier;
+    EXPECT_EQ(pixel(f().Image1, 20, 5), vert) << c.fichier;
+    EXPECT_EQ(largeur(f().image_travail), 40) << c.fichier;
+    EXPECT_EQ(projet_a_charger, chemin);
+  }
 }
 
 TEST_F(Fichiers, OpeningThroughTheDialogRecordsThePathAndShowsTheSize) {
@@ -157,6 +232,7 @@ TEST_F(Fichiers, OpeningThroughTheDialogRecordsThePathAndShowsTheSize) {
   EXPECT_EQ(f().Label88->Caption(), "64");
   EXPECT_EQ(f().Label90->Caption(), "48");
   EXPECT_EQ(pixel(f().image_travail, 1, 1), bleu);
+  EXPECT_EQ(projet_a_charger, (dossier / "ouvert.bmp").string());
   f().charge_image_apercu(0);
   EXPECT_EQ(largeur(f().image_apercu), 64);
 }
@@ -177,8 +253,18 @@ TEST_F(Fichiers, AFailedSaveIsReportedAndLeavesTheChangedFlags) {
   image_modifiee = 1;
   vue_modifiee = 1;
   const std::string chemin = (dossier / "absent" / "robe.bmp").string();
-  repondeur.ExpectSaveFile(chemin);
-  EXPECT_THROW(f().Enregistrerlimagesous1Click(nullptr), EInvalidGraphic);
+  const std::pair<int, std::string> cas[] = {
+      {0, "Message de Ostrel|Le dessin n'a pas pu être enregistré :\n"},
+      {1, "Message of Ostrel|The drawing could not be saved:\n"},
+      {2, "Messaggio di Ostrel|Non è stato possibile salvare il disegno:\n"}};
+  for (const auto& [langue, attendu] : cas) {
+    langue_interface = langue;
+    const std::size_t barre = attendu.find('|');
+    repondeur.ExpectSaveFile(chemin);
+    repondeur.ExpectMessage(attendu.substr(0, barre), attendu.substr(barre + 1) + chemin, IDOK);
+    EXPECT_NO_THROW(f().Enregistrerlimagesous1Click(nullptr));
+    EXPECT_EQ(repondeur.Pending(), 0u);
+  }
   EXPECT_EQ(image_modifiee, 1);
   EXPECT_EQ(vue_modifiee, 1);
   EXPECT_FALSE(fs::exists(chemin));
@@ -198,12 +284,19 @@ TEST_F(Fichiers, ASaveOverAnExistingFileReplacesItWhole) {
 
 class Ajuste : public EditeurTest {};
 
-TEST_F(Ajuste, APhotoIsFittedIntoTheBoxAndASecondClickSaysItIsDone) {
-  const std::pair<int, int> cas[][2] = {{{940, 1300}, {470, 650}}, {{470, 325}, {470, 325}}};
-  for (const auto& c : cas) {
+TEST_F(Ajuste, APhotoIsFittedIntoThePageWhateverTheBoxAndASecondClickSaysItIsDone) {
+  struct Cas {
+    std::pair<int, int> photo, ajuste, boite;
+  };
+  const Cas cas[] = {{{940, 1300}, {470, 650}, {490, 670}},
+                     {{470, 325}, {470, 325}, {490, 670}},
+                     {{940, 1300}, {470, 650}, {800, 400}},
+                     {{1000, 500}, {470, 235}, {300, 900}}};
+  for (const auto& [photo, ajuste, boite] : cas) {
+    const std::pair<int, int> c[2] = {photo, ajuste};
     demarre();
     photo_affichee = 1;
-    f().ScrollBox5->SetBounds(0, 0, 490, 670);
+    f().ScrollBox5->SetBounds(0, 0, boite.first, boite.second);
     peint(f().Image1, c[0].first, c[0].second, rouge);
     largeur_dessin = c[0].first;  // as the photo's load leaves them
     hauteur_dessin = c[0].second;
@@ -234,6 +327,73 @@ TEST_F(Ajuste, WithoutAPhotoOnlyTheMessageShows) {
   f().Reduction470_650(nullptr);
   EXPECT_EQ(largeur(f().Image1), 940);
   EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+}  // namespace
+}  // namespace ostrel_test
+
+namespace ostrel_test {
+namespace {
+
+// A photo of the content browser that cannot be opened: the user is told why and
+// the view, its size and the drawing stay as they were.
+TEST_F(Fichiers, AContentBrowserPhotoThatCannotBeOpenedIsReportedAndChangesNothing) {
+  struct Cas {
+    const char* fichier;
+    std::string texte;
+  };
+  const Cas cas[] = {
+      {"casse.jpg", "Ce fichier ne peut pas être lu comme une image :\n"},
+      {"grand.bmp", "Cette image est trop grande pour être ouverte (au plus 200 x 200 pixels) :\n"},
+  };
+  for (const Cas& c : cas) {
+    demarre();
+    ecrit(dossier / "casse.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 2, 3});
+    bitmap(300, 20, vert).SaveToFile("grand.bmp");
+    vue_quartiers();
+    f().Image1->SetBounds(f().Image1->Left(), f().Image1->Top(), 30, 20);
+    peint(f().image_travail, 40, 40, vert);
+    largeur_image = 30;
+    hauteur_image = 20;
+    f().Label88->SetCaption("30");
+    projet_courant = c.fichier;
+    const std::string chemin = win32::GetCurrentDir() + "/" + c.fichier;
+    SetMaxPictureSize(200, 200);
+    repondeur.ExpectMessage("Message de Ostrel", c.texte + chemin, IDOK);
+    f().ouvre_photo_classeur(nullptr);
+    SetMaxPictureSize(10000, 10000);
+    EXPECT_EQ(repondeur.Pending(), 0u) << c.fichier;
+    EXPECT_EQ(largeur(f().Image1), 30) << c.fichier;
+    EXPECT_EQ(f().Image1->Width(), 30) << c.fichier;
+    EXPECT_EQ(pixel(f().Image1, 20, 5), vert) << c.fichier;
+    EXPECT_EQ(largeur(f().image_travail), 40) << c.fichier;
+    EXPECT_EQ(largeur_image, 30) << c.fichier;
+    EXPECT_EQ(f().Label88->Caption(), "30") << c.fichier;
+    EXPECT_EQ(win32::GetCurrentDir(), dossier_installation) << c.fichier;
+  }
+}
+
+}  // namespace
+}  // namespace ostrel_test
+
+namespace ostrel_test {
+namespace {
+
+// The project commands say "too big" too, in the user's language.
+TEST_F(Fichiers, OpeningAProjectOverTheLimitSaysItIsTooBig) {
+  demarre();
+  bitmap(300, 20, vert).SaveToFile("grand.bmp");
+  langue_interface = 1;
+  vue_quartiers();
+  const std::string chemin = (dossier / "grand.bmp").string();
+  SetMaxPictureSize(200, 200);
+  repondeur.ExpectOpenFile(chemin);
+  repondeur.ExpectMessage("Message of Ostrel",
+                          "This picture is too big to be opened (at most 200 x 200 pixels):\n" + chemin, IDOK);
+  f().SpeedButton109Click(nullptr);
+  SetMaxPictureSize(10000, 10000);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(largeur(f().Image1), 30);
 }
 
 }  // namespace

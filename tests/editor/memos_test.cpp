@@ -108,3 +108,26 @@ TEST_F(Memos, MemoPicturesGoToTheClipboard) {
 
 }  // namespace
 }  // namespace ostrel_test
+
+namespace ostrel_test {
+namespace {
+
+// The N2 memorisation is SpeedButton4Click; its button opens the year browser.
+TEST_F(Memos, TheN2MemorisationIsItsOwnStepAndN1SetsThePreviewRectangle) {
+  demarre();
+  peint(f().Image1, 470, 650, bleu);
+  memo_disponible = memo_en_attente = 0;
+  f().SpeedButton4Click(nullptr);
+  EXPECT_EQ(pixel(f().image_memo2, 0, 0), bleu);
+  EXPECT_EQ(pixel(f().image_apercu2, 0, 0), bleu);
+  EXPECT_EQ(pixel(f().image_copie_vue, 0, 0), bleu);
+  EXPECT_EQ(memo_disponible, 1);
+  EXPECT_EQ(memo_en_attente, 1);
+  rect_apercu = Rect(0, 0, 1, 1);
+  f().ajuste_image(nullptr);
+  EXPECT_EQ(rect_apercu.Width(), 122);
+  EXPECT_EQ(rect_apercu.Height(), 153);
+}
+
+}  // namespace
+}  // namespace ostrel_test

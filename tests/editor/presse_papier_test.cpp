@@ -81,10 +81,11 @@ TEST_F(PressePapier, ReceptionSizesAskOnlyBeyondThePage) {
     int tampon_l, tampon_h, reduite;
   };
   const Cas cas[] = {
-      {480, 650, false, 0, 480, 650, 0},
+      {470, 650, false, 0, 470, 650, 0},
       {100, 40, false, 0, 100, 40, 0},
-      {481, 10, true, IDNO, 481, 10, 0},
-      {481, 10, true, IDYES, 470, 650, 1},
+      {471, 10, true, IDNO, 471, 10, 0},
+      {471, 10, true, IDYES, 470, 650, 1},
+      {480, 650, true, IDYES, 470, 650, 1},
       {300, 651, true, IDYES, 470, 650, 1},
   };
   for (const Cas& c : cas) {
@@ -111,14 +112,18 @@ TEST_F(PressePapier, ReceptionSizesAskOnlyBeyondThePage) {
   }
 }
 
-TEST_F(PressePapier, AReducedPictureKeepsItsProportionsIn480By650) {
+TEST_F(PressePapier, AReducedPictureKeepsItsProportionsInThePageAndLosesNoColumn) {
   demarre();
-  met_image(960, 650);
+  TBitmap b = bitmap(960, 650, rouge);
+  b.Canvas()->Brush()->SetColor(bleu);
+  b.Canvas()->FillRect(Rect(940, 0, 960, 650));  // its last columns
+  Clipboard()->Assign(&b);
   repondeur.ExpectMessage("Message de Ostrel", question, IDYES);
   f().Rceptionducontenudupressepapier1Click(nullptr);
-  // 960 x 650 fits as 480 x 325; the page being 470 wide, the last columns fall off.
-  EXPECT_EQ(pixel(f().image_tampon, 469, 320), rouge);
-  EXPECT_EQ(pixel(f().image_tampon, 100, 330), blanc);
+  // 960 x 650 fits as 470 x 318.
+  EXPECT_EQ(pixel(f().image_tampon, 10, 317), rouge);
+  EXPECT_EQ(pixel(f().image_tampon, 469, 10), bleu);
+  EXPECT_EQ(pixel(f().image_tampon, 100, 319), blanc);
   EXPECT_EQ(largeur_dessin, 470);
   EXPECT_EQ(hauteur_dessin, 650);
 }
@@ -260,6 +265,56 @@ TEST_F(PressePapier, AfterAScanAnEmptyClipboardAsksToCopyThePicture) {
   f().Rceptionetformatagedupressepapier1Click(nullptr);
   EXPECT_EQ(largeur(f().image_tampon), 70);
   EXPECT_EQ(image_modifiee, 1);
+}
+
+}  // namespace
+}  // namespace ostrel_test
+
+namespace ostrel_test {
+namespace {
+
+// A 600 x 400 picture pasted over the current photo: Yes places it reduced, No at
+// its size; the drawing under it stays the current one whatever the work picture
+// held before (the thumbnails leave another photo there).
+TEST_F(PressePapier, YesPlacesTheReducedPictureAndNoThePictureAsItIsOverTheCurrentDrawing) {
+  for (const int reponse : {IDYES, IDNO}) {
+    demarre();
+    peint(f().Image1, 470, 650, jaune);
+    peint(f().image_travail, 800, 800, vert);  // an earlier photo
+    // A plain picture: its bottom-left colour is all of it but one corner.
+    TBitmap recue = bitmap(600, 400, rouge);
+    recue.Canvas()->Brush()->SetColor(bleu);
+    recue.Canvas()->FillRect(Rect(590, 0, 600, 10));
+    if (reponse == IDNO) recue.Canvas()->SetPixel(0, 399, blanc);  // placed as it is, white left out
+    Clipboard()->Assign(&recue);
+    repondeur.ExpectMessage("Message de Ostrel", question, reponse);
+    f().Rceptionducontenudupressepapier1Click(nullptr);
+    ASSERT_EQ(repondeur.Pending(), 0u);
+    f().Image1MouseMove(f().Image1, 0, 235, 216);
+    if (reponse == IDYES) {
+      // The page, 470 x 650 with the picture fitted as 470 x 313 at its top, is centred on the pointer.
+      EXPECT_EQ(largeur(f().image_tampon), 470);
+      EXPECT_EQ(pixel(f().Image1, 10, 10), rouge);
+      EXPECT_EQ(pixel(f().Image1, 465, 2), bleu);  // its last columns are there
+      EXPECT_EQ(pixel(f().Image1, 10, 300), rouge);
+      EXPECT_EQ(pixel(f().Image1, 10, 330), jaune);
+    } else {
+      EXPECT_EQ(largeur(f().image_tampon), 600);
+      // Drawn at (235 - 300, 216 - 133): its left columns fall off the view.
+      EXPECT_EQ(pixel(f().Image1, 0, 83), rouge);
+      EXPECT_EQ(pixel(f().Image1, 0, 82), jaune);
+      EXPECT_EQ(pixel(f().Image1, 469, 200), rouge);
+      EXPECT_EQ(pixel(f().Image1, 10, 483), jaune);
+    }
+    EXPECT_EQ(pixel(f().Image1, 200, 600), jaune);
+    EXPECT_EQ(pixel(f().image_travail, 200, 600), jaune);
+    EXPECT_EQ(largeur(f().Image1), 470);
+    f().Image1MouseDown(f().Image1, mbLeft, 0, 235, 216);
+    f().Image1MouseUp(f().Image1, mbLeft, 0, 235, 216);
+    f().Image1MouseMove(f().Image1, 0, 10, 10);
+    EXPECT_EQ(pixel(f().Image1, 10, 100), rouge);  // it stays where it was left
+    EXPECT_EQ(pixel(f().Image1, 200, 600), jaune);
+  }
 }
 
 }  // namespace

@@ -52,6 +52,55 @@ TEST_F(Vue, TheChangeHandlersDoNothingUnlessAToolAskedForAScroll) {
   EXPECT_EQ(pixel(f().Image1, 0, 0), rouge);
 }
 
+// A tool that asks for a scroll: the change handlers move the view by their own
+// steps (one more row vertically, 167 columns fewer horizontally), then forget the request.
+TEST_F(Vue, TheChangeHandlersScrollWhenAToolAskedForIt) {
+  demarre();
+  const int cw = f().ClientWidth(), ch = f().ClientHeight();
+  largeur_dessin = cw + 167 + 2000;
+  hauteur_dessin = ch - 1 + 500;
+  // Marks of the drawing beyond the part the view covers at first.
+  peint(f().image_travail, largeur_dessin, hauteur_dessin, blanc);
+  rectangle(f().image_travail, Rect(0, ch + 50, largeur_dessin, ch + 60), bleu);
+  rectangle(f().image_travail, Rect(2010, 0, 2020, hauteur_dessin), vert);
+  peint(f().Image1, cw, ch, blanc);
+  rectangle(f().Image1, Rect(0, 0, 5, 5), rouge);
+  vue_modifiee = 1;
+  f().code_outil = 32;
+  if (!f().image_copie_vue) f().image_copie_vue = new TImage(&f());
+
+  defilement_demande = 0;
+  f().ScrollBar1->SetPosition(10);
+  defilement_demande = 1;
+  f().ScrollBar1Change(f().ScrollBar1);
+  EXPECT_EQ(decalage_vue_y, 100);  // (500 div 50) x 10
+  EXPECT_EQ(defilement_demande, 0);
+  EXPECT_EQ(f().code_outil, 0);
+  EXPECT_EQ(vue_modifiee, 0);
+  EXPECT_EQ(pixel(f().image_travail, 1, 1), rouge);  // the drawn view went back first
+  EXPECT_EQ(pixel(f().Image1, 300, ch - 50), bleu);
+  EXPECT_EQ(pixel(f().Image1, 300, ch - 51), blanc);
+  EXPECT_EQ(pixel(f().image_copie_vue, 300, ch - 50), bleu);
+  EXPECT_EQ(pixel(f().Image10, 300, ch - 50), bleu);
+
+  defilement_demande = 0;
+  f().ScrollBar2->SetPosition(50);
+  defilement_demande = 1;
+  f().ScrollBar2Change(f().ScrollBar2);
+  EXPECT_EQ(decalage_vue_x, 2000);  // (2000 div 50) x 50
+  EXPECT_EQ(defilement_demande, 0);
+  EXPECT_EQ(pixel(f().Image1, 10, 300), vert);
+  EXPECT_EQ(pixel(f().Image1, 9, 300), blanc);
+
+  // With the magnifier on they only forget the request.
+  mode_zoom = 1;
+  defilement_demande = 1;
+  f().ScrollBar1->SetPosition(0);
+  f().ScrollBar1Change(f().ScrollBar1);
+  EXPECT_EQ(decalage_vue_y, 100);
+  EXPECT_EQ(defilement_demande, 0);
+}
+
 TEST_F(Vue, ScrollingMovesTheViewOverTheDrawingInStepsOfAFiftieth) {
   demarre();
   const int ch = f().ClientHeight();

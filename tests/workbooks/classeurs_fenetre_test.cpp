@@ -22,6 +22,7 @@
 #include "shell/TForm1.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/SimulateDrop.h"
+#include "tests/workbooks/PhotoOrientee.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"
@@ -583,6 +584,41 @@ TEST_F(Classeurs, ADoubleClickedPhotoBecomesTheDrawingWithItsViewAndMemo) {
   EXPECT_EQ(f.Image1->Picture()->Width(), 200);
   EXPECT_EQ(rect_apercu.Right, 470);
   EXPECT_GT(GetBValue(f.image_vue_memo->Picture()->Bitmap()->Canvas()->Pixels(50, 50)), 200);
+}
+
+TEST_F(Classeurs, APhotoThatCannotBeReadIsSaidSoAndAnUprightOneOpensUpright) {
+  // Taken with the camera turned a quarter: stored 60 x 40, its tag says to turn it right.
+  TBitmap prise;
+  prise.SetSize(60, 40);
+  prise.Canvas()->Brush()->SetColor(clWhite);
+  prise.Canvas()->FillRect(Rect(0, 0, 60, 40));
+  prise.Canvas()->Brush()->SetColor(clBlack);
+  prise.Canvas()->FillRect(Rect(0, 0, 20, 20));
+  ostrel_test::ecrit_jpeg(annee / "b_tournee.jpg", prise, 6);
+  ecrit(annee / "a_casse.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 2, 3});
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel[0] = 1;
+  f.SpeedButton1000Click(nullptr);
+  ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"a_casse.jpg", "b_tournee.jpg"}));
+
+  f.double_clic_vignette(f.vignettes_photos[1]);
+  EXPECT_EQ(f.Image1->Picture()->Width(), 40);
+  EXPECT_EQ(f.Image1->Picture()->Height(), 60);
+  // The dark corner at the top left of the stored picture is at the top right once upright.
+  EXPECT_LT(GetRValue(f.Image1->Picture()->Bitmap()->Canvas()->Pixels(35, 5)), 60);
+  EXPECT_GT(GetRValue(f.Image1->Picture()->Bitmap()->Canvas()->Pixels(5, 5)), 200);
+  const std::string dessin = fichier_du_dessin;
+
+  langue_interface = 1;
+  repondeur.ExpectMessage("Message of Ostrel",
+                          "This file cannot be read as a picture:\n" + (annee / "a_casse.jpg").string(), IDOK);
+  f.double_clic_vignette(f.vignettes_photos[0]);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(f.Image1->Picture()->Width(), 40);
+  EXPECT_EQ(projet_courant, "b_tournee.jpg");
+  EXPECT_EQ(f.Caption(), "b_tournee.jpg");
+  EXPECT_EQ(fichier_du_dessin, dessin);
+  EXPECT_EQ(fs::current_path(), dossier);
 }
 
 TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {

@@ -10,6 +10,7 @@
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/JpegImage.h"
+#include "tests/workbooks/PhotoOrientee.h"
 #include "workbooks/Vignette.h"
 
 namespace fs = std::filesystem;
@@ -79,20 +80,7 @@ TEST_F(DessinePhoto, DrawsJpegAndBmpPhotosAndLeavesOthersWhite) {
 
 namespace {
 
-// A JPEG file of `b`, with an EXIF orientation tag when `orientation` is above 0.
-void ecrit_jpeg(const fs::path& p, TBitmap& b, int orientation = 0) {
-  TJPEGImage j;
-  j.Assign(&b);
-  std::vector<std::uint8_t> octets;
-  j.SaveToStream(octets);
-  if (orientation > 0) {
-    const std::uint8_t exif[] = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,
-                                 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0,
-                                 static_cast<std::uint8_t>(orientation), 0, 0, 0, 0, 0, 0, 0};
-    octets.insert(octets.begin() + 2, std::begin(exif), std::end(exif));
-  }
-  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()), octets.size());
-}
+using ostrel_test::ecrit_jpeg;
 
 bool blanc(TColor c) { return GetRValue(c) > 235 && GetGValue(c) > 235 && GetBValue(c) > 235; }
 bool sombre(TColor c) { return GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60; }

@@ -1,6 +1,7 @@
 #include "platform/jpeg/detail/Codec.h"
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -29,6 +30,11 @@ struct ErrorManager {
   std::longjmp(err->jump, 1);
 }
 
+// A progressive file may hold thousands of scans, each of them a pass over the
+// whole picture: a small crafted file then blocks the decoder for many seconds.
+// Encoders write about ten; a file with more than this is refused.
+constexpr int kMaxScans = 100;
+
 bool AllRowsRead(j_common_ptr cinfo) {
   if (!cinfo->is_decompressor) return false;
   const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
@@ -37,13 +43,26 @@ bool AllRowsRead(j_common_ptr cinfo) {
 
 // Warnings that mean pixels are missing (truncated or damaged data) fail the
 // decode instead of handing back a picture padded with grey. A file that only
-// lacks its end marker has given every row already and is taken.
+// lacks its end marker has given every row already and is taken. A scan that
+// repeats or skips a refinement is a damaged or crafted file.
 void OnMessage(j_common_ptr cinfo, int level) {
   if (level >= 0) return;  // trace output
   const int code = cinfo->err->msg_code;
+  if (code == JWRN_BOGUS_PROGRESSION) OnError(cinfo);
   const bool missingData = code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC;
   if (missingData && !AllRowsRead(cinfo)) OnError(cinfo);
   cinfo->err->num_warnings++;
+}
+
+// Called by libjpeg between pieces of work, also while it reads the scans of a
+// progressive file before the first row comes out.
+void OnProgress(j_common_ptr cinfo) {
+  if (!cinfo->is_decompressor) return;
+  const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+  if (d->input_scan_number <= kMaxScans) return;
+  auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+  std::snprintf(err->message, sizeof err->message, "more than %d progressive scans", kMaxScans);
+  std::longjmp(err->jump, 1);
 }
 
 void OnOutput(j_common_ptr) {}
@@ -60,6 +79,7 @@ jpeg_error_mgr* Install(ErrorManager& err) {
 struct DecodeSession {
   jpeg_decompress_struct cinfo;
   ErrorManager err;
+  jpeg_progress_mgr progress;
   bool created;
   ~DecodeSession() {
     if (created) jpeg_destroy_decompress(&cinfo);
@@ -161,6 +181,8 @@ std::string Decode(const Input& input, const DecodeOptions& options, DecodeTarge
 
   jpeg_create_decompress(cinfo);
   s->created = true;
+  s->progress.progress_monitor = OnProgress;
+  cinfo->progress = &s->progress;
   SetSource(cinfo, input);
   jpeg_read_header(cinfo, TRUE);
 

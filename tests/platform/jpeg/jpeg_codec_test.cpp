@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -206,4 +207,71 @@ TEST(JpegCodec, WritesFilesWholeOrNotAtAll) {
   EXPECT_FALSE(nowhere.ok);
   EXPECT_FALSE(nowhere.error.empty());
   EXPECT_FALSE(jpeg::DecodeFile((dir.path / "absent.jpg").string()).ok);
+}
+
+namespace {
+
+// An 8 x 8 grey progressive JPEG, all coefficients zero, holding the given scans
+// (Ss, Se, Ah, Al), each coded with a single one-bit code.
+std::vector<std::uint8_t> Progressive(const std::vector<std::array<int, 4>>& scans) {
+  std::vector<std::uint8_t> b = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
+  b.insert(b.end(), 64, 1);
+  const std::uint8_t sof[] = {0xFF, 0xC2, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00};
+  b.insert(b.end(), std::begin(sof), std::end(sof));
+  const std::uint8_t dht[] = {0xFF, 0xC4, 0x00, 0x26};
+  b.insert(b.end(), std::begin(dht), std::end(dht));
+  for (std::uint8_t table : {0x00, 0x10}) {
+    b.push_back(table);
+    b.push_back(1);
+    b.insert(b.end(), 15, 0);
+    b.push_back(0);  // the one symbol: DC difference 0, or end of band
+  }
+  for (const auto& [ss, se, ah, al] : scans) {
+    const std::uint8_t sos[] = {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, static_cast<std::uint8_t>(ss),
+                                static_cast<std::uint8_t>(se), static_cast<std::uint8_t>(ah << 4 | al), 0x7F};
+    b.insert(b.end(), std::begin(sos), std::end(sos));
+  }
+  b.push_back(0xFF);
+  b.push_back(0xD9);
+  return b;
+}
+
+// Every coefficient brought in one at a time and refined bit by bit: 896 lawful scans.
+std::vector<std::array<int, 4>> EveryRefinement() {
+  std::vector<std::array<int, 4>> scans;
+  for (int k = 0; k < 64; ++k) {
+    scans.push_back({k, k, 0, 13});
+    for (int ah = 13; ah >= 1; --ah) scans.push_back({k, k, ah, ah - 1});
+  }
+  return scans;
+}
+
+}  // namespace
+
+TEST(JpegCodec, AProgressiveFileWithAFewScansDecodes) {
+  std::vector<std::array<int, 4>> scans = EveryRefinement();
+  scans.resize(40);
+  const std::vector<std::uint8_t> bytes = Progressive(scans);
+  const jpeg::DecodeResult back = jpeg::DecodeMemory(bytes.data(), bytes.size());
+  ASSERT_TRUE(back.ok) << back.error;
+  EXPECT_EQ(back.value.width, 8);
+  EXPECT_EQ(back.value.height, 8);
+}
+
+TEST(JpegCodec, AFileWithHundredsOfScansIsRefused) {
+  const std::vector<std::uint8_t> bytes = Progressive(EveryRefinement());
+  const jpeg::DecodeResult back = jpeg::DecodeMemory(bytes.data(), bytes.size());
+  EXPECT_FALSE(back.ok);
+  EXPECT_NE(back.error.find("scans"), std::string::npos) << back.error;
+  // Its header alone still reads.
+  EXPECT_TRUE(jpeg::ReadInfoMemory(bytes.data(), bytes.size()).ok);
+}
+
+TEST(JpegCodec, AScanThatRepeatsARefinementIsRefused) {
+  for (const std::vector<std::array<int, 4>>& scans :
+       {std::vector<std::array<int, 4>>{{0, 0, 0, 1}, {0, 0, 0, 1}},
+        std::vector<std::array<int, 4>>{{0, 0, 0, 2}, {0, 0, 1, 0}}}) {
+    const std::vector<std::uint8_t> bytes = Progressive(scans);
+    EXPECT_FALSE(jpeg::DecodeMemory(bytes.data(), bytes.size()).ok);
+  }
 }

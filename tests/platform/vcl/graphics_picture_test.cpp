@@ -9,6 +9,7 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/JpegImage.h"
 #include "platform/vcl/Picture.h"
+#include "tests/platform/vcl/graphics_png.h"
 
 namespace fs = std::filesystem;
 
@@ -266,4 +267,55 @@ TEST(GraphicsJpegImage, KeepsLoadedDataAsItWasAndRefusesDamagedData) {
   const TColor p = greyBmp.Canvas()->Pixels(5, 15);
   EXPECT_EQ(GetRValue(p), GetGValue(p));
   EXPECT_EQ(GetGValue(p), GetBValue(p));
+}
+
+TEST(GraphicsPicture, APngUnderAnyNameIsReadByItsContent) {
+  TempFolder dir;
+  for (const char* name : {"photo.jpg", "PHOTO.JPEG", "dessin.bmp", "image.png", "sans_extension"}) {
+    WriteAll(dir / name, graphics_png::Halves(40, 30));
+    TPicture picture;
+    ASSERT_NO_THROW(picture.LoadFromFile(dir / name)) << name;
+    EXPECT_EQ(picture.Width(), 40) << name;
+    EXPECT_EQ(picture.Height(), 30) << name;
+    TBitmap decoded;
+    decoded.Assign(picture.Graphic());
+    EXPECT_EQ(decoded.Canvas()->Pixels(5, 15), clRed) << name;
+    EXPECT_EQ(decoded.Canvas()->Pixels(35, 15), clBlue) << name;
+  }
+  TBitmap bmp;
+  bmp.LoadFromFile(dir / "photo.jpg");
+  EXPECT_EQ(bmp.Width(), 40);
+  TJPEGImage jpg;
+  jpg.LoadFromFile(dir / "dessin.bmp");
+  EXPECT_EQ(jpg.Width(), 40);
+}
+
+TEST(GraphicsPicture, TransparentPixelsOfAPngShowAsOnAWhitePage) {
+  TempFolder dir;
+  WriteAll(dir / "calque.jpg", graphics_png::Png(10, 10, [](int x, int) { return x < 5 ? 0x00FF0000u : 0x00FF00FFu; }));
+  TPicture picture;
+  picture.LoadFromFile(dir / "calque.jpg");
+  TBitmap decoded;
+  decoded.Assign(picture.Graphic());
+  EXPECT_EQ(decoded.Canvas()->Pixels(2, 2), clWhite);
+  EXPECT_EQ(decoded.Canvas()->Pixels(7, 2), clLime);
+}
+
+TEST(GraphicsPicture, APictureOverTheSizeLimitIsRefusedAsTooLargeWhateverItsKind) {
+  TempFolder dir;
+  WriteAll(dir / "a.bmp", BmpBytes());
+  WriteAll(dir / "b.jpg", JpegBytes());
+  WriteAll(dir / "c.jpg", graphics_png::Halves(40, 30));
+  WriteAll(dir / "d.png", graphics_png::Halves(40, 30));
+  WriteAll(dir / "e.bmp", JpegBytes());
+  SetMaxPictureSize(30, 30);
+  for (const char* name : {"a.bmp", "b.jpg", "c.jpg", "d.png", "e.bmp"}) {
+    TPicture picture;
+    EXPECT_THROW(picture.LoadFromFile(dir / name), EPictureTooLarge) << name;
+    TBitmap bmp;
+    EXPECT_THROW(bmp.LoadFromFile(dir / name), EPictureTooLarge) << name;
+    TJPEGImage jpg;
+    EXPECT_THROW(jpg.LoadFromFile(dir / name), EPictureTooLarge) << name;
+  }
+  SetMaxPictureSize(10000, 10000);
 }
