@@ -160,10 +160,9 @@ void TForm1::sauve_image_sous(TObject* Sender, const std::string& chemin) {
 // Not on the original's form: the view's pop-up menu saves the drawing under a name
 // and kind the user chooses.
 void TForm1::Enregistrerlimagesous1Click(TObject* Sender) {
-  if (!SavePictureDialog1->Execute()) return;
-  std::string chemin = SavePictureDialog1->FileName();
-  if (nature_image(chemin) == NatureImage::Aucune)
-    chemin += SavePictureDialog1->FilterIndex() == 2 ? ".bmp" : ".jpg";
+  // The same question as the drawing's save before a file is replaced.
+  const std::string chemin = demande_nom_dessin(fichier_du_dessin);
+  if (chemin.empty()) return;
   valide_superpositions(Sender);
   try {
     sauve_image_sous(Sender, chemin);

@@ -81,8 +81,8 @@ std::string TForm1::demande_nom_dessin(const std::string& propose) {
     std::string chemin = SavePictureDialog1->FileName();
     if (chemin.empty()) return {};
     if (nature_image(chemin) != NatureImage::Aucune) return chemin_projet(chemin);
-    const int filtre = SavePictureDialog1->FilterIndex();
-    chemin = chemin_projet(chemin + ((filtre == 2 || filtre == 3) ? ".jpg" : ".bmp"));
+    // The dialog's kinds: 1 JPEG, 2 BMP.
+    chemin = chemin_projet(chemin + (SavePictureDialog1->FilterIndex() == 2 ? ".bmp" : ".jpg"));
     // The dialog asked about the name as typed: the name with its extension may be taken.
     const std::string nom = chemin.substr(chemin.find_last_of('/') + 1);
     if (!win32::FileExists(chemin) ||

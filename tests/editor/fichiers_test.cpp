@@ -247,6 +247,29 @@ TEST_F(Fichiers, SavingUnderANameTheUserChooses) {
   EXPECT_EQ(image_modifiee, 0);
 }
 
+TEST_F(Fichiers, SavingUnderANameAsksBeforeReplacingAndTakesTheChosenKind) {
+  demarre();
+  vue_quartiers();
+  langue_interface = 2;
+  ecrit(dossier / "robe.jpg", {1, 2, 3});
+  // An existing name: the question in the interface language; No shows the dialog again.
+  repondeur.ExpectSaveFile((dossier / "robe.jpg").string());
+  repondeur.ExpectMessage("Conferma salvataggio", "robe.jpg esiste già.\nVolete sostituirlo?", IDNO);
+  repondeur.ExpectSaveFile("");
+  f().Enregistrerlimagesous1Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(debut(dossier / "robe.jpg", 3), (std::vector<std::uint8_t>{1, 2, 3}));
+  // A name without its extension takes the kind chosen in the dialog.
+  ScriptedResponder::Expectation bmp;
+  bmp.kinds = {DialogKind::SaveFile};
+  bmp.answer.result = mrOk;
+  bmp.answer.text = (dossier / "motif").string();
+  bmp.answer.filterIndex = 2;
+  repondeur.Expect(bmp);
+  f().Enregistrerlimagesous1Click(nullptr);
+  EXPECT_EQ(debut(dossier / "motif.bmp", 2), (std::vector<std::uint8_t>{'B', 'M'}));
+}
+
 TEST_F(Fichiers, AFailedSaveIsReportedAndLeavesTheChangedFlags) {
   demarre();
   vue_quartiers();
