@@ -18,6 +18,8 @@ namespace ostrel_test {
 
 constexpr TColor rouge = RGB(255, 0, 0), vert = RGB(0, 255, 0), bleu = RGB(0, 0, 255),
                  blanc = RGB(255, 255, 255);
+// The picture save dialog's kinds: 1 JPEG, 2 BMP.
+constexpr int kBitmaps = 2;
 
 class ProjetsTest : public FenetreTest {
  protected:

@@ -228,7 +228,7 @@ TEST_F(GardeDessin, TheSaveDialogAsksBeforeItReplacesAFileInTheInterfaceLanguage
     // The name typed (with or without its extension) is taken: No shows the dialog
     // again, and giving up there leaves the file whole and the drawing changed.
     for (const fs::path& tape : {autre, dossier / "autre"}) {
-      repondeur.ExpectSaveFile(tape.string());
+      repondeur.ExpectSaveFile(tape.string(), kBitmaps);
       repondeur.ExpectMessage(l.titre, l.texte, IDNO);
       repondeur.ExpectSaveFile("");
       UserInput::ClickMenuItem(f().SauverSous1);
@@ -248,7 +248,7 @@ TEST_F(GardeDessin, TheSaveDialogAsksBeforeItReplacesAFileInTheInterfaceLanguage
 TEST_F(GardeDessin, ANewNameIsTakenWithoutAQuestion) {
   demarre();
   dessine(jaune);
-  repondeur.ExpectSaveFile((dossier / "neuf").string());
+  repondeur.ExpectSaveFile((dossier / "neuf").string(), kBitmaps);
   UserInput::ClickMenuItem(f().SauverSous1);
   EXPECT_EQ(lit_image(dossier / "neuf.bmp").Canvas()->Pixels(2, 2), jaune);
 }

@@ -88,7 +88,7 @@ TEST_F(ProjetsSauvegarde, ADrawingWithoutANameIsSavedUnderTheNameTheUserGives) {
   demarre();
   dessine(vert);
   repondeur.ExpectMessage(question, IDYES);
-  repondeur.ExpectSaveFile((dossier / "Images" / "2026" / "nouveau").string());
+  repondeur.ExpectSaveFile((dossier / "Images" / "2026" / "nouveau").string(), kBitmaps);
   ouvre(dossier / "autre.bmp");
   const fs::path sauve = dossier / "Images" / "2026" / "nouveau.bmp";
   ASSERT_TRUE(fs::exists(sauve));

@@ -68,11 +68,12 @@ ScriptedResponder& ScriptedResponder::ExpectOpenFile(const std::string& path) {
   return Expect(std::move(e));
 }
 
-ScriptedResponder& ScriptedResponder::ExpectSaveFile(const std::string& path) {
+ScriptedResponder& ScriptedResponder::ExpectSaveFile(const std::string& path, int filterIndex) {
   Expectation e;
   e.kinds = {DialogKind::SaveFile};
   e.answer.result = path.empty() ? mrCancel : mrOk;
   e.answer.text = path;
+  e.answer.filterIndex = filterIndex;
   return Expect(std::move(e));
 }
 

@@ -36,7 +36,8 @@ class ScriptedResponder : public DialogResponder {
   ScriptedResponder& ExpectInput(const std::string& typed, int result = 1);
   // A file dialog: the file chosen; an empty path cancels.
   ScriptedResponder& ExpectOpenFile(const std::string& path);
-  ScriptedResponder& ExpectSaveFile(const std::string& path);
+  // `filterIndex`: the kind of file chosen in the dialog (0: left as it was).
+  ScriptedResponder& ExpectSaveFile(const std::string& path, int filterIndex = 0);
   ScriptedResponder& ExpectColor(TColor color);
   // A form shown modally, by its Name; `withForm` may click its buttons. The
   // result is the form's own ModalResult unless one is given.
