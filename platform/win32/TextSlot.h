@@ -4,17 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/Export.h"
+
 namespace win32 {
 
 // The text up to the terminator (or the whole field). UTF-8 is taken as is;
 // bytes that are not valid UTF-8 are read as Windows-1252 (an older store).
-std::string GetSlot(const void* field, std::size_t width);
+WIN32_API std::string GetSlot(const void* field, std::size_t width);
 
 // Writes `text` and a terminator; a text longer than width-1 bytes is cut at a
 // UTF-8 character boundary. Bytes after the terminator are left as they were.
-void SetSlot(void* field, std::size_t width, std::string_view text);
+WIN32_API void SetSlot(void* field, std::size_t width, std::string_view text);
 
 // Cuts a UTF-8 text to at most maxBytes bytes at a character boundary.
-std::string CutUtf8(std::string_view text, std::size_t maxBytes);
+WIN32_API std::string CutUtf8(std::string_view text, std::size_t maxBytes);
 
 }  // namespace win32
