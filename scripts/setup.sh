@@ -20,5 +20,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 build="$here/build"
-[ -f "$build/build.ninja" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure=(cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ -n "${CI:-}" ] && [ "${CI}" != false ]; then
+  # Warnings are errors in CI, even in a build folder configured before.
+  "${configure[@]}" -DOSTREL_WERROR=ON
+elif [ ! -f "$build/build.ninja" ]; then
+  "${configure[@]}"
+fi
 cmake --build "$build" -j"$(nproc)"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/Vcl.h"
-#include "platform/win32/DroppedFiles.h"
+#include "platform/vcl/DroppedFiles.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"

@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class BrowserView;
 class BrowserFetch;
 
-class TCppWebBrowser : public TWinControl {
+class VCL_API TCppWebBrowser : public TWinControl {
  public:
   explicit TCppWebBrowser(TComponent* Owner);
   ~TCppWebBrowser() override;

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/win32/detail/AtomicWrite.h"
+#include "platform/win32/Files.h"
 
 namespace jpeg {
 
@@ -17,12 +17,6 @@ namespace {
 
 std::string Reason(const char* what, const std::string& path) {
   return std::string(what) + " '" + path + "': " + std::strerror(errno);
-}
-
-mode_t DefaultMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -68,27 +62,8 @@ std::string WriteFileAtomically(const std::string& path, const std::uint8_t* dat
   const std::size_t slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (name.empty()) return "Cannot write '" + path + "': no file name";
-  // The temporary name is the stores' one, so that a crash's left-over is recognised at start.
-  std::string temp;
-  const int fd = win32::detail::CreateTemporaryBeside(path, temp);
-  if (fd < 0) return Reason("Cannot write in the folder of", path);
-
-  struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : DefaultMode();
-  std::string why;
-  std::size_t done = 0;
-  while (why.empty() && done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) why = Reason("Cannot write", path);
-    else done += static_cast<std::size_t>(n);
-  }
-  if (why.empty() && ::fchmod(fd, mode) != 0) why = Reason("Cannot set the permissions of", path);
-  if (why.empty() && ::fsync(fd) != 0) why = Reason("Cannot write", path);
-  if (::close(fd) != 0 && why.empty()) why = Reason("Cannot write", path);
-  if (why.empty() && ::rename(temp.c_str(), path.c_str()) != 0) why = Reason("Cannot replace", path);
-  if (!why.empty()) ::unlink(temp.c_str());
-  return why;
+  if (!win32::WriteFileAtomically(path, data, size)) return Reason("Cannot write", path);
+  return {};
 }
 
 }  // namespace jpeg

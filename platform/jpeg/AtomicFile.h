@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/jpeg/Export.h"
+
 namespace jpeg {
 
 // Reads the whole file into `bytes` (at most `maxBytes`); empty string on success,
 // else the reason.
-std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+JPEG_API std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                           std::size_t maxBytes = std::size_t(1) << 30);
 
-// Writes to a temporary file beside `path`, flushes it and renames it over the old
-// file, so a failed write leaves the old file whole. An existing file keeps its
-// permission bits. Empty string on success, else the reason.
-std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t size);
+// win32::WriteFileAtomically, with the reason of a failure: empty string on success.
+JPEG_API std::string WriteFileAtomically(const std::string& path, const std::uint8_t* data, std::size_t size);
 
 }  // namespace jpeg

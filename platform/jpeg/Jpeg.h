@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/jpeg/Export.h"
+
 namespace jpeg {
 
 // The quality the picture classes use when none is chosen.
@@ -15,14 +17,14 @@ constexpr int kDefaultQuality = 90;
 enum class Scale { Full = 1, Half = 2, Quarter = 4, Eighth = 8 };
 
 // 24-bit picture, rows top-down and packed (stride = width * 3), bytes R, G, B.
-struct RgbImage {
+struct JPEG_API RgbImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
   bool Empty() const { return width <= 0 || height <= 0; }
 };
 
-struct DecodeOptions {
+struct JPEG_API DecodeOptions {
   Scale scale = Scale::Full;
   bool grayscale = false;  // decode the luminance only (still delivered as RGB)
   // Refuse pictures whose declared size is larger (0: no limit), before decoding.
@@ -30,7 +32,7 @@ struct DecodeOptions {
   int maxHeight = 0;
 };
 
-struct Info {
+struct JPEG_API Info {
   int width = 0;       // full size, as declared in the header
   int height = 0;
   int components = 0;  // 1 grey, 3 colour, 4 CMYK/YCCK
@@ -50,20 +52,20 @@ using InfoResult = Result<Info>;
 using EncodeResult = Result<std::vector<std::uint8_t>>;
 
 // Size of a picture decoded at `scale` from a picture of `full` pixels.
-int ScaledSize(int full, Scale scale);
+JPEG_API int ScaledSize(int full, Scale scale);
 
 // Grey and CMYK pictures come out as RGB.
-DecodeResult DecodeMemory(const std::uint8_t* data, std::size_t size, const DecodeOptions& options = {});
-DecodeResult DecodeFile(const std::string& path, const DecodeOptions& options = {});
+JPEG_API DecodeResult DecodeMemory(const std::uint8_t* data, std::size_t size, const DecodeOptions& options = {});
+JPEG_API DecodeResult DecodeFile(const std::string& path, const DecodeOptions& options = {});
 
 // Reads the header only.
-InfoResult ReadInfoMemory(const std::uint8_t* data, std::size_t size);
-InfoResult ReadInfoFile(const std::string& path);
+JPEG_API InfoResult ReadInfoMemory(const std::uint8_t* data, std::size_t size);
+JPEG_API InfoResult ReadInfoFile(const std::string& path);
 
 // Quality is clamped to 1..100.
-EncodeResult EncodeMemory(const RgbImage& image, int quality = kDefaultQuality, bool grayscale = false);
+JPEG_API EncodeResult EncodeMemory(const RgbImage& image, int quality = kDefaultQuality, bool grayscale = false);
 // Written to a temporary file beside `path` and renamed over it.
-Result<bool> EncodeFile(const std::string& path, const RgbImage& image, int quality = kDefaultQuality,
+JPEG_API Result<bool> EncodeFile(const std::string& path, const RgbImage& image, int quality = kDefaultQuality,
                         bool grayscale = false);
 
 }  // namespace jpeg

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/jpeg/Export.h"
 #include "platform/jpeg/Jpeg.h"
 
 namespace jpeg {
@@ -17,28 +18,28 @@ namespace jpeg {
 constexpr int kUpright = 1;
 
 // The orientation tag of the JPEG data; 1 when there is none or it cannot be read.
-int ReadOrientationMemory(const std::uint8_t* data, std::size_t size);
-int ReadOrientationFile(const std::string& path);
+JPEG_API int ReadOrientationMemory(const std::uint8_t* data, std::size_t size);
+JPEG_API int ReadOrientationFile(const std::string& path);
 
 // True when the tag swaps width and height (5 to 8).
-bool SwapsSides(int orientation);
+JPEG_API bool SwapsSides(int orientation);
 
 // Where the two bytes of the tag's value lie in `data`, and their byte order;
 // false when the data holds no orientation tag.
-bool FindOrientation(const std::uint8_t* data, std::size_t size, std::size_t& offset, bool& bigEndian);
+JPEG_API bool FindOrientation(const std::uint8_t* data, std::size_t size, std::size_t& offset, bool& bigEndian);
 // Sets the tag to `orientation` where the data holds one; false when it holds none.
-bool WriteOrientation(std::vector<std::uint8_t>& data, int orientation);
+JPEG_API bool WriteOrientation(std::vector<std::uint8_t>& data, int orientation);
 
 // The eight ways of laying a picture again, in libjpeg's own terms.
 enum class Layout8 { None, FlipH, FlipV, Transpose, Transverse, Rot90, Rot180, Rot270 };
 
 // What turns a picture stored with `orientation` upright.
-Layout8 UprightLayout(int orientation);
+JPEG_API Layout8 UprightLayout(int orientation);
 // `first` and then `then`, as one layout.
-Layout8 Compose(Layout8 first, Layout8 then);
+JPEG_API Layout8 Compose(Layout8 first, Layout8 then);
 
 // Lays the picture again (Rot90 is a quarter turn clockwise).
-RgbImage Relay(const RgbImage& image, Layout8 layout);
+JPEG_API RgbImage Relay(const RgbImage& image, Layout8 layout);
 // The picture as it is meant to be seen.
 inline RgbImage Upright(const RgbImage& image, int orientation) {
   return Relay(image, UprightLayout(orientation));

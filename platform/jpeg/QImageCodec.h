@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/jpeg/Export.h"
 #include "platform/jpeg/Jpeg.h"
 
 class QImage;
@@ -12,10 +13,10 @@ namespace jpeg {
 
 // Decodes into `out` as QImage::Format_BGR888 (Format_RGB32 when `fourBytes`).
 // Empty string on success, else the reason; `out` is left untouched on failure.
-std::string DecodeToQImage(const std::uint8_t* data, std::size_t size, const DecodeOptions& options,
+JPEG_API std::string DecodeToQImage(const std::uint8_t* data, std::size_t size, const DecodeOptions& options,
                            QImage& out, bool fourBytes = false);
 
 // BGR888, RGB32 and RGB888 are encoded as they are; other formats are converted first.
-EncodeResult EncodeQImage(const QImage& image, int quality = kDefaultQuality, bool grayscale = false);
+JPEG_API EncodeResult EncodeQImage(const QImage& image, int quality = kDefaultQuality, bool grayscale = false);
 
 }  // namespace jpeg

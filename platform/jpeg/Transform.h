@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/jpeg/Export.h"
 #include "platform/jpeg/Jpeg.h"
 
 namespace jpeg {
@@ -24,10 +25,10 @@ struct Turned {
 
 // The picture is first laid as its orientation tag says, then turned; the tag
 // is set back to upright, so every viewer shows the same picture.
-Result<Turned> TurnMemory(const std::uint8_t* data, std::size_t size, QuarterTurn turn,
+JPEG_API Result<Turned> TurnMemory(const std::uint8_t* data, std::size_t size, QuarterTurn turn,
                           int quality = kTurnQuality);
 // The same on a file, written to a temporary file beside it and renamed over
 // it: a failure leaves the file as it was.
-Result<Turned> TurnFile(const std::string& path, QuarterTurn turn, int quality = kTurnQuality);
+JPEG_API Result<Turned> TurnFile(const std::string& path, QuarterTurn turn, int quality = kTurnQuality);
 
 }  // namespace jpeg

@@ -8,10 +8,11 @@
 
 #include "platform/vcl/Component.h"
 #include "platform/vcl/DialogConstants.h"
+#include "platform/vcl/Export.h"
 
 class TCustomForm;
 
-class TApplication : public TComponent {
+class VCL_API TApplication : public TComponent {
  public:
   TApplication();
   ~TApplication() override;
@@ -62,6 +63,6 @@ class TApplication : public TComponent {
   bool running_ = false;
 };
 
-extern TApplication* Application;
+extern VCL_API TApplication* Application;
 // The program module, as passed to LoadCursor.
-extern HINSTANCE HInstance;
+extern VCL_API HINSTANCE HInstance;

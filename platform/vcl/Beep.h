@@ -1,5 +1,7 @@
 #pragma once
 // The system's short warning sound.
-void Beep();
+#include "platform/vcl/Export.h"
+
+VCL_API void Beep();
 // Tests: how many times Beep ran in this process.
-int BeepCount();
+VCL_API int BeepCount();

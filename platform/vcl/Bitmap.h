@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Graphics.h"
 
 class QImage;
 class TCanvas;
 class TPicture;
 
-class TBitmap : public TGraphic {
+class VCL_API TBitmap : public TGraphic {
  public:
   TBitmap();
   TBitmap(const TBitmap& other);

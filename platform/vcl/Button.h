@@ -1,11 +1,12 @@
 #pragma once
 // TButton: a push button; a click sets the form's ModalResult first when the
 // button has one, then runs OnClick.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class QPushButton;
 
-class TButton : public TWinControl {
+class VCL_API TButton : public TWinControl {
  public:
   explicit TButton(TComponent* Owner);
   ~TButton() override;

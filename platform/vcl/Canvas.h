@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Types.h"
 
 class QImage;
 class QPainter;
 
-class TCanvas : public TObject {
+class VCL_API TCanvas : public TObject {
  public:
   TCanvas();                          // no surface yet: drawing is dropped
   explicit TCanvas(QImage* image);    // draws into the image (24- or 32-bit)

@@ -1,11 +1,12 @@
 #pragma once
 // TCheckBox: setting Checked from code fires OnClick when the value changes,
 // as a click by the user does.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class QCheckBox;
 
-class TCheckBox : public TWinControl {
+class VCL_API TCheckBox : public TWinControl {
  public:
   explicit TCheckBox(TComponent* Owner);
   ~TCheckBox() override;

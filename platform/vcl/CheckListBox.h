@@ -1,9 +1,10 @@
 #pragma once
 // TCheckListBox: a list box whose rows carry a check box. Checked set from code
 // fires nothing; the user's tick fires OnClickCheck.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/ListBox.h"
 
-class TCheckListBox : public TListBox {
+class VCL_API TCheckListBox : public TListBox {
  public:
   explicit TCheckListBox(TComponent* Owner);
   ~TCheckListBox() override;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Types.h"
 
 class TBitmap;
@@ -16,7 +17,7 @@ class TPicture;
 // Clipboard formats, with the values of the original platform.
 constexpr unsigned CF_BITMAP = 2, CF_DIB = 8;
 
-class TClipboard : public TObject {
+class VCL_API TClipboard : public TObject {
  public:
   // CF_BITMAP and CF_DIB: the clipboard holds a picture.
   bool HasFormat(unsigned format) const;
@@ -38,4 +39,4 @@ class TClipboard : public TObject {
 };
 
 // The one clipboard of the application.
-TClipboard* Clipboard();
+VCL_API TClipboard* Clipboard();

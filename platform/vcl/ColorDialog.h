@@ -1,8 +1,9 @@
 #pragma once
 // TColorDialog: choosing a colour.
 #include "platform/vcl/CommonDialog.h"
+#include "platform/vcl/Export.h"
 
-class TColorDialog : public TCommonDialog {
+class VCL_API TColorDialog : public TCommonDialog {
  public:
   explicit TColorDialog(TComponent* Owner) : TCommonDialog(Owner) {}
   bool Execute() override;

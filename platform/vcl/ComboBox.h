@@ -4,13 +4,14 @@
 // OnClick, then OnSelect (or OnChange when OnSelect is not set); typing fires OnChange.
 #include <memory>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class QComboBox;
 class TStrings;
 class ComboBoxStrings;
 
-class TComboBox : public TWinControl {
+class VCL_API TComboBox : public TWinControl {
  public:
   explicit TComboBox(TComponent* Owner);
   ~TComboBox() override;

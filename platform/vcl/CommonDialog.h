@@ -4,8 +4,9 @@
 #include <string>
 
 #include "platform/vcl/Component.h"
+#include "platform/vcl/Export.h"
 
-class TCommonDialog : public TComponent {
+class VCL_API TCommonDialog : public TComponent {
  public:
   explicit TCommonDialog(TComponent* Owner) : TComponent(Owner) {}
   virtual bool Execute() = 0;

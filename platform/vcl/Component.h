@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "platform/vcl/EventDispatch.h"
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Types.h"
 
 enum TOperation { opInsert, opRemove };
 
-class TComponent : public TObject {
+class VCL_API TComponent : public TObject {
  public:
   explicit TComponent(TComponent* Owner);
   ~TComponent() override;

@@ -20,6 +20,7 @@
 
 #include "platform/vcl/Component.h"
 #include "platform/vcl/ControlTypes.h"
+#include "platform/vcl/Export.h"
 
 class QWidget;
 class ControlBridge;
@@ -28,7 +29,7 @@ class TPopupMenu;
 class TWinControl;
 class TCustomForm;
 
-class TControl : public TComponent {
+class VCL_API TControl : public TComponent {
  public:
   explicit TControl(TComponent* Owner);
   ~TControl() override;
@@ -202,4 +203,4 @@ class TControl : public TComponent {
 
 // The control owning a Qt widget (the widget itself or the nearest ancestor that
 // belongs to a control); for platform/ code.
-TControl* FindControl(QWidget* widget);
+VCL_API TControl* FindControl(QWidget* widget);

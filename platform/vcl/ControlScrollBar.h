@@ -1,8 +1,10 @@
 #pragma once
 // TControlScrollBar: the horizontal or vertical scroll bar of a scroll box.
+#include "platform/vcl/Export.h"
+
 class QScrollBar;
 
-class TControlScrollBar {
+class VCL_API TControlScrollBar {
  public:
   explicit TControlScrollBar(QScrollBar* bar) : bar_(bar) {}
   int Position() const;

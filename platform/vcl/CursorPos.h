@@ -1,8 +1,9 @@
 #pragma once
 // Moving the mouse pointer to a point of the screen, as SetCursorPos did. Where the
 // desktop does not let programs move the pointer (Wayland), nothing moves.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Types.h"
 
-void SetCursorPos(int x, int y);
+VCL_API void SetCursorPos(int x, int y);
 // Tests: the last point asked for, in this process.
-TPoint LastCursorPosAsked();
+VCL_API TPoint LastCursorPosAsked();

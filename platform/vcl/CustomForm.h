@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/WinControl.h"
 
 class TMainMenu;
 class FormWidget;
 
-class TCustomForm : public TWinControl {
+class VCL_API TCustomForm : public TWinControl {
  public:
   explicit TCustomForm(TComponent* Owner);
   ~TCustomForm() override;
@@ -58,7 +59,7 @@ class TCustomForm : public TWinControl {
   HWND Handle() const { return const_cast<TCustomForm*>(this); }
 
   // Registers the form as a target of files dropped from the desktop; each drop
-  // arrives as WM_DROPFILES through Dispatch (see platform/win32/DroppedFiles.h).
+  // arrives as WM_DROPFILES through Dispatch (see platform/vcl/DroppedFiles.h).
   void DragAcceptFiles(bool accept);
   bool AcceptsFiles() const { return acceptFiles_; }
   // Messages for the form; the default handles none.
@@ -128,7 +129,7 @@ class TCustomForm : public TWinControl {
 };
 
 // Every form alive, in no particular order.
-std::vector<TCustomForm*> AllForms();
+VCL_API std::vector<TCustomForm*> AllForms();
 
 // Makes a form and runs its OnCreate right after its constructor.
 template <class T, class... Args>

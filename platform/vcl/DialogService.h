@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Types.h"
 
 class TCustomForm;
@@ -23,10 +24,10 @@ enum class DialogKind {
   ShowModal,     // TCustomForm::ShowModal: result = modal result
   Exception      // an exception shown by the application: flags MB_OK | MB_ICONSTOP
 };
-const char* DialogKindName(DialogKind kind);
+VCL_API const char* DialogKindName(DialogKind kind);
 
 // Every member has its default, so that {kind, ...} and {result, text} forms stay short.
-struct DialogRequest {
+struct VCL_API DialogRequest {
   DialogKind kind = DialogKind::MessageBox;
   std::string title{}, text{};
   int flags = 0;
@@ -44,7 +45,7 @@ struct DialogRequest {
   unsigned fontStyle = 0;
 };
 
-struct DialogAnswer {
+struct VCL_API DialogAnswer {
   int result = 0;
   std::string text{};
   TColor color = 0;
@@ -60,14 +61,14 @@ struct DialogAnswer {
 // For ShowModal: answer with the form's own ModalResult (set by the script's callback).
 constexpr int kModalResultOfForm = -1;
 
-class DialogResponder {
+class VCL_API DialogResponder {
  public:
   virtual ~DialogResponder() = default;
   virtual DialogAnswer Respond(const DialogRequest& request) = 0;
 };
 
 // nullptr goes back to real dialogs.
-void SetDialogResponder(DialogResponder* responder);
-DialogResponder* GetDialogResponder();
+VCL_API void SetDialogResponder(DialogResponder* responder);
+VCL_API DialogResponder* GetDialogResponder();
 // Shows the dialog (or asks the responder) and returns the answer.
-DialogAnswer RunDialog(const DialogRequest& request);
+VCL_API DialogAnswer RunDialog(const DialogRequest& request);

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "platform/vcl/DialogConstants.h"
+#include "platform/vcl/Export.h"
 
 // A box with the text and an OK button, titled with the application's title.
-void ShowMessage(const std::string& text);
+VCL_API void ShowMessage(const std::string& text);
 // Returns the mr* value of the button pressed.
-int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+VCL_API int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
                int helpContext = 0);
 // The text typed, or `defaultText` when cancelled.
-std::string InputBox(const std::string& caption, const std::string& prompt,
+VCL_API std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText);
 // False when cancelled (value unchanged).
-bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
+VCL_API bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);

@@ -4,11 +4,12 @@
 // a change of folder updates the linked file list and fires OnChange.
 #include <string>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/ListBox.h"
 
 class TFileListBox;
 
-class TDirectoryListBox : public TListBox {
+class VCL_API TDirectoryListBox : public TListBox {
  public:
   explicit TDirectoryListBox(TComponent* Owner);
   ~TDirectoryListBox() override;

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Export.h"
 
 class TDirectoryListBox;
 
-class TDriveComboBox : public TComboBox {
+class VCL_API TDriveComboBox : public TComboBox {
  public:
   explicit TDriveComboBox(TComponent* Owner);
   ~TDriveComboBox() override;

@@ -2,13 +2,14 @@
 // TEdit: a one-line text field. Setting Text from code fires OnChange when the
 // text changes, as typing does. A field with a PasswordChar never exposes its
 // text to accessibility.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class QLineEdit;
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
-class TEdit : public TWinControl {
+class VCL_API TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* Owner);
   ~TEdit() override;

@@ -5,9 +5,10 @@
 // crosses the Qt event loop. A handler run by code (Checked set from a handler)
 // lets its exception go up to that code, as on the original platform. While any
 // handler runs, widgets of freed controls are deleted later.
+#include "platform/vcl/Export.h"
 
 // Marks a handler call in progress (nested calls count).
-class TEventDispatchScope {
+class VCL_API TEventDispatchScope {
  public:
   TEventDispatchScope() { ++depth_; }
   ~TEventDispatchScope() { --depth_; }
@@ -16,12 +17,12 @@ class TEventDispatchScope {
   static int Depth() { return depth_; }
 
  private:
-  static inline int depth_ = 0;
+  static int depth_;  // defined in the library: one count for the whole process
 };
 
 // Shows the exception being handled (call inside a catch block) with the
 // application's exception box; EAbort stays silent.
-void HandleEventException();
+VCL_API void HandleEventException();
 
 // Calls `handler` (a std::function) with `args` when it is set. The handler is
 // copied first, so that it outlives a component freed inside it.

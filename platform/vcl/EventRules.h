@@ -4,6 +4,8 @@
 // the events of every row.
 #include <vector>
 
+#include "platform/vcl/Export.h"
+
 enum class TEventRule {
   CheckBoxChecked,       // TCheckBox.Checked -> OnClick
   RadioButtonChecked,    // TRadioButton.Checked (becoming true) -> OnClick
@@ -24,7 +26,7 @@ enum class TEventRule {
   MenuItemChecked,       // TMenuItem.Checked -> OnClick
 };
 
-struct TEventRuleRow {
+struct VCL_API TEventRuleRow {
   TEventRule rule;
   const char* control;
   const char* property;
@@ -33,6 +35,6 @@ struct TEventRuleRow {
   bool firesFromUser;  // the user's action always fires
 };
 
-const std::vector<TEventRuleRow>& EventRuleTable();
-const TEventRuleRow& EventRuleOf(TEventRule rule);
+VCL_API const std::vector<TEventRuleRow>& EventRuleTable();
+VCL_API const TEventRuleRow& EventRuleOf(TEventRule rule);
 inline bool FiresFromCode(TEventRule rule) { return EventRuleOf(rule).firesFromCode; }

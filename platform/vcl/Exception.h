@@ -4,18 +4,20 @@
 #include <stdexcept>
 #include <string>
 
-class Exception : public std::runtime_error {
+#include "platform/vcl/Export.h"
+
+class VCL_API Exception : public std::runtime_error {
  public:
   explicit Exception(const std::string& message) : std::runtime_error(message) {}
   std::string Message() const { return what(); }
 };
 
-class EConvertError : public Exception {
+class VCL_API EConvertError : public Exception {
  public:
   using Exception::Exception;
 };
 
-class EAbort : public Exception {
+class VCL_API EAbort : public Exception {
  public:
   using Exception::Exception;
 };
@@ -24,27 +26,27 @@ class EAbort : public Exception {
 [[noreturn]] inline void Abort() { throw EAbort("Operation aborted"); }
 
 // A list index outside the list.
-class EListError : public Exception {
+class VCL_API EListError : public Exception {
  public:
   using Exception::Exception;
 };
-class EStringListError : public EListError {
+class VCL_API EStringListError : public EListError {
  public:
   using EListError::EListError;
 };
 
 // A file that cannot be opened or created.
-class EFOpenError : public Exception {
+class VCL_API EFOpenError : public Exception {
  public:
   using Exception::Exception;
 };
-class EFCreateError : public Exception {
+class VCL_API EFCreateError : public Exception {
  public:
   using Exception::Exception;
 };
 
 // An operation the control cannot do in its state (focusing a hidden control ...).
-class EInvalidOperation : public Exception {
+class VCL_API EInvalidOperation : public Exception {
  public:
   using Exception::Exception;
 };

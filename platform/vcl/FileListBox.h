@@ -3,9 +3,10 @@
 // wildcards separated by ';', without regard to case), in the folder's order.
 #include <string>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/ListBox.h"
 
-class TFileListBox : public TListBox {
+class VCL_API TFileListBox : public TListBox {
  public:
   explicit TFileListBox(TComponent* Owner);
   ~TFileListBox() override;

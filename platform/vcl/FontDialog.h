@@ -1,10 +1,11 @@
 #pragma once
 // TFontDialog: choosing a font; Font() holds the choice.
 #include "platform/vcl/CommonDialog.h"
+#include "platform/vcl/Export.h"
 
 class TFont;
 
-class TFontDialog : public TCommonDialog {
+class VCL_API TFontDialog : public TCommonDialog {
  public:
   explicit TFontDialog(TComponent* Owner);
   ~TFontDialog() override;

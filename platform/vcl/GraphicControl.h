@@ -2,10 +2,11 @@
 // TGraphicControl: a control that holds no other controls (labels, speed buttons,
 // pictures). It always stacks below the windowed controls of its parent.
 #include "platform/vcl/Control.h"
+#include "platform/vcl/Export.h"
 
 class TCanvas;
 
-class TGraphicControl : public TControl {
+class VCL_API TGraphicControl : public TControl {
  public:
   explicit TGraphicControl(TComponent* Owner);
   ~TGraphicControl() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Types.h"
 
 class QImage;
@@ -14,7 +15,7 @@ class TCanvas;
 
 // A picture that cannot be read, written or made (damaged file, unknown format,
 // size over the limit). An Exception, so the application shows its message.
-class EInvalidGraphic : public Exception {
+class VCL_API EInvalidGraphic : public Exception {
  public:
   using Exception::Exception;
 };
@@ -30,18 +31,18 @@ class EPictureTooLarge : public EInvalidGraphic {
 constexpr TColor clInvalid = -1;
 
 // Colours as they are drawn: system colours (clBtnFace, clWindow) resolved, high byte dropped.
-TColor ColorToRGB(TColor color);
+VCL_API TColor ColorToRGB(TColor color);
 
 // Pictures read from files or streams, and bitmaps sized from code, may not be larger;
 // a larger declared size is refused before anything is allocated. Default 10000 x 10000.
-void SetMaxPictureSize(int width, int height);
-int MaxPictureWidth();
-int MaxPictureHeight();
+VCL_API void SetMaxPictureSize(int width, int height);
+VCL_API int MaxPictureWidth();
+VCL_API int MaxPictureHeight();
 
 enum class TPictureFileFormat { Unknown, Bmp, Jpeg };
 // Recognises BMP and JPEG data by its first bytes, whatever the file is called.
-TPictureFileFormat DetectPictureFormat(const std::uint8_t* data, std::size_t size);
-TPictureFileFormat DetectPictureFormat(const std::vector<std::uint8_t>& bytes);
+VCL_API TPictureFileFormat DetectPictureFormat(const std::uint8_t* data, std::size_t size);
+VCL_API TPictureFileFormat DetectPictureFormat(const std::vector<std::uint8_t>& bytes);
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode {
@@ -67,7 +68,7 @@ constexpr TCopyMode cmBlackness = 0x00000042, cmDstInvert = 0x00550009, cmMergeC
                     cmSrcInvert = 0x00660046, cmSrcPaint = 0x00EE0086, cmWhiteness = 0x00FF0062;
 
 // Base of the drawing tools: a change of any property calls OnChange.
-class TGraphicsObject : public TObject {
+class VCL_API TGraphicsObject : public TObject {
  public:
   TNotifyEvent OnChange;
 
@@ -77,7 +78,7 @@ class TGraphicsObject : public TObject {
   }
 };
 
-class TPen : public TGraphicsObject {
+class VCL_API TPen : public TGraphicsObject {
  public:
   TColor Color() const { return color_; }
   void SetColor(TColor c);
@@ -96,7 +97,7 @@ class TPen : public TGraphicsObject {
   TPenMode mode_ = pmCopy;
 };
 
-class TBrush : public TGraphicsObject {
+class VCL_API TBrush : public TGraphicsObject {
  public:
   TColor Color() const { return color_; }
   // As on the original platform, choosing a colour for a clear brush makes it solid.
@@ -112,7 +113,7 @@ class TBrush : public TGraphicsObject {
 
 // Size is in points at 96 pixels per inch; Height is its pixel form (negative: the
 // character height, as on the original platform). Charset is kept but not used.
-class TFont : public TGraphicsObject {
+class VCL_API TFont : public TGraphicsObject {
  public:
   std::string Name() const { return name_; }
   void SetName(const std::string& n);
@@ -137,7 +138,7 @@ class TFont : public TGraphicsObject {
 };
 
 // A picture: a bitmap or a JPEG picture. Load and save failures throw EInvalidGraphic.
-class TGraphic : public TObject {
+class VCL_API TGraphic : public TObject {
  public:
   virtual int Width() const = 0;
   virtual int Height() const = 0;

@@ -1,10 +1,11 @@
 #pragma once
 // TGroupBox: a titled frame; its controls are placed from its top-left corner.
 #include "platform/vcl/CustomControl.h"
+#include "platform/vcl/Export.h"
 
 class QGroupBox;
 
-class TGroupBox : public TCustomControl {
+class VCL_API TGroupBox : public TCustomControl {
  public:
   explicit TGroupBox(TComponent* Owner);
   ~TGroupBox() override;

@@ -3,11 +3,12 @@
 // proportion); it repaints whenever its picture changes.
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Picture.h"
 
 class ImageWidget;
 
-class TImage : public TGraphicControl {
+class VCL_API TImage : public TGraphicControl {
  public:
   explicit TImage(TComponent* Owner);
   ~TImage() override;

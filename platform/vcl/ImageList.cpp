@@ -5,10 +5,6 @@
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 
-// The icons live in the platform library's resources; a static library needs
-// them registered by name.
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
-
 namespace {
 
 // The key colour of the clear pixels: a colour no icon uses.
@@ -44,8 +40,6 @@ int TImageList::Add(const TBitmap* image) {
 }
 
 int TImageList::AddResource(const std::string& resource) {
-  static const bool registered = (InitIconResources(), true);
-  (void)registered;
   QImage source(QString::fromStdString(":/" + resource));
   if (source.isNull()) return -1;
   source = source.convertToFormat(QImage::Format_ARGB32);

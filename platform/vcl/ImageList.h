@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "platform/vcl/Component.h"
+#include "platform/vcl/Export.h"
 
 class TBitmap;
 class TCanvas;
 
-class TImageList : public TComponent {
+class VCL_API TImageList : public TComponent {
  public:
   explicit TImageList(TComponent* Owner);
   ~TImageList() override;

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Graphics.h"
 
 class TBitmap;
 
-class EJPEG : public EInvalidGraphic {
+class VCL_API EJPEG : public EInvalidGraphic {
  public:
   using EInvalidGraphic::EInvalidGraphic;
 };
@@ -18,7 +19,7 @@ class EJPEG : public EInvalidGraphic {
 enum TJPEGScale { jsFullSize, jsHalf, jsQuarter, jsEighth };
 enum TJPEGPerformance { jpBestQuality, jpBestSpeed };
 
-class TJPEGImage : public TGraphic {
+class VCL_API TJPEGImage : public TGraphic {
  public:
   TJPEGImage();
   TJPEGImage(const TJPEGImage& other);

@@ -1,12 +1,13 @@
 #pragma once
 // TLabel: a caption on its parent. AutoSize (on by default) fits the label to its text.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/GraphicControl.h"
 
 class QLabel;
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
-class TLabel : public TGraphicControl {
+class VCL_API TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* Owner);
   ~TLabel() override;

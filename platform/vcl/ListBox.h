@@ -5,6 +5,7 @@
 // Canvas(), in the row's rectangle.
 #include <memory>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class QListView;
@@ -14,7 +15,7 @@ class ListModel;
 class ListBoxStrings;
 class ListDelegate;
 
-class TListBox : public TWinControl {
+class VCL_API TListBox : public TWinControl {
  public:
   explicit TListBox(TComponent* Owner);
   ~TListBox() override;

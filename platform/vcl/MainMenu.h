@@ -1,11 +1,12 @@
 #pragma once
 // TMainMenu: the menu bar of a form (TCustomForm::SetMenu).
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Menu.h"
 
 class QMenuBar;
 class MainMenuBar;
 
-class TMainMenu : public TMenu {
+class VCL_API TMainMenu : public TMenu {
  public:
   explicit TMainMenu(TComponent* Owner);
   ~TMainMenu() override;

@@ -3,13 +3,14 @@
 // line; any change of its text from code fires OnChange, as typing does.
 #include <memory>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class QPlainTextEdit;
 class TStrings;
 class MemoStrings;
 
-class TMemo : public TWinControl {
+class VCL_API TMemo : public TWinControl {
  public:
   explicit TMemo(TComponent* Owner);
   ~TMemo() override;

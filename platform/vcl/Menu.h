@@ -1,9 +1,10 @@
 #pragma once
 // TMenu: the base of main and pop-up menus; Items() is the root of the item tree.
 #include "platform/vcl/Component.h"
+#include "platform/vcl/Export.h"
 #include "platform/vcl/MenuItem.h"
 
-class TMenu : public TComponent {
+class VCL_API TMenu : public TComponent {
  public:
   explicit TMenu(TComponent* Owner);
   ~TMenu() override;

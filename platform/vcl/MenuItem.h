@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/Component.h"
+#include "platform/vcl/Export.h"
 #include "platform/vcl/ShortCut.h"
 
 class QAction;
@@ -14,7 +15,7 @@ class QMenu;
 class QWidget;
 class MenuItemLink;
 
-class TMenuItem : public TComponent {
+class VCL_API TMenuItem : public TComponent {
  public:
   explicit TMenuItem(TComponent* Owner);
   // Frees its sub-items, as on the original platform.

@@ -7,6 +7,7 @@
 #include "platform/vcl/CommonDialog.h"
 #include "platform/vcl/ControlTypes.h"
 #include "platform/vcl/DialogService.h"
+#include "platform/vcl/Export.h"
 
 class TStrings;
 class TStringList;
@@ -19,7 +20,7 @@ constexpr TOpenOptions ofReadOnly = 1, ofOverwritePrompt = 2, ofHideReadOnly = 4
                        ofShareAware = 2048, ofNoReadOnlyReturn = 4096, ofNoTestFileCreate = 8192,
                        ofEnableSizing = 0x800000;
 
-class TOpenDialog : public TCommonDialog {
+class VCL_API TOpenDialog : public TCommonDialog {
  public:
   explicit TOpenDialog(TComponent* Owner);
   ~TOpenDialog() override;

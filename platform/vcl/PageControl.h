@@ -5,12 +5,13 @@
 // out as on the original platform: a 20-pixel tab row and a 4-pixel border.
 #include <vector>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class PageControlWidget;
 class TTabSheet;
 
-class TPageControl : public TWinControl {
+class VCL_API TPageControl : public TWinControl {
  public:
   explicit TPageControl(TComponent* Owner);
   ~TPageControl() override;

@@ -1,10 +1,11 @@
 #pragma once
 // TPanel: a bevelled area with an optional caption drawn in it.
 #include "platform/vcl/CustomControl.h"
+#include "platform/vcl/Export.h"
 
 class PanelWidget;
 
-class TPanel : public TCustomControl {
+class VCL_API TPanel : public TCustomControl {
  public:
   explicit TPanel(TComponent* Owner);
   ~TPanel() override;

@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Graphics.h"
 
 class TBitmap;
 
-class TPicture : public TObject {
+class VCL_API TPicture : public TObject {
  public:
   TPicture();
   ~TPicture() override;

@@ -1,12 +1,13 @@
 #pragma once
 // TPopupMenu: a menu shown at a screen point, or by a right click on a control
 // whose PopupMenu it is.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Menu.h"
 
 class QMenu;
 class PopupMenuWidget;
 
-class TPopupMenu : public TMenu {
+class VCL_API TPopupMenu : public TMenu {
  public:
   explicit TPopupMenu(TComponent* Owner);
   ~TPopupMenu() override;

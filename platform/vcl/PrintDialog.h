@@ -1,8 +1,9 @@
 #pragma once
 // TPrintDialog: asks where and how many copies to print.
 #include "platform/vcl/CommonDialog.h"
+#include "platform/vcl/Export.h"
 
-class TPrintDialog : public TCommonDialog {
+class VCL_API TPrintDialog : public TCommonDialog {
  public:
   explicit TPrintDialog(TComponent* Owner) : TCommonDialog(Owner) {}
   bool Execute() override;

@@ -3,7 +3,9 @@
 // which the printing commands print on ("" for the system's default printer).
 #include <string>
 
-class TPrinter {
+#include "platform/vcl/Export.h"
+
+class VCL_API TPrinter {
  public:
   std::string PrinterName() const { return name_; }
   void SetPrinterName(const std::string& name) { name_ = name; }
@@ -12,4 +14,4 @@ class TPrinter {
   std::string name_;
 };
 
-TPrinter* Printer();
+VCL_API TPrinter* Printer();

@@ -1,12 +1,13 @@
 #pragma once
 // TProgressBar: StepIt past Max starts over from Min, as on the original platform.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class QProgressBar;
 
 enum TProgressBarOrientation { pbHorizontal, pbVertical };
 
-class TProgressBar : public TWinControl {
+class VCL_API TProgressBar : public TWinControl {
  public:
   explicit TProgressBar(TComponent* Owner);
   ~TProgressBar() override;

@@ -2,11 +2,12 @@
 // TRadioButton: the radio buttons of one parent exclude each other. Checking one
 // from code fires its OnClick (unchecking fires nothing); a click on a checked
 // one does nothing.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class QRadioButton;
 
-class TRadioButton : public TWinControl {
+class VCL_API TRadioButton : public TWinControl {
  public:
   explicit TRadioButton(TComponent* Owner);
   ~TRadioButton() override;

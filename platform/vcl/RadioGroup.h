@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/vcl/CustomControl.h"
+#include "platform/vcl/Export.h"
 
 class QGroupBox;
 class QRadioButton;
 class TStrings;
 class TStringList;
 
-class TRadioGroup : public TCustomControl {
+class VCL_API TRadioGroup : public TCustomControl {
  public:
   explicit TRadioGroup(TComponent* Owner);
   ~TRadioGroup() override;

@@ -1,8 +1,9 @@
 #pragma once
 // TSaveDialog: choosing the file to save to.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/OpenDialog.h"
 
-class TSaveDialog : public TOpenDialog {
+class VCL_API TSaveDialog : public TOpenDialog {
  public:
   // A save dialog asks before it replaces a file, unless told otherwise.
   explicit TSaveDialog(TComponent* Owner) : TOpenDialog(Owner) { OptionsRef() |= ofOverwritePrompt; }

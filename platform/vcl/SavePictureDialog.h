@@ -1,8 +1,9 @@
 #pragma once
 // TSavePictureDialog: a save dialog whose filter starts with the picture formats.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/SaveDialog.h"
 
-class TSavePictureDialog : public TSaveDialog {
+class VCL_API TSavePictureDialog : public TSaveDialog {
  public:
   explicit TSavePictureDialog(TComponent* Owner) : TSaveDialog(Owner) {
     SetFilter("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg)|*.jpg|"

@@ -13,10 +13,6 @@
 
 TScreen* Screen = new TScreen;
 
-// The cursor pictures live in the platform library's resources; a static library
-// needs them registered by name.
-static void InitCursorResources() { Q_INIT_RESOURCE(cursors); }
-
 namespace {
 
 Qt::CursorShape StandardShape(int n) {
@@ -135,8 +131,6 @@ TWinControl* TScreen::ActiveControl() const {
 
 HCURSOR LoadCursor(HINSTANCE, const char* resourceName) {
   if (!resourceName || !*resourceName) return nullptr;
-  static const bool registered = (InitCursorResources(), true);
-  (void)registered;
   const QString name = QString::fromUtf8(resourceName).toUpper();
   static QHash<QString, QCursor*> loaded;
   if (auto it = loaded.find(name); it != loaded.end()) return it.value();

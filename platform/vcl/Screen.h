@@ -4,11 +4,12 @@
 
 #include "platform/vcl/Component.h"
 #include "platform/vcl/ControlTypes.h"
+#include "platform/vcl/Export.h"
 
 class TCustomForm;
 class TWinControl;
 
-class TScreen : public TComponent {
+class VCL_API TScreen : public TComponent {
  public:
   TScreen();
 
@@ -38,4 +39,4 @@ class TScreen : public TComponent {
   bool overriding_ = false;
 };
 
-extern TScreen* Screen;
+extern VCL_API TScreen* Screen;

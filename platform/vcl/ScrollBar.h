@@ -1,11 +1,12 @@
 #pragma once
 // TScrollBar: a stand-alone scroll bar. Position set from code fires OnChange
 // when it changes; the user's scrolling fires OnScroll, then OnChange.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class QScrollBar;
 
-class TScrollBar : public TWinControl {
+class VCL_API TScrollBar : public TWinControl {
  public:
   explicit TScrollBar(TComponent* Owner);
   ~TScrollBar() override;

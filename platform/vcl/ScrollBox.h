@@ -5,10 +5,11 @@
 
 #include "platform/vcl/ControlScrollBar.h"
 #include "platform/vcl/CustomControl.h"
+#include "platform/vcl/Export.h"
 
 class QScrollArea;
 
-class TScrollBox : public TCustomControl {
+class VCL_API TScrollBox : public TCustomControl {
  public:
   explicit TScrollBox(TComponent* Owner);
   ~TScrollBox() override;

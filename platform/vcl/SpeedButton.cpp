@@ -15,10 +15,6 @@
 
 using namespace vcl_internal;
 
-// Our own button pictures live in the platform library's resources; a static
-// library needs them registered by name.
-static void InitButtonResources() { Q_INIT_RESOURCE(boutons); }
-
 namespace {
 
 // Without a desktop (another window manager, the offscreen platform) Qt may
@@ -28,7 +24,6 @@ void PrepareIconThemes() {
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
-  InitButtonResources();
   QStringList paths = QIcon::themeSearchPaths();
   const auto add = [&](const QString& folder) {
     if (!folder.isEmpty() && !paths.contains(folder) && QDir(folder).exists()) paths << folder;

@@ -1,12 +1,13 @@
 #pragma once
 // TSpeedButton: a tool button. With a GroupIndex it stays down; the buttons of a
 // parent with the same GroupIndex release each other. Setting Down fires nothing.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/GraphicControl.h"
 
 class QToolButton;
 class TBitmap;
 
-class TSpeedButton : public TGraphicControl {
+class VCL_API TSpeedButton : public TGraphicControl {
  public:
   explicit TSpeedButton(TComponent* Owner);
   ~TSpeedButton() override;

@@ -2,11 +2,12 @@
 // TStringList: a TStrings that holds its own texts, optionally sorted.
 #include <functional>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Strings.h"
 
 enum TDuplicates { dupIgnore, dupAccept, dupError };
 
-class TStringList : public TStrings {
+class VCL_API TStringList : public TStrings {
  public:
   TStringList() = default;
 

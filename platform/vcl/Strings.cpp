@@ -8,8 +8,8 @@
 #include <QStringDecoder>
 
 #include "platform/vcl/Exception.h"
+#include "platform/win32/Files.h"
 #include "platform/win32/Paths.h"
-#include "platform/win32/detail/AtomicWrite.h"
 
 namespace {
 
@@ -224,6 +224,6 @@ void TStrings::LoadFromFile(const std::string& path) {
 void TStrings::SaveToFile(const std::string& path) const {
   // The one atomic writer, whose temporary files the start-up clean-up knows.
   const std::string text = Text();
-  if (!win32::detail::WriteFileAtomically(win32::MapPath(path), text.data(), text.size()))
+  if (!win32::WriteFileAtomically(win32::MapPath(path), text.data(), text.size()))
     throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(errno));
 }

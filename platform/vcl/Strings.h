@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/Export.h"
 #include "platform/vcl/Types.h"
 
-class TStrings : public TObject {
+class VCL_API TStrings : public TObject {
  public:
   TStrings() = default;
   TStrings(const TStrings&) = delete;

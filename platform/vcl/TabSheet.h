@@ -1,11 +1,12 @@
 #pragma once
 // TTabSheet: one page of a TPageControl. TabVisible hides the page's tab (the
 // page stays in Pages and can still be the active one).
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class TPageControl;
 
-class TTabSheet : public TWinControl {
+class VCL_API TTabSheet : public TWinControl {
  public:
   explicit TTabSheet(TComponent* Owner);
   ~TTabSheet() override;

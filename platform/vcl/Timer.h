@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "platform/vcl/Component.h"
+#include "platform/vcl/Export.h"
 
 class TimerLink;
 
-class TTimer : public TComponent {
+class VCL_API TTimer : public TComponent {
  public:
   explicit TTimer(TComponent* Owner);
   ~TTimer() override;

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-class TObject {
+#include "platform/vcl/Export.h"
+
+class VCL_API TObject {
  public:
   virtual ~TObject() = default;
 };
@@ -25,10 +27,10 @@ constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000,
                  clWhite = 0xFFFFFF, clBtnFace = static_cast<TColor>(0xFF00000F),
                  clWindow = static_cast<TColor>(0xFF000005), clNone = 0x1FFFFFFF;
 
-struct TPoint {
+struct VCL_API TPoint {
   int x = 0, y = 0;
 };
-struct TRect {
+struct VCL_API TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   int Width() const { return Right - Left; }
   int Height() const { return Bottom - Top; }

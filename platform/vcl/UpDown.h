@@ -3,11 +3,12 @@
 // Position set from code fires nothing; the user's click fires OnChanging, then
 // OnClick. With an Associate the field beside it shows the position and is read
 // back as the position.
+#include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
 class UpDownWidget;
 
-class TUpDown : public TWinControl {
+class VCL_API TUpDown : public TWinControl {
  public:
   explicit TUpDown(TComponent* Owner);
   ~TUpDown() override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/vcl/ControlTypes.h"
+#include "platform/vcl/Export.h"
 
 class TControl;
 class TComboBox;
@@ -21,35 +22,35 @@ class TRadioGroup;
 
 namespace UserInput {
 
-void Click(TControl* control, int x = -1, int y = -1);
-void DoubleClick(TControl* control, int x = -1, int y = -1);
+VCL_API void Click(TControl* control, int x = -1, int y = -1);
+VCL_API void DoubleClick(TControl* control, int x = -1, int y = -1);
 // Press, release and the context-menu request that follows, as the desktop sends them.
-void RightClick(TControl* control, int x = -1, int y = -1);
-void MouseDown(TControl* control, TMouseButton button, int x, int y, TShiftState shift = 0);
-void MouseMove(TControl* control, int x, int y, TShiftState shift = 0);
-void MouseUp(TControl* control, TMouseButton button, int x, int y, TShiftState shift = 0);
+VCL_API void RightClick(TControl* control, int x = -1, int y = -1);
+VCL_API void MouseDown(TControl* control, TMouseButton button, int x, int y, TShiftState shift = 0);
+VCL_API void MouseMove(TControl* control, int x, int y, TShiftState shift = 0);
+VCL_API void MouseUp(TControl* control, TMouseButton button, int x, int y, TShiftState shift = 0);
 // A key press and release on the control (its focused part); `text` is what the key types.
-void Key(TControl* control, WORD virtualKey, TShiftState shift = 0, const std::string& text = "");
+VCL_API void Key(TControl* control, WORD virtualKey, TShiftState shift = 0, const std::string& text = "");
 // Types each character of `text` into the control.
-void Type(TControl* control, const std::string& text);
-void ChooseItem(TComboBox* combo, int index);
-void ChooseRow(TListBox* list, int row);
-void ToggleCheck(TCheckListBox* list, int row);
-void ChooseTab(TPageControl* pages, int tabIndex);
-void ChooseRadioItem(TRadioGroup* group, int index);
-void ClickMenuItem(TMenuItem* item);
+VCL_API void Type(TControl* control, const std::string& text);
+VCL_API void ChooseItem(TComboBox* combo, int index);
+VCL_API void ChooseRow(TListBox* list, int row);
+VCL_API void ToggleCheck(TCheckListBox* list, int row);
+VCL_API void ChooseTab(TPageControl* pages, int tabIndex);
+VCL_API void ChooseRadioItem(TRadioGroup* group, int index);
+VCL_API void ClickMenuItem(TMenuItem* item);
 // Opens the item's sub-menu, as pointing at the item does.
-void OpenSubMenu(TMenuItem* item);
-void ClickArrow(TUpDown* upDown, TUDBtnType button);
-void Scroll(TScrollBar* bar, TScrollCode code);
+VCL_API void OpenSubMenu(TMenuItem* item);
+VCL_API void ClickArrow(TUpDown* upDown, TUDBtnType button);
+VCL_API void Scroll(TScrollBar* bar, TScrollCode code);
 // The window's close box.
-void CloseBox(TCustomForm* form);
+VCL_API void CloseBox(TCustomForm* form);
 // The user drags the window's border: its inside becomes width x height.
-void ResizeWindow(TCustomForm* form, int width, int height);
+VCL_API void ResizeWindow(TCustomForm* form, int width, int height);
 // Local files dropped from the desktop onto the form (onto `over`, one of its
 // controls, when given).
-void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over = nullptr);
+VCL_API void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over = nullptr);
 // Runs the event loop for about `ms` milliseconds (timers tick meanwhile).
-void Wait(int ms);
+VCL_API void Wait(int ms);
 
 }  // namespace UserInput

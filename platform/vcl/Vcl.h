@@ -47,7 +47,7 @@
 #include "platform/vcl/TabSheet.h"
 #include "platform/vcl/Timer.h"
 #include "platform/vcl/UpDown.h"
-#include "platform/win32/DroppedFiles.h"
+#include "platform/vcl/DroppedFiles.h"
 #if __has_include("platform/vcl/Image.h")
 #include "platform/vcl/Image.h"
 #endif

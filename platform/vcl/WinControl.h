@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "platform/vcl/Control.h"
+#include "platform/vcl/Export.h"
 
-class TWinControl : public TControl {
+class VCL_API TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* Owner);
   ~TWinControl() override;

@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/Export.h"
 
 class TCustomForm;
 
-class TWindowCanvas {
+class VCL_API TWindowCanvas {
  public:
   explicit TWindowCanvas(TCustomForm* form);
   ~TWindowCanvas();

@@ -2,25 +2,27 @@
 // The clock and pauses, behind seams so tests can set the date and run pauses at zero length.
 #include <functional>
 
+#include "platform/win32/Export.h"
+
 namespace win32 {
 
-struct LocalTime {
+struct WIN32_API LocalTime {
   int year, month, day, hour, minute, second, millisecond;
 };
 
 // Days since 30 December 1899, the time of day as the fraction.
 using TDateTime = double;
 
-LocalTime Now();
-TDateTime NowAsDateTime();
-TDateTime ToDateTime(const LocalTime& t);
-LocalTime FromDateTime(TDateTime d);
+WIN32_API LocalTime Now();
+WIN32_API TDateTime NowAsDateTime();
+WIN32_API TDateTime ToDateTime(const LocalTime& t);
+WIN32_API LocalTime FromDateTime(TDateTime d);
 
 // Tests: a fixed clock (or nullptr to go back to the real one).
-void SetClockForTests(std::function<LocalTime()> clock);
+WIN32_API void SetClockForTests(std::function<LocalTime()> clock);
 
 // Pauses the calling thread (the Win32 Sleep); zero length while tests ask so.
-void Sleep(unsigned milliseconds);
-void SetPausesForTests(bool zeroLength);
+WIN32_API void Sleep(unsigned milliseconds);
+WIN32_API void SetPausesForTests(bool zeroLength);
 
 }  // namespace win32

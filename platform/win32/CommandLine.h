@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/Export.h"
+
 namespace win32 {
 
 // The arguments after the program's name, as the process received them.
-std::vector<std::string> ProgramArguments();
+WIN32_API std::vector<std::string> ProgramArguments();
 
 // Tests: the arguments to report (nullptr: the real ones).
-void SetProgramArgumentsForTests(const std::vector<std::string>* arguments);
+WIN32_API void SetProgramArgumentsForTests(const std::vector<std::string>* arguments);
 
 }  // namespace win32

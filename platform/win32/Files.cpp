@@ -17,6 +17,10 @@
 #include "platform/win32/detail/NativeFolders.h"
 
 namespace win32 {
+
+bool WriteFileAtomically(const std::string& native, const void* data, std::size_t size, unsigned mode) {
+  return detail::WriteFileAtomically(native, data, size, mode);
+}
 namespace {
 
 // The program's folders hold mail, addresses and clients' pictures: the user's alone.

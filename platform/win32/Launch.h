@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/Export.h"
 #include "platform/win32/Launcher.h"
 #include "platform/win32/RecordingLauncher.h"
 
@@ -22,7 +23,7 @@ constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_NORMAL = 1, SW_SHOWMINIMIZED = 
 // after it 2n backslashes before a quote give n and the quote groups, 2n+1
 // give n and a literal quote, other backslashes are plain; "" inside quotes is
 // a literal quote. Leading blanks are skipped.
-std::vector<std::string> SplitCommandLine(const std::string& commandLine);
+WIN32_API std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
 // The native program a command line's program name stands for, "" when none:
 // "Brisane1.exe" (any case) is this very program; the project's siblings
@@ -30,19 +31,19 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 // Windows path goes through MapPath (and, when nothing is there, its ".exe"
 // name is looked up as below); any other name, without its ".exe", is looked up beside
 // this program, then in the current folder, then on PATH.
-std::string ResolveProgram(const std::string& name);
+WIN32_API std::string ResolveProgram(const std::string& name);
 
 // Starts a command line without waiting: > 31 when started; 2 when the line is
 // empty or names no program; 11 when the program could not be run. Arguments
 // that are absolute Windows paths are mapped, since the started program is native.
-int WinExec(const std::string& commandLine, int showCmd);
+WIN32_API int WinExec(const std::string& commandLine, int showCmd);
 
 // As WinExec, with the arguments given one by one (a file name holding blanks
 // or ';' stays one argument, unchanged). `program` is a program path or name
 // as a settings slot holds it (blanks allowed); when it names no program as a
 // whole, it is split as a command line and its words come before `arguments`.
 // `directory` ("" for the current folder) is a program path. > 31 when started.
-int WinExecArgs(const std::string& program, const std::vector<std::string>& arguments,
+WIN32_API int WinExecArgs(const std::string& program, const std::vector<std::string>& arguments,
                 const std::string& directory);
 
 // "open" (or no verb) of an http, https or mailto address, or of an existing
@@ -51,25 +52,25 @@ int WinExecArgs(const std::string& program, const std::vector<std::string>& argu
 // starts it with `parameters` split into arguments, in `directory`. Other address schemes are
 // refused. > 32 when started; 2 when nothing was found or it could not start;
 // 31 for a refused scheme or a verb with nothing to run.
-int ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
+WIN32_API int ShellExecute(const std::string& verb, const std::string& file, const std::string& parameters,
                  const std::string& directory, int showCmd);
 
 // Told when the desktop's opener could not start because no such program is
 // on the PATH: the program's name and the Debian package that brings it. The
 // program installs one that tells the user in their language.
 using OpenerMissingNotice = std::function<void(const std::string& program, const std::string& package)>;
-void SetOpenerMissingNotice(OpenerMissingNotice notice);
+WIN32_API void SetOpenerMissingNotice(OpenerMissingNotice notice);
 
 // Tests: the launcher that receives the starts (nullptr: the real one), and
 // the folder taken as the one of this program's binary ("" for the real one).
-void SetLauncherForTests(Launcher* launcher);
-void SetProgramFolderForTests(const std::string& folder);
+WIN32_API void SetLauncherForTests(Launcher* launcher);
+WIN32_API void SetProgramFolderForTests(const std::string& folder);
 
 // The real launcher's housekeeping: collects ended children; how many still run.
-std::size_t ReapChildren();
+WIN32_API std::size_t ReapChildren();
 
 // This program's own binary, and its folder.
-std::string OwnExecutable();
-std::string ProgramFolder();
+WIN32_API std::string OwnExecutable();
+WIN32_API std::string ProgramFolder();
 
 }  // namespace win32

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/Export.h"
+
 namespace win32 {
 
-class Launcher {
+class WIN32_API Launcher {
  public:
   virtual ~Launcher() = default;
   // Starts argv[0] (a native path or a name looked up on PATH) with the rest as

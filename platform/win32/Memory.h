@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/win32/Export.h"
+
 namespace win32 {
 
 // Bytes the process may still take: the system's available memory
 // (MemAvailable), bounded by what the address-space limit (RLIMIT_AS) leaves.
-std::uint64_t AvailableVirtualMemory();
+WIN32_API std::uint64_t AvailableVirtualMemory();
 
 // Tests: a fixed measure (nullptr: the real one).
-void SetMemoryStatusForTests(std::function<std::uint64_t()> status);
+WIN32_API void SetMemoryStatusForTests(std::function<std::uint64_t()> status);
 
 }  // namespace win32

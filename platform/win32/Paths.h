@@ -3,6 +3,8 @@
 // folder or absolute with a drive letter) mapped to native Linux paths.
 #include <string>
 
+#include "platform/win32/Export.h"
+
 namespace win32 {
 
 // "C:\Windows\System32\x" and "C:\x" (settings stores) -> $XDG_CONFIG_HOME/ostrel/x;
@@ -15,30 +17,30 @@ namespace win32 {
 // the drive. A single name at the root of C is a settings store only when it has
 // an extension ("C:\initialise22.bin"); "C:\poubelle" is a folder of drive C.
 // A trailing separator is kept as '/'. A path starting with '\' is on drive C.
-std::string MapPath(const std::string& windowsPath);
+WIN32_API std::string MapPath(const std::string& windowsPath);
 
 // True for "X:..." and "\..." paths, the ones MapPath moves elsewhere.
-bool IsWindowsAbsolutePath(const std::string& path);
+WIN32_API bool IsWindowsAbsolutePath(const std::string& path);
 
 // Creates, when missing, the folder that stands for the Windows drive or system
 // folder the path lies in (the configuration folder, the scratch folder's home,
 // drives/x), as those always exist on the original platform. Deeper folders are
 // not created: a write into a missing folder fails there as it did. Relative
 // and native paths need nothing. False when the folder could not be made.
-bool EnsureParentFolder(const std::string& path);
+WIN32_API bool EnsureParentFolder(const std::string& path);
 
 // The private home of the scratch folders ($XDG_CACHE_HOME/ostrel, default
 // ~/.cache/ostrel), created 0700 when missing; "C:\PROV" is its "prov".
-std::string ScratchFolder();
+WIN32_API std::string ScratchFolder();
 
 // $XDG_DATA_HOME/ostrel/drives (default ~/.local/share/ostrel/drives); not created.
-std::string DrivesFolder();
+WIN32_API std::string DrivesFolder();
 
 // The user's configuration folder ($XDG_CONFIG_HOME/ostrel), created 0700 when missing.
-std::string ConfigFolder();
+WIN32_API std::string ConfigFolder();
 
 // True when the original's system folder "C:\Windows\System32\" has a place here
 // (always: it maps to the configuration folder).
-bool SystemFolderExists();
+WIN32_API bool SystemFolderExists();
 
 }  // namespace win32

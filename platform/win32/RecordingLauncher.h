@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/Export.h"
 #include "platform/win32/Launcher.h"
 
 namespace win32 {
 
-class RecordingLauncher : public Launcher {
+class WIN32_API RecordingLauncher : public Launcher {
  public:
   struct Call {
     std::vector<std::string> argv;

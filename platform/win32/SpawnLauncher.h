@@ -4,11 +4,12 @@
 
 #include <vector>
 
+#include "platform/win32/Export.h"
 #include "platform/win32/Launcher.h"
 
 namespace win32 {
 
-class SpawnLauncher : public Launcher {
+class WIN32_API SpawnLauncher : public Launcher {
  public:
   bool Start(const std::vector<std::string>& argv, const std::string& workingDir) override;
 

@@ -24,7 +24,8 @@ TEST_F(ProjetsEtat, TitleAndDocumentWordFollowTheLanguageAndAnUnknownOneKeepsThe
     langue_interface = langue;
     f().affiche_etat_fenetre(nullptr);
     EXPECT_EQ(f().Caption(), titre);
-    if (mot()) EXPECT_EQ(mot()->Caption(), mots[langue]);
+    ASSERT_NE(mot(), nullptr);
+    EXPECT_EQ(mot()->Caption(), mots[langue]);
   }
   langue_interface = 2;
   f().affiche_etat_fenetre(nullptr);
@@ -32,7 +33,8 @@ TEST_F(ProjetsEtat, TitleAndDocumentWordFollowTheLanguageAndAnUnknownOneKeepsThe
   langue_interface = 7;
   f().affiche_etat_fenetre(nullptr);
   EXPECT_EQ(f().Caption(), "robe.bmp");
-  if (mot()) EXPECT_EQ(mot()->Caption(), "documento");
+  ASSERT_NE(mot(), nullptr);
+  EXPECT_EQ(mot()->Caption(), "documento");
 }
 
 TEST_F(ProjetsEtat, TheProjectAndTheToolsAreResetAndTheCollectionsListComesToTheFront) {

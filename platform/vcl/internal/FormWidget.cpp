@@ -9,7 +9,7 @@
 
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/EventDispatch.h"
-#include "platform/win32/DroppedFiles.h"
+#include "platform/vcl/DroppedFiles.h"
 
 FormWidget::FormWidget(TCustomForm* form) : form_(form), client_(new QWidget(this)) {
   client_->setMouseTracking(true);

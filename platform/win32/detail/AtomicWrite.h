@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/win32/Export.h"
+
 namespace win32::detail {
 
 // Writes `size` bytes to a hidden temporary file in the target's folder, syncs
@@ -16,15 +18,15 @@ bool WriteFileAtomically(const std::string& native, const void* data, std::size_
 // A fresh hidden temporary file beside `native`, open for writing; -1 on failure.
 // Its name carries a mark and our pid, ".<name>.ostrel-tmp.<pid>.XXXXXX", so
 // that the next start can tell a left-over of a crashed write from anything else.
-int CreateTemporaryBeside(const std::string& native, std::string& temporaryPath);
+WIN32_API int CreateTemporaryBeside(const std::string& native, std::string& temporaryPath);
 
 // The name of a temporary file beside `native` for the process `pid`, ending in
 // "XXXXXX" for mkstemp and mkdtemp; the target's name is shortened when the
 // whole would not fit a file name.
-std::string TemporaryPattern(const std::string& native, long pid);
+WIN32_API std::string TemporaryPattern(const std::string& native, long pid);
 
 // The pid a name made by TemporaryPattern carries; -1 for any other name.
-long TemporaryOwner(const std::string& name);
+WIN32_API long TemporaryOwner(const std::string& name);
 
 // Syncs and closes `fd`, then renames `temporaryPath` over `native`; removes
 // the temporary file on failure.

@@ -17,7 +17,7 @@
 #include "shell/Globales.h"
 #include "shell/TForm12.h"
 #include "tests/shell/langues/LanguesTest.h"
-#include "tests/shell/langues/ServeurHttp.h"
+#include "tests/support/ServeurHttp.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;

@@ -1,4 +1,4 @@
-#include "platform/win32/DroppedFiles.h"
+#include "platform/vcl/DroppedFiles.h"
 
 #include <cstring>
 #include <set>

@@ -1,5 +1,5 @@
 #pragma once
-// A local web server for the help tests: Debian's python3 http.server on a
+// A local web server for tests (the help pages): Debian's python3 http.server on a
 // free port of 127.0.0.1, serving one folder; stopped when it goes.
 #include <fcntl.h>
 #include <netinet/in.h>

@@ -1,0 +1,36 @@
+# The layering rules of the includes, run as a test:
+# - code outside platform/ and the public headers of platform/ include no
+#   outside library (Qt, libjpeg, libsodium, zlib, libcurl, minizip);
+# - win32 and jpeg include nothing of vcl (they sit under it).
+# Usage: cmake -DROOT=<source folder> -P CheckLayerIncludes.cmake
+set(outside "#include[ \t]*<(Q[A-Za-z]*|qt[a-z]*/|jpeglib|jerror|jconfig|sodium|zlib|zconf|curl/|minizip/|zip\\.h|unzip\\.h)")
+set(faults "")
+
+function(scan files pattern why)
+  foreach(f ${files})
+    file(STRINGS ${f} hits REGEX "${pattern}")
+    foreach(h ${hits})
+      file(RELATIVE_PATH rel ${ROOT} ${f})
+      string(STRIP "${h}" h)
+      set(faults "${faults}\n  ${rel}: ${h} (${why})" PARENT_SCOPE)
+    endforeach()
+  endforeach()
+endfunction()
+
+set(system "")
+foreach(folder shell workbooks editor mail archive programs corriv pellago quindel plugins editions tests bench)
+  file(GLOB_RECURSE found ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  list(APPEND system ${found})
+endforeach()
+scan("${system}" "${outside}" "outside library outside platform/")
+
+file(GLOB_RECURSE public ${ROOT}/platform/*.h)
+list(FILTER public EXCLUDE REGEX "/(internal|detail)/")
+scan("${public}" "${outside}" "outside library in a public header")
+
+file(GLOB_RECURSE lower ${ROOT}/platform/win32/* ${ROOT}/platform/jpeg/*)
+scan("${lower}" "#include[ \t]*\"platform/vcl/" "win32 and jpeg sit under vcl")
+
+if(faults)
+  message(FATAL_ERROR "Includes that break the layers:${faults}")
+endif()
