@@ -90,9 +90,15 @@ class GardeDessin : public ProjetsTest {
   }
   void verifie_dessin(const Cas& c) {
     EXPECT_EQ(image_modifiee, c.garde ? 1 : 0) << c.nom;
-    if (c.garde) EXPECT_EQ(f().Image1->Canvas()->Pixels(2, 2), jaune) << c.nom;
-    if (c.reponse == Reponse::OuiEnregistre) EXPECT_EQ(lit_image(robe()).Canvas()->Pixels(2, 2), jaune) << c.nom;
-    if (c.reponse == Reponse::Non) EXPECT_EQ(lit_image(robe()).Canvas()->Pixels(2, 2), rouge) << c.nom;
+    if (c.garde) {
+      EXPECT_EQ(f().Image1->Canvas()->Pixels(2, 2), jaune) << c.nom;
+    }
+    if (c.reponse == Reponse::OuiEnregistre) {
+      EXPECT_EQ(lit_image(robe()).Canvas()->Pixels(2, 2), jaune) << c.nom;
+    }
+    if (c.reponse == Reponse::Non) {
+      EXPECT_EQ(lit_image(robe()).Canvas()->Pixels(2, 2), rouge) << c.nom;
+    }
   }
 };
 

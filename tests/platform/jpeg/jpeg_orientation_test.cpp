@@ -45,6 +45,7 @@ jpeg::RgbImage Texture(int w, int h) {
 std::vector<std::uint8_t> Segments(int orientation, bool big) {
   std::vector<std::uint8_t> tiff = big ? std::vector<std::uint8_t>{'M', 'M', 0, 42, 0, 0, 0, 8}
                                        : std::vector<std::uint8_t>{'I', 'I', 42, 0, 8, 0, 0, 0};
+  tiff.reserve(64);
   const auto u16 = [&](int v) {
     if (big) {
       tiff.push_back(static_cast<std::uint8_t>(v >> 8));

@@ -70,7 +70,7 @@ TEST(Win32Secrets, EachProtectionHasItsOwnReferenceAndForgettingOneKeepsTheOther
 // A damaged or emptied key is kept aside, never deleted; a password protected
 // afterwards is kept under a new key, and the old references reveal nothing.
 TEST(Win32Secrets, ADamagedKeyIsSetAsideAndANewOneKeepsTheNextPassword) {
-  for (const std::string damage : {std::string("short"), std::string(), std::string(64, 'x')}) {
+  for (const std::string& damage : {std::string("short"), std::string(), std::string(64, 'x')}) {
     TempHome home;
     const std::string old = win32::ProtectSecret("ancien");
     const std::string key = home.config + "/ostrel/secrets.key";

@@ -99,6 +99,8 @@ TEST(Win32Slots, APathThatDoesNotFitIsRefusedAndTheFieldKept) {
     std::memcpy(field.data(), "old", 4);
     EXPECT_EQ(win32::SetPathSlot(field.data(), field.size(), r.path), r.fits) << r.path;
     EXPECT_EQ(std::string(field.data()), r.bytes) << r.path;
-    if (r.fits) EXPECT_EQ(win32::GetSlot(field.data(), field.size()), r.path);
+    if (r.fits) {
+      EXPECT_EQ(win32::GetSlot(field.data(), field.size()), r.path);
+    }
   }
 }
