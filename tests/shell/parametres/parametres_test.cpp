@@ -14,31 +14,16 @@
 #include "shell/TForm2.h"
 #include "shell/TextesForm2.h"
 #include "shell/stores/CarnetClients.h"
+#include "tests/shell/parametres/ParametresTest.h"
 #include "tests/support/FenetreTest.h"
 
 using namespace ostrel;
 
 namespace {
 
-class Parametres : public ostrel_test::FenetreTest {
+class Parametres : public ostrel_test::ParametresTest {
  protected:
-  // Opens the window from the menu; `fn` acts on it while it is shown.
-  void ouvre(TForm1& f, std::function<void(TForm2&)> fn) {
-    repondeur.ExpectShowModal("Form2", [&](TCustomForm* vue) {
-      auto* p = dynamic_cast<TForm2*>(vue);
-      ASSERT_NE(p, nullptr);
-      fn(*p);
-    });
-    auto* item = dynamic_cast<TMenuItem*>(f.FindComponent("Paramtre1"));
-    ASSERT_NE(item, nullptr);
-    item->Click();
-  }
-  template <class T>
-  static T* c(TForm2& p, const char* nom) {
-    auto* x = dynamic_cast<T*>(p.FindComponent(nom));
-    EXPECT_NE(x, nullptr) << nom;
-    return x;
-  }
+  // These tests press the buttons from code, enabled or not.
   static void clique(TForm2& p, const char* nom) { c<TSpeedButton>(p, nom)->Click(); }
 };
 
