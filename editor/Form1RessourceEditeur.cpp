@@ -6,19 +6,6 @@
 
 namespace ostrel {
 
-namespace {
-
-// A component without a parent control (dialogs), created once.
-template <class T>
-T* composant(TComponent* owner, const char* name) {
-  if (auto* existant = dynamic_cast<T*>(owner->FindComponent(name))) return existant;
-  auto* c = new T(owner);
-  c->SetName(name);
-  return c;
-}
-
-}  // namespace
-
 void TForm1::cree_ressource_editeur() {
   // The drawing view and the two other pages' pictures share its mouse handlers.
   Image1->SetStretch(true);
@@ -58,7 +45,6 @@ void TForm1::cree_ressource_editeur() {
   SpeedButton151->SetCaption("A4");
   SpeedButton151->SetHint("Ajustement de la photo au format 470 x 650");
   SpeedButton151->OnClick = [this](TObject* s) { Reduction470_650(s); };
-  SpeedButton64 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton64", 44, 560, 33, 33);
   SpeedButton27 = cree<TSpeedButton>(this, TabSheet14, "SpeedButton27", 116, 560, 33, 33);
   SpeedButton27->SetCaption("PP");
   SpeedButton27->SetHint("Réplication d'une zone");
@@ -74,9 +60,7 @@ void TForm1::cree_ressource_editeur() {
   SpeedButton18->OnClick = [this](TObject* s) { SpeedButton18Click(s); };
   PageControl13->OnEnter = [this](TObject* s) { MemorisingofimageN21Click(s); };
 
-  // Size of the view's picture and the reception's progress, beside the view.
-  Label88 = cree<TLabel>(this, TabSheet21, "Label88", 500, 442, 40, 13);
-  Label90 = cree<TLabel>(this, TabSheet21, "Label90", 560, 442, 40, 13);
+  // The reception's progress, beside the view.
   ProgressBar1 = cree<TProgressBar>(this, TabSheet21, "ProgressBar1", 500, 480, 240, 16);
   ProgressBar1->SetVisible(false);
 
@@ -94,17 +78,13 @@ void TForm1::cree_ressource_editeur() {
   Image10 = cree<TImage>(this, TabSheet6, "Image10", 0, 0, 470, 650);
   Image10->SetStretch(true);
 
-  // Menu "Actions".
-  Copierlimagedanslepressepapier1 = article(this, Actions1, "Copierlimagedanslepressepapier1",
-                                            "Copier l'image dans le presse papier");
+  // Menu "Actions", built with the menu bar.
+  Copierlimagedanslepressepapier1 = trouve<TMenuItem>(this, "Copierlimagedanslepressepapier1");
   Copierlimagedanslepressepapier1->OnClick = [this](TObject* s) {
     Copierlimagedanslepressepapier1Click(s);
   };
-  Rceptiondupressepapier1 =
-      article(this, Actions1, "Rceptiondupressepapier1", "Réception du presse papier");
-  Rceptionducontenudupressepapier1 =
-      article(this, Rceptiondupressepapier1, "Rceptionducontenudupressepapier1",
-              "Réception du contenu du presse papier");
+  Rceptiondupressepapier1 = trouve<TMenuItem>(this, "Rceptiondupressepapier1");
+  Rceptionducontenudupressepapier1 = trouve<TMenuItem>(this, "Rceptionducontenudupressepapier1");
   Rceptionducontenudupressepapier1->OnClick = [this](TObject* s) {
     Rceptionducontenudupressepapier1Click(s);
   };
@@ -114,21 +94,18 @@ void TForm1::cree_ressource_editeur() {
   RceptionPhotoshopA41 = article(this, Rceptiondupressepapier1, "RceptionPhotoshopA41",
                                  "Photoshop (A4) -> Velmora (A4)");
   RceptionPhotoshopA41->OnClick = [this](TObject* s) { RceptionPhotoshopA41Click(s); };
-  N2ffacertoutelimage1 = article(this, Actions1, "N2ffacertoutelimage1", "Effacer toute l'image");
-  Effacerladerniermodification1 = article(this, N2ffacertoutelimage1,
-                                          "Effacerladerniermodification1",
-                                          "Effacer la dernier modification");
+  N2ffacertoutelimage1 = trouve<TMenuItem>(this, "N2ffacertoutelimage1");
+  Effacerladerniermodification1 = trouve<TMenuItem>(this, "Effacerladerniermodification1");
   Effacerladerniermodification1->OnClick = [this](TObject* s) {
     Effacerladerniermodification1Click(s);
   };
-  RestitutiondelEffacement1 = article(this, N2ffacertoutelimage1, "RestitutiondelEffacement1",
-                                      "Restitution de l'Effacement");
+  RestitutiondelEffacement1 = trouve<TMenuItem>(this, "RestitutiondelEffacement1");
   RestitutiondelEffacement1->OnClick = [this](TObject* s) { RestitutiondelEffacement1Click(s); };
 
-  // The view's pop-up menu: new drawing, saving under a name, memorised pictures.
+  // The view's pop-up menu: new drawing (the project slice binds it, to offer
+  // saving the changed drawing first), saving under a name, memorised pictures.
   Fichiers2 = article(this, PopupMenu1->Items(), "Fichiers2", "Les Fichiers");
   Nouveau2 = article(this, Fichiers2, "Nouveau2", "Nouveau");
-  if (!Nouveau2->OnClick) Nouveau2->OnClick = [this](TObject* s) { SpeedButton101Click(s); };
   Enregistrerlimagesous1 =
       article(this, Fichiers2, "Enregistrerlimagesous1", "Enregistrer l'image sous (JPG, BMP)...");
   Enregistrerlimagesous1->OnClick = [this](TObject* s) { Enregistrerlimagesous1Click(s); };

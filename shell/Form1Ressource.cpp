@@ -50,20 +50,12 @@ void TForm1::cree_ressource() {
 }
 
 void TForm1::cree_ressource_menus() {
-  MainMenu1 = new TMainMenu(this);
-  MainMenu1->SetName("MainMenu1");
+  MainMenu1 = composant<TMainMenu>(this, "MainMenu1");
   TMenuItem* racine = MainMenu1->Items();
   // Designed captions; the text tables give every language its own at start.
-  const auto inactif = [](TMenuItem* m) { m->SetEnabled(false); };
 
+  // The project slice fills the Projet menu.
   Rappel1 = article(this, racine, "Rappel1", "Projet");
-  article(this, Rappel1, "Ouvrir1", "Ouvrir");
-  article(this, Rappel1, "Sauver1", "Sauver");
-  article(this, Rappel1, "SauverSous1", "Sauver Sous?");
-  inactif(article(this, Rappel1, "Toutlesprojets3", "Tout les projets"));
-  inactif(article(this, Rappel1, "Destruction1", "Destruction des Projets"));
-  inactif(article(this, Rappel1, "Nouveau1", "Nouveau"));
-  article(this, Rappel1, "Dernierprojetdit1", "Dernier projet édité");
 
   Actions1 = article(this, racine, "Actions1", "Actions");
   ModeVision1 = article(this, Actions1, "ModeVision1", "Personnaliser");
@@ -198,8 +190,7 @@ void TForm1::cree_ressource_menus() {
   article(this, A1, "InfosSystme1", "Infos Système");
   SetMenu(MainMenu1);
 
-  PopupMenu1 = new TPopupMenu(this);
-  PopupMenu1->SetName("PopupMenu1");
+  PopupMenu1 = composant<TPopupMenu>(this, "PopupMenu1");
   LesOutils1 = article(this, PopupMenu1->Items(), "LesOutils1", "Les Outils");
   CrationdeTissu1 = article(this, LesOutils1, "CrationdeTissu1", "Création de Tissus");
   CrationdeTissu1->OnClick = [this](TObject* s) { CrationdeTissu1Click(s); };
@@ -208,17 +199,14 @@ void TForm1::cree_ressource_menus() {
   Crationdaccessoires1->OnClick = [this](TObject* s) { Crationdaccessoires1Click(s); };
 
   // Folder and file commands of the archive tab's backup tree; no control shows them.
-  auto* dossiers = new TPopupMenu(this);
-  dossiers->SetName("PopupMenu3");
+  auto* dossiers = composant<TPopupMenu>(this, "PopupMenu3");
   article(this, dossiers->Items(), "Crerunnouveaudossier1", "Créer un nouveau dossier");
   article(this, dossiers->Items(), "Renommerledossier1", "Renommer le dossier");
-  auto* fichiers = new TPopupMenu(this);
-  fichiers->SetName("PopupMenu4");
+  auto* fichiers = composant<TPopupMenu>(this, "PopupMenu4");
   article(this, fichiers->Items(), "Renommerlefichier1", "Renommer le fichier");
   article(this, fichiers->Items(), "Supprimerlefichier1", "Supprimer le fichier");
 
-  PrinterSetupDialog1 = new TPrinterSetupDialog(this);
-  PrinterSetupDialog1->SetName("PrinterSetupDialog1");
+  PrinterSetupDialog1 = composant<TPrinterSetupDialog>(this, "PrinterSetupDialog1");
 }
 
 void TForm1::cree_ressource_collections() {

@@ -62,7 +62,7 @@ void TForm1::cree_ressource_archivage() {
   cree<TFileListBox>(this, poste, "FileListBox3", 8, 204, 209, 195);
   bouton(this, poste, "SpeedButton98", 177, 404, 23, 22);
   bouton(this, poste, "SpeedButton97", 150, 404, 23, 22);
-  bouton(this, poste, "SpeedButton102", 127, 404, 23, 22);
+  bouton(this, poste, "SpeedButton102", 127, 404, 23, 22, "✖")->SetHint("Supprimer le dossier");
   bouton(this, poste, "SpeedButton100", 177, 533, 23, 22);
   etiquette(this, poste, "Label161", 8, 540, "Fichier (s) :");
   etiquette(this, poste, "Label162", 80, 540, "0");

@@ -27,7 +27,7 @@ void TForm1::cree_ressource_ftp() {
   cree<TDirectoryListBox>(this, poste, "DirectoryListBox2", 8, 76, 424, 170);
   bouton(this, poste, "SpeedButton32", 8, 250, 23, 22);
   bouton(this, poste, "SpeedButton88", 34, 250, 23, 22);
-  bouton(this, poste, "SpeedButton104", 60, 250, 23, 22);
+  bouton(this, poste, "SpeedButton104", 60, 250, 23, 22, "✖")->SetHint("Supprimer le dossier");
   cree<TFileListBox>(this, poste, "FileListBox2", 8, 276, 424, 187);
   bouton(this, poste, "SpeedButton94", 8, 468, 23, 22);
   etiquette(this, poste, "Label149", 40, 472, "0");

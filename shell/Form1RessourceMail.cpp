@@ -45,7 +45,8 @@ void TForm1::cree_ressource_mail() {
   cree<TRadioButton>(this, p, "RadioButton2", 56, 384, 176, 17)
       ->SetCaption("Fichier ZIP (compressé)");
   bouton(this, p, "SpeedButton58", 236, 380, 23, 22)->SetEnabled(false);
-  SpeedButton46 = bouton(this, p, "SpeedButton46", 264, 380, 23, 22);
+  SpeedButton46 = bouton(this, p, "SpeedButton46", 264, 380, 23, 22, "@");
+  SpeedButton46->SetHint("Ouvrir le dossier Expeditions");
   etiquette(this, p, "Label32", 130, 420, "Compression :");
   cree<TCheckBox>(this, p, "CheckBox7", 226, 418, 20, 17);
   auto* qualite = cree<TComboBox>(this, p, "ComboBox9", 250, 416, 90, 21);
@@ -99,11 +100,12 @@ void TForm1::cree_ressource_mail() {
   etiquette(this, TabSheet12, "Label83", 44, 2, "Les collections");
   etiquette(this, TabSheet12, "Label62", 9, 20, "Année :");
   Label124 = etiquette(this, TabSheet12, "Label124", 60, 20, "");
-  SpeedButton70 = bouton(this, TabSheet12, "SpeedButton70", 163, 17, 23, 22);
+  SpeedButton70 = bouton(this, TabSheet12, "SpeedButton70", 163, 17, 23, 22, "…");
+  SpeedButton70->SetHint("Ouvrir le dossier");
   bouton(this, TabSheet12, "SpeedButton116", 140, 17, 23, 22);
   ListBox3 = cree<TListBox>(this, TabSheet12, "ListBox3", 4, 40, 185, 443);
   etiquette(this, TabSheet12, "Label50", 9, 490, "->");
-  etiquette(this, TabSheet12, "Label49", 29, 490, "Utilisateur");
+  etiquette(this, TabSheet12, "Label49", 29, 490, "Utilisateur")->SetAutoSize(false);
   etiquette(this, TabSheet12, "Label81", 9, 540, "Nombre :");
   Label82 = etiquette(this, TabSheet12, "Label82", 150, 540, "0");
   bouton(this, TabSheet12, "SpeedButton25", 114, 566, 23, 22)->OnClick = [this](TObject* s) {

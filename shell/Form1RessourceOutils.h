@@ -1,6 +1,6 @@
 #pragma once
 // Small builders for the main window's form resource: a label or a button
-// with its designed caption, made once like every `cree`.
+// with its designed caption.
 #include "shell/Ressource.h"
 
 namespace ostrel {
@@ -8,14 +8,14 @@ namespace ostrel {
 inline TLabel* etiquette(TComponent* owner, TWinControl* parent, const char* name, int l, int t,
                          const char* caption) {
   auto* c = cree<TLabel>(owner, parent, name, l, t, 60, 13);
-  if (c->Caption().empty()) c->SetCaption(caption);
+  c->SetCaption(caption);
   return c;
 }
 
 inline TSpeedButton* bouton(TComponent* owner, TWinControl* parent, const char* name, int l, int t,
                             int w, int h, const char* caption = "") {
   auto* b = cree<TSpeedButton>(owner, parent, name, l, t, w, h);
-  if (b->Caption().empty() && *caption) b->SetCaption(caption);
+  if (*caption) b->SetCaption(caption);
   return b;
 }
 

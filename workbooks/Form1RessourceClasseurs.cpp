@@ -15,15 +15,15 @@ namespace {
 TLabel* etiquette(TComponent* owner, TWinControl* parent, const char* name, int l, int t,
                   const char* caption) {
   auto* l_ = cree<TLabel>(owner, parent, name, l, t, 40, 13);
-  if (l_->Caption().empty()) l_->SetCaption(caption);
+  l_->SetCaption(caption);
   return l_;
 }
 
 TSpeedButton* bouton(TComponent* owner, TWinControl* parent, const char* name, int l, int t,
                      int w, const char* caption, const char* hint) {
   auto* b = cree<TSpeedButton>(owner, parent, name, l, t, w, 25);
-  if (b->Caption().empty()) b->SetCaption(caption);
-  if (b->Hint().empty()) b->SetHint(hint);
+  b->SetCaption(caption);
+  b->SetHint(hint);
   return b;
 }
 
@@ -53,8 +53,7 @@ void TForm1::cree_ressource_classeurs() {
                          "Rotation de 90° à droite");
   for (TSpeedButton* b : {SpeedButton64, SpeedButton59}) b->SetHeight(33);
 
-  PopupMenuClasseurs = new TPopupMenu(this);
-  PopupMenuClasseurs->SetName("PopupMenuClasseurs");
+  PopupMenuClasseurs = composant<TPopupMenu>(this, "PopupMenuClasseurs");
   Renommerlacollection1 = article(this, PopupMenuClasseurs->Items(), "Renommerlacollection1",
                                   "Renommer la collection");
   Supprimerlacollection1 = article(this, PopupMenuClasseurs->Items(), "Supprimerlacollection1",
@@ -65,6 +64,11 @@ void TForm1::cree_ressource_classeurs() {
   Nouvellecollection1 = article(this, Collection1, "Nouvellecollection1", "Nouvelle collection");
   Renommerunecollection1 =
       article(this, Collection1, "Renommerunecollection1", "Renommer une collection");
+  // The project slice binds the selection.
+  article(this, Collection1, "Slectiondunecollection1", "Sélection d'une collection");
+  article(this, Collection1, "Afficherlescollectionsexistantes1",
+          "Afficher les collections existantes");
+  article(this, Collection1, "Suppressiondunecollection1", "Suppression d'une collection");
   Mode1 = article(this, Actions1, "Version1", "Mode");  // the designed "Version1" menu
   Standard1 = article(this, Mode1, "Standard1", "Standard");
   Standard1->SetEnabled(false);
@@ -149,12 +153,10 @@ void TForm1::cree_ressource_classeurs() {
     b->SetHeight(22);
 
   // Mail page: the workbook's caption and folders.
-  Label49 = cree<TLabel>(this, TabSheet12, "Label49", 4, 490, 185, 13);
-  Label49->SetAutoSize(false);
-  SpeedButton70 = bouton(this, TabSheet12, "SpeedButton70", 4, 566, 33, "…", "Ouvrir le dossier");
-  SpeedButton46 = bouton(this, TabSheet12, "SpeedButton46", 40, 566, 33, "@",
-                         "Ouvrir le dossier Expeditions");
-  CheckListBox3 = dynamic_cast<TCheckListBox*>(FindComponent("CheckListBox3"));
+  Label49 = trouve<TLabel>(this, "Label49");
+  SpeedButton70 = trouve<TSpeedButton>(this, "SpeedButton70");
+  SpeedButton46 = trouve<TSpeedButton>(this, "SpeedButton46");
+  CheckListBox3 = trouve<TCheckListBox>(this, "CheckListBox3");
 
   // Archive page: its year list beside the calendar year's.
   // It follows ComboBox3's index; the archive page shows its own year list.
@@ -163,8 +165,7 @@ void TForm1::cree_ressource_classeurs() {
   ComboBox6->SetVisible(false);
 
   // Workstation panes (FTP page, archive page) and their file-type filter.
-  PopupMenu5 = new TPopupMenu(this);
-  PopupMenu5->SetName("PopupMenu5");
+  PopupMenu5 = composant<TPopupMenu>(this, "PopupMenu5");
   struct Filtre {
     const char* nom;
     const char* caption;
@@ -188,22 +189,16 @@ void TForm1::cree_ressource_classeurs() {
     m->OnClick = [this, h = f.handler](TObject* s) { (this->*h)(s); };
   }
 
-  DriveComboBox2 = cree<TDriveComboBox>(this, TabSheet9, "DriveComboBox2", 505, 8, 240, 21);
-  DirectoryListBox2 = cree<TDirectoryListBox>(this, TabSheet9, "DirectoryListBox2", 505, 36, 240, 250);
-  FileListBox2 = cree<TFileListBox>(this, TabSheet9, "FileListBox2", 505, 292, 240, 300);
-  SpeedButton104 = bouton(this, TabSheet9, "SpeedButton104", 750, 36, 33, "✖",
-                          "Supprimer le dossier");
-  DriveComboBox3 = cree<TDriveComboBox>(this, TabSheet5, "DriveComboBox3", 530, 8, 240, 21);
-  DirectoryListBox3 = cree<TDirectoryListBox>(this, TabSheet5, "DirectoryListBox3", 530, 36, 240, 250);
-  FileListBox3 = cree<TFileListBox>(this, TabSheet5, "FileListBox3", 530, 292, 240, 300);
-  SpeedButton102 = bouton(this, TabSheet5, "SpeedButton102", 775, 36, 33, "✖",
-                          "Supprimer le dossier");
-  FileListBox4 = dynamic_cast<TFileListBox*>(FindComponent("FileListBox4"));
-  if (!FileListBox4) {
-    // The mail page's own workstation pane is not built: a page of its own holds it.
-    TTabSheet* poste = feuille(this, PageControl7, "TabSheetPosteTravail", "Poste de travail");
-    FileListBox4 = cree<TFileListBox>(this, poste, "FileListBox4", 4, 40, 185, 443);
-  }
+  // The panes of the FTP, archive and mail pages.
+  DriveComboBox2 = trouve<TDriveComboBox>(this, "DriveComboBox2");
+  DirectoryListBox2 = trouve<TDirectoryListBox>(this, "DirectoryListBox2");
+  FileListBox2 = trouve<TFileListBox>(this, "FileListBox2");
+  SpeedButton104 = trouve<TSpeedButton>(this, "SpeedButton104");
+  DriveComboBox3 = trouve<TDriveComboBox>(this, "DriveComboBox3");
+  DirectoryListBox3 = trouve<TDirectoryListBox>(this, "DirectoryListBox3");
+  FileListBox3 = trouve<TFileListBox>(this, "FileListBox3");
+  SpeedButton102 = trouve<TSpeedButton>(this, "SpeedButton102");
+  FileListBox4 = trouve<TFileListBox>(this, "FileListBox4");
   DriveComboBox2->SetDirList(DirectoryListBox2);
   DriveComboBox3->SetDirList(DirectoryListBox3);
   DirectoryListBox2->SetFileList(FileListBox2);
@@ -227,8 +222,7 @@ void TForm1::cree_ressource_classeurs() {
   CGauge1 = cree<TProgressBar>(this, Panel23, "CGauge1", 8, 40, 161, 16);
 
   // File-type icons of the owner-drawn lists.
-  ImageList4 = new TImageList(this);
-  ImageList4->SetName("ImageList4");
+  ImageList4 = composant<TImageList>(this, "ImageList4");
   for (int k = 0; k < nombre_icones; ++k) {
     char nom[32];
     std::snprintf(nom, sizeof nom, "icons/fichier%02d.png", k);
@@ -310,8 +304,7 @@ void TForm1::cree_ressource_classeurs() {
       {"ListBox12", &TForm1::ListBox12MeasureItem, &TForm1::ListBox12DrawItem},
   };
   for (const Liste& l : listes) {
-    auto* liste = dynamic_cast<TListBox*>(FindComponent(l.nom));
-    if (!liste) continue;  // a list of a page not built yet
+    auto* liste = trouve<TListBox>(this, l.nom);
     int hauteur = liste->ItemHeight();
     (this->*l.mesure)(liste, 0, hauteur);
     liste->SetStyle(lbOwnerDrawVariable);

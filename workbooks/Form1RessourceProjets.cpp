@@ -12,15 +12,15 @@ namespace {
 TLabel* etiquette(TComponent* owner, TWinControl* parent, const char* name, int l, int t, int w,
                   const char* caption) {
   auto* e = cree<TLabel>(owner, parent, name, l, t, w, 13);
-  if (e->Caption().empty()) e->SetCaption(caption);
+  e->SetCaption(caption);
   return e;
 }
 
 TSpeedButton* bouton(TComponent* owner, TWinControl* parent, const char* name, int l, int t, int w,
                      const char* caption, const char* hint) {
   auto* b = cree<TSpeedButton>(owner, parent, name, l, t, w, 25);
-  if (b->Caption().empty()) b->SetCaption(caption);
-  if (b->Hint().empty()) b->SetHint(hint);
+  b->SetCaption(caption);
+  b->SetHint(hint);
   return b;
 }
 
@@ -60,13 +60,14 @@ void TForm1::cree_ressource_projets() {
   Nouveau1->OnClick = [this](TObject* s) { Nouveau_projet(s); };
   Dernierprojetdit1->OnClick = [this](TObject* s) { Dernierprojetdit1Click(s); };
 
-  // The pop-up menu of the pictures: "Les Fichiers" and the last projects.
-  Fichiers2 = article(this, PopupMenu1->Items(), "Fichiers2", "Les Fichiers");
+  // The pop-up menu of the pictures: "Les Fichiers", which the editor builds,
+  // and the last projects.
+  Fichiers2 = trouve<TMenuItem>(this, "Fichiers2");
   RappeldernierProjet1 = article(this, Fichiers2, "RappeldernierProjet1", "Rappel dernier Projet");
   Ouvrir2 = article(this, Fichiers2, "Ouvrir2", "Ouvrir");
   Sauver2 = article(this, Fichiers2, "Sauver2", "Sauver");
   Sauversous2 = article(this, Fichiers2, "Sauversous2", "Sauver sous?");
-  Nouveau2 = article(this, Fichiers2, "Nouveau2", "Nouveau");
+  Nouveau2 = trouve<TMenuItem>(this, "Nouveau2");
   // The project entries open the sub-menu, in their designed order.
   int rang = 0;
   for (TMenuItem* m : {RappeldernierProjet1, Ouvrir2, Sauver2, Sauversous2, Nouveau2})
@@ -85,19 +86,17 @@ void TForm1::cree_ressource_projets() {
   DernireTacheffectue3 = inactif(
       article(this, PopupMenu1->Items(), "DernireTacheffectue3", "Dernière Tache éffectuée"));
 
-  // Actions > saved versions (disabled in the form).
-  GestiondesfichiersBak1 =
-      inactif(article(this, Actions1, "GestiondesfichiersBak1", "Gestion des fichiers Bak"));
-  RappeldufichierBak1 = article(this, GestiondesfichiersBak1, "RappeldufichierBak1", "Rappel du fichier Bak");
-  Sauvegardeautomatique1 =
-      article(this, GestiondesfichiersBak1, "Sauvegardeautomatique1", "Sauvegarde automatique");
+  // Actions > saved versions (disabled in the form), built with the menu bar.
+  GestiondesfichiersBak1 = trouve<TMenuItem>(this, "GestiondesfichiersBak1");
+  RappeldufichierBak1 = trouve<TMenuItem>(this, "RappeldufichierBak1");
+  Sauvegardeautomatique1 = trouve<TMenuItem>(this, "Sauvegardeautomatique1");
   RappeldufichierBak1->OnClick = [this](TObject* s) { RappeldufichierBak1Click(s); };
   Sauvegardeautomatique1->OnClick = [this](TObject* s) { Sauvegardeautomatique1Click(s); };
 
   // Actions > Collection > "Sélection d'une collection" shows the recall window.
-  TMenuItem* collection = Collection1 ? Collection1 : article(this, Actions1, "Collection1", "Collection");
-  article(this, collection, "Slectiondunecollection1", "Sélection d'une collection")->OnClick =
-      [this](TObject* s) { SpeedButton2Click(s); };
+  trouve<TMenuItem>(this, "Slectiondunecollection1")->OnClick = [this](TObject* s) {
+    SpeedButton2Click(s);
+  };
 
   // The project recall window, floating over the collections page.
   PageControl1->SetBounds(543, 0, 380, 665);
@@ -136,12 +135,11 @@ void TForm1::cree_ressource_projets() {
   Label76 = etiquette(this, page, "Label76", 96, 570, 90, "Utilisateur");
   Label76->SetAutoSize(false);
   Label76->SetBounds(96, 570, 90, 13);
-  Label65 = cree<TLabel>(this, page, "Label65", 190, 570, 40, 13);
+  Label65 = trouve<TLabel>(this, "Label65");
   ComboBox5->SetBounds(236, 566, 126, 21);
   ComboBox5->OnChange = [this](TObject* s) { ComboBox5Change(s); };
 
-  SpeedButton1820 = bouton(this, page, "SpeedButton1820", 8, 594, 25, "↻",
-                           "Raffraichir la liste des classeurs");
+  SpeedButton1820 = trouve<TSpeedButton>(this, "SpeedButton1820");
   SpeedButton1820->SetBounds(8, 594, 25, 25);
   SpeedButton22 = bouton(this, page, "SpeedButton22", 38, 594, 25, "✖",
                          "Suppression du fichier sélectionné");
