@@ -9,6 +9,7 @@
 #include "editor/EtatEditeur.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
@@ -92,7 +93,7 @@ void TForm1::liste_fichiers_classeur() {
         Label38->Repaint();
         Label201->Repaint();
         if (nb_photos >= 499 || nb_photos == limite)
-          boite_texte(en_langue(tc::limite_photos_debut) + std::to_string(indice_limite_photos() * 100 + 100) +
+          message_langue(en_langue(tc::limite_photos_debut) + std::to_string(indice_limite_photos() * 100 + 100) +
                           en_langue(tc::limite_photos_fin),
                       en_langue(tc::titre_limite_photos), MB_OK | MB_ICONINFORMATION);
         break;

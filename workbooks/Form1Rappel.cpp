@@ -10,6 +10,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/Mannequins.h"
@@ -278,8 +279,7 @@ void TForm1::SpeedButton22Click(TObject* Sender) {
   const int position = UpDown9->Position();
   if (nombre_images <= 0 || position < 0 || position >= nombre_images) return;
   const std::string nom = table_images[static_cast<std::size_t>(position)];
-  const int reponse = Application->MessageBox(choisit(textes_projets::question_destruction, langue_interface),
-                                              nom, MB_YESNO | MB_ICONQUESTION);
+  const int reponse = message_langue(textes_projets::question_destruction, nom, MB_YESNO | MB_ICONQUESTION);
   if (reponse == IDYES) {
     const std::string dossier = dossier_rappel();
     if (win32::FileExists(dossier + "/" + nom)) {
@@ -287,8 +287,8 @@ void TForm1::SpeedButton22Click(TObject* Sender) {
       win32::SetCurrentDir(dossier);
       liste_fichiers_bmp();
       if (nombre_fichiers_bmp > 500) {
-        Application->MessageBox(textes_projets::banque_trop_grande, textes_projets::titre_banque_trop_grande,
-                                MB_OK | MB_ICONINFORMATION);
+        message_langue(textes_projets::banque_trop_grande, textes_projets::titre_banque_trop_grande,
+                       MB_OK | MB_ICONINFORMATION);
         nombre_fichiers_bmp = 499;
       }
       win32::SetCurrentDir(dossier_installation);
@@ -325,9 +325,8 @@ void TForm1::SpeedButton1304Click(TObject* Sender) {
 
 void TForm1::RappeldufichierBak1Click(TObject* Sender) {
   if (projet_courant.size() < 5) return;
-  if (Application->MessageBox(choisit(textes_projets::question_rappel_sauvegarde, langue_interface),
-                              choisit(textes_projets::titre_rappel_sauvegarde, langue_interface),
-                              MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (message_langue(textes_projets::question_rappel_sauvegarde, titre_message_espace_avant,
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   const std::string nom = nom_sans_dossier(projet_courant);
   const std::string base = nom.size() > 4 ? nom.substr(0, nom.size() - 4) : nom;
@@ -343,8 +342,8 @@ void TForm1::RappeldufichierBak1Click(TObject* Sender) {
     actuelle.Assign(Image1->Picture()->Graphic());
     actuelle.SaveToFile(sauvegarde);
   } catch (const std::exception&) {
-    Application->MessageBox(choisit(textes_projets::echec_sauvegarde, langue_interface) + sauvegarde,
-                            choisit(titre_message, langue_interface), MB_OK | MB_ICONWARNING);
+    message_langue(choisit(textes_projets::echec_sauvegarde, langue_interface) + sauvegarde, titre_message,
+                   MB_OK | MB_ICONWARNING);
     return;
   }
   if (!image_restitution) recree(image_restitution);
