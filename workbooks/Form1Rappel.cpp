@@ -10,6 +10,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/RetourDossierProgramme.h"
 #include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
@@ -162,6 +163,7 @@ void TForm1::ComboBox1Change(TObject* Sender) {
   dossier_liste_rappel = dossier;
   int filtre = ComboBox1->ItemIndex();
   if (filtre < 0) filtre = 0;
+  RetourDossierProgramme retour;
   if (win32::SetCurrentDir(dossier)) {
     liste_fichiers_images();
   } else {
@@ -199,13 +201,13 @@ void TForm1::ComboBox1Change(TObject* Sender) {
   CheckBox2->SetChecked(false);
   CheckBox2->SetEnabled(false);
   if (filtre < ComboBox1->Items()->Count()) Label31->SetCaption(ComboBox1->Items()->Strings(filtre));
-  win32::SetCurrentDir(dossier_installation);
 }
 
 void TForm1::Image1000DblClick(TObject* Sender) { SpeedButton33Click(Sender); }
 
 void TForm1::SpeedButton33Click(TObject* Sender) {
   win32::SetCurrentDir(dossier_installation);
+  RetourDossierProgramme retour;
   if (!etape_sauvegarde_projet(Sender)) return;
   if (Panel2) Panel2->SetVisible(false);
   CheckBox4->SetEnabled(false);
@@ -239,7 +241,6 @@ void TForm1::SpeedButton33Click(TObject* Sender) {
   PageControl1->SetVisible(false);
   if (!lu) {
     projet_courant = avant;
-    win32::SetCurrentDir(dossier_installation);
     return;
   }
 
@@ -284,6 +285,7 @@ void TForm1::SpeedButton22Click(TObject* Sender) {
     const std::string dossier = dossier_rappel();
     if (win32::FileExists(dossier + "/" + nom)) {
       win32::DeleteFile(dossier + "/" + nom);
+      RetourDossierProgramme retour;
       win32::SetCurrentDir(dossier);
       liste_fichiers_bmp();
       if (nombre_fichiers_bmp > 500) {
@@ -291,7 +293,6 @@ void TForm1::SpeedButton22Click(TObject* Sender) {
                        MB_OK | MB_ICONINFORMATION);
         nombre_fichiers_bmp = 499;
       }
-      win32::SetCurrentDir(dossier_installation);
     }
   }
   ComboBox1->SetItemIndex(0);

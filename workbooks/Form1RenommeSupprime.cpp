@@ -11,6 +11,7 @@
 #include "platform/win32/Paths.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/RetourDossierProgramme.h"
 #include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/DossiersProteges.h"
@@ -179,9 +180,11 @@ void TForm1::SpeedButton5Click(TObject*) {
   } else {
     echec_action();
   }
-  win32::SetCurrentDir(dossier_annee());
-  relance_listes_apres_suppression();
-  win32::SetCurrentDir(dossier_installation);
+  {
+    RetourDossierProgramme retour;
+    win32::SetCurrentDir(dossier_annee());
+    relance_listes_apres_suppression();
+  }
   selectionne_defaut();
   suit_selection(*this);
   win32::SetCurrentDir(dossier_installation);
