@@ -48,7 +48,7 @@ std::string TForm1::dossier_classeur(int index) const {
 
 void TForm1::signale_liste_limitee(int gardes) {
   message_langue(en_langue(tc::liste_limitee_debut) + std::to_string(gardes) + en_langue(tc::liste_limitee_fin),
-              titre_information, MB_OK | MB_ICONINFORMATION);
+                 titre_information, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::SpeedButton1810Click(TObject* Sender) {

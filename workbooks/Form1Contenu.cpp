@@ -95,8 +95,8 @@ void TForm1::liste_fichiers_classeur() {
         Label201->Repaint();
         if (nb_photos >= 499 || nb_photos == limite)
           message_langue(en_langue(tc::limite_photos_debut) + std::to_string(indice_limite_photos() * 100 + 100) +
-                          en_langue(tc::limite_photos_fin),
-                      en_langue(tc::titre_limite_photos), MB_OK | MB_ICONINFORMATION);
+                             en_langue(tc::limite_photos_fin),
+                         tc::titre_limite_photos, MB_OK | MB_ICONINFORMATION);
         break;
       case Video:
         ListBox1->Items()->Add(nom);

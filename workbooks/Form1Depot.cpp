@@ -126,17 +126,17 @@ void TForm1::importe_fichiers_deposes(TMessage& Message) {
   Panel23->Repaint();
   if (echecs > 0)
     message_langue(en_langue(tc::copies_echouees_debut) + std::to_string(echecs) + en_langue(tc::copies_echouees_fin),
-                titre_information, MB_OK | MB_ICONINFORMATION);
+                   titre_information, MB_OK | MB_ICONINFORMATION);
   if (!dossiers_refuses.empty()) {
     std::string noms;
     for (const std::string& n : dossiers_refuses) noms += "\n" + n;
     message_langue(en_langue(tc::dossiers_non_copies) + noms, titre_information,
-                MB_OK | MB_ICONINFORMATION);
+                   MB_OK | MB_ICONINFORMATION);
   }
   if (nombre > traites)
     message_langue(en_langue(tc::fichiers_ignores_debut) + std::to_string(nombre - traites) +
-                    en_langue(tc::fichiers_ignores_fin),
-                titre_information, MB_OK | MB_ICONINFORMATION);
+                       en_langue(tc::fichiers_ignores_fin),
+                   titre_information, MB_OK | MB_ICONINFORMATION);
   if (nombre >= 1 &&
       message_langue(tc::question_mise_a_jour, tc::titre_mise_a_jour, MB_YESNO | MB_ICONQUESTION) == IDYES)
     SpeedButton1000Click(this);

@@ -32,7 +32,7 @@ void TForm1::rappel_projet_recent(int slot) {
   // the drawing in the view stays.
   if (chemin.size() >= 5 && !win32::FileExists(chemin)) {
     message_langue(en_langue(textes_classeurs::projet_disparu) + chemin, titre_information,
-                MB_OK | MB_ICONINFORMATION);
+                   MB_OK | MB_ICONINFORMATION);
     return;
   }
   projet_courant = chemin;

@@ -120,7 +120,7 @@ void TForm1::SpeedButton19Click(TObject*) {
   ComboBox3Change(this);
   suit_selection(*this);
   if (fait)
-    message_langue(tc::renommage_reussi, en_langue(tc::titre_reussite), MB_OK | MB_ICONINFORMATION);
+    message_langue(tc::renommage_reussi, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
   else
     echec_action();
 }
@@ -157,7 +157,7 @@ void TForm1::SpeedButton5Click(TObject*) {
   }
   const std::string nom = ListBox2->Items()->Strings(i);
   if (message_langue(tc::question_suppression_classeur, en_langue(tc::titre_classeur) + nom,
-            MB_YESNO | MB_ICONQUESTION) != IDYES)
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
     return selectionne_defaut();
   const std::string source = dossier_annee() + "/" + nom;
   if (!vide_poubelle()) {
@@ -170,7 +170,7 @@ void TForm1::SpeedButton5Click(TObject*) {
   if (win32::MoveFile(source, dossier_poubelle_test())) {
     if (recents) recents->oublie_dossier(source);
     ComboBox3Change(this);
-    message_langue(tc::classeur_supprime, en_langue(tc::titre_reussite), MB_OK | MB_ICONINFORMATION);
+    message_langue(tc::classeur_supprime, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
     if (existe_sans_lien(dossier_poubelle_test())) {
       efface_poubelle_test();
     } else {
@@ -218,7 +218,7 @@ void TForm1::SpeedButton104Click(TObject* Sender) {
     case RefusDossier::Systeme: return refuse(tc::refus_systeme);
   }
   if (message_langue(tc::question_suppression_dossier, en_langue(tc::titre_dossier_question) + article,
-            MB_YESNO | MB_ICONQUESTION) != IDYES)
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   if (!vide_poubelle()) {
     message_langue(tc::poubelle_indisponible, titre_information, MB_OK | MB_ICONINFORMATION);
@@ -233,7 +233,7 @@ void TForm1::SpeedButton104Click(TObject* Sender) {
   // The pane shows the folder that held the deleted one.
   volet->SetDirectory(std::filesystem::path(cible).parent_path().string());
   volet->Update();
-  message_langue(tc::dossier_supprime, en_langue(tc::titre_reussite), MB_OK | MB_ICONINFORMATION);
+  message_langue(tc::dossier_supprime, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
   if (existe_sans_lien(dossier_poubelle_test()))
     efface_poubelle_test();
   else

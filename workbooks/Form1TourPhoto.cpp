@@ -50,7 +50,7 @@ void tourne_photo(TForm1& f, bool gauche) {
   }
   const std::string photo = photo_courante.empty() ? projet_courant : photo_courante;
   if (message_langue(gauche ? tc::question_tour_gauche : tc::question_tour_droite,
-            en_langue(tc::titre_photo) + photo, MB_YESNO | MB_ICONQUESTION) != IDYES)
+                     en_langue(tc::titre_photo) + photo, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   // The turned photo replaces the drawing in the view (and, when the drawing
   // came from that photo, its file): a changed drawing is offered for saving first.
@@ -119,7 +119,7 @@ void tourne_photo(TForm1& f, bool gauche) {
     if (vue_remplacee) fichier_du_dessin.clear();
     f.ProgressBar7->SetVisible(false);
     message_langue(en_langue(tc::tour_impossible) + e.what(), titre_information,
-                MB_OK | MB_ICONINFORMATION);
+                   MB_OK | MB_ICONINFORMATION);
   }
   f.Label39->SetVisible(false);
 }
