@@ -1,6 +1,5 @@
 #include "workbooks/TextesClasseurs.h"
 
-#include "platform/vcl/Application.h"
 #include "shell/Globales.h"
 
 namespace ostrel {
