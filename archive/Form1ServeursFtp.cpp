@@ -7,6 +7,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/Langues.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "shell/stores/ChampSecret.h"
 

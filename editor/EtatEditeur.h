@@ -10,6 +10,10 @@
 
 namespace ostrel {
 
+// A state that two sets of commands know under two names is one variable: the
+// second name is a reference to the first (`inline T& autre_nom = nom;`), never
+// a copy kept in step by hand nor a comment mapping one name to the other.
+
 // The view was drawn on since it was last copied back into image_travail.
 inline std::uint8_t& vue_modifiee = retouche_en_attente;
 
@@ -45,7 +49,7 @@ extern std::int32_t zone_pivotee, zone_blanchie;
 extern std::int32_t memo_disponible, memo_en_attente, rang_memo, memo_vue_faite;
 // The rectangle in which the small previews are drawn.
 extern TRect rect_apercu;
-inline TRect& cadre_apercu = rect_apercu;
+inline TRect& cadre_apercu = rect_apercu;  // the window state's name for it
 
 // The last picture received from the clipboard, and the zone it covers in window
 // coordinates (left and right 92 pixels to the right of the view's).

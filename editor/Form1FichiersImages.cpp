@@ -7,6 +7,7 @@
 #include "platform/jpeg/Orientation.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/ProjetsEtat.h"
@@ -46,7 +47,7 @@ void TForm1::signale_image_illisible(const std::string& chemin, const std::excep
             std::to_string(MaxPictureHeight()) + choisit(texte_image_trop_grande_fin, langue_interface);
   else
     texte = choisit(textes_projets::image_illisible, langue_interface);
-  Application->MessageBox(texte + chemin, choisit(titre_message, langue_interface), flags_information);
+  message_langue(texte + chemin, titre_message, flags_information);
 }
 
 void TForm1::signale_image_illisible(const std::string& chemin) {
@@ -168,8 +169,8 @@ void TForm1::Enregistrerlimagesous1Click(TObject* Sender) {
     sauve_image_sous(Sender, chemin);
   } catch (const std::exception&) {
     // Nothing was written over the old file; the drawing stays changed.
-    Application->MessageBox(choisit(textes_projets::echec_sauvegarde, langue_interface) + chemin,
-                            choisit(titre_message, langue_interface), MB_OK | MB_ICONWARNING);
+    message_langue(choisit(textes_projets::echec_sauvegarde, langue_interface) + chemin, titre_message,
+                   MB_OK | MB_ICONWARNING);
     return;
   }
   image_modifiee = 0;
@@ -186,7 +187,7 @@ void TForm1::Reduction470_650(TObject* Sender) {
   }
   if (mode_loupe == 1) SpeedButton140Click(Sender);
   if (largeur_dessin == page_l && hauteur_dessin == page_h) {
-    Application->MessageBox(choisit(texte_deja_format_a4, langue_interface), projet_courant, flags_information);
+    message_langue(texte_deja_format_a4, projet_courant, flags_information);
     return;
   }
   largeur_dessin = page_l;

@@ -9,6 +9,7 @@
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/CursorPos.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
@@ -24,8 +25,8 @@ constexpr int largeur_page = 470, hauteur_page = 650;
 bool reduire_image_recue() {
   const int reponse =
       langue_interface == 3
-          ? Application->MessageBox(texte_presse_papier_trop_grand_es, titre_presse_papier_trop_grand_es,
-                                    MB_YESNO | MB_ICONQUESTION)
+          ? message_langue(texte_presse_papier_trop_grand_es, titre_presse_papier_trop_grand_es,
+                           MB_YESNO | MB_ICONQUESTION)
           : message_langue(texte_presse_papier_trop_grand, titre_presse_papier_trop_grand,
                            MB_YESNO | MB_ICONQUESTION);
   return reponse == IDYES;
@@ -119,7 +120,7 @@ void TForm1::reception(TObject* Sender, Reception sorte) {
   }
   if (!Clipboard()->HasFormat(CF_BITMAP)) {
     if (!principale || PageControl2->ActivePage() == TabSheet1)
-      message_langue(texte_presse_papier_vide, titre_presse_papier_vide, flags_information);
+      message_langue(texte_presse_papier_vide, titre_notizia_espace, flags_information);
     ProgressBar1->SetVisible(false);
     return;
   }

@@ -6,8 +6,6 @@ const Texte3 texte_presse_papier_vide{
     "Le presse papier est vide ou son contenu est incompatible !\n",
     "The presses paper is empty or his content is incompatible! \n ",
     "La stampa carta è vuota o il suo contenuto è incompatibile! \n "};
-const Texte3 titre_presse_papier_vide{"Information de Ostrel", "Information of Ostrel",
-                                      " Notizia di Ostrel"};
 
 const Texte3 texte_presse_papier_trop_grand{
     "l'image du presse papier est trop grande, voulez vous la réduite au format de la taille de "

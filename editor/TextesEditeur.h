@@ -6,7 +6,6 @@ namespace ostrel {
 
 // Clipboard without a picture.
 extern const Texte3 texte_presse_papier_vide;
-extern const Texte3 titre_presse_papier_vide;
 // Clipboard picture larger than the page: the question whether to reduce it (and
 // its Spanish text for language 3).
 extern const Texte3 texte_presse_papier_trop_grand;

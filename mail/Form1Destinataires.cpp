@@ -2,6 +2,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/Langues.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

@@ -2,6 +2,7 @@
 
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
+#include "shell/RetourDossierProgramme.h"
 #include "shell/stores/CheminsRefuses.h"
 
 namespace ostrel {
@@ -9,6 +10,8 @@ namespace ostrel {
 void appel_librairie(std::int32_t mode, const std::string& chemin_dessin,
                      const std::function<void(int)>& exportation) {
   win32::SetCurrentDir(dossier_installation);
+  // The library may leave its own folder current.
+  RetourDossierProgramme retour;
   donnees_echange.set_mode(mode);
   // The library would take the path left in the record for this one: refuse, never cut.
   if (mode == mode_export_dessin && !donnees_echange.set_chemin(chemin_dessin)) {
@@ -19,7 +22,6 @@ void appel_librairie(std::int32_t mode, const std::string& chemin_dessin,
   }
   sauvegarde_donnees();
   exportation(0);
-  win32::SetCurrentDir(dossier_installation);
 }
 
 }  // namespace ostrel

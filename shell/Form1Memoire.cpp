@@ -6,6 +6,7 @@
 #include "platform/win32/Memory.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "shell/stores/BlocProgrammes.h"
 #include "workbooks/TextesClasseurs.h"

@@ -4,6 +4,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/Langues.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
@@ -19,7 +20,6 @@ const Texte3 question_fermeture{
     " Per economizzare il risorse sistema di questo poste,\n  il programma che chiama deve "
     "essere chiuso per liberare \n  le sue risorse, volete lasciarvi questo programma \n  per "
     "accedere al successivo ?"};
-const Texte3 titre_fermeture{"Message de Ostrel", " Message of Ostrel ", " Messaggio di Ostrel "};
 const Texte3 programme_absent{
     "Le programme n'a pas pu être démarré :\nvérifiez sa ligne de commande dans prog.inf.\n",
     "The program could not be started:\ncheck its command line in prog.inf.\n",
@@ -31,7 +31,7 @@ const Texte3 programme_absent{
 void TForm1::lance_membre(int slot_travail, bool question) {
   lecture_prog();
   const bool oui =
-      question && message_langue(question_fermeture, titre_fermeture,
+      question && message_langue(question_fermeture, titre_message_espaces,
                                  MB_YESNO | MB_ICONQUESTION) == IDYES;
   // Whatever the answer, a changed drawing is offered for saving; one the user
   // kept unsaved (no name given, a failed save) keeps the window open.

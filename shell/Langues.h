@@ -1,5 +1,5 @@
 #pragma once
-// Three-language texts and the message helper every slice of the window uses.
+// Three-language texts.
 #include <cstdint>
 #include <string>
 
@@ -15,21 +15,6 @@ struct Texte3 {
 
 // The text of the interface language; French for a value outside 0 to 2.
 const char* choisit(const Texte3& t, std::int32_t langue);
-
-// The usual message titles.
-extern const Texte3 titre_message;      // "Message de Ostrel" and its twins
-extern const Texte3 titre_information;  // "Information de Ostrel" and its twins
-// The variants some single sites use.
-extern const Texte3 titre_message_espaces;  // " Message of Ostrel ", " Messaggio di Ostrel "
-extern const Texte3 titre_messagio;         // "Messagio di Ostrel" in Italian
-extern const Texte3 titre_information_di;   // "Information di Ostrel" in Italian
-
-// Shows a message box in the interface language and returns the button chosen.
-int message_langue(const Texte3& texte, const Texte3& titre, int flags);
-// An information box (information icon, OK) under `titre`.
-void information_langue(const Texte3& texte, const Texte3& titre = titre_information);
-// A Yes/No question (question icon); true on Yes.
-bool question_langue(const Texte3& texte, const Texte3& titre = titre_message);
 
 // Caption of the player box for a player choice (1 viewer, 2 QuickTime, 3 VLC).
 std::string texte_lecteur_video(int choix, std::int32_t langue);

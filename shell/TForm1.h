@@ -215,10 +215,9 @@ class TForm1 : public TForm, private FenetreContexte {
  public:
 
   // ---- Picture editor.
-  // Run-time pictures (editor/). The project commands' names map onto these:
-  // image_complete is image_travail, page_vide image_tampon, copie_vue
-  // image_copie_vue, copie_annulation image_restitution, the memorisation
-  // pictures image_memo1 and image_memo2; outil_actif is code_outil.
+  // Run-time pictures (editor/); the memorisation pictures are image_memo1 and
+  // image_memo2. The project commands' names for them follow (references, as in
+  // editor/EtatEditeur.h).
   TImage* image_travail = nullptr;      // the whole drawing
   TImage* image_texte = nullptr;        // text overlay and scratch
   TImage* image_reference = nullptr;    // snapshot before a change
@@ -243,6 +242,10 @@ class TForm1 : public TForm, private FenetreContexte {
   TImage* image_tampon = nullptr;  // stamp, transparent
   TImage* image_fichier = nullptr;  // last picture loaded for a thumbnail
   TImage* image_sauvegarde = nullptr;
+  TImage*& image_complete = image_travail;
+  TImage*& page_vide = image_tampon;
+  TImage*& copie_vue = image_copie_vue;
+  TImage*& copie_annulation = image_restitution;
   // Tool state.
   std::uint8_t code_outil = 0;
   std::uint8_t& outil_actif = code_outil;

@@ -9,6 +9,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/Langues.h"
+#include "shell/Messages.h"
 #include "shell/Ressource.h"
 #include "shell/TextesForm2.h"
 
@@ -588,7 +589,7 @@ void TForm2::SpeedButton57Click(TObject*) {
       {CheckBox10, 0}, {CheckBox11, 1}, {CheckBox13, 2}, {CheckBox14, 3}};
   for (const auto& [boite, demande] : demandes) {
     if (!boite->Checked()) continue;
-    if (!question_langue(questions_nettoyage[demande], titre_nettoyage)) return;
+    if (message_langue(questions_nettoyage[demande], titre_messagio, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     nettoyage_demande[demande] = 1;
   }
 }

@@ -210,7 +210,6 @@ const Texte3 questions_nettoyage[4] = {
      "Volete sopprimervi il cronostoria degli Archivio ZIP spediti ?"},
 };
 
-const Texte3 titre_nettoyage = {"Message de Ostrel", "Message of Ostrel", "Messagio di Ostrel"};
 const Texte3 mot_de_passe_enregistre = {"(enregistré, inchangé)", "(stored, unchanged)",
                                         "(memorizzato, invariato)"};
 

@@ -14,9 +14,8 @@ struct TexteParametre {
 
 std::span<const TexteParametre> textes_form2();
 
-// Questions of "Supprimer", one per clean-up request, and their title.
+// Questions of "Supprimer", one per clean-up request.
 extern const Texte3 questions_nettoyage[4];
-extern const Texte3 titre_nettoyage;
 // Shown in an empty password field that stands for the stored password.
 extern const Texte3 mot_de_passe_enregistre;
 

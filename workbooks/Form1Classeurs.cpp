@@ -7,6 +7,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
@@ -46,27 +47,27 @@ std::string TForm1::dossier_classeur(int index) const {
 }
 
 void TForm1::signale_liste_limitee(int gardes) {
-  boite_texte(en_langue(tc::liste_limitee_debut) + std::to_string(gardes) + en_langue(tc::liste_limitee_fin),
-              en_langue(titre_information), MB_OK | MB_ICONINFORMATION);
+  message_langue(en_langue(tc::liste_limitee_debut) + std::to_string(gardes) + en_langue(tc::liste_limitee_fin),
+                 titre_information, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::SpeedButton1810Click(TObject* Sender) {
   const std::string nom = Edit4->Text();
   const auto refuse = [&](const Texte3& texte, const std::string& titre) {
-    boite(texte, titre, MB_OK | MB_ICONINFORMATION);
+    message_langue(texte, titre, MB_OK | MB_ICONINFORMATION);
     RadioButton11->SetChecked(true);
     Edit4->SetFocus();
   };
   switch (verifie_nom_classeur(nom, dossier_annee())) {
     case RefusNom::Aucun: break;
-    case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(tc::titre_nom_vide));
-    case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(tc::titre_nom_reserve));
-    case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(tc::titre_nom_vide));
-    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(tc::titre_caracteres));
-    case RefusNom::Point: return refuse(tc::creation_point, en_langue(tc::titre_caracteres));
-    case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(tc::titre_caracteres));
+    case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(titre_notizia_espace));
+    case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(titre_information_di));
+    case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(titre_notizia_espace));
+    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(titre_messaggio_espace));
+    case RefusNom::Point: return refuse(tc::creation_point, en_langue(titre_messaggio_espace));
+    case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(titre_messaggio_espace));
     case RefusNom::Separateur:
-    case RefusNom::Controle: return refuse(tc::nom_separateur, en_langue(tc::titre_caracteres));
+    case RefusNom::Controle: return refuse(tc::nom_separateur, en_langue(titre_messaggio_espace));
     case RefusNom::Existe: return refuse(tc::creation_existe, "workbook-> " + nom);
   }
   win32::SetCurrentDir(dossier_annee());
@@ -251,7 +252,7 @@ bool TForm1::cree_dossiers_annee() {
   }
   for (const char* racine : {"Images", "Archives_E", "Archives_R"}) {
     if (!win32::DirectoryExists(base + racine + "/" + annee)) {
-      boite(tc::annee_non_creee, annee, MB_OK | MB_ICONINFORMATION);
+      message_langue(tc::annee_non_creee, annee, MB_OK | MB_ICONINFORMATION);
       return false;
     }
   }
@@ -260,7 +261,7 @@ bool TForm1::cree_dossiers_annee() {
     ComboBox3->Items()->Add(annee);
     ComboBox3->SetItemIndex(ComboBox3->Items()->Count() - 1);
   }
-  boite(tc::annee_creee, annee, MB_OK | MB_ICONINFORMATION);
+  message_langue(tc::annee_creee, annee, MB_OK | MB_ICONINFORMATION);
   return true;
 }
 

@@ -9,6 +9,8 @@
 #include "editor/EtatEditeur.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/RetourDossierProgramme.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
@@ -92,9 +94,9 @@ void TForm1::liste_fichiers_classeur() {
         Label38->Repaint();
         Label201->Repaint();
         if (nb_photos >= 499 || nb_photos == limite)
-          boite_texte(en_langue(tc::limite_photos_debut) + std::to_string(indice_limite_photos() * 100 + 100) +
-                          en_langue(tc::limite_photos_fin),
-                      en_langue(tc::titre_limite_photos), MB_OK | MB_ICONINFORMATION);
+          message_langue(en_langue(tc::limite_photos_debut) + std::to_string(indice_limite_photos() * 100 + 100) +
+                             en_langue(tc::limite_photos_fin),
+                         tc::titre_limite_photos, MB_OK | MB_ICONINFORMATION);
         break;
       case Video:
         ListBox1->Items()->Add(nom);
@@ -216,18 +218,15 @@ void TForm1::double_clic_vignette(TObject* Sender) {
 }
 
 void TForm1::ouvre_photo_classeur(TObject* Sender) {
+  RetourDossierProgramme retour;
   const std::string chemin =
       !projet_courant.empty() && projet_courant[0] == '/' ? projet_courant
                                                           : win32::GetCurrentDir() + "/" + projet_courant;
-  if (!win32::FileExists(chemin)) {
-    win32::SetCurrentDir(dossier_installation);
-    return;
-  }
+  if (!win32::FileExists(chemin)) return;
   // The whole photo, as the drawing view works on it. One that cannot be read
   // leaves the view and the drawing as they were.
   if (!charge_image_travail(Sender, chemin)) {
     signale_image_illisible(chemin);
-    win32::SetCurrentDir(dossier_installation);
     return;
   }
   // The drawing is that photo's now.
@@ -252,7 +251,6 @@ void TForm1::ouvre_photo_classeur(TObject* Sender) {
       mannequin > 0 && win32::FileExists(dossier_installation + "/Mannequins/" + nom_fichier_mannequin(mannequin));
   if (!avec_mannequin && recadrage_automatique == 1) Reduction470_650(Sender);
   ajoute_projet_recent(Sender);
-  win32::SetCurrentDir(dossier_installation);
 }
 
 void TForm1::SpeedButton1000Click(TObject*) {

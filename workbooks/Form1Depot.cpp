@@ -11,6 +11,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/TablesNoms.h"
@@ -66,7 +67,7 @@ void TForm1::importe_fichiers_deposes(TMessage& Message) {
   const int nombre = static_cast<int>(chemins.size());
   const auto fin = [&] { DragFinish(depot); };
   if (nombre >= 51 &&
-      message_langue(tc::question_import_depose, tc::titre_import_depose, MB_YESNO | MB_ICONQUESTION) != IDYES)
+      message_langue(tc::question_import_depose, titre_messaggio_espace, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return fin();
 
   const int index = ComboBox5->ItemIndex();
@@ -124,18 +125,18 @@ void TForm1::importe_fichiers_deposes(TMessage& Message) {
   Panel23->SetVisible(false);
   Panel23->Repaint();
   if (echecs > 0)
-    boite_texte(en_langue(tc::copies_echouees_debut) + std::to_string(echecs) + en_langue(tc::copies_echouees_fin),
-                en_langue(titre_information), MB_OK | MB_ICONINFORMATION);
+    message_langue(en_langue(tc::copies_echouees_debut) + std::to_string(echecs) + en_langue(tc::copies_echouees_fin),
+                   titre_information, MB_OK | MB_ICONINFORMATION);
   if (!dossiers_refuses.empty()) {
     std::string noms;
     for (const std::string& n : dossiers_refuses) noms += "\n" + n;
-    boite_texte(en_langue(tc::dossiers_non_copies) + noms, en_langue(titre_information),
-                MB_OK | MB_ICONINFORMATION);
+    message_langue(en_langue(tc::dossiers_non_copies) + noms, titre_information,
+                   MB_OK | MB_ICONINFORMATION);
   }
   if (nombre > traites)
-    boite_texte(en_langue(tc::fichiers_ignores_debut) + std::to_string(nombre - traites) +
-                    en_langue(tc::fichiers_ignores_fin),
-                en_langue(titre_information), MB_OK | MB_ICONINFORMATION);
+    message_langue(en_langue(tc::fichiers_ignores_debut) + std::to_string(nombre - traites) +
+                       en_langue(tc::fichiers_ignores_fin),
+                   titre_information, MB_OK | MB_ICONINFORMATION);
   if (nombre >= 1 &&
       message_langue(tc::question_mise_a_jour, tc::titre_mise_a_jour, MB_YESNO | MB_ICONQUESTION) == IDYES)
     SpeedButton1000Click(this);

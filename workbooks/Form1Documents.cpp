@@ -11,6 +11,7 @@
 #include "editor/EtatEditeur.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
@@ -84,7 +85,7 @@ bool TForm1::prepare_lecture_mov(const std::string& chemin_video) {
   win32::SetCurrentDir(dossier_installation);
   const std::string cible = prov + "/" + video_ouverte;
   if (!win32::CopyFile(chemin_video, cible, false)) {
-    boite_texte(tc::echec_copie_video, tc::titre_echec_copie_video, MB_OK | MB_ICONINFORMATION);
+    message_langue(tc::echec_copie_video, tc::titre_echec_copie_video, MB_OK | MB_ICONINFORMATION);
     return false;
   }
   if (choix_lecteur_video == 2) {
@@ -130,7 +131,7 @@ int TForm1::ouvre_document_programme(const std::string& nom) {
     programmes_appeles[0] = programmes_par_type[slot];
     return slot;
   }
-  message_langue(tc::aucun_programme, tc::titre_aucun_programme, MB_OK | MB_ICONINFORMATION);
+  message_langue(tc::aucun_programme, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
   return -1;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/win32/Listing.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
@@ -76,7 +77,7 @@ void TForm1::SpeedButton35Click(TObject* Sender) {
   const int i = ListBox7->ItemIndex();
   if (ListBox7->Items()->Count() == 0 || i < 0) return;
   const std::string nom = ListBox7->Items()->Strings(i);
-  if (boite(tc::question_fichier, en_langue(tc::titre_fichier) + nom, MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (message_langue(tc::question_fichier, en_langue(tc::titre_fichier) + nom, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   win32::SetCurrentDir(dossier_contenu);
   const std::string chemin = dossier_contenu + "/" + nom;
@@ -91,7 +92,7 @@ void TForm1::SpeedButton60Click(TObject* Sender) {
   const int i = ListBox1->ItemIndex();
   if (ListBox1->Items()->Count() == 0 || i < 0) return;
   const std::string nom = ListBox1->Items()->Strings(i);
-  if (boite(tc::question_video, en_langue(tc::titre_video) + nom, MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (message_langue(tc::question_video, en_langue(tc::titre_video) + nom, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   const std::string chemin = dossier_contenu + "/" + nom;
   if (nom_simple(nom) && win32::FileExists(chemin)) {
@@ -105,7 +106,7 @@ void TForm1::SpeedButton60Click(TObject* Sender) {
 void TForm1::SpeedButton66Click(TObject* Sender) {
   const std::string nom = Label48->Caption();
   if (nom.size() <= 6) return;
-  if (boite(tc::question_photo, en_langue(tc::titre_photo) + nom, MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (message_langue(tc::question_photo, en_langue(tc::titre_photo) + nom, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   win32::SetCurrentDir(dossier_contenu);
   const std::string chemin = dossier_contenu + "/" + nom;

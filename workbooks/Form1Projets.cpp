@@ -7,6 +7,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/RetourDossierProgramme.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/Mannequins.h"
@@ -88,14 +89,12 @@ void TForm1::Ouvrir1Click(TObject* Sender) {
 
 void TForm1::SpeedButton109Click(TObject* Sender) {
   win32::SetCurrentDir(dossier_installation);
+  RetourDossierProgramme retour;
   if (!etape_sauvegarde_projet(Sender)) return;
   OpenPictureDialog1->SetInitialDir(dossier_installation + "/Images");
   code_outil = 0;
   Image1->SetCursor(crHandPoint);
-  if (!OpenPictureDialog1->Execute()) {
-    win32::SetCurrentDir(dossier_installation);
-    return;
-  }
+  if (!OpenPictureDialog1->Execute()) return;
   const std::string chemin = OpenPictureDialog1->FileName();
   // The view changes only once the chosen file has been read.
   try {
@@ -104,7 +103,6 @@ void TForm1::SpeedButton109Click(TObject* Sender) {
     charge_image_chemin(Sender, chemin);
   } catch (const std::exception& e) {
     signale_image_illisible(chemin, e);
-    win32::SetCurrentDir(dossier_installation);
     return;
   }
   projet_courant = chemin;
@@ -121,7 +119,6 @@ void TForm1::SpeedButton109Click(TObject* Sender) {
   image_modifiee = 0;
   retouche_en_attente = 0;
   numero_mannequin = 0;
-  win32::SetCurrentDir(dossier_installation);
 }
 
 void TForm1::SpeedButton3Click(TObject* Sender) {
@@ -138,25 +135,22 @@ void TForm1::SpeedButton3Click(TObject* Sender) {
   peint_blanc(Image1, Rect(0, 0, 650, 650));
   if (image_travail) peint_blanc(image_travail, Rect(0, 0, 650, 650));
 
-  const std::string dossier = dossier_rappel();
-  win32::SetCurrentDir(dossier);
-  Edit1->SetText(ComboBox5->Text());
-  const std::string chemin = chemin_projet(projet_courant);
-  if (!win32::FileExists(chemin)) {
-    win32::SetCurrentDir(dossier_installation);
-    return;
+  {
+    RetourDossierProgramme retour;
+    win32::SetCurrentDir(dossier_rappel());
+    Edit1->SetText(ComboBox5->Text());
+    const std::string chemin = chemin_projet(projet_courant);
+    if (!win32::FileExists(chemin)) return;
+    try {
+      charge_image_chemin(Sender, chemin);
+    } catch (const std::exception& e) {
+      signale_image_illisible(chemin, e);
+      return;
+    }
+    fichier_du_dessin = chemin;
+    numero_mannequin = modele_en_cours = numero_mannequin_projet(chemin);
+    if (numero_mannequin < 1) CheckBox4->SetEnabled(false);
   }
-  try {
-    charge_image_chemin(Sender, chemin);
-  } catch (const std::exception& e) {
-    signale_image_illisible(chemin, e);
-    win32::SetCurrentDir(dossier_installation);
-    return;
-  }
-  fichier_du_dessin = chemin;
-  numero_mannequin = modele_en_cours = numero_mannequin_projet(chemin);
-  if (numero_mannequin < 1) CheckBox4->SetEnabled(false);
-  win32::SetCurrentDir(dossier_installation);
 
   apres_chargement(*this);
   Label88->SetCaption(std::to_string(largeur_dessin));

@@ -4,6 +4,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"
@@ -30,8 +31,8 @@ void TForm1::rappel_projet_recent(int slot) {
   // A project that is gone (deleted, moved, on a drive no longer there) is said so;
   // the drawing in the view stays.
   if (chemin.size() >= 5 && !win32::FileExists(chemin)) {
-    boite_texte(en_langue(textes_classeurs::projet_disparu) + chemin, en_langue(titre_information),
-                MB_OK | MB_ICONINFORMATION);
+    message_langue(en_langue(textes_classeurs::projet_disparu) + chemin, titre_information,
+                   MB_OK | MB_ICONINFORMATION);
     return;
   }
   projet_courant = chemin;

@@ -8,6 +8,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"
@@ -86,8 +87,7 @@ std::string TForm1::demande_nom_dessin(const std::string& propose) {
     // The dialog asked about the name as typed: the name with its extension may be taken.
     const std::string nom = chemin.substr(chemin.find_last_of('/') + 1);
     if (!win32::FileExists(chemin) ||
-        Application->MessageBox(remplacer(nom), choisit(textes_projets::titre_remplacer, langue_interface),
-                                MB_YESNO | MB_ICONWARNING) == IDYES)
+        message_langue(remplacer(nom), textes_projets::titre_remplacer, MB_YESNO | MB_ICONWARNING) == IDYES)
       return chemin;
     SavePictureDialog1->SetFileName(chemin);
   }
@@ -114,8 +114,8 @@ bool TForm1::sauve_dessin(TObject* Sender, bool demander_nom) {
   try {
     ecrit_dessin(dessin->Picture()->Graphic(), cible);
   } catch (const std::exception&) {
-    Application->MessageBox(choisit(textes_projets::echec_sauvegarde, langue_interface) + cible,
-                            choisit(titre_message, langue_interface), MB_OK | MB_ICONWARNING);
+    message_langue(choisit(textes_projets::echec_sauvegarde, langue_interface) + cible, titre_message,
+                   MB_OK | MB_ICONWARNING);
     return false;
   }
   image_modifiee = 0;

@@ -10,6 +10,8 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/RetourDossierProgramme.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/Mannequins.h"
@@ -161,6 +163,7 @@ void TForm1::ComboBox1Change(TObject* Sender) {
   dossier_liste_rappel = dossier;
   int filtre = ComboBox1->ItemIndex();
   if (filtre < 0) filtre = 0;
+  RetourDossierProgramme retour;
   if (win32::SetCurrentDir(dossier)) {
     liste_fichiers_images();
   } else {
@@ -198,13 +201,13 @@ void TForm1::ComboBox1Change(TObject* Sender) {
   CheckBox2->SetChecked(false);
   CheckBox2->SetEnabled(false);
   if (filtre < ComboBox1->Items()->Count()) Label31->SetCaption(ComboBox1->Items()->Strings(filtre));
-  win32::SetCurrentDir(dossier_installation);
 }
 
 void TForm1::Image1000DblClick(TObject* Sender) { SpeedButton33Click(Sender); }
 
 void TForm1::SpeedButton33Click(TObject* Sender) {
   win32::SetCurrentDir(dossier_installation);
+  RetourDossierProgramme retour;
   if (!etape_sauvegarde_projet(Sender)) return;
   if (Panel2) Panel2->SetVisible(false);
   CheckBox4->SetEnabled(false);
@@ -238,7 +241,6 @@ void TForm1::SpeedButton33Click(TObject* Sender) {
   PageControl1->SetVisible(false);
   if (!lu) {
     projet_courant = avant;
-    win32::SetCurrentDir(dossier_installation);
     return;
   }
 
@@ -278,20 +280,19 @@ void TForm1::SpeedButton22Click(TObject* Sender) {
   const int position = UpDown9->Position();
   if (nombre_images <= 0 || position < 0 || position >= nombre_images) return;
   const std::string nom = table_images[static_cast<std::size_t>(position)];
-  const int reponse = Application->MessageBox(choisit(textes_projets::question_destruction, langue_interface),
-                                              nom, MB_YESNO | MB_ICONQUESTION);
+  const int reponse = message_langue(textes_projets::question_destruction, nom, MB_YESNO | MB_ICONQUESTION);
   if (reponse == IDYES) {
     const std::string dossier = dossier_rappel();
     if (win32::FileExists(dossier + "/" + nom)) {
       win32::DeleteFile(dossier + "/" + nom);
+      RetourDossierProgramme retour;
       win32::SetCurrentDir(dossier);
       liste_fichiers_bmp();
       if (nombre_fichiers_bmp > 500) {
-        Application->MessageBox(textes_projets::banque_trop_grande, textes_projets::titre_banque_trop_grande,
-                                MB_OK | MB_ICONINFORMATION);
+        message_langue(textes_projets::banque_trop_grande, textes_projets::titre_banque_trop_grande,
+                       MB_OK | MB_ICONINFORMATION);
         nombre_fichiers_bmp = 499;
       }
-      win32::SetCurrentDir(dossier_installation);
     }
   }
   ComboBox1->SetItemIndex(0);
@@ -325,9 +326,8 @@ void TForm1::SpeedButton1304Click(TObject* Sender) {
 
 void TForm1::RappeldufichierBak1Click(TObject* Sender) {
   if (projet_courant.size() < 5) return;
-  if (Application->MessageBox(choisit(textes_projets::question_rappel_sauvegarde, langue_interface),
-                              choisit(textes_projets::titre_rappel_sauvegarde, langue_interface),
-                              MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (message_langue(textes_projets::question_rappel_sauvegarde, titre_message_espace_avant,
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   const std::string nom = nom_sans_dossier(projet_courant);
   const std::string base = nom.size() > 4 ? nom.substr(0, nom.size() - 4) : nom;
@@ -343,8 +343,8 @@ void TForm1::RappeldufichierBak1Click(TObject* Sender) {
     actuelle.Assign(Image1->Picture()->Graphic());
     actuelle.SaveToFile(sauvegarde);
   } catch (const std::exception&) {
-    Application->MessageBox(choisit(textes_projets::echec_sauvegarde, langue_interface) + sauvegarde,
-                            choisit(titre_message, langue_interface), MB_OK | MB_ICONWARNING);
+    message_langue(choisit(textes_projets::echec_sauvegarde, langue_interface) + sauvegarde, titre_message,
+                   MB_OK | MB_ICONWARNING);
     return;
   }
   if (!image_restitution) recree(image_restitution);

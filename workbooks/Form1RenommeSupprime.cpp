@@ -11,6 +11,8 @@
 #include "platform/win32/Paths.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/RetourDossierProgramme.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/DossiersProteges.h"
 #include "workbooks/EtatClasseurs.h"
@@ -28,7 +30,7 @@ namespace tc = textes_classeurs;
 namespace {
 
 void echec_action() {
-  boite_texte(tc::action_echouee, tc::titre_action_echouee, MB_OK | MB_ICONINFORMATION);
+  message_langue(tc::action_echouee, tc::titre_action_echouee, MB_OK | MB_ICONINFORMATION);
 }
 
 bool existe_sans_lien(const std::string& chemin) {
@@ -88,18 +90,18 @@ void TForm1::SpeedButton19Click(TObject*) {
   win32::SetCurrentDir(dossier_annee());
   const std::string nouveau = Edit15->Text();
   const auto refuse = [](const Texte3& texte, const std::string& titre) {
-    boite(texte, titre, MB_OK | MB_ICONINFORMATION);
+    message_langue(texte, titre, MB_OK | MB_ICONINFORMATION);
   };
   switch (verifie_nom_classeur(nouveau, dossier_annee())) {
     case RefusNom::Aucun: break;
-    case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(tc::titre_nom_vide));
-    case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(tc::titre_nom_reserve));
-    case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(tc::titre_nom_vide));
-    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(tc::titre_caracteres));
-    case RefusNom::Point: return refuse(tc::creation_point, en_langue(tc::titre_caracteres));
-    case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(tc::titre_caracteres));
+    case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(titre_notizia_espace));
+    case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(titre_information_di));
+    case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(titre_notizia_espace));
+    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(titre_messaggio_espace));
+    case RefusNom::Point: return refuse(tc::creation_point, en_langue(titre_messaggio_espace));
+    case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(titre_messaggio_espace));
     case RefusNom::Separateur:
-    case RefusNom::Controle: return refuse(tc::nom_separateur, en_langue(tc::titre_caracteres));
+    case RefusNom::Controle: return refuse(tc::nom_separateur, en_langue(titre_messaggio_espace));
     case RefusNom::Existe: return refuse(tc::renommage_existe, "Workbook-> " + nouveau);
   }
   const std::string source = dossier_annee() + "/" + ancien;
@@ -118,7 +120,7 @@ void TForm1::SpeedButton19Click(TObject*) {
   ComboBox3Change(this);
   suit_selection(*this);
   if (fait)
-    boite(tc::renommage_reussi, en_langue(tc::titre_reussite), MB_OK | MB_ICONINFORMATION);
+    message_langue(tc::renommage_reussi, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
   else
     echec_action();
 }
@@ -154,8 +156,8 @@ void TForm1::SpeedButton5Click(TObject*) {
     return selectionne_defaut();
   }
   const std::string nom = ListBox2->Items()->Strings(i);
-  if (boite(tc::question_suppression_classeur, en_langue(tc::titre_classeur) + nom,
-            MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (message_langue(tc::question_suppression_classeur, en_langue(tc::titre_classeur) + nom,
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
     return selectionne_defaut();
   const std::string source = dossier_annee() + "/" + nom;
   if (!vide_poubelle()) {
@@ -168,7 +170,7 @@ void TForm1::SpeedButton5Click(TObject*) {
   if (win32::MoveFile(source, dossier_poubelle_test())) {
     if (recents) recents->oublie_dossier(source);
     ComboBox3Change(this);
-    boite(tc::classeur_supprime, en_langue(tc::titre_reussite), MB_OK | MB_ICONINFORMATION);
+    message_langue(tc::classeur_supprime, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
     if (existe_sans_lien(dossier_poubelle_test())) {
       efface_poubelle_test();
     } else {
@@ -178,9 +180,11 @@ void TForm1::SpeedButton5Click(TObject*) {
   } else {
     echec_action();
   }
-  win32::SetCurrentDir(dossier_annee());
-  relance_listes_apres_suppression();
-  win32::SetCurrentDir(dossier_installation);
+  {
+    RetourDossierProgramme retour;
+    win32::SetCurrentDir(dossier_annee());
+    relance_listes_apres_suppression();
+  }
   selectionne_defaut();
   suit_selection(*this);
   win32::SetCurrentDir(dossier_installation);
@@ -204,7 +208,7 @@ void TForm1::SpeedButton104Click(TObject* Sender) {
   // The row's own full path, compared as it is: no text search can pick another folder.
   const std::string cible = volet->GetItemPath(i);
   const std::string titre_refus = std::string(tc::titre_dossier_refus) + article;
-  const auto refuse = [&](const Texte3& t) { boite(t, titre_refus, MB_OK | MB_ICONINFORMATION); };
+  const auto refuse = [&](const Texte3& t) { message_langue(t, titre_refus, MB_OK | MB_ICONINFORMATION); };
   switch (verifie_dossier_supprimable(cible, article, dossier_installation)) {
     case RefusDossier::Aucun: break;
     case RefusDossier::DansClasseur: return refuse(tc::refus_dans_classeur);
@@ -213,8 +217,8 @@ void TForm1::SpeedButton104Click(TObject* Sender) {
     case RefusDossier::Windows: return refuse(tc::refus_windows);
     case RefusDossier::Systeme: return refuse(tc::refus_systeme);
   }
-  if (boite(tc::question_suppression_dossier, en_langue(tc::titre_dossier_question) + article,
-            MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (message_langue(tc::question_suppression_dossier, en_langue(tc::titre_dossier_question) + article,
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   if (!vide_poubelle()) {
     message_langue(tc::poubelle_indisponible, titre_information, MB_OK | MB_ICONINFORMATION);
@@ -229,7 +233,7 @@ void TForm1::SpeedButton104Click(TObject* Sender) {
   // The pane shows the folder that held the deleted one.
   volet->SetDirectory(std::filesystem::path(cible).parent_path().string());
   volet->Update();
-  boite(tc::dossier_supprime, en_langue(tc::titre_reussite), MB_OK | MB_ICONINFORMATION);
+  message_langue(tc::dossier_supprime, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
   if (existe_sans_lien(dossier_poubelle_test()))
     efface_poubelle_test();
   else

@@ -9,6 +9,7 @@
 #include "editor/EtatEditeur.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/ProjetsEtat.h"
@@ -48,8 +49,8 @@ void tourne_photo(TForm1& f, bool gauche) {
     return;
   }
   const std::string photo = photo_courante.empty() ? projet_courant : photo_courante;
-  if (boite(gauche ? tc::question_tour_gauche : tc::question_tour_droite,
-            en_langue(tc::titre_photo) + photo, MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (message_langue(gauche ? tc::question_tour_gauche : tc::question_tour_droite,
+                     en_langue(tc::titre_photo) + photo, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   // The turned photo replaces the drawing in the view (and, when the drawing
   // came from that photo, its file): a changed drawing is offered for saving first.
@@ -117,8 +118,8 @@ void tourne_photo(TForm1& f, bool gauche) {
     // The view holds a picture no file holds: a save asks for its name.
     if (vue_remplacee) fichier_du_dessin.clear();
     f.ProgressBar7->SetVisible(false);
-    boite_texte(en_langue(tc::tour_impossible) + e.what(), en_langue(titre_information),
-                MB_OK | MB_ICONINFORMATION);
+    message_langue(en_langue(tc::tour_impossible) + e.what(), titre_information,
+                   MB_OK | MB_ICONINFORMATION);
   }
   f.Label39->SetVisible(false);
 }

@@ -32,8 +32,6 @@ const Texte3 question_rappel_sauvegarde{
     "version will replace the protected version. \n ",
     "Volete ricordare l'ultima salvaguardo di questo progetto? \n Così sì la versione attualmente "
     "affissa sostituirà la versione salvaguardata. \n "};
-const Texte3 titre_rappel_sauvegarde{"Message de Ostrel", " Message of Ostrel",
-                                     " Messaggio di Ostrel"};
 
 const Texte3 titre_fenetre{"Ostrel version 2", "Ostrel version 2", "Ostrel versione 2"};
 const Texte3 mot_documents{"document (s)", "document", "documento"};

@@ -8,6 +8,7 @@
 #include "platform/win32/Listing.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/RetourDossierProgramme.h"
 #include "platform/vcl/SysUtils.h"
 #include "workbooks/NomClasseur.h"
 
@@ -59,25 +60,21 @@ std::vector<win32::DirEntry> fichiers_courants(const char* masque) {
 
 bool liste_dossiers_images() {
   win32::SetCurrentDir(dossier_installation);
+  RetourDossierProgramme retour;
   win32::SetCurrentDir("Images");
-  const bool entier = remplit(table_dossiers_images, nombre_dossiers_images,
-                              win32::ListFolder(".", "*.*", win32::ListKind::Both, true),
-                              dossier_garde);
-  win32::SetCurrentDir(dossier_installation);
-  return entier;
+  return remplit(table_dossiers_images, nombre_dossiers_images,
+                 win32::ListFolder(".", "*.*", win32::ListKind::Both, true), dossier_garde);
 }
 
 bool liste_classeurs() {
   win32::SetCurrentDir(dossier_installation);
+  RetourDossierProgramme retour;
   win32::SetCurrentDir("Images");
   win32::SetCurrentDir(annee_courante);
   // A workbook is a folder: a plain file of the year folder is no workbook.
   // Its name's length is counted in characters, as the name rules count it.
-  const bool entier = remplit(table_classeurs, nombre_classeurs,
-                              win32::ListFolder(".", "*.*", win32::ListKind::Folders, true),
-                              [](const std::string& n) { return dossier_garde(n) && longueur_caracteres(n) > 4; });
-  win32::SetCurrentDir(dossier_installation);
-  return entier;
+  return remplit(table_classeurs, nombre_classeurs, win32::ListFolder(".", "*.*", win32::ListKind::Folders, true),
+                 [](const std::string& n) { return dossier_garde(n) && longueur_caracteres(n) > 4; });
 }
 
 bool liste_fichiers() {
@@ -98,14 +95,12 @@ bool liste_fichiers_bmp() {
 }
 
 bool liste_fichiers_images() {
-  const bool entier =
-      remplit(table_images, nombre_images, fichiers_courants("*.*"), [](const std::string& n) {
-        if (n == "prov.bmp") return false;
-        const std::string m = LowerCase(n);
-        return m.find("jpg") != std::string::npos || m.find("bmp") != std::string::npos;
-      });
-  win32::SetCurrentDir(dossier_installation);
-  return entier;
+  RetourDossierProgramme retour;
+  return remplit(table_images, nombre_images, fichiers_courants("*.*"), [](const std::string& n) {
+    if (n == "prov.bmp") return false;
+    const std::string m = LowerCase(n);
+    return m.find("jpg") != std::string::npos || m.find("bmp") != std::string::npos;
+  });
 }
 
 void reinitialise_tables_noms() {

@@ -1,6 +1,5 @@
 #include "workbooks/TextesClasseurs.h"
 
-#include "platform/vcl/Application.h"
 #include "shell/Globales.h"
 
 namespace ostrel {
@@ -10,12 +9,9 @@ namespace textes_classeurs {
 const Texte3 nom_vide{"Veuillez saisir un Nom valide pour ce classeur.\n",
                       "Please seize a valid Name for this workbook. \n ",
                       "Volete afferrare un Nome valido per questo Raccoglitore. \n "};
-const Texte3 titre_nom_vide{"Information de Ostrel", "Information of Ostrel", " Notizia di Ostrel"};
 const Texte3 nom_reserve{"Nom réservé par Ostrel (classeur par défaut).\n",
                          "Name reserved by Ostrel (workbook by default).\n",
                          "Nome riservato da Ostrel (Raccoglitore per difetto).\n"};
-const Texte3 titre_nom_reserve{"Information de Ostrel", "Information of Ostrel",
-                               "Information di Ostrel"};
 const Texte3 nom_trop_court{"Veuillez saisir 8 caractères minimum pour un Nom de classeur.\n",
                             "Please seize 8 characters minimum for a Name of workbook. \n ",
                             "Volete afferrare 8 caratteri minimo per un Nome di Raccoglitore. \n "};
@@ -28,7 +24,6 @@ const Texte3 creation_point{"Les caractères '-' ,  '_' et '.' sont interdit\nda
 const Texte3 creation_souligne{"Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de Ostrel !\n",
                                "The characters '-' ,  '_' et '.' are forbidden\n in a Name of workbook!\n",
                                "I caratteri '-' ,  '_' et '.' sono vietati\n in un Nome di Raccoglitore! \n "};
-const Texte3 titre_caracteres{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"};
 const Texte3 nom_separateur{
     "Un Nom de classeur est un seul nom de dossier :\nles caractères '/' et '\\' et les caractères de "
     "contrôle y sont interdits !\n",
@@ -205,7 +200,6 @@ const Texte3 aucun_programme{
     "it ! \n ",
     "Nessuno programma è attribuito a questo tipo di schedario, andate  n in Attrezzi -> Parametri -> "
     "Schedario per attribuire ne uno! \n "};
-const Texte3 titre_aucun_programme{"Message de Ostrel", " Message of Ostrel", " Messaggio di Ostrel"};
 const Texte3 dossier_provisoire_indisponible{
     "Le dossier provisoire n'a pas pu être préparé : rien n'a été ouvert.\n",
     "The scratch folder could not be prepared: nothing was opened.\n",
@@ -227,7 +221,6 @@ const Texte3 question_import_depose{
     "total weight of the files ?",
     "Volete importarvi tutti questi schedari in questo raccoglitore, perché il tempo di importazione "
     "dipenderà dal peso totale degli schedari ?"};
-const Texte3 titre_import_depose{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"};
 const Texte3 question_mise_a_jour{
     "Voulez vous mettre à jour les listes de ce classeur ?\n si oui cela peut prendre quelques instants.",
     "Do you want to put up to date the list this folder? \n if yes it can take some instants. ",
@@ -268,13 +261,5 @@ const Texte3 titre_alerte_memoire{"Message de Ostrel", "Message of Ostrel ", "Me
 }  // namespace textes_classeurs
 
 std::string en_langue(const Texte3& t) { return choisit(t, langue_interface); }
-
-int boite(const Texte3& texte, const std::string& titre, int flags) {
-  return Application->MessageBox(en_langue(texte), titre, flags);
-}
-
-int boite_texte(const std::string& texte, const std::string& titre, int flags) {
-  return Application->MessageBox(texte, titre, flags);
-}
 
 }  // namespace ostrel

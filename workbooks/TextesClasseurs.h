@@ -9,10 +9,10 @@ namespace ostrel {
 namespace textes_classeurs {
 
 // Workbook names (creation and rename).
-extern const Texte3 nom_vide, titre_nom_vide;
-extern const Texte3 nom_reserve, titre_nom_reserve;
+extern const Texte3 nom_vide;
+extern const Texte3 nom_reserve;
 extern const Texte3 nom_trop_court;
-extern const Texte3 creation_tiret, creation_point, creation_souligne, titre_caracteres;
+extern const Texte3 creation_tiret, creation_point, creation_souligne;
 extern const Texte3 nom_separateur;
 extern const Texte3 creation_existe;
 extern const Texte3 dossier_non_cree;
@@ -56,13 +56,13 @@ extern const Texte3 tour_impossible;
 extern const Texte3 format_mov;
 extern const char* const echec_copie_video;
 extern const char* const titre_echec_copie_video;
-extern const Texte3 aucun_programme, titre_aucun_programme;
+extern const Texte3 aucun_programme;
 extern const Texte3 dossier_provisoire_indisponible;
 extern const Texte3 programme_non_demarre;
 extern const Texte3 mode_standard, mode_mannequin;
 
 // Dropped files.
-extern const Texte3 question_import_depose, titre_import_depose;
+extern const Texte3 question_import_depose;
 extern const Texte3 question_mise_a_jour, titre_mise_a_jour;
 extern const Texte3 copies_echouees_debut, copies_echouees_fin;
 extern const Texte3 fichiers_ignores_debut, fichiers_ignores_fin;
@@ -77,10 +77,6 @@ extern const Texte3 alerte_memoire_texte, titre_alerte_memoire;
 
 }  // namespace textes_classeurs
 
-// Shows `texte` in the interface language with a title of the caller's own.
-int boite(const Texte3& texte, const std::string& titre, int flags);
-// Shows a text built by the caller.
-int boite_texte(const std::string& texte, const std::string& titre, int flags);
 // The text of the interface language.
 std::string en_langue(const Texte3& t);
 

@@ -2,6 +2,7 @@
 
 #include "platform/win32/Secrets.h"
 #include "shell/Langues.h"
+#include "shell/Messages.h"
 
 namespace ostrel {
 
@@ -53,7 +54,7 @@ std::string mot_de_passe_utilisable(const std::string& tenu) {
 void avertit_si_mots_de_passe_illisibles() {
   if (!illisibles_trouves) return;
   illisibles_trouves = false;
-  information_langue(texte_illisibles, titre_message);
+  message_langue(texte_illisibles, titre_message, MB_OK | MB_ICONINFORMATION);
 }
 
 void remet_avertissement_mots_de_passe() { illisibles_trouves = false; }

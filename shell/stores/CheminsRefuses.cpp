@@ -5,6 +5,7 @@
 #include "platform/vcl/Application.h"
 #include "shell/Globales.h"
 #include "shell/Langues.h"
+#include "shell/Messages.h"
 
 namespace ostrel {
 
@@ -38,8 +39,8 @@ void CheminsRefuses::note(bool range, const std::string& chemin) {
 
 void CheminsRefuses::signale(const std::string& nom_store) const {
   if (chemins_.empty()) return;
-  Application->MessageBox(texte_chemins_refuses(nom_store, chemins_, langue_interface),
-                          choisit(titre_message, langue_interface), MB_OK | MB_ICONWARNING);
+  message_langue(texte_chemins_refuses(nom_store, chemins_, langue_interface), titre_message,
+                 MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 #include "platform/vcl/Vcl.h"
 #include "shell/Globales.h"
 #include "shell/Langues.h"
+#include "shell/Messages.h"
 #include "tests/support/ScriptedResponder.h"
 
 using namespace ostrel;
@@ -27,30 +28,47 @@ TEST(Messages, TheBoxShowsTheTextAndTitleOfTheInterfaceLanguage) {
     repondeur.ExpectMessage(c.message, choisit(texte, c.langue), IDOK);
     repondeur.ExpectMessage(c.information, choisit(texte, c.langue), IDOK);
     EXPECT_EQ(message_langue(texte, titre_message, MB_OK), IDOK);
-    information_langue(texte);
+    message_langue(texte, titre_information, MB_OK | MB_ICONINFORMATION);
     ASSERT_EQ(repondeur.Requests().size(), 2u);
     EXPECT_EQ(repondeur.Requests()[1].flags, MB_OK | MB_ICONINFORMATION);
   }
 }
 
-TEST(Messages, TheVariantTitlesOfSingleSites) {
+TEST(Messages, TheVariantTitlesOfSeveralSites) {
   const std::pair<const Texte3*, Texte3> cas[] = {
       {&titre_message_espaces, {"Message de Ostrel", " Message of Ostrel ", " Messaggio di Ostrel "}},
       {&titre_messagio, {"Message de Ostrel", "Message of Ostrel", "Messagio di Ostrel"}},
-      {&titre_information_di, {"Information de Ostrel", "Information of Ostrel", "Information di Ostrel"}}};
+      {&titre_information_di, {"Information de Ostrel", "Information of Ostrel", "Information di Ostrel"}},
+      {&titre_message_espace_avant, {"Message de Ostrel", " Message of Ostrel", " Messaggio di Ostrel"}},
+      {&titre_messaggio_espace, {"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"}},
+      {&titre_notizia_espace, {"Information de Ostrel", "Information of Ostrel", " Notizia di Ostrel"}}};
   for (const auto& [titre, attendu] : cas)
     for (int langue : {0, 1, 2})
       EXPECT_STREQ(choisit(*titre, langue), choisit(attendu, langue));
 }
 
-TEST(Messages, AQuestionGoesOnOnlyOnYes) {
+TEST(Messages, AQuestionReturnsTheButtonChosen) {
   langue_interface = 1;
-  for (const auto& [reponse, suite] : {std::pair{IDYES, true}, std::pair{IDNO, false}}) {
+  for (int reponse : {IDYES, IDNO}) {
     ScriptedResponder repondeur;
     repondeur.ExpectMessage("Message of Ostrel", "Hello", reponse);
-    EXPECT_EQ(question_langue(texte), suite);
+    EXPECT_EQ(message_langue(texte, titre_message, MB_YESNO | MB_ICONQUESTION), reponse);
     EXPECT_EQ(repondeur.Requests().at(0).flags, MB_YESNO | MB_ICONQUESTION);
   }
+}
+
+// A text with a number or a path in it, and a title carrying a file name, are
+// shown as built; the fixed parts still follow the interface language.
+TEST(Messages, TextsAndTitlesBuiltAtRunTimeAreShownAsBuilt) {
+  langue_interface = 2;
+  ScriptedResponder repondeur;
+  repondeur.ExpectMessage("Notizia di Ostrel", "Buongiorno /tmp/a.jpg", IDOK);
+  repondeur.ExpectMessage("Classeur : été", "Buongiorno", IDYES);
+  repondeur.ExpectMessage("Classeur : été", "12 photos", IDNO);
+  EXPECT_EQ(message_langue(std::string(choisit(texte, 2)) + " /tmp/a.jpg", titre_information, MB_OK), IDOK);
+  EXPECT_EQ(message_langue(texte, std::string("Classeur : été"), MB_YESNO), IDYES);
+  EXPECT_EQ(message_langue(std::to_string(12) + " photos", std::string("Classeur : été"), MB_YESNO), IDNO);
+  ASSERT_EQ(repondeur.Requests().size(), 3u);
 }
 
 TEST(Messages, ALanguageOutsideTheThreeReadsAsFrench) {
