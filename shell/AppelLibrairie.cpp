@@ -2,7 +2,7 @@
 
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
-#include "shell/stores/CheminsRefuses.h"
+#include "family/CheminsRefuses.h"
 
 namespace ostrel {
 

@@ -8,9 +8,9 @@
 #include "shell/EtatFenetre.h"
 #include "shell/FolderHelpers.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "shell/TForm1.h"
-#include "shell/stores/ChampSecret.h"
+#include "family/ChampSecret.h"
 #include "workbooks/TablesNoms.h"
 #include "workbooks/TextesClasseurs.h"
 

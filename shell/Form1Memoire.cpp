@@ -7,7 +7,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "shell/stores/BlocProgrammes.h"
+#include "family/BlocProgrammes.h"
 #include "workbooks/TextesClasseurs.h"
 
 namespace ostrel {

@@ -1,7 +1,7 @@
 // Outils > "Paramètres": the settings window and what the main window does after it.
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "shell/TForm1.h"
 #include "shell/TForm2.h"
 

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/stores/BlocProgrammes.h"
-#include "shell/stores/CarnetClients.h"
-#include "shell/stores/ContexteAffichage.h"
-#include "shell/stores/DonneesEchange.h"
-#include "shell/stores/Edition.h"
-#include "shell/stores/HistoriqueEnvois.h"
-#include "shell/stores/ListeHistorique.h"
-#include "shell/stores/ListesCollection.h"
-#include "shell/stores/ReglagesSysteme.h"
+#include "family/BlocProgrammes.h"
+#include "family/CarnetClients.h"
+#include "family/ContexteAffichage.h"
+#include "family/DonneesEchange.h"
+#include "family/Edition.h"
+#include "family/HistoriqueEnvois.h"
+#include "family/ListeHistorique.h"
+#include "family/ListesCollection.h"
+#include "family/ReglagesSysteme.h"
 
 namespace ostrel {
 

@@ -8,7 +8,7 @@
 #include "shell/AdressesSite.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "shell/Ressource.h"
 #include "shell/TextesForm2.h"
 

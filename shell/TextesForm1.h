@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 

@@ -15,7 +15,7 @@
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
 #include "workbooks/TextesClasseurs.h"
-#include "workbooks/VidageDossier.h"
+#include "family/VidageDossier.h"
 
 namespace ostrel {
 

@@ -1,4 +1,4 @@
-#include "shell/stores/CarnetClients.h"
+#include "family/CarnetClients.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,8 +6,8 @@
 
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
-#include "shell/stores/CheminsRefuses.h"
-#include "shell/stores/ChampSecret.h"
+#include "family/CheminsRefuses.h"
+#include "family/ChampSecret.h"
 
 namespace ostrel {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/stores/ImageStore.h"
+#include "family/ImageStore.h"
 
 namespace ostrel {
 

@@ -1,10 +1,10 @@
-#include "shell/stores/BlocProgrammes.h"
+#include "family/BlocProgrammes.h"
 
 #include <stdexcept>
 
 #include "platform/win32/Launch.h"
 #include "shell/Globales.h"
-#include "shell/stores/CheminsRefuses.h"
+#include "family/CheminsRefuses.h"
 
 namespace ostrel {
 

@@ -1,10 +1,10 @@
-#include "shell/stores/ListesCollection.h"
+#include "family/ListesCollection.h"
 
 #include <stdexcept>
 
 #include "shell/Globales.h"
-#include "shell/stores/CheminsRefuses.h"
-#include "shell/stores/ChampSecret.h"
+#include "family/CheminsRefuses.h"
+#include "family/ChampSecret.h"
 
 namespace ostrel {
 

@@ -1,4 +1,4 @@
-#include "workbooks/VidageDossier.h"
+#include "family/VidageDossier.h"
 
 #include <sys/stat.h>
 
@@ -8,7 +8,7 @@
 #include "platform/win32/Listing.h"
 #include "platform/win32/Paths.h"
 #include "shell/Globales.h"
-#include "workbooks/DossiersProteges.h"
+#include "family/DossiersProteges.h"
 
 namespace fs = std::filesystem;
 

@@ -1,12 +1,12 @@
-#include "shell/stores/ReglagesSysteme.h"
+#include "family/ReglagesSysteme.h"
 
 #include <stdexcept>
 
 #include "platform/win32/Paths.h"
 #include "platform/win32/Secrets.h"
 #include "shell/Globales.h"
-#include "shell/stores/CheminsRefuses.h"
-#include "shell/stores/ChampSecret.h"
+#include "family/CheminsRefuses.h"
+#include "family/ChampSecret.h"
 
 namespace ostrel {
 

@@ -1,4 +1,4 @@
-#include "shell/stores/EcrituresInterrompues.h"
+#include "family/EcrituresInterrompues.h"
 
 #include "platform/win32/Files.h"
 #include "platform/win32/Paths.h"

@@ -1,4 +1,4 @@
-#include "shell/stores/ImageStore.h"
+#include "family/ImageStore.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "workbooks/DossiersProteges.h"
+#include "family/DossiersProteges.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,10 +1,10 @@
-#include "shell/stores/CheminsRefuses.h"
+#include "family/CheminsRefuses.h"
 
 #include <algorithm>
 
 #include "platform/vcl/Application.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 

@@ -1,10 +1,10 @@
-#include "shell/stores/HistoriqueEnvois.h"
+#include "family/HistoriqueEnvois.h"
 
 #include <array>
 #include <stdexcept>
 
 #include "shell/Globales.h"
-#include "shell/stores/CheminsRefuses.h"
+#include "family/CheminsRefuses.h"
 
 namespace ostrel {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/stores/Edition.h"
-#include "shell/stores/ImageStore.h"
+#include "family/Edition.h"
+#include "family/ImageStore.h"
 
 namespace ostrel {
 

@@ -1,4 +1,4 @@
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 #include "platform/vcl/Application.h"
 #include "shell/Globales.h"

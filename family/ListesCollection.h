@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "shell/stores/ImageStore.h"
+#include "family/ImageStore.h"
 
 namespace ostrel {
 

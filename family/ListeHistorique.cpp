@@ -1,4 +1,4 @@
-#include "shell/stores/ListeHistorique.h"
+#include "family/ListeHistorique.h"
 
 namespace ostrel {
 

@@ -1,7 +1,7 @@
-#include "shell/stores/ChampSecret.h"
+#include "family/ChampSecret.h"
 
 #include "platform/win32/Secrets.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 
