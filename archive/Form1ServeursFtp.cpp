@@ -6,9 +6,9 @@
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "shell/TForm1.h"
-#include "shell/stores/ChampSecret.h"
+#include "family/ChampSecret.h"
 
 namespace ostrel {
 

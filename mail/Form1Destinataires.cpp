@@ -1,7 +1,7 @@
 // The recipient history of the mail page.
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

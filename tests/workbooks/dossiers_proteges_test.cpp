@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "workbooks/DossiersProteges.h"
+#include "family/DossiersProteges.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;

@@ -4,7 +4,7 @@
 
 #include "platform/vcl/Vcl.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "tests/support/ScriptedResponder.h"
 
 using namespace ostrel;

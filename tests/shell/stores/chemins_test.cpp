@@ -3,12 +3,12 @@
 #include <string>
 
 #include "shell/AppelLibrairie.h"
-#include "shell/stores/BlocProgrammes.h"
-#include "shell/stores/CarnetClients.h"
-#include "shell/stores/DonneesEchange.h"
-#include "shell/stores/HistoriqueEnvois.h"
-#include "shell/stores/ListesCollection.h"
-#include "shell/stores/ReglagesSysteme.h"
+#include "family/BlocProgrammes.h"
+#include "family/CarnetClients.h"
+#include "family/DonneesEchange.h"
+#include "family/HistoriqueEnvois.h"
+#include "family/ListesCollection.h"
+#include "family/ReglagesSysteme.h"
 #include "tests/shell/stores/StoreFixture.h"
 #include "tests/support/ScriptedResponder.h"
 

@@ -1,4 +1,4 @@
-#include "shell/stores/CarnetClients.h"
+#include "family/CarnetClients.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
-#include "shell/stores/ListesCollection.h"
+#include "family/ListesCollection.h"
 
 #include <filesystem>
 
-#include "shell/stores/ReglagesSysteme.h"
+#include "family/ReglagesSysteme.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

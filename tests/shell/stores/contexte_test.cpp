@@ -1,4 +1,4 @@
-#include "shell/stores/ContexteAffichage.h"
+#include "family/ContexteAffichage.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "shell/stores/DonneesEchange.h"
+#include "family/DonneesEchange.h"
 
 #include "tests/shell/stores/StoreFixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/stores/HistoriqueEnvois.h"
+#include "family/HistoriqueEnvois.h"
 
 #include "tests/shell/stores/StoreFixture.h"
 

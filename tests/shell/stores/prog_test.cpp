@@ -1,4 +1,4 @@
-#include "shell/stores/BlocProgrammes.h"
+#include "family/BlocProgrammes.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
-#include "shell/stores/ReglagesSysteme.h"
+#include "family/ReglagesSysteme.h"
 
 #include "platform/win32/Secrets.h"
-#include "shell/stores/ListesCollection.h"
+#include "family/ListesCollection.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;
