@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/vcl/Application.h"
-#include "shell/Globales.h"
 #include "family/Langues.h"
 
 namespace ostrel {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/stores/FenetreContexte.h"
 #include "family/ImageStore.h"
 
 namespace ostrel {
@@ -32,8 +31,5 @@ struct PositionRappel {
 // window of that size left inside a screen of that size.
 PositionRappel position_sur_ecran(std::int32_t left, std::int32_t top, int largeur, int hauteur,
                                   int largeur_ecran, int hauteur_ecran);
-
-void sauvegarde_contexte_affichage(FenetreContexte& fenetre);
-void rappel_contexte_affichage(FenetreContexte& fenetre);
 
 }  // namespace ostrel

@@ -40,13 +40,4 @@ class DonneesEchange : public ImageStore {
   bool set_second_texte(const std::string& v) { return ImageStore::set_chemin(280, LargeurTexte, v); }
 };
 
-// Full record from / to donnees.inf in the current folder.
-void lecture_donnees();
-void sauvegarde_donnees();
-
-// The plug-ins' shorter records: the file then holds exactly `longueur` bytes
-// (PrefixeMannequin, PrefixeTissu, PrefixeDegrades or Taille).
-void lecture_donnees_prefixe(std::size_t longueur);
-void sauvegarde_donnees_prefixe(std::size_t longueur);
-
 }  // namespace ostrel

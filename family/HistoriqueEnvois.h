@@ -1,5 +1,6 @@
 #pragma once
 // historique.inf: the sent-mail history, 260 slots per table of which 0..99 are used.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,8 @@ class HistoriqueEnvois : public ImageStore {
     Objets = 338008,
   };
   static constexpr std::size_t Pieces = 405608;
+  // The six text tables, in file order.
+  static constexpr std::array<Table, 6> Tables = {Dates, Destinataires, Expediteurs, Noms, Corps, Objets};
 
   HistoriqueEnvois() : ImageStore(Taille) {}
 
@@ -44,11 +47,5 @@ class HistoriqueEnvois : public ImageStore {
   static std::size_t offset(Table t, int i);
   static std::size_t offset_piece(int i, int j);
 };
-
-// Reads historique.inf into the image (completing a missing or short file) and
-// the entries with a recipient into `liste_historique`.
-void lecture_historique();
-// Packs the entries with a recipient into slots 1..99 and writes the store.
-void sauvegarde_historique();
 
 }  // namespace ostrel

@@ -1,9 +1,10 @@
 #include "family/Langues.h"
 
 #include "platform/vcl/Application.h"
-#include "shell/Globales.h"
 
 namespace ostrel {
+
+std::int32_t langue_interface = 0;
 
 const char* choisit(const Texte3& t, std::int32_t langue) {
   switch (langue) {
@@ -33,18 +34,6 @@ void information_langue(const Texte3& texte, const Texte3& titre) {
 
 bool question_langue(const Texte3& texte, const Texte3& titre) {
   return message_langue(texte, titre, MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
-
-std::string texte_lecteur_video(int choix, std::int32_t langue) {
-  static const Texte3 lecteurs[] = {
-      {" Lecteur en cours-> VISIONNEUSE ", "Reader in progress-> VISIONNEUSE ",
-       "Lettore in corso-> VISIONNEUSE "},
-      {" Lecteur en cours-> QuickTime ", "Reader in progress-> QuickTime ",
-       "Lettore in corso-> QuickTime "},
-      {" Lecteur en cours-> VLC Média Player ", "Reader in progress-> VLC Média Player ",
-       "Lettore in corso-> VLC Média Player "}};
-  if (choix < 1 || choix > 3) choix = 1;
-  return choisit(lecteurs[choix - 1], langue);
 }
 
 }  // namespace ostrel

@@ -1,7 +1,6 @@
 #pragma once
-// Three-language texts and the message helper every slice of the window uses.
+// Three-language texts, and the message helper of every program of the family.
 #include <cstdint>
-#include <string>
 
 namespace ostrel {
 
@@ -12,6 +11,10 @@ struct Texte3 {
   const char* en;
   const char* it;
 };
+
+// The language the program speaks: 0 French, 1 English, 2 Italian. Each
+// program (and each library of the family) sets its own from its stores.
+extern std::int32_t langue_interface;
 
 // The text of the interface language; French for a value outside 0 to 2.
 const char* choisit(const Texte3& t, std::int32_t langue);
@@ -30,8 +33,5 @@ int message_langue(const Texte3& texte, const Texte3& titre, int flags);
 void information_langue(const Texte3& texte, const Texte3& titre = titre_information);
 // A Yes/No question (question icon); true on Yes.
 bool question_langue(const Texte3& texte, const Texte3& titre = titre_message);
-
-// Caption of the player box for a player choice (1 viewer, 2 QuickTime, 3 VLC).
-std::string texte_lecteur_video(int choix, std::int32_t langue);
 
 }  // namespace ostrel

@@ -38,9 +38,4 @@ class ListesCollection : public ImageStore {
   static std::size_t offset_table(std::size_t table, int j);
 };
 
-// Also spreads the navigation settings and the FTP lists from the settings image.
-void lecture_collection();
-// Also refreshes them in the settings image, without writing the settings store.
-void sauvegarde_collection();
-
 }  // namespace ostrel

@@ -44,14 +44,4 @@ class ReglagesSysteme : public ImageStore {
   static std::size_t offset_ftp(std::size_t table, int k);
 };
 
-// "C:\Windows\System32\" + name when that folder exists, else "C:\" + name
-// (spelled the Windows way; the store functions map it).
-std::string chemin_reglages_systeme();
-
-void lecture_reglages_systeme();
-void sauvegarde_reglages_systeme();
-
-// FTP slots 1..15 of the working tables into the settings image (passwords protected).
-void range_ftp_dans_reglages();
-
 }  // namespace ostrel

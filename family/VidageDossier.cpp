@@ -7,7 +7,6 @@
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
 #include "platform/win32/Paths.h"
-#include "shell/Globales.h"
 #include "family/DossiersProteges.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +26,7 @@ std::string dossier_prov() { return sans_barre(win32::MapPath("C:\\PROV")); }
 std::string dossier_poubelle() { return sans_barre(win32::MapPath("C:\\poubelle")); }
 std::string dossier_poubelle_test() { return sans_barre(win32::MapPath("C:\\poubelle\\test")); }
 
-bool prepare_dossier_vide(const std::string& dossier) {
+bool prepare_dossier_vide(const std::string& dossier, const std::string& installation) {
   if (dossier.empty() || dossier[0] != '/') return false;
   win32::EnsureParentFolder(dossier);
   win32::ForceDirectories(dossier);
@@ -35,7 +34,7 @@ bool prepare_dossier_vide(const std::string& dossier) {
   if (::lstat(dossier.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   const std::string cible = chemin_canonique_sans_lien(dossier);
   std::error_code ec;
-  const std::string prog = fs::weakly_canonical(dossier_installation, ec).string();
+  const std::string prog = fs::weakly_canonical(installation, ec).string();
   if (cible.empty() || cible == "/" || (!prog.empty() && est_dans(prog, cible))) return false;
   for (const win32::DirEntry& e : win32::ListFolder(dossier, "*", win32::ListKind::Files, false)) {
     if (e.name == "prov.bmp") continue;

@@ -3,6 +3,7 @@
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
 #include "family/CheminsRefuses.h"
+#include "shell/stores/FichierDonnees.h"
 
 namespace ostrel {
 

@@ -7,7 +7,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "family/BlocProgrammes.h"
+#include "shell/stores/FichierProg.h"
 #include "workbooks/TextesClasseurs.h"
 
 namespace ostrel {

@@ -4,6 +4,7 @@
 #include "family/Langues.h"
 #include "shell/TForm1.h"
 #include "shell/TForm2.h"
+#include "shell/TextesForm1.h"
 
 namespace ostrel {
 

@@ -5,6 +5,7 @@
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "shell/TForm1.h"
+#include "shell/stores/FichierProg.h"
 
 namespace ostrel {
 

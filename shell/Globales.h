@@ -11,6 +11,7 @@
 #include "family/DonneesEchange.h"
 #include "family/Edition.h"
 #include "family/HistoriqueEnvois.h"
+#include "family/Langues.h"
 #include "family/ListeHistorique.h"
 #include "family/ListesCollection.h"
 #include "family/ReglagesSysteme.h"
@@ -25,7 +26,7 @@ extern std::string nom_reglages_systeme;
 extern std::string dossier_installation;
 
 // Settings store.
-extern std::int32_t langue_interface;  // 0 French, 1 English, 2 Italian
+// (langue_interface, the interface language, is declared with the texts: family/Langues.h.)
 extern std::int32_t acces_par_menu;
 extern std::int32_t position_onglets;
 // Slot 0 is the entry being edited; 1..15 are stored. Passwords are held revealed.

@@ -15,7 +15,7 @@
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
 #include "workbooks/TextesClasseurs.h"
-#include "family/VidageDossier.h"
+#include "workbooks/VidageFenetre.h"
 
 namespace ostrel {
 

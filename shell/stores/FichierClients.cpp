@@ -1,25 +1,19 @@
-#include "family/CarnetClients.h"
+#include "shell/stores/FichierClients.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
+#include "family/CarnetClients.h"
+#include "family/ChampSecret.h"
+#include "family/CheminsRefuses.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
-#include "family/CheminsRefuses.h"
-#include "family/ChampSecret.h"
 
 namespace ostrel {
 
 namespace {
 const char* const NomFichier = "clients.inf";
 constexpr int ProgrammesVerifies = 10;  // slots 10 and 11 hold extensions, not paths
-
-constexpr DispositionClients Classeur{7636, 3034, 3134, 3684, 3944, 4464, 4468, 4476,
-                                      4480, 4492, 4496, 4500, 4504, 7624};
-constexpr DispositionClients Collection{7532, DispositionClients::Absent, 3034, 3584, 3844, 4364, 4368,
-                                        4376, 4380, 4392, DispositionClients::Absent, 4396, 4400,
-                                        7520};
 
 bool present(std::size_t offset) { return offset != DispositionClients::Absent; }
 
@@ -32,15 +26,6 @@ int nombre_copie(std::int32_t nombre) {
   return std::clamp<std::int32_t>(nombre, 0, CarnetClients::NombreAdresses);
 }
 }  // namespace
-
-const DispositionClients& DispositionClients::pour(Edition e) {
-  return e == Edition::Collection ? Collection : Classeur;
-}
-
-std::size_t CarnetClients::offset_programme(int k) const {
-  if (k < 0 || k >= NombreProgrammes) throw std::out_of_range("document-type program slot");
-  return disposition().programmes_par_type + LargeurChemin * static_cast<std::size_t>(k);
-}
 
 int lecture_clients() {
   adopte_edition();

@@ -1,10 +1,10 @@
-#include "family/ListesCollection.h"
+#include "shell/stores/FichierCollection.h"
 
-#include <stdexcept>
-
-#include "shell/Globales.h"
-#include "family/CheminsRefuses.h"
 #include "family/ChampSecret.h"
+#include "family/CheminsRefuses.h"
+#include "family/ListesCollection.h"
+#include "shell/Globales.h"
+#include "shell/stores/FichierReglages.h"
 
 namespace ostrel {
 
@@ -21,16 +21,6 @@ void repand_reglages() {
   }
 }
 }  // namespace
-
-std::size_t ListesCollection::offset_recent(int k) {
-  if (k < 1 || k > DernierRecentStocke) throw std::out_of_range("recent project slot");
-  return LargeurTexte * static_cast<std::size_t>(k - 1);
-}
-
-std::size_t ListesCollection::offset_table(std::size_t table, int j) {
-  if (j < 0 || j > DernierDestinataireStocke) throw std::out_of_range("recipient slot");
-  return table + LargeurTexte * static_cast<std::size_t>(j);
-}
 
 void lecture_collection() {
   if (listes_collection.lit_et_complete(NomFichier)) {

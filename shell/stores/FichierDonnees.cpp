@@ -1,5 +1,6 @@
-#include "family/DonneesEchange.h"
+#include "shell/stores/FichierDonnees.h"
 
+#include "family/DonneesEchange.h"
 #include "shell/Globales.h"
 
 namespace ostrel {

@@ -1,20 +1,18 @@
-#include "family/HistoriqueEnvois.h"
+#include "shell/stores/FichierHistorique.h"
 
 #include <array>
-#include <stdexcept>
+#include <string>
 
-#include "shell/Globales.h"
 #include "family/CheminsRefuses.h"
+#include "family/HistoriqueEnvois.h"
+#include "shell/Globales.h"
 
 namespace ostrel {
 
 namespace {
 const char* const NomFichier = "historique.inf";
 constexpr int DernierSlotStocke = 99;  // slot 0 stays empty
-
-constexpr std::array<HistoriqueEnvois::Table, 6> Tables = {
-    HistoriqueEnvois::Dates, HistoriqueEnvois::Destinataires, HistoriqueEnvois::Expediteurs,
-    HistoriqueEnvois::Noms,  HistoriqueEnvois::Corps,         HistoriqueEnvois::Objets};
+constexpr auto& Tables = HistoriqueEnvois::Tables;
 
 std::array<std::string, 100>& table_de_travail(HistoriqueEnvois::Table t) {
   switch (t) {
@@ -28,22 +26,6 @@ std::array<std::string, 100>& table_de_travail(HistoriqueEnvois::Table t) {
   return liste_historique.objets_envoi;
 }
 }  // namespace
-
-std::size_t HistoriqueEnvois::offset(Table t, int i) {
-  if (i < 0 || i >= SlotsParTable) throw std::out_of_range("history slot");
-  return static_cast<std::size_t>(t) + LargeurTexte * static_cast<std::size_t>(i);
-}
-
-std::size_t HistoriqueEnvois::offset_piece(int i, int j) {
-  if (i < 0 || i >= SlotsParTable || j < 0 || j >= PiecesParEntree)
-    throw std::out_of_range("history attachment slot");
-  return Pieces + LargeurTexte * (static_cast<std::size_t>(SlotsParTable) * i + j);
-}
-
-void HistoriqueEnvois::vide_entree(int i) {
-  for (Table t : Tables) efface(offset(t, i), LargeurTexte);
-  efface(offset_piece(i, 0), LargeurTexte * PiecesParEntree);
-}
 
 void lecture_historique() {
   if (!historique_envois.lit_et_complete(NomFichier)) return;

@@ -1,10 +1,9 @@
+#include "shell/stores/FichierProg.h"
+
 #include "family/BlocProgrammes.h"
-
-#include <stdexcept>
-
+#include "family/CheminsRefuses.h"
 #include "platform/win32/Launch.h"
 #include "shell/Globales.h"
-#include "family/CheminsRefuses.h"
 
 namespace ostrel {
 
@@ -18,11 +17,6 @@ int slot_de_travail(int k) {
   return k;  // 9 and 10
 }
 }  // namespace
-
-std::size_t BlocProgrammes::offset_ligne(int k) {
-  if (k < 0 || k >= NombreLignes) throw std::out_of_range("prog.inf slot");
-  return LargeurLigne * static_cast<std::size_t>(k);
-}
 
 void lecture_prog() {
   if (bloc_programmes.lit(NomFichier) == win32::StoreRead::Failed) return;

@@ -1,24 +1,13 @@
+#include "shell/stores/FichierReglages.h"
+
+#include "family/ChampSecret.h"
+#include "family/CheminsRefuses.h"
 #include "family/ReglagesSysteme.h"
-
-#include <stdexcept>
-
 #include "platform/win32/Paths.h"
 #include "platform/win32/Secrets.h"
 #include "shell/Globales.h"
-#include "family/CheminsRefuses.h"
-#include "family/ChampSecret.h"
 
 namespace ostrel {
-
-std::size_t ReglagesSysteme::offset_copie_recent(int k) {
-  if (k < 0 || k >= NombreRecents) throw std::out_of_range("recent project copy slot");
-  return 292 + LargeurTexte * static_cast<std::size_t>(k);
-}
-
-std::size_t ReglagesSysteme::offset_ftp(std::size_t table, int k) {
-  if (k < 0 || k >= NombreFtp) throw std::out_of_range("FTP slot");
-  return table + LargeurTexte * static_cast<std::size_t>(k);
-}
 
 std::string chemin_reglages_systeme() {
   const std::string dossier = win32::SystemFolderExists() ? "C:\\Windows\\System32\\" : "C:\\";

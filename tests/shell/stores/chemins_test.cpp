@@ -9,6 +9,12 @@
 #include "family/HistoriqueEnvois.h"
 #include "family/ListesCollection.h"
 #include "family/ReglagesSysteme.h"
+#include "shell/stores/FichierClients.h"
+#include "shell/stores/FichierCollection.h"
+#include "shell/stores/FichierDonnees.h"
+#include "shell/stores/FichierHistorique.h"
+#include "shell/stores/FichierProg.h"
+#include "shell/stores/FichierReglages.h"
 #include "tests/shell/stores/StoreFixture.h"
 #include "tests/support/ScriptedResponder.h"
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/win32/Secrets.h"
+#include "shell/stores/FichierClients.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

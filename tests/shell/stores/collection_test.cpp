@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "family/ReglagesSysteme.h"
+#include "shell/stores/FichierCollection.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

@@ -4,6 +4,7 @@
 
 #include "platform/vcl/Screen.h"
 
+#include "shell/stores/FichierContexte.h"
 #include "tests/shell/stores/FenetreTemoin.h"
 #include "tests/shell/stores/StoreFixture.h"
 

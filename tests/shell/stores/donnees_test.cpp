@@ -1,5 +1,6 @@
 #include "family/DonneesEchange.h"
 
+#include "shell/stores/FichierDonnees.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

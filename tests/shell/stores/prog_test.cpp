@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/win32/Launch.h"
+#include "shell/stores/FichierProg.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

@@ -2,6 +2,8 @@
 
 #include "platform/win32/Secrets.h"
 #include "family/ListesCollection.h"
+#include "shell/stores/FichierCollection.h"
+#include "shell/stores/FichierReglages.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

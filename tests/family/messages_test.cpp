@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Vcl.h"
-#include "shell/Globales.h"
 #include "family/Langues.h"
 #include "tests/support/ScriptedResponder.h"
 
