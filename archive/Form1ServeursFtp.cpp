@@ -6,10 +6,10 @@
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
-#include "shell/Messages.h"
+#include "family/Langues.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
-#include "shell/stores/ChampSecret.h"
+#include "family/ChampSecret.h"
 
 namespace ostrel {
 

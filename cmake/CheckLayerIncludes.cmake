@@ -1,7 +1,10 @@
 # The layering rules of the includes, run as a test:
 # - code outside platform/ and the public headers of platform/ include no
 #   outside library (Qt, libjpeg, libsodium, zlib, libcurl, minizip);
-# - win32 and jpeg include nothing of vcl (they sit under it).
+# - win32 and jpeg include nothing of vcl (they sit under it);
+# - family/, the stores and texts the programs share, includes nothing of the
+#   main window (shell/, workbooks/, editor/, mail/, archive/), and platform/
+#   includes neither.
 # Usage: cmake -DROOT=<source folder> -P CheckLayerIncludes.cmake
 set(outside "#include[ \t]*<(Q[A-Za-z]*|qt[a-z]*/|jpeglib|jerror|jconfig|sodium|zlib|zconf|curl/|minizip/|zip\\.h|unzip\\.h)")
 set(faults "")
@@ -18,7 +21,7 @@ function(scan files pattern why)
 endfunction()
 
 set(system "")
-foreach(folder shell workbooks editor mail archive programs corriv pellago quindel plugins editions tests bench)
+foreach(folder family shell workbooks editor mail archive programs corriv pellago quindel plugins editions tests bench)
   file(GLOB_RECURSE found ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
   list(APPEND system ${found})
 endforeach()
@@ -30,6 +33,12 @@ scan("${public}" "${outside}" "outside library in a public header")
 
 file(GLOB_RECURSE lower ${ROOT}/platform/win32/* ${ROOT}/platform/jpeg/*)
 scan("${lower}" "#include[ \t]*\"platform/vcl/" "win32 and jpeg sit under vcl")
+
+file(GLOB_RECURSE family ${ROOT}/family/*)
+scan("${family}" "#include[ \t]*\"(shell|workbooks|editor|mail|archive)/" "family/ sits under the main window")
+
+file(GLOB_RECURSE platform ${ROOT}/platform/*)
+scan("${platform}" "#include[ \t]*\"(family|shell|workbooks|editor|mail|archive)/" "platform/ sits under the system")
 
 if(faults)
   message(FATAL_ERROR "Includes that break the layers:${faults}")

@@ -9,7 +9,7 @@
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/CursorPos.h"
 #include "shell/Globales.h"
-#include "shell/Messages.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

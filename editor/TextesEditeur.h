@@ -1,6 +1,6 @@
 #pragma once
 // The picture editor's messages in the three languages.
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 

@@ -1,8 +1,8 @@
 // The recipient history of the mail page.
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
-#include "shell/Messages.h"
+#include "family/Langues.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

@@ -3,7 +3,7 @@
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

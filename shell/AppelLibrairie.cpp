@@ -3,7 +3,8 @@
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
-#include "shell/stores/CheminsRefuses.h"
+#include "family/CheminsRefuses.h"
+#include "shell/stores/FichierDonnees.h"
 
 namespace ostrel {
 

@@ -4,7 +4,7 @@
 
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Launch.h"
-#include "shell/Messages.h"
+#include "family/Messages.h"
 
 namespace ostrel {
 

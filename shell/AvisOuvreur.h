@@ -2,7 +2,7 @@
 // When the desktop's opener (documents, folders, web and mail addresses) is
 // not installed, the user is told in the interface language which package to
 // install, instead of the command doing nothing.
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 

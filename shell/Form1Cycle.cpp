@@ -4,6 +4,12 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
+#include "shell/stores/FichierClients.h"
+#include "shell/stores/FichierCollection.h"
+#include "shell/stores/FichierContexte.h"
+#include "shell/stores/FichierHistorique.h"
+#include "shell/stores/FichierProg.h"
+#include "shell/stores/FichierReglages.h"
 
 namespace ostrel {
 

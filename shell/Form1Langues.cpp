@@ -8,6 +8,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextesForm1.h"
 #include "shell/TextesInterface.h"
+#include "shell/stores/FichierReglages.h"
 #include "workbooks/TablesNoms.h"
 
 namespace ostrel {

@@ -6,9 +6,9 @@
 #include "platform/win32/Memory.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Messages.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
-#include "shell/stores/BlocProgrammes.h"
+#include "shell/stores/FichierProg.h"
 #include "workbooks/TextesClasseurs.h"
 
 namespace ostrel {

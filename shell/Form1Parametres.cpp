@@ -1,9 +1,10 @@
 // Outils > "Paramètres": the settings window and what the main window does after it.
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "shell/TForm1.h"
 #include "shell/TForm2.h"
+#include "shell/TextesForm1.h"
 
 namespace ostrel {
 

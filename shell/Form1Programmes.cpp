@@ -3,9 +3,10 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
-#include "shell/Messages.h"
+#include "family/Langues.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
+#include "shell/stores/FichierProg.h"
 
 namespace ostrel {
 

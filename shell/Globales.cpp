@@ -6,7 +6,6 @@ Edition edition = Edition::Classeur;
 std::string nom_reglages_systeme = "initialise22.bin";
 std::string dossier_installation;
 
-std::int32_t langue_interface = 0;
 std::int32_t acces_par_menu = 0;
 std::int32_t position_onglets = 0;
 std::array<std::string, 16> serveurs_ftp;

@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/stores/BlocProgrammes.h"
-#include "shell/stores/CarnetClients.h"
-#include "shell/stores/ContexteAffichage.h"
-#include "shell/stores/DonneesEchange.h"
-#include "shell/stores/Edition.h"
-#include "shell/stores/HistoriqueEnvois.h"
-#include "shell/stores/ListeHistorique.h"
-#include "shell/stores/ListesCollection.h"
-#include "shell/stores/ReglagesSysteme.h"
+#include "family/BlocProgrammes.h"
+#include "family/CarnetClients.h"
+#include "family/ContexteAffichage.h"
+#include "family/DonneesEchange.h"
+#include "family/Edition.h"
+#include "family/HistoriqueEnvois.h"
+#include "family/Langues.h"
+#include "family/ListeHistorique.h"
+#include "family/ListesCollection.h"
+#include "family/ReglagesSysteme.h"
 
 namespace ostrel {
 
@@ -25,7 +26,7 @@ extern std::string nom_reglages_systeme;
 extern std::string dossier_installation;
 
 // Settings store.
-extern std::int32_t langue_interface;  // 0 French, 1 English, 2 Italian
+// (langue_interface, the interface language, is declared with the texts: family/Langues.h.)
 extern std::int32_t acces_par_menu;
 extern std::int32_t position_onglets;
 // Slot 0 is the entry being edited; 1..15 are stored. Passwords are held revealed.

@@ -8,8 +8,8 @@
 #include "shell/AdressesSite.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
-#include "shell/Messages.h"
+#include "family/Langues.h"
+#include "family/Messages.h"
 #include "shell/Ressource.h"
 #include "shell/TextesForm2.h"
 

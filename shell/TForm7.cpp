@@ -1,7 +1,7 @@
 #include "shell/TForm7.h"
 
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "shell/Ressource.h"
 #include "shell/TextesForm7.h"
 

@@ -937,4 +937,16 @@ const Texte3 qualite_haute{"(Haute)", "(High)", "(Alta)"};
 const Texte3 qualite_moyenne{"(Moyenne)", "(Average)", "(Media)"};
 const Texte3 qualite_basse{"(Basse)", "(Bass)", "(Basso)"};
 
+std::string texte_lecteur_video(int choix, std::int32_t langue) {
+  static const Texte3 lecteurs[] = {
+      {" Lecteur en cours-> VISIONNEUSE ", "Reader in progress-> VISIONNEUSE ",
+       "Lettore in corso-> VISIONNEUSE "},
+      {" Lecteur en cours-> QuickTime ", "Reader in progress-> QuickTime ",
+       "Lettore in corso-> QuickTime "},
+      {" Lecteur en cours-> VLC Média Player ", "Reader in progress-> VLC Média Player ",
+       "Lettore in corso-> VLC Média Player "}};
+  if (choix < 1 || choix > 3) choix = 1;
+  return choisit(lecteurs[choix - 1], langue);
+}
+
 }  // namespace ostrel

@@ -3,9 +3,11 @@
 // fixed rows (menu captions, control captions, hints), the placed controls
 // and the texts of the rows that follow the window's state.
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <string>
 
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 
@@ -47,5 +49,8 @@ extern const Texte3 videos_trouvees, aucune_video_trouvee;
 extern const Texte3 photos_trouvees, aucune_photo_trouvee;
 extern const Texte3 fichiers_trouves, aucun_fichier_trouve;
 extern const Texte3 qualite_haute, qualite_moyenne, qualite_basse;
+
+// Caption of the player box for a player choice (1 viewer, 2 QuickTime, 3 VLC).
+std::string texte_lecteur_video(int choix, std::int32_t langue);
 
 }  // namespace ostrel

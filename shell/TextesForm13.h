@@ -1,6 +1,6 @@
 #pragma once
 // The large-picture window's texts in French, English and Italian.
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 

@@ -2,7 +2,7 @@
 // The about box's texts in French, English and Italian.
 #include <span>
 
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 

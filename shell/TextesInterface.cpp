@@ -7,7 +7,7 @@
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Langues.h"
+#include "family/Langues.h"
 #include "shell/TForm1.h"
 #include "shell/TextesForm1.h"
 #include "workbooks/EtatClasseurs.h"

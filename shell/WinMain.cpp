@@ -10,7 +10,7 @@
 #include "shell/TForm7.h"
 #include "shell/TForm2.h"
 #include "shell/TForm8.h"
-#include "shell/stores/EcrituresInterrompues.h"
+#include "family/EcrituresInterrompues.h"
 
 namespace ostrel {
 

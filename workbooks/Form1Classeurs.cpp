@@ -7,7 +7,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Messages.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"

@@ -10,7 +10,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
-#include "shell/Messages.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"

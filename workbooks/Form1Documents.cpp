@@ -11,12 +11,12 @@
 #include "editor/EtatEditeur.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Messages.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
 #include "workbooks/TextesClasseurs.h"
-#include "workbooks/VidageDossier.h"
+#include "workbooks/VidageFenetre.h"
 
 namespace ostrel {
 

@@ -8,7 +8,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Messages.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"

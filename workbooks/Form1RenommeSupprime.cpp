@@ -12,16 +12,16 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
-#include "shell/Messages.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
-#include "workbooks/DossiersProteges.h"
+#include "family/DossiersProteges.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"
 #include "workbooks/TablesNoms.h"
 #include "workbooks/TextesClasseurs.h"
-#include "workbooks/VidageDossier.h"
+#include "family/VidageDossier.h"
 
 namespace ostrel {
 

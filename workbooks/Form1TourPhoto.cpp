@@ -9,7 +9,7 @@
 #include "editor/EtatEditeur.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Messages.h"
+#include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/ProjetsEtat.h"

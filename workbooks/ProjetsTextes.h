@@ -1,7 +1,7 @@
 #pragma once
 // The three-language messages and captions of the drawing-project commands
 // and the project recall window.
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 

@@ -2,7 +2,7 @@
 // The three-language messages and captions of the workbook slice.
 #include <string>
 
-#include "shell/Langues.h"
+#include "family/Langues.h"
 
 namespace ostrel {
 

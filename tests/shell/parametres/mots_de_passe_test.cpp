@@ -10,7 +10,7 @@
 
 #include "platform/win32/Secrets.h"
 #include "shell/Globales.h"
-#include "shell/stores/ReglagesSysteme.h"
+#include "family/ReglagesSysteme.h"
 #include "tests/shell/parametres/ParametresTest.h"
 
 using namespace ostrel;

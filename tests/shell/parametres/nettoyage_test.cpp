@@ -9,7 +9,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TextesForm2.h"
-#include "shell/stores/ListesCollection.h"
+#include "family/ListesCollection.h"
 #include "tests/shell/parametres/ParametresTest.h"
 
 using namespace ostrel;

@@ -13,7 +13,7 @@
 #include "shell/TForm1.h"
 #include "shell/TForm2.h"
 #include "shell/TextesForm2.h"
-#include "shell/stores/CarnetClients.h"
+#include "family/CarnetClients.h"
 #include "tests/shell/parametres/ParametresTest.h"
 #include "tests/support/FenetreTest.h"
 

@@ -1,8 +1,9 @@
-#include "shell/stores/CarnetClients.h"
+#include "family/CarnetClients.h"
 
 #include <filesystem>
 
 #include "platform/win32/Secrets.h"
+#include "shell/stores/FichierClients.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

@@ -1,8 +1,9 @@
-#include "shell/stores/ListesCollection.h"
+#include "family/ListesCollection.h"
 
 #include <filesystem>
 
-#include "shell/stores/ReglagesSysteme.h"
+#include "family/ReglagesSysteme.h"
+#include "shell/stores/FichierCollection.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

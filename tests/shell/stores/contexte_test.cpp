@@ -1,9 +1,10 @@
-#include "shell/stores/ContexteAffichage.h"
+#include "family/ContexteAffichage.h"
 
 #include <climits>
 
 #include "platform/vcl/Screen.h"
 
+#include "shell/stores/FichierContexte.h"
 #include "tests/shell/stores/FenetreTemoin.h"
 #include "tests/shell/stores/StoreFixture.h"
 

@@ -14,7 +14,7 @@
 #include "platform/win32/detail/AtomicWrite.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "shell/stores/EcrituresInterrompues.h"
+#include "family/EcrituresInterrompues.h"
 #include "tests/support/FenetreTest.h"
 
 namespace fs = std::filesystem;

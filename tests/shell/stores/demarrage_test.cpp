@@ -1,6 +1,12 @@
 #include <filesystem>
 
 #include "shell/Globales.h"
+#include "shell/stores/FichierClients.h"
+#include "shell/stores/FichierCollection.h"
+#include "shell/stores/FichierContexte.h"
+#include "shell/stores/FichierHistorique.h"
+#include "shell/stores/FichierProg.h"
+#include "shell/stores/FichierReglages.h"
 #include "tests/shell/stores/FenetreTemoin.h"
 #include "tests/shell/stores/StoreFixture.h"
 

@@ -1,5 +1,6 @@
-#include "shell/stores/DonneesEchange.h"
+#include "family/DonneesEchange.h"
 
+#include "shell/stores/FichierDonnees.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

@@ -1,5 +1,6 @@
-#include "shell/stores/HistoriqueEnvois.h"
+#include "family/HistoriqueEnvois.h"
 
+#include "shell/stores/FichierHistorique.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

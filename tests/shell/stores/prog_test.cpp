@@ -1,8 +1,9 @@
-#include "shell/stores/BlocProgrammes.h"
+#include "family/BlocProgrammes.h"
 
 #include <sys/stat.h>
 
 #include "platform/win32/Launch.h"
+#include "shell/stores/FichierProg.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

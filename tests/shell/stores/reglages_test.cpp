@@ -1,7 +1,9 @@
-#include "shell/stores/ReglagesSysteme.h"
+#include "family/ReglagesSysteme.h"
 
 #include "platform/win32/Secrets.h"
-#include "shell/stores/ListesCollection.h"
+#include "family/ListesCollection.h"
+#include "shell/stores/FichierCollection.h"
+#include "shell/stores/FichierReglages.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;

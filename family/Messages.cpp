@@ -1,0 +1,38 @@
+#include "family/Messages.h"
+
+#include "platform/vcl/Application.h"
+
+namespace ostrel {
+
+const Texte3 titre_message{"Message de Ostrel", "Message of Ostrel", "Messaggio di Ostrel"};
+const Texte3 titre_information{"Information de Ostrel", "Information of Ostrel",
+                               "Notizia di Ostrel"};
+const Texte3 titre_message_espaces{"Message de Ostrel", " Message of Ostrel ",
+                                   " Messaggio di Ostrel "};
+const Texte3 titre_message_espace_avant{"Message de Ostrel", " Message of Ostrel",
+                                        " Messaggio di Ostrel"};
+const Texte3 titre_messaggio_espace{"Message de Ostrel", "Message of Ostrel",
+                                    " Messaggio di Ostrel"};
+const Texte3 titre_messagio{"Message de Ostrel", "Message of Ostrel", "Messagio di Ostrel"};
+const Texte3 titre_information_di{"Information de Ostrel", "Information of Ostrel",
+                                  "Information di Ostrel"};
+const Texte3 titre_notizia_espace{"Information de Ostrel", "Information of Ostrel",
+                                  " Notizia di Ostrel"};
+
+int message_langue(const std::string& texte, const std::string& titre, int flags) {
+  return Application->MessageBox(texte, titre, flags);
+}
+
+int message_langue(const std::string& texte, const Texte3& titre, int flags) {
+  return message_langue(texte, std::string(choisit(titre, langue_interface)), flags);
+}
+
+int message_langue(const Texte3& texte, const std::string& titre, int flags) {
+  return message_langue(std::string(choisit(texte, langue_interface)), titre, flags);
+}
+
+int message_langue(const Texte3& texte, const Texte3& titre, int flags) {
+  return message_langue(std::string(choisit(texte, langue_interface)), titre, flags);
+}
+
+}  // namespace ostrel

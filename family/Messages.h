@@ -1,0 +1,31 @@
+#pragma once
+// The one three-language message box of the family's programs, and its titles.
+#include <string>
+
+#include "platform/vcl/DialogConstants.h"
+#include "family/Langues.h"
+
+namespace ostrel {
+
+// The usual message titles.
+extern const Texte3 titre_message;      // "Message de Ostrel" and its twins
+extern const Texte3 titre_information;  // "Information de Ostrel" and its twins
+// Titles that several boxes share with the spacing or spelling they always had.
+extern const Texte3 titre_message_espaces;       // " Message of Ostrel ", " Messaggio di Ostrel "
+extern const Texte3 titre_message_espace_avant;  // " Message of Ostrel", " Messaggio di Ostrel"
+extern const Texte3 titre_messaggio_espace;      // " Messaggio di Ostrel" in Italian
+extern const Texte3 titre_messagio;              // "Messagio di Ostrel" in Italian
+extern const Texte3 titre_information_di;        // "Information di Ostrel" in Italian
+extern const Texte3 titre_notizia_espace;        // " Notizia di Ostrel" in Italian
+
+// Shows `texte` under `titre`, both in the interface language, and returns the
+// button chosen (IDOK, IDYES, ...).
+int message_langue(const Texte3& texte, const Texte3& titre, int flags);
+// A text built at run time (a number or a path in it) under a fixed title.
+int message_langue(const std::string& texte, const Texte3& titre, int flags);
+// A fixed text under a title built at run time (a title carrying a file name).
+int message_langue(const Texte3& texte, const std::string& titre, int flags);
+// A text and a title built at run time (a title carrying a file name).
+int message_langue(const std::string& texte, const std::string& titre, int flags);
+
+}  // namespace ostrel

@@ -1,0 +1,46 @@
+#include "family/VidageDossier.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/win32/Files.h"
+#include "platform/win32/Listing.h"
+#include "platform/win32/Paths.h"
+#include "family/DossiersProteges.h"
+
+namespace fs = std::filesystem;
+
+namespace ostrel {
+
+namespace {
+
+std::string sans_barre(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string dossier_prov() { return sans_barre(win32::MapPath("C:\\PROV")); }
+std::string dossier_poubelle() { return sans_barre(win32::MapPath("C:\\poubelle")); }
+std::string dossier_poubelle_test() { return sans_barre(win32::MapPath("C:\\poubelle\\test")); }
+
+bool prepare_dossier_vide(const std::string& dossier, const std::string& installation) {
+  if (dossier.empty() || dossier[0] != '/') return false;
+  win32::EnsureParentFolder(dossier);
+  win32::ForceDirectories(dossier);
+  struct stat st {};
+  if (::lstat(dossier.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  const std::string cible = chemin_canonique_sans_lien(dossier);
+  std::error_code ec;
+  const std::string prog = fs::weakly_canonical(installation, ec).string();
+  if (cible.empty() || cible == "/" || (!prog.empty() && est_dans(prog, cible))) return false;
+  for (const win32::DirEntry& e : win32::ListFolder(dossier, "*", win32::ListKind::Files, false)) {
+    if (e.name == "prov.bmp") continue;
+    win32::DeleteFile(dossier + "/" + e.name);
+  }
+  return true;
+}
+
+}  // namespace ostrel
