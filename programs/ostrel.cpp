@@ -1,3 +1,4 @@
+#include "shell/DescriptionEdition.h"
 #include "shell/WinMain.h"
 
-int main() { return ostrel::WinMain(); }
+int main() { return ostrel::WinMain(ostrel::edition_ostrel()); }

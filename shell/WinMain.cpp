@@ -4,6 +4,8 @@
 
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
+#include "shell/DescriptionEdition.h"
+#include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "shell/TForm12.h"
 #include "shell/TForm13.h"
@@ -14,7 +16,10 @@
 
 namespace ostrel {
 
-int WinMain() {
+int WinMain(const DescriptionEdition& description) {
+  // The build's stores, before the main window reads them.
+  edition = description.carnet;
+  nom_reglages_systeme = description.reglages;
   Application->Initialize();
   // Before any store is read: the folder current at start is the program folder.
   nettoie_ecritures_interrompues(win32::GetCurrentDir());
@@ -25,7 +30,9 @@ int WinMain() {
     Application->ProcessMessages();
     Application->SetTitle("Ostrel v2");
     // The windows of the program, in their order; each is built whole before the next.
-    Application->CreateForm(new TForm1(Application));
+    auto* principale = new TForm1(Application);
+    if (description.apres_ressource) description.apres_ressource(*principale);
+    Application->CreateForm(principale);
     Application->CreateForm(Form12);
     Application->CreateForm(Form13);
     Application->CreateForm(Form7);
