@@ -1,6 +1,9 @@
 # The layering rules of the includes, run as a test:
 # - code outside platform/ and the public headers of platform/ include no
 #   outside library (Qt, libjpeg, libsodium, zlib, libcurl, minizip);
+# - the system's code (not its tests and benchmarks) includes no POSIX or
+#   std::filesystem header: its file and folder work, and the checks that it
+#   works on the folder meant, go through platform/win32;
 # - win32 and jpeg include nothing of vcl (they sit under it);
 # - family/, the stores and texts the programs share, includes nothing of the
 #   main window (shell/, workbooks/, editor/, mail/, archive/), and platform/
@@ -9,15 +12,18 @@
 set(outside "#include[ \t]*<(Q[A-Za-z]*|qt[a-z]*/|jpeglib|jerror|jconfig|sodium|zlib|zconf|curl/|minizip/|zip\\.h|unzip\\.h)")
 set(faults "")
 
+# Every hit is reported, not only the last one.
 function(scan files pattern why)
+  set(found_here "${faults}")
   foreach(f ${files})
     file(STRINGS ${f} hits REGEX "${pattern}")
     foreach(h ${hits})
       file(RELATIVE_PATH rel ${ROOT} ${f})
       string(STRIP "${h}" h)
-      set(faults "${faults}\n  ${rel}: ${h} (${why})" PARENT_SCOPE)
+      string(APPEND found_here "\n  ${rel}: ${h} (${why})")
     endforeach()
   endforeach()
+  set(faults "${found_here}" PARENT_SCOPE)
 endfunction()
 
 set(system "")
@@ -26,6 +32,14 @@ foreach(folder family shell workbooks editor mail archive programs corriv pellag
   list(APPEND system ${found})
 endforeach()
 scan("${system}" "${outside}" "outside library outside platform/")
+
+set(posix "#[ \t]*include[ \t]*<(sys/[A-Za-z0-9_/]*\\.h|unistd\\.h|dirent\\.h|fcntl\\.h|filesystem)>")
+set(product "")
+foreach(folder family shell workbooks editor mail archive programs corriv pellago quindel plugins editions)
+  file(GLOB_RECURSE found ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  list(APPEND product ${found})
+endforeach()
+scan("${product}" "${posix}" "files and folders go through platform/win32")
 
 file(GLOB_RECURSE public ${ROOT}/platform/*.h)
 list(FILTER public EXCLUDE REGEX "/(internal|detail)/")

@@ -19,11 +19,4 @@ enum class RefusDossier {
 RefusDossier verifie_dossier_supprimable(const std::string& chemin, const std::string& texte_article,
                                          const std::string& installation);
 
-// The native path with its parent made canonical and its last name kept as it
-// is (a link stays the link); "" when it cannot be resolved.
-std::string chemin_canonique_sans_lien(const std::string& chemin);
-
-// True when `dedans` is `dossier` itself or lies below it (canonical paths).
-bool est_dans(const std::string& dedans, const std::string& dossier);
-
 }  // namespace ostrel

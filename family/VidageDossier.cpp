@@ -1,15 +1,9 @@
 #include "family/VidageDossier.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
-
 #include "platform/win32/Files.h"
+#include "platform/win32/FolderChecks.h"
 #include "platform/win32/Listing.h"
 #include "platform/win32/Paths.h"
-#include "family/DossiersProteges.h"
-
-namespace fs = std::filesystem;
 
 namespace ostrel {
 
@@ -30,12 +24,7 @@ bool prepare_dossier_vide(const std::string& dossier, const std::string& install
   if (dossier.empty() || dossier[0] != '/') return false;
   win32::EnsureParentFolder(dossier);
   win32::ForceDirectories(dossier);
-  struct stat st {};
-  if (::lstat(dossier.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  const std::string cible = chemin_canonique_sans_lien(dossier);
-  std::error_code ec;
-  const std::string prog = fs::weakly_canonical(installation, ec).string();
-  if (cible.empty() || cible == "/" || (!prog.empty() && est_dans(prog, cible))) return false;
+  if (!win32::IsOnlyFolderMeant(dossier, installation)) return false;
   for (const win32::DirEntry& e : win32::ListFolder(dossier, "*", win32::ListKind::Files, false)) {
     if (e.name == "prov.bmp") continue;
     win32::DeleteFile(dossier + "/" + e.name);

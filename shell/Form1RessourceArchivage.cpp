@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/Form1RessourceOutils.h"
+#include "shell/PanneauDossier.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
@@ -149,28 +150,13 @@ void TForm1::cree_ressource_archivage() {
   cree<TEdit>(this, renommage, "Edit17", 8, 46, 257, 21)->SetMaxLength(30);
   bouton(this, renommage, "SpeedButton36", 8, 90, 100, 25, "Renommer");
   bouton(this, renommage, "SpeedButton37", 116, 90, 100, 25, "Annuler");
-  auto* dossier = cache(cree<TPanel>(this, p, "Panel7", 580, 262, 273, 129));
-  dossier->SetCaption("");
-  etiquette(this, dossier, "Label126", 8, 8, "Créer un nouveau dossier dans :");
-  etiquette(this, dossier, "Label128", 8, 26, "->");
-  etiquette(this, dossier, "Label127", 28, 26, "...");
-  cree<TEdit>(this, dossier, "Edit6", 8, 46, 257, 21)->SetMaxLength(30);
-  bouton(this, dossier, "SpeedButton52", 8, 90, 80, 25, "Créer");
-  bouton(this, dossier, "SpeedButton53", 92, 90, 80, 25, "Annuler");
-  bouton(this, dossier, "SpeedButton54", 176, 90, 80, 25, "Renommer");
+  panneau_dossier(this, p, dossier_archivage);
   auto* nom = cache(cree<TPanel>(this, p, "Panel16", 259, 240, 257, 100));
   nom->SetCaption("");
   cree<TEdit>(this, nom, "Edit19", 8, 12, 240, 21)->SetMaxLength(30);
   bouton(this, nom, "SpeedButton105", 8, 50, 100, 25, "Suite");
   bouton(this, nom, "SpeedButton106", 116, 50, 100, 25, "Annuler");
-  auto* autre = cache(cree<TPanel>(this, p, "Panel17", 259, 240, 257, 129));
-  autre->SetCaption("");
-  etiquette(this, autre, "Label164", 8, 8, "Créer un nouveau dossier dans :");
-  etiquette(this, autre, "Label165", 28, 26, "...");
-  cree<TEdit>(this, autre, "Edit20", 8, 46, 240, 21)->SetMaxLength(30);
-  bouton(this, autre, "SpeedButton107", 8, 90, 76, 25, "Créer");
-  bouton(this, autre, "SpeedButton108", 88, 90, 76, 25, "Annuler");
-  bouton(this, autre, "SpeedButton109", 168, 90, 76, 25, "Renommer");
+  panneau_dossier(this, p, dossier_archivage_autre);
   auto* visuel = cache(cree<TPageControl>(this, p, "PageControl4", 5, 21, 385, 588));
   auto* page = feuille(this, visuel, "TabSheet7", "Visuel de l'image");
   cree<TImage>(this, page, "Image3", 0, 0, 377, 530);

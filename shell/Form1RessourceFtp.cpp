@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "shell/Form1RessourceOutils.h"
+#include "shell/PanneauDossier.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
@@ -33,14 +34,7 @@ void TForm1::cree_ressource_ftp() {
   etiquette(this, poste, "Label149", 40, 472, "0");
   etiquette(this, poste, "Label151", 8, 584, "");
   etiquette(this, poste, "Label152", 8, 604, "");
-  auto* dossier = cache(cree<TPanel>(this, poste, "Panel10", 106, 288, 314, 129));
-  dossier->SetCaption("");
-  etiquette(this, dossier, "Label153", 8, 8, "Créer un nouveau dossier dans :");
-  etiquette(this, dossier, "Label154", 28, 26, "...");
-  cree<TEdit>(this, dossier, "Edit18", 8, 46, 296, 21)->SetMaxLength(30);
-  bouton(this, dossier, "SpeedButton91", 8, 90, 90, 25, "Créer");
-  bouton(this, dossier, "SpeedButton93", 104, 90, 90, 25, "Renommer");
-  bouton(this, dossier, "SpeedButton92", 200, 90, 90, 25, "Annuler");
+  panneau_dossier(this, poste, dossier_ftp_poste);
 
   // Connection.
   Panel12 = cree<TPanel>(this, p, "Panel12", 444, 0, 550, 150);
@@ -100,14 +94,7 @@ void TForm1::cree_ressource_ftp() {
   SpeedButton81->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
 
   // Server folder panel: create or rename on the server.
-  auto* serveur = cache(cree<TPanel>(this, p, "Panel15", 106, 288, 314, 129));
-  serveur->SetCaption("");
-  etiquette(this, serveur, "Label143", 8, 8, "Dossier ");
-  etiquette(this, serveur, "Label156", 28, 26, "...");
-  cree<TEdit>(this, serveur, "Edit7", 8, 46, 296, 21)->SetMaxLength(30);
-  bouton(this, serveur, "SpeedButton79", 8, 90, 90, 25, "Créer");
-  bouton(this, serveur, "SpeedButton96", 104, 90, 90, 25, "Renommer");
-  bouton(this, serveur, "SpeedButton80", 200, 90, 90, 25, "Annuler");
+  panneau_dossier(this, p, dossier_ftp_serveur);
 }
 
 }  // namespace ostrel

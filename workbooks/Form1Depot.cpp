@@ -1,7 +1,6 @@
 // Files dropped from the desktop onto the main window, copied into the
 // selected workbook.
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -9,6 +8,8 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/DroppedFiles.h"
 #include "platform/win32/Files.h"
+#include "platform/win32/FolderChecks.h"
+#include "platform/win32/Paths.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "family/Messages.h"
@@ -20,7 +21,6 @@
 namespace ostrel {
 
 namespace tc = textes_classeurs;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,21 +37,15 @@ std::string nom_seul(const std::string& chemin) {
 
 // True when `dossier` is `classeur` or holds it: such a folder cannot be copied into it.
 bool contient(const std::string& dossier, const std::string& classeur) {
-  std::error_code ec;
-  const fs::path a = fs::weakly_canonical(dossier, ec);
-  if (ec) return true;
-  const fs::path b = fs::weakly_canonical(classeur, ec);
-  if (ec) return true;
-  auto i = a.begin(), j = b.begin();
-  for (; i != a.end() && j != b.end(); ++i, ++j)
-    if (*i != *j) return false;
-  return i == a.end();
+  const std::string a = win32::CanonicalPath(dossier);
+  const std::string b = win32::CanonicalPath(classeur);
+  return a.empty() || b.empty() || win32::IsWithin(b, a);
 }
 
 // Copies a folder whole, or leaves nothing: the copy is made under a hidden
 // name (which no listing keeps) and renamed once complete.
 bool copie_dossier(const std::string& source, const std::string& cible) {
-  const std::string provisoire = fs::path(cible).parent_path().string() + "/." + nom_seul(cible) + ".copie";
+  const std::string provisoire = win32::ParentFolder(cible) + "/." + nom_seul(cible) + ".copie";
   win32::RemoveTree(provisoire);
   if (win32::CopyTree(source, provisoire) && win32::RenameFile(provisoire, cible)) return true;
   win32::RemoveTree(provisoire);

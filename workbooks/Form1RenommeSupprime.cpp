@@ -1,13 +1,10 @@
 // Rename and delete of a workbook, the folder delete of the workstation panes
 // (both through the waste folder) and the Outlook import's new-workbook mode.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
+#include "platform/win32/FolderChecks.h"
 #include "platform/win32/Paths.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
@@ -33,22 +30,9 @@ void echec_action() {
   message_langue(tc::action_echouee, tc::titre_action_echouee, MB_OK | MB_ICONINFORMATION);
 }
 
-bool existe_sans_lien(const std::string& chemin) {
-  struct stat st {};
-  return ::lstat(chemin.c_str(), &st) == 0;
-}
-
-// Removes what the waste folder holds; only that folder, never through a link.
-void efface_poubelle_test() {
-  const std::string test = dossier_poubelle_test();
-  struct stat st {};
-  if (::lstat(test.c_str(), &st) != 0) return;
-  if (!S_ISDIR(st.st_mode)) {
-    ::unlink(test.c_str());
-    return;
-  }
-  win32::RemoveTree(test);
-}
+// Removes what the waste folder holds; only that folder, never through a link
+// (a file or link standing at its name is removed itself).
+void efface_poubelle_test() { win32::RemoveTree(dossier_poubelle_test()); }
 
 // The captions that name the selected workbook, and the recall window's list,
 // follow the selection the rebuilt lists hold: never a workbook that is gone.
@@ -73,10 +57,9 @@ bool TForm1::vide_poubelle() {
   const std::string poubelle = dossier_poubelle();
   win32::EnsureParentFolder(poubelle);
   win32::ForceDirectories(poubelle);
-  struct stat st {};
-  if (::lstat(poubelle.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (!win32::IsRealFolder(poubelle)) return false;
   efface_poubelle_test();
-  return !existe_sans_lien(dossier_poubelle_test());
+  return !win32::NameExists(dossier_poubelle_test());
 }
 
 void TForm1::SpeedButton19Click(TObject*) {
@@ -171,7 +154,7 @@ void TForm1::SpeedButton5Click(TObject*) {
     if (recents) recents->oublie_dossier(source);
     ComboBox3Change(this);
     message_langue(tc::classeur_supprime, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
-    if (existe_sans_lien(dossier_poubelle_test())) {
+    if (win32::NameExists(dossier_poubelle_test())) {
       efface_poubelle_test();
     } else {
       ComboBox3Change(this);
@@ -231,10 +214,10 @@ void TForm1::SpeedButton104Click(TObject* Sender) {
   }
   lecteurs->Update();
   // The pane shows the folder that held the deleted one.
-  volet->SetDirectory(std::filesystem::path(cible).parent_path().string());
+  volet->SetDirectory(win32::ParentFolder(cible));
   volet->Update();
   message_langue(tc::dossier_supprime, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
-  if (existe_sans_lien(dossier_poubelle_test()))
+  if (win32::NameExists(dossier_poubelle_test()))
     efface_poubelle_test();
   else
     echec_action();

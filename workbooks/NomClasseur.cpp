@@ -1,6 +1,6 @@
 #include "workbooks/NomClasseur.h"
 
-#include <filesystem>
+#include "platform/win32/FolderChecks.h"
 
 namespace ostrel {
 
@@ -22,12 +22,9 @@ RefusNom verifie_nom_classeur(const std::string& nom, const std::string& dossier
   if (contient('/') || contient('\\')) return RefusNom::Separateur;
   for (unsigned char c : nom)
     if (c < 0x20 || c == 0x7F) return RefusNom::Controle;
-  std::error_code ec;
   // Whatever stands there (a folder, a file, a link) keeps its name.
-  if (std::filesystem::symlink_status(std::filesystem::path(dossier_annee) / nom, ec).type() !=
-      std::filesystem::file_type::not_found &&
-      !ec)
-    return RefusNom::Existe;
+  const std::string chemin = dossier_annee.empty() ? nom : dossier_annee + "/" + nom;
+  if (win32::NameExists(chemin)) return RefusNom::Existe;
   return RefusNom::Aucun;
 }
 

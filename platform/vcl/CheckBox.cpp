@@ -4,9 +4,7 @@
 
 #include "platform/vcl/EventRules.h"
 #include "platform/vcl/internal/ControlBridge.h"
-#include "platform/vcl/internal/QtText.h"
 
-using namespace vcl_internal;
 
 namespace {
 Qt::CheckState ToQt(TCheckBoxState s) {
@@ -14,48 +12,33 @@ Qt::CheckState ToQt(TCheckBoxState s) {
 }
 }  // namespace
 
-TCheckBox::TCheckBox(TComponent* Owner) : TWinControl(Owner), box_(new QCheckBox) {
-  AttachWidget(box_);
-  SetBounds(0, 0, 97, 17);
-  Bridge()->OnUser(box_, &QCheckBox::clicked, [this](bool) { UserToggled(); });
-}
+TCheckBox::TCheckBox(TComponent* Owner)
+    : TButtonControl(Owner, new QCheckBox, 97, 17), box_(static_cast<QCheckBox*>(ButtonWidget())) {}
 
 TCheckBox::~TCheckBox() { BeginDestruction(); }
 
-void TCheckBox::ApplyText(const std::string& text) {
-  TWinControl::ApplyText(text);
+void TCheckBox::ShowState() {
   CodeChange change(this);
-  box_->setText(Q(text));
+  box_->setCheckState(ToQt(state_));
 }
 
 void TCheckBox::SetState(TCheckBoxState s) {
   if (s == state_) return;
   state_ = s;
-  {
-    CodeChange change(this);
-    box_->setCheckState(ToQt(s));
-  }
+  ShowState();
   if (FiresFromCode(TEventRule::CheckBoxChecked)) Click();
 }
 
-void TCheckBox::UserToggled() {
+void TCheckBox::UserClicked() {
   // Unchecked -> checked -> grayed (when allowed) -> unchecked, as on the original.
   state_ = state_ == cbUnchecked ? cbChecked
            : state_ == cbChecked ? (allowGrayed_ ? cbGrayed : cbUnchecked)
                                  : cbUnchecked;
-  {
-    CodeChange change(this);
-    box_->setCheckState(ToQt(state_));
-  }
+  ShowState();
   Click();
 }
 
 void TCheckBox::SetAllowGrayed(bool a) {
   allowGrayed_ = a;
   box_->setTristate(a);
-}
-
-void TCheckBox::SetAlignment(TAlignment a) {
-  alignment_ = a;
-  box_->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }

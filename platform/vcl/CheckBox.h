@@ -1,12 +1,12 @@
 #pragma once
 // TCheckBox: setting Checked from code fires OnClick when the value changes,
 // as a click by the user does.
+#include "platform/vcl/ButtonControl.h"
 #include "platform/vcl/Export.h"
-#include "platform/vcl/WinControl.h"
 
 class QCheckBox;
 
-class VCL_API TCheckBox : public TWinControl {
+class VCL_API TCheckBox : public TButtonControl {
  public:
   explicit TCheckBox(TComponent* Owner);
   ~TCheckBox() override;
@@ -17,18 +17,13 @@ class VCL_API TCheckBox : public TWinControl {
   void SetState(TCheckBoxState s);
   bool AllowGrayed() const { return allowGrayed_; }
   void SetAllowGrayed(bool a);
-  // taRightJustify (the default) puts the text right of the box.
-  TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment a);
-  bool ClicksOnMouseUp() const override { return false; }
 
  protected:
-  void ApplyText(const std::string& text) override;
+  void UserClicked() override;
 
  private:
-  void UserToggled();
+  void ShowState();
   QCheckBox* box_;
   TCheckBoxState state_ = cbUnchecked;
-  TAlignment alignment_ = taRightJustify;
   bool allowGrayed_ = false;
 };

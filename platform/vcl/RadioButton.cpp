@@ -4,9 +4,7 @@
 
 #include "platform/vcl/EventRules.h"
 #include "platform/vcl/internal/ControlBridge.h"
-#include "platform/vcl/internal/QtText.h"
 
-using namespace vcl_internal;
 
 namespace {
 // A click never unchecks a radio button; the layer does the exclusion itself.
@@ -16,22 +14,18 @@ class RadioWidget : public QRadioButton {
     if (!isChecked()) setChecked(true);
   }
 };
+
+QRadioButton* NewRadioWidget() {
+  auto* w = new RadioWidget;
+  w->setAutoExclusive(false);
+  return w;
+}
 }  // namespace
 
-TRadioButton::TRadioButton(TComponent* Owner) : TWinControl(Owner), button_(new RadioWidget) {
-  button_->setAutoExclusive(false);
-  AttachWidget(button_);
-  SetBounds(0, 0, 113, 17);
-  Bridge()->OnUser(button_, &QRadioButton::clicked, [this](bool) { UserClicked(); });
-}
+TRadioButton::TRadioButton(TComponent* Owner)
+    : TButtonControl(Owner, NewRadioWidget(), 113, 17), button_(static_cast<QRadioButton*>(ButtonWidget())) {}
 
 TRadioButton::~TRadioButton() { BeginDestruction(); }
-
-void TRadioButton::ApplyText(const std::string& text) {
-  TWinControl::ApplyText(text);
-  CodeChange change(this);
-  button_->setText(Q(text));
-}
 
 void TRadioButton::ApplyChecked() {
   CodeChange change(this);
@@ -67,9 +61,4 @@ void TRadioButton::UserClicked() {
   ApplyChecked();
   TurnSiblingsOff();
   Click();
-}
-
-void TRadioButton::SetAlignment(TAlignment a) {
-  alignment_ = a;
-  button_->setLayoutDirection(a == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
 }

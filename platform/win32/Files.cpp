@@ -12,6 +12,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/win32/FolderChecks.h"
 #include "platform/win32/Paths.h"
 #include "platform/win32/detail/AtomicWrite.h"
 #include "platform/win32/detail/NativeFolders.h"
@@ -166,22 +167,6 @@ bool EmptyFolderAt(int fd) {
   return ok;
 }
 
-// The folders a whole-tree delete must never take, whatever path leads to them.
-bool IsProtectedFolder(const std::string& native) {
-  char* real = ::realpath(native.c_str(), nullptr);
-  if (!real) return false;
-  const std::string resolved = real;
-  std::free(real);
-  if (resolved == "/") return true;
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    char* h = ::realpath(home, nullptr);
-    const bool isHome = h && resolved == h;
-    std::free(h);
-    if (isHome) return true;
-  }
-  return false;
-}
-
 // A pid that names a process, ours or not (EPERM: someone else's, still running).
 bool ProcessRuns(long pid) {
   if (pid <= 0) return false;
@@ -307,7 +292,7 @@ bool RemoveTree(const std::string& path) {
   struct stat st {};
   if (native.empty() || ::lstat(native.c_str(), &st) != 0) return false;
   if (!S_ISDIR(st.st_mode)) return ::unlink(native.c_str()) == 0;
-  if (IsProtectedFolder(native)) return false;
+  if (IsRootOrHomeFolder(native)) return false;
   const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   const bool emptied = EmptyFolderAt(fd);

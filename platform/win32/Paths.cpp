@@ -129,6 +129,8 @@ std::string MapPath(const std::string& windowsPath) {
   return native;
 }
 
+std::string ParentFolder(const std::string& native) { return detail::NativeParent(native); }
+
 bool EnsureParentFolder(const std::string& path) {
   if (!IsWindowsAbsolutePath(path)) return true;
   const MappedRoot root = RootOf(ParseWindowsPath(path));

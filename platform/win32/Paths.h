@@ -19,6 +19,10 @@ namespace win32 {
 // A trailing separator is kept as '/'. A path starting with '\' is on drive C.
 WIN32_API std::string MapPath(const std::string& windowsPath);
 
+// The folder holding a native path ("." for a bare name, "/" for a name at the
+// root); trailing '/' are not a name.
+WIN32_API std::string ParentFolder(const std::string& native);
+
 // True for "X:..." and "\..." paths, the ones MapPath moves elsewhere.
 WIN32_API bool IsWindowsAbsolutePath(const std::string& path);
 

@@ -260,6 +260,54 @@ TEST(VclButtons, SpeedButtonsOfAGroupReleaseEachOther) {
   EXPECT_FALSE(b->Down());
 }
 
+TEST(VclButtons, CheckBoxesAndRadioButtonsShowTheirCaptionAtTheOriginalsSize) {
+  TForm* f = ShownForm();
+  auto* box = new TCheckBox(f);
+  auto* radio = new TRadioButton(f);
+  const struct {
+    TButtonControl* control;
+    int width, height;
+  } cases[] = {{box, 97, 17}, {radio, 113, 17}};
+  for (const auto& c : cases) {
+    c.control->SetParent(f);
+    EXPECT_EQ(c.control->Width(), c.width);
+    EXPECT_EQ(c.control->Height(), c.height);
+    EXPECT_EQ(WidgetProbe::CaptionExtent(c.control).x, 0);
+    c.control->SetCaption("&Envoyer les photos");
+    EXPECT_EQ(WidgetProbe::AccessibleName(c.control), "Envoyer les photos");
+    EXPECT_GT(WidgetProbe::CaptionExtent(c.control).x, 0);
+    EXPECT_EQ(c.control->Alignment(), taRightJustify);
+    c.control->SetAlignment(taLeftJustify);
+    EXPECT_EQ(c.control->Alignment(), taLeftJustify);
+  }
+  // The caption is text, not state: setting it clicks nothing.
+  int clicks = 0;
+  box->OnClick = radio->OnClick = [&](TObject*) { ++clicks; };
+  box->SetCaption("Autre");
+  radio->SetCaption("Autre");
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST(VclButtons, ACheckBoxThatAllowsGrayedTakesItAfterChecked) {
+  TForm* f = ShownForm();
+  auto* box = Put<TCheckBox>(f, 8, 8, 97, 17);
+  int clicks = 0;
+  box->OnClick = [&](TObject*) { ++clicks; };
+  box->SetAllowGrayed(true);
+  const TCheckBoxState expected[] = {cbChecked, cbGrayed, cbUnchecked, cbChecked};
+  for (TCheckBoxState s : expected) {
+    UserInput::Click(box);
+    EXPECT_EQ(box->State(), s);
+  }
+  EXPECT_EQ(clicks, 4);
+  box->SetAllowGrayed(false);
+  UserInput::Click(box);
+  EXPECT_EQ(box->State(), cbUnchecked);
+  UserInput::Click(box);
+  EXPECT_EQ(box->State(), cbChecked);  // no grayed step any more
+  EXPECT_TRUE(box->Checked());
+}
+
 TEST(VclButtons, RadioButtonsOfOneParentExcludeEachOther) {
   TForm* f = ShownForm();
   auto* box = Put<TGroupBox>(f, 0, 0, 200, 100);
