@@ -16,13 +16,9 @@
 
 namespace ostrel {
 
-std::int32_t projet_avec_mannequin = 0;
-std::int32_t vue_de_face = 0, vue_de_dos = 0;
+EtatRappelPhoto etat_rappel_photo;
 
-void reinitialise_rappel_photo() {
-  projet_avec_mannequin = 0;
-  vue_de_face = vue_de_dos = 0;
-}
+void reinitialise_rappel_photo() { etat_rappel_photo = {}; }
 
 namespace {
 

@@ -5,18 +5,28 @@
 
 namespace ostrel {
 
-// The path handed to the project loader.
-extern std::string projet_a_charger;
-// The mannequin number of the project last loaded, kept for the model filter.
-extern std::int32_t modele_en_cours;
-// The mannequin picture the loaded project names (empty: none).
-extern std::string fichier_mannequin_projet;
-// The file the drawing in the view was loaded from or last saved to: the only
-// file a save goes over without asking for a name.
-extern std::string fichier_du_dessin;
-// The photo the quarter turns act on: the last photo the thumbnails drew, or
-// the one double-clicked (a name in the listed folder, or a full path).
-extern std::string photo_courante;
+struct EtatProjets {
+  // The path handed to the project loader.
+  std::string projet_a_charger;
+  // The mannequin number of the project last loaded, kept for the model filter.
+  std::int32_t modele_en_cours = 0;
+  // The mannequin picture the loaded project names (empty: none).
+  std::string fichier_mannequin_projet;
+  // The file the drawing in the view was loaded from or last saved to: the only
+  // file a save goes over without asking for a name.
+  std::string fichier_du_dessin;
+  // The photo the quarter turns act on: the last photo the thumbnails drew, or
+  // the one double-clicked (a name in the listed folder, or a full path).
+  std::string photo_courante;
+};
+extern EtatProjets etat_projets;
+
+// The project commands use the members under their own names.
+inline std::string& projet_a_charger = etat_projets.projet_a_charger;
+inline std::int32_t& modele_en_cours = etat_projets.modele_en_cours;
+inline std::string& fichier_mannequin_projet = etat_projets.fichier_mannequin_projet;
+inline std::string& fichier_du_dessin = etat_projets.fichier_du_dessin;
+inline std::string& photo_courante = etat_projets.photo_courante;
 
 void reinitialise_etat_projets();
 
