@@ -14,18 +14,7 @@
 
 namespace ostrel {
 
-std::array<std::string, taille_table_annees> table_dossiers_images;
-std::int32_t nombre_dossiers_images = 0;
-std::array<std::string, taille_table_classeurs> table_classeurs;
-std::int32_t nombre_classeurs = 0;
-std::array<std::string, taille_table_fichiers> table_fichiers;
-std::int32_t nombre_fichiers = 0;
-std::array<std::string, taille_table_fichiers> table_fichiers_sauf_prov;
-std::int32_t nombre_fichiers_sauf_prov = 0;
-std::array<std::string, taille_table_fichiers> table_fichiers_bmp;
-std::int32_t nombre_fichiers_bmp = 0;
-std::array<std::string, taille_table_fichiers> table_images;
-std::int32_t nombre_images = 0;
+TablesNoms tables_noms;
 
 namespace {
 
@@ -103,13 +92,6 @@ bool liste_fichiers_images() {
   });
 }
 
-void reinitialise_tables_noms() {
-  for (auto& s : table_dossiers_images) s.clear();
-  for (auto& s : table_classeurs) s.clear();
-  for (auto* t : {&table_fichiers, &table_fichiers_sauf_prov, &table_fichiers_bmp, &table_images})
-    for (auto& s : *t) s.clear();
-  nombre_dossiers_images = nombre_classeurs = nombre_fichiers = nombre_fichiers_sauf_prov =
-      nombre_fichiers_bmp = nombre_images = 0;
-}
+void reinitialise_tables_noms() { tables_noms = {}; }
 
 }  // namespace ostrel

@@ -10,18 +10,35 @@ constexpr int taille_table_annees = 500;
 constexpr int taille_table_classeurs = 1000;
 constexpr int taille_table_fichiers = 4000;
 
-extern std::array<std::string, taille_table_annees> table_dossiers_images;
-extern std::int32_t nombre_dossiers_images;
-extern std::array<std::string, taille_table_classeurs> table_classeurs;
-extern std::int32_t nombre_classeurs;
-extern std::array<std::string, taille_table_fichiers> table_fichiers;
-extern std::int32_t nombre_fichiers;
-extern std::array<std::string, taille_table_fichiers> table_fichiers_sauf_prov;
-extern std::int32_t nombre_fichiers_sauf_prov;
-extern std::array<std::string, taille_table_fichiers> table_fichiers_bmp;
-extern std::int32_t nombre_fichiers_bmp;
-extern std::array<std::string, taille_table_fichiers> table_images;
-extern std::int32_t nombre_images;
+struct TablesNoms {
+  std::array<std::string, taille_table_annees> table_dossiers_images;
+  std::int32_t nombre_dossiers_images = 0;
+  std::array<std::string, taille_table_classeurs> table_classeurs;
+  std::int32_t nombre_classeurs = 0;
+  std::array<std::string, taille_table_fichiers> table_fichiers;
+  std::int32_t nombre_fichiers = 0;
+  std::array<std::string, taille_table_fichiers> table_fichiers_sauf_prov;
+  std::int32_t nombre_fichiers_sauf_prov = 0;
+  std::array<std::string, taille_table_fichiers> table_fichiers_bmp;
+  std::int32_t nombre_fichiers_bmp = 0;
+  std::array<std::string, taille_table_fichiers> table_images;
+  std::int32_t nombre_images = 0;
+};
+extern TablesNoms tables_noms;
+
+// The listings and their readers use the members under their own names.
+inline std::array<std::string, taille_table_annees>& table_dossiers_images = tables_noms.table_dossiers_images;
+inline std::int32_t& nombre_dossiers_images = tables_noms.nombre_dossiers_images;
+inline std::array<std::string, taille_table_classeurs>& table_classeurs = tables_noms.table_classeurs;
+inline std::int32_t& nombre_classeurs = tables_noms.nombre_classeurs;
+inline std::array<std::string, taille_table_fichiers>& table_fichiers = tables_noms.table_fichiers;
+inline std::int32_t& nombre_fichiers = tables_noms.nombre_fichiers;
+inline std::array<std::string, taille_table_fichiers>& table_fichiers_sauf_prov = tables_noms.table_fichiers_sauf_prov;
+inline std::int32_t& nombre_fichiers_sauf_prov = tables_noms.nombre_fichiers_sauf_prov;
+inline std::array<std::string, taille_table_fichiers>& table_fichiers_bmp = tables_noms.table_fichiers_bmp;
+inline std::int32_t& nombre_fichiers_bmp = tables_noms.nombre_fichiers_bmp;
+inline std::array<std::string, taille_table_fichiers>& table_images = tables_noms.table_images;
+inline std::int32_t& nombre_images = tables_noms.nombre_images;
 
 // Each listing rebuilds its own table and count. The result is false when the
 // folder held more names than the table can take (the rest is left out), so
