@@ -1,5 +1,6 @@
 // One level of undo and its restore, as buttons and as menu items.
 #include "editor/EtatEditeur.h"
+#include "platform/vcl/Vcl.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

@@ -5,6 +5,7 @@
 #include "editor/NatureImage.h"
 #include "editor/TextesEditeur.h"
 #include "platform/jpeg/Orientation.h"
+#include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
 #include "family/Messages.h"

@@ -2,6 +2,7 @@
 // copies between the view and the whole drawing that every command relies on.
 #include "editor/EtapesVoisines.h"
 #include "editor/EtatEditeur.h"
+#include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"

@@ -2,6 +2,7 @@
 // opening animation, and putting a memo on the clipboard.
 #include "editor/EtatEditeur.h"
 #include "platform/vcl/Clipboard.h"
+#include "platform/vcl/Vcl.h"
 #include "platform/vcl/WindowCanvas.h"
 #include "platform/win32/Clock.h"
 #include "shell/TForm1.h"

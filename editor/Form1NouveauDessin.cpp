@@ -2,6 +2,7 @@
 // state and the view gets a blank 470 x 650 page.
 #include "editor/EtapesVoisines.h"
 #include "editor/EtatEditeur.h"
+#include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"

@@ -8,6 +8,7 @@
 #include "platform/vcl/Beep.h"
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/CursorPos.h"
+#include "platform/vcl/Vcl.h"
 #include "shell/Globales.h"
 #include "family/Messages.h"
 #include "shell/TForm1.h"

@@ -1,6 +1,7 @@
 // Settling what the tools leave pending: the commit into the whole drawing, the
 // end of the magnifier and the text typed into the hidden editor.
 #include "editor/EtatEditeur.h"
+#include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"

@@ -1,6 +1,7 @@
 // The drawing view: its mouse handlers, the window's scroll bars over the whole
 // drawing (with and without the magnifier) and the removal of the page axes.
 #include "editor/EtatEditeur.h"
+#include "platform/vcl/Vcl.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

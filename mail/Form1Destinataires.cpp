@@ -1,4 +1,5 @@
 // The recipient history of the mail page.
+#include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/FileListBox.h"
+#include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"

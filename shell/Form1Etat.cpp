@@ -1,6 +1,7 @@
 // The working-state reset the window runs at every change of context, and
 // the window title.
 #include "editor/EtatEditeur.h"
+#include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"

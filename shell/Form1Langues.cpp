@@ -3,6 +3,7 @@
 // settings store so that the next start comes up in the same language.
 #include <string>
 
+#include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"

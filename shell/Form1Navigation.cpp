@@ -1,4 +1,5 @@
 // Navigation between the four working pages, the tab position and the display modes.
+#include "platform/vcl/Vcl.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 

@@ -3,6 +3,10 @@
 // backup, and the hidden rename, folder, name and preview panels.
 #include <string>
 
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/DriveComboBox.h"
+#include "platform/vcl/FileListBox.h"
+#include "platform/vcl/Vcl.h"
 #include "shell/Form1RessourceOutils.h"
 #include "shell/PanneauDossier.h"
 #include "shell/TForm1.h"

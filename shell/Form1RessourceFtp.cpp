@@ -2,6 +2,10 @@
 // connection, the server listing and its commands on the right.
 #include <tuple>
 
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/DriveComboBox.h"
+#include "platform/vcl/FileListBox.h"
+#include "platform/vcl/Vcl.h"
 #include "shell/Form1RessourceOutils.h"
 #include "shell/PanneauDossier.h"
 #include "shell/TForm1.h"

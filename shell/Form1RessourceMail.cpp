@@ -1,6 +1,10 @@
 // Form resource of the mail page: the message fields, the files to send, the
 // workbook and workstation pages, and the hidden connection, history, import
 // and backup panels.
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/DriveComboBox.h"
+#include "platform/vcl/FileListBox.h"
+#include "platform/vcl/Vcl.h"
 #include "shell/Form1RessourceOutils.h"
 #include "shell/TForm1.h"
 

@@ -2,6 +2,8 @@
 // and the file-type filter of the workstation panes.
 #include <string>
 
+#include "platform/vcl/FileListBox.h"
+#include "platform/vcl/ImageList.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/TForm1.h"
 #include "workbooks/IconeFichier.h"

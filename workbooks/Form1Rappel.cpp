@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/EtatEditeur.h"
+#include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"

@@ -2,6 +2,8 @@
 // (both through the waste folder) and the Outlook import's new-workbook mode.
 #include <string>
 
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"

@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/DriveComboBox.h"
+#include "platform/vcl/FileListBox.h"
+#include "platform/vcl/ImageList.h"
+#include "platform/vcl/Vcl.h"
 #include "shell/Ressource.h"
 #include "shell/TForm1.h"
 #include "workbooks/IconeFichier.h"

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/FileListBox.h"
+#include "platform/vcl/ImageList.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"

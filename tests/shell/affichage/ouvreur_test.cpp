@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/vcl/Vcl.h"
 #include "platform/win32/Launch.h"
 #include "tests/shell/langues/LanguesTest.h"
 

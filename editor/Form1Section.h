@@ -1,0 +1,174 @@
+// Members of TForm1 for the picture editor: its controls, handlers and helpers.
+// Included inside the class body by shell/TForm1.h, never on its own.
+ public:
+  // ---- Picture editor.
+  // Run-time pictures (editor/); the memorisation pictures are image_memo1 and
+  // image_memo2. The project commands' names for them follow (references, as in
+  // editor/EtatEditeur.h).
+  TImage* image_travail = nullptr;      // the whole drawing
+  TImage* image_texte = nullptr;        // text overlay and scratch
+  TImage* image_reference = nullptr;    // snapshot before a change
+  TImage* image_restitution = nullptr;  // the view as it was undone
+  TImage* image_copie_vue = nullptr;
+  TImage* image_zone = nullptr;
+  TBitmap* bitmap_zone = nullptr;
+  TImage* image_zoom = nullptr;
+  TBitmap* bitmap_zoom = nullptr;
+  TImage* image_vetement = nullptr;
+  TImage* image_reception = nullptr;
+  TImage* image_transformation = nullptr;
+  TImage* image_dernier_scan = nullptr;
+  TImage* image_apercu = nullptr;
+  TImage* image_apercu2 = nullptr;
+  TImage* image_memo1 = nullptr;
+  TBitmap* bitmap_memo1 = nullptr;
+  TImage* image_memo2 = nullptr;
+  TBitmap* bitmap_memo2 = nullptr;
+  TImage* image_vue_memo = nullptr;
+  TImage* images_memos[10] = {};  // the memo strip, slot 1 (newest) first
+  TImage* image_tampon = nullptr;  // stamp, transparent
+  TImage* image_fichier = nullptr;  // last picture loaded for a thumbnail
+  TImage* image_sauvegarde = nullptr;
+  TImage*& image_complete = image_travail;
+  TImage*& page_vide = image_tampon;
+  TImage*& copie_vue = image_copie_vue;
+  TImage*& copie_annulation = image_restitution;
+  // Tool state.
+  std::uint8_t code_outil = 0;
+  std::uint8_t& outil_actif = code_outil;
+  std::uint8_t mode_zone = 0;
+  std::uint8_t etape_zone = 0;
+  int origine_x = 0, origine_y = 0;
+  TRect rect_source_vue;
+  // Controls.
+  TScrollBar* ScrollBar1 = nullptr;  // vertical
+  TScrollBar* ScrollBar2 = nullptr;  // horizontal
+  TSpeedButton* SpeedButton65 = nullptr;   // hidden: the last tool used
+  TSpeedButton* SpeedButton18 = nullptr;   // undo
+  TSpeedButton* SpeedButton114 = nullptr;  // restore
+  TSpeedButton* SpeedButton151 = nullptr;  // fit to the page
+  TSpeedButton* SpeedButton27 = nullptr;   // clipboard reception
+  TProgressBar* ProgressBar1 = nullptr;
+  TRichEdit* edit = nullptr;
+  TColorDialog* ColorDialog1 = nullptr;
+  TFontDialog* FontDialog1 = nullptr;
+  TOpenPictureDialog* OpenPictureDialog1 = nullptr;
+  TSavePictureDialog* SavePictureDialog1 = nullptr;
+  TPageControl* PageControl5 = nullptr;  // memo history window
+  TTabSheet* TabSheet6 = nullptr;
+  TImage* Image10 = nullptr;
+  TMenuItem* RceptionIllustratorA41 = nullptr;
+  TMenuItem* RceptionPhotoshopA41 = nullptr;
+  TMenuItem* Fichiers2 = nullptr;
+  TMenuItem* Nouveau2 = nullptr;
+  TMenuItem* Enregistrerlimagesous1 = nullptr;
+  TMenuItem* Mmorisation1 = nullptr;
+  TMenuItem* MmorisationdeLimageN21 = nullptr;
+  TMenuItem* RappeldelImagemmorise1 = nullptr;
+  TMenuItem* RappeldelimageN21 = nullptr;
+
+  // Drawing view.
+  void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ScrollBar1Change(TObject* Sender);
+  void ScrollBar2Change(TObject* Sender);
+  void ScrollBar1Scroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
+  void ScrollBar2Scroll(TObject* Sender, TScrollCode ScrollCode, int& ScrollPos);
+  void reinit_canevas_defilement();
+  void reinit_canevas_selection();
+  void reinit_canevas_vide();
+  void reinit_canevas_scan();
+  void reinit_canevas_reception();
+  void reinit_canevas_transformation();
+  void reinit_canevas_annulation();
+  void reinit_canevas_selection_totale();
+  void trace_axes_page(TObject* Sender);
+  // Commit, end of the magnifier, text overlay.
+  void valide_superpositions(TObject* Sender);
+  void SpeedButton140Click(TObject* Sender);
+  void affiche_texte_memo();
+  TTextAttributes* attributs_selection_texte();
+  // New drawing.
+  void SpeedButton101Click(TObject* Sender);
+  // Undo, restore, memorised pictures.
+  void SpeedButton18Click(TObject* Sender);
+  void Effacerladerniermodification1Click(TObject* Sender);
+  void SpeedButton114Click(TObject* Sender);
+  void RestitutiondelEffacement1Click(TObject* Sender);
+  void ajuste_image(TObject* Sender);
+  // Memorise N2. The button SpeedButton4 does not run it: the year browser owns its click.
+  void SpeedButton4Click(TObject* Sender);
+  void MemorisingofimageN21Click(TObject* Sender);
+  void MmorisationdeLimageN21Click(TObject* Sender);
+  void MmorisationdelImage1Click(TObject* Sender);
+  void memorise_dans_bandeau(TObject* Sender);
+  void RappeldelImagemmorise1Click(TObject* Sender);
+  void RappeldelimageN21Click(TObject* Sender);
+  void RecalloftheimagememorizedN21Click(TObject* Sender);
+  void CopierlaMmo1danslepressepapier1Click(TObject* Sender);
+  void CopierlaMmo2danslepressepapier1Click(TObject* Sender);
+  // Clipboard.
+  void Copierlimagedanslepressepapier1Click(TObject* Sender);
+  void Copierlimagedanslepressepapier2Click(TObject* Sender);
+  void Rceptionducontenudupressepapier1Click(TObject* Sender);
+  void reception_presse_papier_format(TObject* Sender);
+  void RceptionIllustratorA41Click(TObject* Sender);
+  void RceptionPhotoshopA41Click(TObject* Sender);
+  void RceptionIllustratorA31Click(TObject* Sender);
+  void RceptionPhotoshopA31Click(TObject* Sender);
+  void RceptionduPPapierdansMmo11Click(TObject* Sender);
+  void RceptiondupressepapierdansMmo21Click(TObject* Sender);
+  void Rceptionetformatagedupressepapier1Click(TObject* Sender);
+  void Image6MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Picture files. Loads into the view throw EInvalidGraphic for a picture that
+  // cannot be read (EPictureTooLarge over the size limit), leaving the view as it
+  // was; the thumbnail load never throws. conversion_jpeg_bmp says so to the user.
+  void conversion_jpeg_bmp(TObject* Sender);
+  void charge_image_chemin(TObject* Sender, const std::string& chemin);
+  void charge_image_vue(const std::string& chemin);
+  void charge_image_apercu(int valeur);
+  void charge_image_vignette(TObject* Sender, const std::string& chemin);
+  // False for a picture that cannot be read: both work pictures stay as they were.
+  bool charge_image_travail(TObject* Sender, const std::string& chemin);
+  // The user is told that the picture at `chemin` could not be opened: too big, or
+  // unreadable. Without the exception the file is read again to find out which.
+  void signale_image_illisible(const std::string& chemin, const std::exception& e);
+  void signale_image_illisible(const std::string& chemin);
+  // Saves throw EInvalidGraphic when the file cannot be written (the old one stays).
+  void sauve_image_projet(TObject* Sender);
+  void sauve_image_sous(TObject* Sender, const std::string& chemin);
+  void Enregistrerlimagesous1Click(TObject* Sender);
+  void Reduction470_650(TObject* Sender);
+
+ private:
+  void cree_ressource_editeur();
+  void cree_images_editeur();
+  void cree_memos_editeur();
+  void fin_construction_editeur();
+  void libere_images_editeur();
+  // X <- Y: X's picture becomes a copy of Y's (skipped when either is missing).
+  static void prend(TImage* x, const TImage* y);
+  // Frees the picture if there is one and makes a new one (with a w x h bitmap).
+  void recree(TImage*& image);
+  void recree(TImage*& image, int w, int h);
+  void copie_vue_arriere(int w, int h);
+  void copie_vue_entiere_arriere();  // the whole view's picture, at the view offsets
+  void peint_blanc(TImage* image, const TRect& r);
+  void regle_en_attente();
+  void repeint_fenetre();
+  void enregistre_repetition(void (TForm1::*outil)(TObject*), const std::string& indice = {});
+  void indice_repetition(TObject* Sender);
+  void regle_outils_defilement();
+  void defile(TScrollBar* barre, int position, bool par_evenement_change);
+  void defile_loupe(bool vertical, int position);
+  bool restitution();  // the restore's steps; false when there was nothing to restore
+  void rappel_memo(int numero);
+  void animation_rappel(int numero);
+  enum class Reception { Principale, Format, Bandeau };
+  void reception(TObject* Sender, Reception sorte);
+  void debut_reception(TObject* Sender);
+  void charge_dans(TImage* cible, const std::string& chemin);
+  void lit_photo(const std::string& chemin, TBitmap& lue);
+  // The stamp as a blank transparent page, from vide.bmp when there is one.
+  void tampon_vierge(TObject* Sender);

@@ -1,0 +1,42 @@
+// Members of TForm1 for the mail page: its controls, handlers and helpers.
+// Included inside the class body by shell/TForm1.h, never on its own.
+ public:
+  // Mail page.
+  TComboBox* ComboBox11 = nullptr;  // sender
+  TComboBox* ComboBox8 = nullptr;   // recipient
+  TEdit* Edit9 = nullptr;           // company
+  TLabel* Label192 = nullptr;
+  TLabel* Label198 = nullptr;
+  TLabel* Label199 = nullptr;
+  TComboBox* ComboBox13 = nullptr;  // sent mails
+  TEdit* Edit11 = nullptr;          // date
+  TEdit* Edit5 = nullptr;           // SMTP user
+  TEdit* Edit21 = nullptr;          // SMTP password
+  TCheckBox* CheckBox1 = nullptr;   // remember
+  TCheckListBox* CheckListBox2 = nullptr;
+  TPageControl* PageControl7 = nullptr;
+  TTabSheet* TabSheet12 = nullptr;
+  TListBox* ListBox3 = nullptr;
+  TLabel* Label124 = nullptr;
+  TLabel* Label82 = nullptr;
+  TSpeedButton* SpeedButton14 = nullptr;  // exit, mail
+
+  // Recipient and FTP server histories (mail and FTP pages).
+  void SpeedButton40Click(TObject* Sender);
+  void Supprimerlhistoriquedesdestinataires1Click(TObject* Sender);
+  // The clean-ups of the sent mails and of the folder Expeditions; no question.
+  void efface_historique_envois();
+  void vide_dossier_envois();
+  TMemo* Memo4 = nullptr;                 // mail body
+  TSpeedButton* SpeedButton39 = nullptr;  // attachment removal, placed after Memo4
+
+  // Collections page.
+  TLabel* Label49 = nullptr;
+  // Mail page's workbook commands.
+  TSpeedButton* SpeedButton70 = nullptr;
+  TSpeedButton* SpeedButton46 = nullptr;
+  // Workstation panes and the file-type filter.
+  TFileListBox* FileListBox4 = nullptr;
+
+ private:
+  void cree_ressource_mail();
