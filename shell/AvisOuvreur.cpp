@@ -4,6 +4,7 @@
 
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Launch.h"
+#include "family/Langues.h"
 #include "family/Messages.h"
 
 namespace ostrel {
@@ -31,10 +32,9 @@ std::string remplace(std::string s, const std::string& marque, const std::string
 
 void installe_avis_ouvreur() {
   win32::SetOpenerMissingNotice([](const std::string& programme, const std::string& paquet) {
-    const auto nomme = [&](const char* t) { return remplace(remplace(t, "%1", programme), "%2", paquet); };
-    const std::string fr = nomme(ouvreur_absent.fr), en = nomme(ouvreur_absent.en),
-                      it = nomme(ouvreur_absent.it);
-    message_langue(Texte3{fr.c_str(), en.c_str(), it.c_str()}, titre_message, MB_OK | MB_ICONWARNING);
+    const std::string texte = choisit(ouvreur_absent, langue_interface);
+    message_langue(remplace(remplace(texte, "%1", programme), "%2", paquet), titre_message,
+                   MB_OK | MB_ICONWARNING);
   });
 }
 
