@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
-#include <unzip.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -19,6 +18,7 @@
 #include "platform/win32/Paths.h"
 #include "platform/win32/detail/AtomicWrite.h"
 #include "platform/zipkit/detail/EntryNames.h"
+#include "platform/zipkit/detail/ZipReading.h"
 
 namespace zipkit {
 
@@ -58,19 +58,6 @@ zlib_filefunc64_def DescriptorFunctions() {
   return ff;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Renames `from` to `to` in the folders given, never replacing what is there.
 bool RenameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
   if (::renameat2(fromDir, from, toDir, to, RENAME_NOREPLACE) == 0) return true;
@@ -89,8 +76,7 @@ std::string SlashNames(std::string name) {
 
 struct Entry {
   std::string name;  // decoded, with "/" separators
-  unz64_file_pos pos{};
-  unz_file_info64 info{};
+  detail::CentralEntry info;
   bool link = false;
   bool folder = false;
 };
@@ -103,7 +89,6 @@ class ZipHandle {
                                      fileBuffer_(new char[kBufferSize]) {}
   ~ZipHandle() {
     if (zip_) zipClose(zip_, nullptr);
-    if (unzip_) unzClose(unzip_);
     if (fd_ >= 0) ::close(fd_);
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
   }
@@ -122,7 +107,6 @@ class ZipHandle {
   bool targetExisted_ = false;
   struct stat targetStat_ {};
   // Reading.
-  unzFile unzip_ = nullptr;
   std::vector<Entry> entries_;
   std::string base_ = ".";
 };
@@ -306,23 +290,16 @@ HZIP ouvre_zip_lecture(const std::string& chemin) {
   if (h->fd_ < 0) return nullptr;
   struct stat st {};
   if (::fstat(h->fd_, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-  OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
-  zlib_filefunc64_def ff = DescriptorFunctions();
-  h->unzip_ = unzOpen2_64(&od, &ff);
-  if (!h->unzip_) return nullptr;
-  for (int r = unzGoToFirstFile(h->unzip_); r == UNZ_OK; r = unzGoToNextFile(h->unzip_)) {
+  std::vector<detail::CentralEntry> central;
+  if (!detail::ReadCentralDirectory(h->fd_, central)) return nullptr;
+  h->entries_.reserve(central.size());
+  for (auto& c : central) {
     Entry e;
-    if (unzGetCurrentFileInfo64(h->unzip_, &e.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-      return nullptr;
-    std::string raw(e.info.size_filename, '\0');
-    if (unzGetCurrentFileInfo64(h->unzip_, &e.info, raw.data(), raw.size(), nullptr, 0, nullptr, 0) !=
-            UNZ_OK ||
-        unzGetFilePos64(h->unzip_, &e.pos) != UNZ_OK)
-      return nullptr;
-    e.name = SlashNames(detail::DecodeEntryName(raw, (e.info.flag & kUtf8Flag) != 0));
-    const unsigned mode = static_cast<unsigned>(e.info.external_fa >> 16);
-    e.link = (e.info.version >> 8) == 3 && (mode & S_IFMT) == S_IFLNK;
+    e.name = SlashNames(detail::DecodeEntryName(c.rawName, (c.flags & kUtf8Flag) != 0));
+    const unsigned mode = c.external >> 16;
+    e.link = (c.madeBy >> 8) == 3 && (mode & S_IFMT) == S_IFLNK;
     e.folder = !e.name.empty() && e.name.back() == '/';
+    e.info = std::move(c);
     h->entries_.push_back(std::move(e));
   }
   return Register(std::move(h));
@@ -341,9 +318,9 @@ ZRESULT lit_entree_zip(HZIP zip, int index, EntreeZip* entree) {
   const Entry& e = h->entries_[static_cast<std::size_t>(index)];
   entree->index = index;
   entree->nom = e.name;
-  entree->taille = e.info.uncompressed_size;
-  entree->taille_compressee = e.info.compressed_size;
-  entree->crc = static_cast<std::uint32_t>(e.info.crc);
+  entree->taille = e.info.size;
+  entree->taille_compressee = e.info.compressedSize;
+  entree->crc = e.info.crc;
   entree->dossier = e.folder;
   entree->lien = e.link;
   return ZR_OK;
@@ -359,37 +336,30 @@ ZRESULT dossier_extraction_zip(HZIP zip, const std::string& dossier) {
 
 namespace {
 
-// Opens entry `index` for reading; the caller reads it and closes it.
-ZRESULT OpenEntry(ZipHandle* h, int index, const Entry*& e) {
+// Streams entry `index` into `fd` (or nowhere with -1), checking its CRC.
+ZRESULT StreamEntry(ZipHandle* h, int index, int fd, std::uint32_t* crc) {
   if (index < 0 || static_cast<std::size_t>(index) >= h->entries_.size()) return ZR_ARGS;
-  e = &h->entries_[static_cast<std::size_t>(index)];
-  if (e->info.flag & 1) return ZR_CORRUPT;  // encrypted: the kit knows no password
-  unz64_file_pos pos = e->pos;
-  if (unzGoToFilePos64(h->unzip_, &pos) != UNZ_OK) return ZR_CORRUPT;
-  if (unzOpenCurrentFile(h->unzip_) != UNZ_OK) return ZR_CORRUPT;
-  return ZR_OK;
+  const Entry& e = h->entries_[static_cast<std::size_t>(index)];
+  if (e.info.flags & 1) return ZR_CORRUPT;  // encrypted: the kit knows no password
+  std::uint32_t sum = 0;
+  const auto r = detail::StreamEntryData(h->fd_, e.info, fd, h->buffer_.get(), kBufferSize, sum);
+  if (crc) *crc = sum;
+  if (r == detail::StreamResult::WriteFailed) return ZR_NOFILE;
+  return r == detail::StreamResult::Ok ? ZR_OK : ZR_CORRUPT;
 }
 
-// Streams the open entry into `fd` (or nowhere with -1); the CRC is checked at the end.
-ZRESULT StreamEntry(ZipHandle* h, int fd, std::uint32_t* crc) {
-  uLong sum = crc32(0L, Z_NULL, 0);
-  ZRESULT result = ZR_OK;
-  for (;;) {
-    const int n = unzReadCurrentFile(h->unzip_, h->buffer_.get(), kBufferSize);
-    if (n < 0) {
-      result = ZR_CORRUPT;
-      break;
-    }
-    if (n == 0) break;
-    if (crc) sum = crc32(sum, reinterpret_cast<const Bytef*>(h->buffer_.get()), static_cast<uInt>(n));
-    if (fd >= 0 && !WriteAll(fd, h->buffer_.get(), static_cast<std::size_t>(n))) {
-      result = ZR_NOFILE;
-      break;
-    }
-  }
-  if (unzCloseCurrentFile(h->unzip_) != UNZ_OK && result == ZR_OK) result = ZR_CORRUPT;
-  if (crc) *crc = static_cast<std::uint32_t>(sum);
-  return result;
+// The local time a DOS stamp stands for; -1 when it is none.
+time_t FromDos(std::uint16_t date, std::uint16_t time) {
+  tm t{};
+  t.tm_year = ((date >> 9) & 0x7F) + 80;
+  t.tm_mon = ((date >> 5) & 0x0F) - 1;
+  t.tm_mday = date & 0x1F;
+  t.tm_hour = (time >> 11) & 0x1F;
+  t.tm_min = (time >> 5) & 0x3F;
+  t.tm_sec = (time & 0x1F) * 2;
+  t.tm_isdst = -1;
+  if (t.tm_mon < 0 || t.tm_mday == 0) return static_cast<time_t>(-1);
+  return std::mktime(&t);
 }
 
 class FolderFd {
@@ -456,19 +426,9 @@ ZRESULT extrait_entree_zip(HZIP zip, int index, const std::string& nom) {
   }
   if (out < 0) return ZR_NOFILE;
 
-  const Entry* e = nullptr;
-  ZRESULT result = OpenEntry(h, index, e);
-  if (result == ZR_OK) result = StreamEntry(h, out, nullptr);
+  ZRESULT result = StreamEntry(h, index, out, nullptr);
   if (result == ZR_OK) {
-    tm t{};
-    t.tm_sec = static_cast<int>(e->info.tmu_date.tm_sec);
-    t.tm_min = static_cast<int>(e->info.tmu_date.tm_min);
-    t.tm_hour = static_cast<int>(e->info.tmu_date.tm_hour);
-    t.tm_mday = static_cast<int>(e->info.tmu_date.tm_mday);
-    t.tm_mon = static_cast<int>(e->info.tmu_date.tm_mon);
-    t.tm_year = static_cast<int>(e->info.tmu_date.tm_year) - 1900;
-    t.tm_isdst = -1;
-    const time_t when = std::mktime(&t);
+    const time_t when = FromDos(entry.info.dosDate, entry.info.dosTime);
     if (when != static_cast<time_t>(-1)) {
       const timespec times[2] = {{when, 0}, {when, 0}};
       ::futimens(out, times);
@@ -484,12 +444,7 @@ ZRESULT extrait_entree_zip(HZIP zip, int index, const std::string& nom) {
 ZRESULT controle_entree_zip(HZIP zip, int index, std::uint32_t* crc) {
   ZipHandle* h = nullptr;
   if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
-  const Entry* e = nullptr;
-  if (const ZRESULT r = OpenEntry(h, index, e); r != ZR_OK) return r;
-  std::uint32_t sum = 0;
-  const ZRESULT r = StreamEntry(h, -1, &sum);
-  if (crc) *crc = sum;
-  return r;
+  return StreamEntry(h, index, -1, crc);
 }
 
 ZRESULT ferme_zip_lecture(HZIP zip) {

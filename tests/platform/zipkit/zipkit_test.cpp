@@ -288,3 +288,38 @@ TEST(ZipKit, ArchiveReplacesTheOldOneOnlyAtTheCloseAndNeverAFileThatAppeared) {
   EXPECT_EQ(Tree(home.root + "/prog").size(), 0u);
   for (const auto& p : Tree(home.root)) EXPECT_EQ(p.find("ostrel-tmp"), std::string::npos) << p;
 }
+
+TEST(ZipKit, ADamagedEntryIsReportedAndLeavesNoFile) {
+  TempHome home;
+  const std::string archive = home.root + "/abime.zip";
+  WriteRawZip(archive, {{"abime.txt", "contenu intact"}, {"sain.txt", "sain"}});
+  std::string bytes = ReadBytes(archive);
+  bytes[bytes.find("intact")] = 'X';  // the stored CRC no longer matches
+  WriteBytes(archive, bytes);
+  const std::string out = home.root + "/sortie";
+  fs::create_directories(out);
+
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(dossier_extraction_zip(zip, out), ZR_OK);
+  EXPECT_EQ(controle_entree_zip(zip, 0), ZR_CORRUPT);
+  EXPECT_EQ(extrait_entree_zip(zip, 0, Name(zip, 0)), ZR_CORRUPT);
+  EXPECT_EQ(extrait_entree_zip(zip, 1, Name(zip, 1)), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+  EXPECT_EQ(Tree(out), (std::set<std::string>{"sain.txt"}));
+
+  // A truncated archive does not open.
+  WriteBytes(archive, bytes.substr(0, bytes.size() - 10));
+  EXPECT_EQ(ouvre_zip_lecture(archive), nullptr);
+}
+
+TEST(ZipKit, WhichKindsAreStored) {
+  const struct {
+    const char* name;
+    bool stored;
+  } cases[] = {{"a.jpg", true},  {"A.JPEG", true}, {"b.png", true},  {"c.zip", true},
+               {"d.mp4", true},  {"e.avi", true},  {"f.docx", true}, {"g.xlsx", true},
+               {"h.txt", false}, {"i.bmp", false}, {"j.inf", false}, {"sans", false},
+               {"jpg", false},   {"dossier.jpg/k", false}};
+  for (const auto& c : cases) EXPECT_EQ(est_deja_compresse(c.name), c.stored) << c.name;
+}
