@@ -1,0 +1,457 @@
+#include "platform/zipkit/Zip.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/win32/Paths.h"
+#include "platform/win32/detail/AtomicWrite.h"
+#include "platform/zipkit/detail/EntryNames.h"
+#include "platform/zipkit/detail/ZipReading.h"
+
+namespace zipkit {
+
+namespace {
+
+// Files are read and written in pieces of this size, and the archive itself
+// goes through a stdio buffer of the same size.
+constexpr std::size_t kBufferSize = 1u << 20;
+constexpr uLong kUtf8Flag = 1u << 11;
+constexpr int kMadeByUnix = 3 << 8;
+
+// What minizip's open callback receives in place of a file name: the archive's
+// open descriptor, which the kit owns.
+struct OpenDescriptor {
+  int fd;
+  char* buffer;
+};
+
+voidpf ZCALLBACK OpenOnDescriptor(voidpf, const void* name, int mode) {
+  const auto* od = static_cast<const OpenDescriptor*>(name);
+  const int fd = ::dup(od->fd);
+  if (fd < 0) return nullptr;
+  const bool writing = (mode & ZLIB_FILEFUNC_MODE_CREATE) != 0;
+  FILE* f = ::fdopen(fd, writing ? "wb" : "rb");
+  if (!f) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::setvbuf(f, od->buffer, _IOFBF, kBufferSize);
+  return f;
+}
+
+zlib_filefunc64_def DescriptorFunctions() {
+  zlib_filefunc64_def ff;
+  fill_fopen64_filefunc(&ff);
+  ff.zopen64_file = OpenOnDescriptor;
+  return ff;
+}
+
+// Renames `from` to `to` in the folders given, never replacing what is there.
+bool RenameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
+  if (::renameat2(fromDir, from, toDir, to, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a hard link fails when the name exists.
+  if (::linkat(fromDir, from, toDir, to, 0) != 0) return false;
+  ::unlinkat(fromDir, from, 0);
+  return true;
+}
+
+std::string SlashNames(std::string name) {
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  return name;
+}
+
+struct Entry {
+  std::string name;  // decoded, with "/" separators
+  detail::CentralEntry info;
+  bool link = false;
+  bool folder = false;
+};
+
+}  // namespace
+
+class ZipHandle {
+ public:
+  explicit ZipHandle(bool writing) : writing_(writing), buffer_(new char[kBufferSize]),
+                                     fileBuffer_(new char[kBufferSize]) {}
+  ~ZipHandle() {
+    if (zip_) zipClose(zip_, nullptr);
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  }
+  ZipHandle(const ZipHandle&) = delete;
+  ZipHandle& operator=(const ZipHandle&) = delete;
+
+  const bool writing_;
+  std::unique_ptr<char[]> buffer_;
+  std::unique_ptr<char[]> fileBuffer_;
+  int fd_ = -1;
+  // Writing.
+  zipFile zip_ = nullptr;
+  std::string target_;
+  std::string temporary_;
+  bool broken_ = false;
+  bool targetExisted_ = false;
+  struct stat targetStat_ {};
+  // Reading.
+  std::vector<Entry> entries_;
+  std::string base_ = ".";
+};
+
+namespace {
+
+std::mutex& RegistryMutex() {
+  static std::mutex m;
+  return m;
+}
+std::unordered_set<ZipHandle*>& Registry() {
+  static std::unordered_set<ZipHandle*> live;
+  return live;
+}
+
+HZIP Register(std::unique_ptr<ZipHandle> h) {
+  std::lock_guard lock(RegistryMutex());
+  Registry().insert(h.get());
+  return h.release();
+}
+
+// The live handle, or null for a null, closed or foreign pointer.
+ZipHandle* Live(HZIP zip) {
+  std::lock_guard lock(RegistryMutex());
+  return Registry().count(zip) ? zip : nullptr;
+}
+
+void Free(ZipHandle* h) {
+  {
+    std::lock_guard lock(RegistryMutex());
+    Registry().erase(h);
+  }
+  delete h;
+}
+
+ZRESULT Check(HZIP zip, bool writing, ZipHandle*& h) {
+  h = Live(zip);
+  if (!h) return ZR_NOHANDLE;
+  if (h->writing_ != writing) return ZR_WRONGKIND;
+  return ZR_OK;
+}
+
+void SyncFolder(const std::string& native) {
+  const int dir = ::open(win32::ParentFolder(native).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+}  // namespace
+
+bool est_deja_compresse(const std::string& nom) {
+  static const char* const kinds[] = {
+      "jpg", "jpeg", "jpe", "png", "gif", "webp", "heic", "jp2", "tif", "tiff",
+      "zip", "7z", "rar", "gz", "tgz", "bz2", "xz", "zst", "cab", "jar",
+      "mp4", "m4v", "avi", "mov", "mpg", "mpeg", "mkv", "webm", "wmv", "flv", "3gp",
+      "mp3", "m4a", "aac", "ogg", "oga", "opus", "flac", "wma",
+      "docx", "xlsx", "pptx", "odt", "ods", "odp", "odg", "epub", "pdf"};
+  const std::size_t dot = nom.rfind('.');
+  if (dot == std::string::npos) return false;
+  const std::size_t slash = nom.find_last_of("/\\");
+  if (slash != std::string::npos && slash > dot) return false;
+  std::string ext = nom.substr(dot + 1);
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (const char* k : kinds)
+    if (ext == k) return true;
+  return false;
+}
+
+HZIP cree_zip(const std::string& chemin) {
+  auto h = std::make_unique<ZipHandle>(true);
+  h->target_ = win32::MapPath(chemin);
+  if (::lstat(h->target_.c_str(), &h->targetStat_) == 0) {
+    if (!S_ISREG(h->targetStat_.st_mode)) return nullptr;  // never a folder or a link
+    h->targetExisted_ = true;
+  }
+  h->fd_ = win32::detail::CreateTemporaryBeside(h->target_, h->temporary_);
+  if (h->fd_ < 0) return nullptr;
+  OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
+  zlib_filefunc64_def ff = DescriptorFunctions();
+  h->zip_ = zipOpen2_64(&od, APPEND_STATUS_CREATE, nullptr, &ff);
+  if (!h->zip_) return nullptr;  // the destructor removes the temporary file
+  return Register(std::move(h));
+}
+
+ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& source) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, true, h); r != ZR_OK) return r;
+  const std::string name = SlashNames(nom);
+  if (name.empty() || name.back() == '/') return ZR_ARGS;
+  const int in = ::open(win32::MapPath(source).c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return ZR_NOFILE;
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    return ZR_NOFILE;
+  }
+  ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
+
+  zip_fileinfo zi{};
+  tm local{};
+  const time_t mtime = st.st_mtime;
+  localtime_r(&mtime, &local);
+  zi.tmz_date.tm_sec = static_cast<uInt>(local.tm_sec);
+  zi.tmz_date.tm_min = static_cast<uInt>(local.tm_min);
+  zi.tmz_date.tm_hour = static_cast<uInt>(local.tm_hour);
+  zi.tmz_date.tm_mday = static_cast<uInt>(local.tm_mday);
+  zi.tmz_date.tm_mon = static_cast<uInt>(local.tm_mon);
+  zi.tmz_date.tm_year = static_cast<uInt>(local.tm_year + 1900);
+  zi.external_fa = static_cast<uLong>((S_IFREG | (st.st_mode & 0777)) << 16);
+
+  const bool stored = est_deja_compresse(name);
+  const bool zip64 = static_cast<std::uint64_t>(st.st_size) >= 0xFFFFFFFFull;
+  if (zipOpenNewFileInZip4_64(h->zip_, name.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr,
+                              stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 0,
+                              -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0,
+                              kMadeByUnix | (zip64 ? 45 : 20), kUtf8Flag, zip64 ? 1 : 0) != ZIP_OK) {
+    ::close(in);
+    h->broken_ = true;
+    return ZR_NOFILE;
+  }
+  // minizip computes the CRC-32 as the bytes pass: the file is read once.
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(in, h->buffer_.get(), kBufferSize);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) { ok = false; break; }
+    if (n == 0) break;
+    if (zipWriteInFileInZip(h->zip_, h->buffer_.get(), static_cast<unsigned>(n)) != ZIP_OK) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(in);
+  if (zipCloseFileInZip(h->zip_) != ZIP_OK) ok = false;
+  // A half-written entry spoils the archive: the close will discard it whole.
+  if (!ok) h->broken_ = true;
+  return ok ? ZR_OK : ZR_NOFILE;
+}
+
+ZRESULT ferme_zip_ecriture(HZIP zip) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, true, h); r != ZR_OK) return r;
+  bool ok = !h->broken_;
+  if (zipClose(h->zip_, nullptr) != ZIP_OK) ok = false;
+  h->zip_ = nullptr;
+  if (ok && h->targetExisted_) ::fchmod(h->fd_, h->targetStat_.st_mode & 07777);
+  if (ok && ::fsync(h->fd_) != 0) ok = false;
+  if (::close(h->fd_) != 0) ok = false;
+  h->fd_ = -1;
+  if (ok) {
+    struct stat now {};
+    const bool present = ::lstat(h->target_.c_str(), &now) == 0;
+    if (h->targetExisted_ && present && now.st_dev == h->targetStat_.st_dev &&
+        now.st_ino == h->targetStat_.st_ino) {
+      ok = ::rename(h->temporary_.c_str(), h->target_.c_str()) == 0;  // the file we meant to replace
+    } else if (present) {
+      ok = false;  // another file took the name meanwhile: it is kept
+    } else {
+      ok = RenameNoReplace(AT_FDCWD, h->temporary_.c_str(), AT_FDCWD, h->target_.c_str());
+    }
+  }
+  if (ok) {
+    h->temporary_.clear();
+    SyncFolder(h->target_);
+  }
+  Free(h);  // removes the temporary file when it was not put in place
+  return ok ? ZR_OK : ZR_NOFILE;
+}
+
+bool est_zip_ecriture(HZIP zip) {
+  const ZipHandle* h = Live(zip);
+  return h && h->writing_;
+}
+
+HZIP ouvre_zip_lecture(const std::string& chemin) {
+  auto h = std::make_unique<ZipHandle>(false);
+  h->fd_ = ::open(win32::MapPath(chemin).c_str(), O_RDONLY | O_CLOEXEC);
+  if (h->fd_ < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(h->fd_, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  std::vector<detail::CentralEntry> central;
+  if (!detail::ReadCentralDirectory(h->fd_, central)) return nullptr;
+  h->entries_.reserve(central.size());
+  for (auto& c : central) {
+    Entry e;
+    e.name = SlashNames(detail::DecodeEntryName(c.rawName, (c.flags & kUtf8Flag) != 0));
+    const unsigned mode = c.external >> 16;
+    e.link = (c.madeBy >> 8) == 3 && (mode & S_IFMT) == S_IFLNK;
+    e.folder = !e.name.empty() && e.name.back() == '/';
+    e.info = std::move(c);
+    h->entries_.push_back(std::move(e));
+  }
+  return Register(std::move(h));
+}
+
+ZRESULT lit_entree_zip(HZIP zip, int index, EntreeZip* entree) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
+  if (!entree) return ZR_ARGS;
+  *entree = EntreeZip{};
+  if (index == -1) {
+    entree->index = static_cast<int>(h->entries_.size());
+    return ZR_OK;
+  }
+  if (index < 0 || static_cast<std::size_t>(index) >= h->entries_.size()) return ZR_ARGS;
+  const Entry& e = h->entries_[static_cast<std::size_t>(index)];
+  entree->index = index;
+  entree->nom = e.name;
+  entree->taille = e.info.size;
+  entree->taille_compressee = e.info.compressedSize;
+  entree->crc = e.info.crc;
+  entree->dossier = e.folder;
+  entree->lien = e.link;
+  return ZR_OK;
+}
+
+ZRESULT dossier_extraction_zip(HZIP zip, const std::string& dossier) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
+  if (dossier.empty()) return ZR_ARGS;
+  h->base_ = win32::MapPath(dossier);
+  return ZR_OK;
+}
+
+namespace {
+
+// Streams entry `index` into `fd` (or nowhere with -1), checking its CRC.
+ZRESULT StreamEntry(ZipHandle* h, int index, int fd, std::uint32_t* crc) {
+  if (index < 0 || static_cast<std::size_t>(index) >= h->entries_.size()) return ZR_ARGS;
+  const Entry& e = h->entries_[static_cast<std::size_t>(index)];
+  if (e.info.flags & 1) return ZR_CORRUPT;  // encrypted: the kit knows no password
+  std::uint32_t sum = 0;
+  const auto r = detail::StreamEntryData(h->fd_, e.info, fd, h->buffer_.get(), kBufferSize, sum);
+  if (crc) *crc = sum;
+  if (r == detail::StreamResult::WriteFailed) return ZR_NOFILE;
+  return r == detail::StreamResult::Ok ? ZR_OK : ZR_CORRUPT;
+}
+
+// The local time a DOS stamp stands for; -1 when it is none.
+time_t FromDos(std::uint16_t date, std::uint16_t time) {
+  tm t{};
+  t.tm_year = ((date >> 9) & 0x7F) + 80;
+  t.tm_mon = ((date >> 5) & 0x0F) - 1;
+  t.tm_mday = date & 0x1F;
+  t.tm_hour = (time >> 11) & 0x1F;
+  t.tm_min = (time >> 5) & 0x3F;
+  t.tm_sec = (time & 0x1F) * 2;
+  t.tm_isdst = -1;
+  if (t.tm_mon < 0 || t.tm_mday == 0) return static_cast<time_t>(-1);
+  return std::mktime(&t);
+}
+
+class FolderFd {
+ public:
+  explicit FolderFd(int fd = -1) : fd_(fd) {}
+  ~FolderFd() { if (fd_ >= 0) ::close(fd_); }
+  FolderFd(const FolderFd&) = delete;
+  FolderFd& operator=(const FolderFd&) = delete;
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string RandomSuffix(std::string pattern) {
+  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  for (std::size_t i = pattern.size() - 6; i < pattern.size(); ++i)
+    pattern[i] = alphabet[random() % (sizeof alphabet - 1)];
+  return pattern;
+}
+
+}  // namespace
+
+ZRESULT extrait_entree_zip(HZIP zip, int index, const std::string& nom) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
+  if (index < 0 || static_cast<std::size_t>(index) >= h->entries_.size()) return ZR_ARGS;
+  const Entry& entry = h->entries_[static_cast<std::size_t>(index)];
+  if (entry.link) return ZR_LINK;
+  const std::string name = nom.empty() ? entry.name : SlashNames(nom);
+  std::vector<std::string> parts;
+  if (!detail::SafeComponents(name, parts)) return ZR_UNSAFENAME;
+  const bool folder = entry.folder || name.back() == '/';
+
+  // Walk down from the extraction folder without following a link, so that
+  // nothing lands outside it whatever is already there.
+  FolderFd dir(::open(h->base_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() < 0) return ZR_NOFILE;
+  const std::size_t folders = folder ? parts.size() : parts.size() - 1;
+  for (std::size_t i = 0; i < folders; ++i) {
+    if (::mkdirat(dir.Get(), parts[i].c_str(), 0700) != 0 && errno != EEXIST) return ZR_NOFILE;
+    const int next = ::openat(dir.Get(), parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) return (errno == ELOOP || errno == ENOTDIR) ? ZR_UNSAFENAME : ZR_NOFILE;
+    dir.Reset(next);
+  }
+  if (folder) return ZR_OK;
+
+  const std::string& last = parts.back();
+  struct stat st {};
+  if (::fstatat(dir.Get(), last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return ZR_EXISTS;
+  const std::string pattern = win32::detail::TemporaryPattern("./" + last, static_cast<long>(::getpid()));
+  const std::string patternName = pattern.substr(pattern.rfind('/') + 1);
+  std::string temporary;
+  int out = -1;
+  for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+    temporary = RandomSuffix(patternName);
+    out = ::openat(dir.Get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0 && errno != EEXIST) return ZR_NOFILE;
+  }
+  if (out < 0) return ZR_NOFILE;
+
+  ZRESULT result = StreamEntry(h, index, out, nullptr);
+  if (result == ZR_OK) {
+    const time_t when = FromDos(entry.info.dosDate, entry.info.dosTime);
+    if (when != static_cast<time_t>(-1)) {
+      const timespec times[2] = {{when, 0}, {when, 0}};
+      ::futimens(out, times);
+    }
+  }
+  if (::close(out) != 0 && result == ZR_OK) result = ZR_NOFILE;
+  if (result == ZR_OK && !RenameNoReplace(dir.Get(), temporary.c_str(), dir.Get(), last.c_str()))
+    result = errno == EEXIST ? ZR_EXISTS : ZR_NOFILE;
+  if (result != ZR_OK) ::unlinkat(dir.Get(), temporary.c_str(), 0);
+  return result;
+}
+
+ZRESULT controle_entree_zip(HZIP zip, int index, std::uint32_t* crc) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
+  return StreamEntry(h, index, -1, crc);
+}
+
+ZRESULT ferme_zip_lecture(HZIP zip) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
+  Free(h);
+  return ZR_OK;
+}
+
+}  // namespace zipkit

@@ -1,0 +1,66 @@
+#pragma once
+// The ZIP kit: the handle interface the system's code writes and reads archives
+// with (PKWARE format, deflated or stored entries, zip64, UTF-8 names). Nothing
+// throws: every operation answers with a result code or a null handle.
+// Paths are spelled as the program spells them (they go through MapPath).
+#include <cstdint>
+#include <string>
+
+#include "platform/zipkit/Export.h"
+
+namespace zipkit {
+
+class ZipHandle;  // a writing or a reading handle; only the kit sees inside
+using HZIP = ZipHandle*;
+using ZRESULT = std::uint32_t;
+
+// The codes the callers know.
+constexpr ZRESULT ZR_OK = 0;
+constexpr ZRESULT ZR_NOHANDLE = 0x10000;  // null, closed or unknown handle
+constexpr ZRESULT ZR_WRONGKIND = 0x80000; // a reading handle where a writing one is wanted, or the reverse
+constexpr ZRESULT ZR_NOFILE = 512;        // a file could not be opened, read or written
+// Extraction refusals, so that a caller can tell the user which entry was skipped.
+constexpr ZRESULT ZR_UNSAFENAME = 0x1000;  // absolute, drive letter, ".." component or empty
+constexpr ZRESULT ZR_LINK = 0x2000;        // the entry is a symbolic link
+constexpr ZRESULT ZR_EXISTS = 0x4000;      // its target is already there: never written over
+constexpr ZRESULT ZR_CORRUPT = 0x8000;     // bad data or CRC in the archive
+constexpr ZRESULT ZR_ARGS = 0x20000;       // an index out of range, an empty name
+
+// What lit_entree_zip fills. With index -1, `index` receives the number of entries.
+struct ZIPKIT_API EntreeZip {
+  int index = -1;
+  std::string nom;  // UTF-8, with "/" as the separator ("\" of Windows archives read as one)
+  std::uint64_t taille = 0;           // uncompressed
+  std::uint64_t taille_compressee = 0;
+  std::uint32_t crc = 0;
+  bool dossier = false;  // a folder entry (its name ends with "/")
+  bool lien = false;     // a symbolic link: never extracted
+};
+
+// Writing. The archive is built in a hidden temporary file beside `chemin` and put
+// in place by a successful ferme_zip_ecriture; a file that appeared meanwhile is
+// never replaced, and a failed close removes the temporary file. Null on failure.
+ZIPKIT_API HZIP cree_zip(const std::string& chemin);
+// Adds the file `source` under `nom`, deflated, or stored when its kind is already compressed.
+ZIPKIT_API ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& source);
+// Writes the central directory, puts the archive in place and frees the handle.
+ZIPKIT_API ZRESULT ferme_zip_ecriture(HZIP zip);
+ZIPKIT_API bool est_zip_ecriture(HZIP zip);
+
+// Reading. Null when the file is missing or is not an archive.
+ZIPKIT_API HZIP ouvre_zip_lecture(const std::string& chemin);
+ZIPKIT_API ZRESULT lit_entree_zip(HZIP zip, int index, EntreeZip* entree);
+ZIPKIT_API ZRESULT dossier_extraction_zip(HZIP zip, const std::string& dossier);
+// Writes entry `index` to `nom` below the extraction folder, making its sub-folders.
+// Unsafe names, links and existing targets are skipped with their own code.
+ZIPKIT_API ZRESULT extrait_entree_zip(HZIP zip, int index, const std::string& nom);
+ZIPKIT_API ZRESULT ferme_zip_lecture(HZIP zip);
+
+// Reads entry `index` through and checks its CRC without writing it anywhere;
+// `crc` receives the CRC of the bytes read.
+ZIPKIT_API ZRESULT controle_entree_zip(HZIP zip, int index, std::uint32_t* crc = nullptr);
+
+// Whether a file of this name is stored rather than deflated (already compressed kinds).
+ZIPKIT_API bool est_deja_compresse(const std::string& nom);
+
+}  // namespace zipkit

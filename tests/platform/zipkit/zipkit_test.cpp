@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "platform/jpeg/Jpeg.h"
+#include "platform/zipkit/Zip.h"
+#include "tests/platform/win32/TempHome.h"
+#include "tests/platform/zipkit/RawZip.h"
+
+namespace fs = std::filesystem;
+using namespace zipkit;
+using win32_test::ModeOf;
+using win32_test::ReadBytes;
+using win32_test::TempHome;
+using win32_test::WriteBytes;
+using zipkit_test::Link;
+using zipkit_test::RawEntry;
+using zipkit_test::WriteRawZip;
+
+namespace {
+
+// Every path under `root`, relative, links not followed.
+std::set<std::string> Tree(const std::string& root) {
+  std::set<std::string> paths;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
+    paths.insert(fs::relative(it->path(), root).string());
+  return paths;
+}
+
+int Count(HZIP zip) {
+  EntreeZip e;
+  EXPECT_EQ(lit_entree_zip(zip, -1, &e), ZR_OK);
+  return e.index;
+}
+
+std::string Name(HZIP zip, int i) {
+  EntreeZip e;
+  EXPECT_EQ(lit_entree_zip(zip, i, &e), ZR_OK);
+  return e.nom;
+}
+
+// The general-purpose flags of entry `i` in the central directory, read from the bytes.
+std::uint16_t CentralFlags(const std::string& bytes, int i) {
+  std::size_t at = 0;
+  for (int k = 0; k <= i; ++k) at = bytes.find("PK\x01\x02", k == 0 ? 0 : at + 4);
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at + 8]) |
+                                    (static_cast<unsigned char>(bytes[at + 9]) << 8));
+}
+
+std::string SmallJpeg() {
+  jpeg::RgbImage image;
+  image.width = 64;
+  image.height = 48;
+  image.pixels.resize(64 * 48 * 3);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>(i * 7);
+  const auto encoded = jpeg::EncodeMemory(image);
+  EXPECT_TRUE(encoded.ok);
+  return std::string(encoded.value.begin(), encoded.value.end());
+}
+
+}  // namespace
+
+TEST(ZipKit, HostileNamesAndLinksAreSkippedAndNothingLandsOutsideTheFolder) {
+  TempHome home;
+  const std::string staging = home.root + "/staging";
+  fs::create_directories(staging + "/sous");
+  fs::create_directories(home.root + "/dehors");
+  // A link already in the folder must not lead an entry out of it.
+  fs::create_directory_symlink(home.root + "/dehors", staging + "/passage");
+  const std::string archive = home.root + "/hostile.zip";
+  WriteRawZip(archive, {{"../x", "1"},
+                        {"/abs", "2"},
+                        {"C:\\x", "3"},
+                        {"c:x", "3b"},
+                        {"a\\..\\..\\x", "4"},
+                        {"sous/../../y", "5"},
+                        {"..", "6"},
+                        {"", "7"},
+                        Link("lien", "../../dehors/vole"),
+                        {"passage/dans.txt", "8"},
+                        {"photos\\a.jpg", "9"},
+                        {"./simple.txt", "10"}});
+  const auto before = Tree(home.root);
+
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(Count(zip), 12);
+  ASSERT_EQ(dossier_extraction_zip(zip, staging), ZR_OK);
+  const ZRESULT expected[] = {ZR_UNSAFENAME, ZR_UNSAFENAME, ZR_UNSAFENAME, ZR_UNSAFENAME,
+                              ZR_UNSAFENAME, ZR_UNSAFENAME, ZR_UNSAFENAME, ZR_UNSAFENAME,
+                              ZR_LINK,       ZR_UNSAFENAME, ZR_OK,         ZR_OK};
+  for (int i = 0; i < 12; ++i) {
+    EntreeZip e;
+    ASSERT_EQ(lit_entree_zip(zip, i, &e), ZR_OK);
+    EXPECT_EQ(extrait_entree_zip(zip, i, e.nom), expected[i]) << "entry " << i << " " << e.nom;
+  }
+  EntreeZip link;
+  ASSERT_EQ(lit_entree_zip(zip, 8, &link), ZR_OK);
+  EXPECT_TRUE(link.lien);
+  EXPECT_EQ(Name(zip, 10), "photos/a.jpg");  // "\" of a Windows archive is a separator
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+
+  auto after = before;
+  after.insert({"staging/photos", "staging/photos/a.jpg", "staging/simple.txt"});
+  EXPECT_EQ(Tree(home.root), after);
+  EXPECT_EQ(ReadBytes(staging + "/photos/a.jpg"), "9");
+  EXPECT_TRUE(fs::is_empty(home.root + "/dehors"));
+}
+
+TEST(ZipKit, AnExistingTargetIsNeverWrittenOverNotEvenTheArchiveItself) {
+  TempHome home;
+  const std::string staging = home.root + "/staging";
+  fs::create_directories(staging);
+  const std::string archive = staging + "/soi.zip";
+  WriteBytes(staging + "/piece.txt", "déjà là");
+  WriteRawZip(archive, {{"soi.zip", "pas une archive"}, {"piece.txt", "nouveau"}, {"neuf.txt", "n"}});
+  const std::string archiveBytes = ReadBytes(archive);
+
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(dossier_extraction_zip(zip, staging), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(zip, 0, Name(zip, 0)), ZR_EXISTS);
+  EXPECT_EQ(extrait_entree_zip(zip, 1, Name(zip, 1)), ZR_EXISTS);
+  EXPECT_EQ(extrait_entree_zip(zip, 2, Name(zip, 2)), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(zip, 2, Name(zip, 2)), ZR_EXISTS);  // a second run finds it there
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+
+  EXPECT_EQ(ReadBytes(archive), archiveBytes);
+  EXPECT_EQ(ReadBytes(staging + "/piece.txt"), "déjà là");
+  EXPECT_EQ(ReadBytes(staging + "/neuf.txt"), "n");
+  // No temporary file is left behind.
+  EXPECT_EQ(Tree(staging), (std::set<std::string>{"soi.zip", "piece.txt", "neuf.txt"}));
+}
+
+TEST(ZipKit, NestedArchivesComeOutAsFilesAndOpenInTheirTurn) {
+  TempHome home;
+  const std::string staging = home.root + "/staging";
+  fs::create_directories(staging);
+  WriteRawZip(home.root + "/interieur.zip", {{"../../fuite.txt", "x"}, {"robe.txt", "r"}});
+  WriteRawZip(home.root + "/exterieur.zip", {{"interieur.zip", ReadBytes(home.root + "/interieur.zip")}});
+
+  HZIP outer = ouvre_zip_lecture(home.root + "/exterieur.zip");
+  ASSERT_NE(outer, nullptr);
+  ASSERT_EQ(dossier_extraction_zip(outer, staging), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(outer, 0, Name(outer, 0)), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(outer), ZR_OK);
+
+  HZIP inner = ouvre_zip_lecture(staging + "/interieur.zip");
+  ASSERT_NE(inner, nullptr);
+  ASSERT_EQ(dossier_extraction_zip(inner, staging), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(inner, 0, Name(inner, 0)), ZR_UNSAFENAME);
+  EXPECT_EQ(extrait_entree_zip(inner, 1, Name(inner, 1)), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(inner), ZR_OK);
+  EXPECT_EQ(Tree(home.root + "/staging"), (std::set<std::string>{"interieur.zip", "robe.txt"}));
+  EXPECT_FALSE(fs::exists(home.root + "/fuite.txt"));
+}
+
+TEST(ZipKit, NamesWithoutTheUtf8FlagAreKeptWhenValidElseReadAsWindows1252) {
+  TempHome home;
+  const std::string archive = home.root + "/noms.zip";
+  WriteRawZip(archive, {{"caf\xE9 \x80.txt", "a"},           // Windows-1252 bytes
+                        {"\xC3\xA9t\xC3\xA9.txt", "b"},      // UTF-8 without the flag
+                        {"\xE2\x82\xAC.txt", "c", 0x800}});  // flagged UTF-8
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  EXPECT_EQ(Name(zip, 0), "café €.txt");
+  EXPECT_EQ(Name(zip, 1), "été.txt");
+  EXPECT_EQ(Name(zip, 2), "€.txt");
+  ASSERT_EQ(dossier_extraction_zip(zip, home.root), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(zip, 0, Name(zip, 0)), ZR_OK);
+  EXPECT_EQ(ReadBytes(home.root + "/café €.txt"), "a");
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+}
+
+TEST(ZipKit, RoundTripKeepsUtf8NamesFoldersAndStoresJpegEntries) {
+  TempHome home;
+  const std::string jpegBytes = SmallJpeg();
+  const std::string text(20000, 'a');
+  WriteBytes(home.root + "/photo.JPG", jpegBytes);
+  WriteBytes(home.root + "/notes.txt", text);
+  const std::string archive = home.root + "/été.zip";
+
+  const HZIP w = cree_zip(archive);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(est_zip_ecriture(w));
+  EXPECT_FALSE(fs::exists(archive));  // nothing in place before the close
+  EXPECT_EQ(ajoute_fichier_zip(w, "Robe d'été.JPG", home.root + "/photo.JPG"), ZR_OK);
+  EXPECT_EQ(ajoute_fichier_zip(w, "dossier\\Carnet ñ 日本.txt", home.root + "/notes.txt"), ZR_OK);
+  EXPECT_EQ(ferme_zip_ecriture(w), ZR_OK);
+  EXPECT_EQ(ModeOf(archive) & 0777, 0600u);
+  const std::string bytes = ReadBytes(archive);
+  EXPECT_NE(CentralFlags(bytes, 0) & 0x800, 0);
+  EXPECT_NE(CentralFlags(bytes, 1) & 0x800, 0);
+
+  const HZIP r = ouvre_zip_lecture(archive);
+  ASSERT_NE(r, nullptr);
+  EXPECT_FALSE(est_zip_ecriture(r));
+  ASSERT_EQ(Count(r), 2);
+  EntreeZip photo, notes;
+  ASSERT_EQ(lit_entree_zip(r, 0, &photo), ZR_OK);
+  ASSERT_EQ(lit_entree_zip(r, 1, &notes), ZR_OK);
+  EXPECT_EQ(photo.nom, "Robe d'été.JPG");
+  EXPECT_EQ(notes.nom, "dossier/Carnet ñ 日本.txt");
+  EXPECT_EQ(photo.taille, jpegBytes.size());
+  EXPECT_EQ(photo.taille_compressee, jpegBytes.size());  // stored
+  EXPECT_LT(notes.taille_compressee, notes.taille / 10);  // deflated
+  EXPECT_EQ(photo.crc, zipkit_test::Crc32(jpegBytes));
+  const std::string out = home.root + "/sortie";
+  fs::create_directories(out);
+  ASSERT_EQ(dossier_extraction_zip(r, out), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(r, 0, photo.nom), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(r, 1, notes.nom), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(r), ZR_OK);
+  EXPECT_EQ(ReadBytes(out + "/Robe d'été.JPG"), jpegBytes);
+  EXPECT_EQ(ReadBytes(out + "/dossier/Carnet ñ 日本.txt"), text);
+  const auto decoded = jpeg::DecodeFile(out + "/Robe d'été.JPG");
+  EXPECT_TRUE(decoded.ok);
+}
+
+TEST(ZipKit, ResultCodesForHandlesOfNoOrTheWrongKindAndForFileErrors) {
+  TempHome home;
+  WriteBytes(home.root + "/a.txt", "a");
+  EntreeZip e;
+  EXPECT_EQ(ajoute_fichier_zip(nullptr, "a.txt", home.root + "/a.txt"), ZR_NOHANDLE);
+  EXPECT_EQ(ferme_zip_ecriture(nullptr), ZR_NOHANDLE);
+  EXPECT_EQ(ferme_zip_lecture(nullptr), ZR_NOHANDLE);
+  EXPECT_EQ(lit_entree_zip(nullptr, -1, &e), ZR_NOHANDLE);
+  EXPECT_FALSE(est_zip_ecriture(nullptr));
+  EXPECT_EQ(ouvre_zip_lecture(home.root + "/absent.zip"), nullptr);
+  EXPECT_EQ(ouvre_zip_lecture(home.root + "/a.txt"), nullptr);  // not an archive
+  EXPECT_EQ(cree_zip(home.root + "/absent/x.zip"), nullptr);
+
+  const HZIP w = cree_zip(home.root + "/x.zip");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(ajoute_fichier_zip(w, "manque.txt", home.root + "/manque.txt"), ZR_NOFILE);
+  EXPECT_EQ(ajoute_fichier_zip(w, "a.txt", home.root + "/a.txt"), ZR_OK);
+  EXPECT_EQ(lit_entree_zip(w, -1, &e), ZR_WRONGKIND);
+  EXPECT_EQ(extrait_entree_zip(w, 0, "a.txt"), ZR_WRONGKIND);
+  EXPECT_EQ(ferme_zip_lecture(w), ZR_WRONGKIND);
+  EXPECT_EQ(ferme_zip_ecriture(w), ZR_OK);
+  EXPECT_EQ(ferme_zip_ecriture(w), ZR_NOHANDLE);  // closed already
+
+  const HZIP r = ouvre_zip_lecture(home.root + "/x.zip");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Count(r), 1);  // the missing file is simply not in the archive
+  EXPECT_EQ(ajoute_fichier_zip(r, "a.txt", home.root + "/a.txt"), ZR_WRONGKIND);
+  EXPECT_EQ(ferme_zip_ecriture(r), ZR_WRONGKIND);
+  EXPECT_EQ(lit_entree_zip(r, 1, &e), ZR_ARGS);
+  EXPECT_EQ(extrait_entree_zip(r, 5, "a.txt"), ZR_ARGS);
+  ASSERT_EQ(dossier_extraction_zip(r, home.root + "/absent"), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(r, 0, "a.txt"), ZR_NOFILE);
+  EXPECT_EQ(ferme_zip_lecture(r), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(r), ZR_NOHANDLE);
+}
+
+TEST(ZipKit, ArchiveReplacesTheOldOneOnlyAtTheCloseAndNeverAFileThatAppeared) {
+  TempHome home;
+  WriteBytes(home.root + "/a.txt", "contenu");
+  const std::string archive = home.root + "/ancien.zip";
+  WriteRawZip(archive, {{"vieux.txt", "v"}});
+  ::chmod(archive.c_str(), 0640);
+  const std::string old = ReadBytes(archive);
+
+  HZIP w = cree_zip(archive);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(ajoute_fichier_zip(w, "a.txt", home.root + "/a.txt"), ZR_OK);
+  EXPECT_EQ(ReadBytes(archive), old);  // the old archive stays whole until the close
+  ASSERT_EQ(ferme_zip_ecriture(w), ZR_OK);
+  EXPECT_EQ(ModeOf(archive) & 0777, 0640u);  // it keeps its mode
+  HZIP r = ouvre_zip_lecture(archive);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Count(r), 1);
+  EXPECT_EQ(Name(r, 0), "a.txt");
+  ferme_zip_lecture(r);
+
+  // A file that takes the new archive's name meanwhile is kept, and the close fails.
+  const std::string fresh = home.root + "/neuf.zip";
+  w = cree_zip(fresh);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(ajoute_fichier_zip(w, "a.txt", home.root + "/a.txt"), ZR_OK);
+  WriteBytes(fresh, "arrivé entre-temps");
+  EXPECT_EQ(ferme_zip_ecriture(w), ZR_NOFILE);
+  EXPECT_EQ(ReadBytes(fresh), "arrivé entre-temps");
+  EXPECT_EQ(Tree(home.root + "/prog").size(), 0u);
+  for (const auto& p : Tree(home.root)) EXPECT_EQ(p.find("ostrel-tmp"), std::string::npos) << p;
+}
+
+TEST(ZipKit, ADamagedEntryIsReportedAndLeavesNoFile) {
+  TempHome home;
+  const std::string archive = home.root + "/abime.zip";
+  WriteRawZip(archive, {{"abime.txt", "contenu intact"}, {"sain.txt", "sain"}});
+  std::string bytes = ReadBytes(archive);
+  bytes[bytes.find("intact")] = 'X';  // the stored CRC no longer matches
+  WriteBytes(archive, bytes);
+  const std::string out = home.root + "/sortie";
+  fs::create_directories(out);
+
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(dossier_extraction_zip(zip, out), ZR_OK);
+  EXPECT_EQ(controle_entree_zip(zip, 0), ZR_CORRUPT);
+  EXPECT_EQ(extrait_entree_zip(zip, 0, Name(zip, 0)), ZR_CORRUPT);
+  EXPECT_EQ(extrait_entree_zip(zip, 1, Name(zip, 1)), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+  EXPECT_EQ(Tree(out), (std::set<std::string>{"sain.txt"}));
+
+  // A truncated archive does not open.
+  WriteBytes(archive, bytes.substr(0, bytes.size() - 10));
+  EXPECT_EQ(ouvre_zip_lecture(archive), nullptr);
+}
+
+TEST(ZipKit, WhichKindsAreStored) {
+  const struct {
+    const char* name;
+    bool stored;
+  } cases[] = {{"a.jpg", true},  {"A.JPEG", true}, {"b.png", true},  {"c.zip", true},
+               {"d.mp4", true},  {"e.avi", true},  {"f.docx", true}, {"g.xlsx", true},
+               {"h.txt", false}, {"i.bmp", false}, {"j.inf", false}, {"sans", false},
+               {"jpg", false},   {"dossier.jpg/k", false}};
+  for (const auto& c : cases) EXPECT_EQ(est_deja_compresse(c.name), c.stored) << c.name;
+}
