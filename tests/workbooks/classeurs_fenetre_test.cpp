@@ -453,6 +453,7 @@ TEST_F(Classeurs, TheListingSortsByKindAndRenamesBlanksWithoutReplacing) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel = {0, 1, 1};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
 
   EXPECT_TRUE(fs::exists(annee / "Vacances_été.JPG"));
   EXPECT_FALSE(fs::exists(annee / "Vacances été.JPG"));
@@ -472,6 +473,7 @@ TEST_F(Classeurs, TheListingSortsByKindAndRenamesBlanksWithoutReplacing) {
   // Without the video list, videos are other documents; the relists keep to their kind.
   listes_au_rappel = {0, 0, 1};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   EXPECT_NE(indice(f.ListBox7->Items(), "clip.avi"), -1);
   EXPECT_EQ(f.ListBox1->Items()->Count(), 0);
   f.SpeedButton68Click(nullptr);
@@ -492,11 +494,13 @@ TEST_F(Classeurs, ThePhotoLimitComesFromTheStoreClampedAndSaysSoOnce) {
   limite_photos = 0;
   repondeur.ExpectMessage(" Message de Ostrel ", limite, IDOK);
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   EXPECT_EQ(nb_photos, 99);
   EXPECT_EQ(articles(f.ListBox7->Items()), (std::vector<std::string>{"p199.jpg", "p200.jpg"}));
 
   limite_photos = 77;  // a damaged store: the largest setting
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   EXPECT_EQ(nb_photos, 101);
 }
 
@@ -510,6 +514,7 @@ TEST_F(Classeurs, ThumbnailsShowEachPhotoAndOpenItOnDoubleClick) {
   ASSERT_EQ(f.vignettes_photos.size(), 3u);  // the start builds them whatever the setting
   listes_au_rappel = {1, 0, 0};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"bleu.jpg", "motif.bmp", "rouge.jpg"}));
   ASSERT_EQ(f.vignettes_photos.size(), 3u);
   for (int i = 0; i < 3; ++i) {
@@ -546,6 +551,7 @@ TEST_F(Classeurs, ADoubleClickedPhotoBecomesTheDrawingWithItsViewAndMemo) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel = {1, 0, 0};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"DosRobe.jpg", "robe_150.jpg"}));
   f.PageControl1->SetVisible(true);
   langue_interface = 2;
@@ -602,6 +608,7 @@ TEST_F(Classeurs, APhotoThatCannotBeReadIsSaidSoAndAnUprightOneOpensUpright) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel[0] = 1;
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"a_casse.jpg", "b_tournee.jpg"}));
 
   f.double_clic_vignette(f.vignettes_photos[1]);
@@ -633,6 +640,7 @@ TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel[0] = 1;
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   // The mail tab's list names another workbook: the turn stays in the listed folder.
   f.ListBox3->SetItemIndex(indice(f.ListBox3->Items(), "Printemps"));
   f.double_clic_vignette(f.vignettes_photos[0]);
@@ -704,6 +712,7 @@ TEST_F(Classeurs, AJpegTurnKeepsItsQualityAndMetadata) {
 
   TForm1& f = demarre_classeurs();
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   const std::string droite =
       "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut prendre "
       "plusieurs secondes selon la taille du fichier?";
@@ -728,6 +737,7 @@ TEST_F(Classeurs, TheContentPageCommandsActInTheListedFolder) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel = {0, 1, 1};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));  // not selected through the list
   win32::SetCurrentDir((annee / "Printemps").string());
   f.ListBox7->SetItemIndex(indice(f.ListBox7->Items(), "notes.txt"));
@@ -771,6 +781,7 @@ TEST_F(Classeurs, VideosAndDocumentsReachTheirProgramsAsSingleArguments) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel = {0, 1, 1};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   const std::string prov = win32::MapPath("C:\\PROV");
   lanceur.calls.clear();
 
@@ -969,6 +980,7 @@ TEST_F(Classeurs, LowMemoryStopsTheThumbnailsBeforeTheFirstPhotoIsRead) {
                           "used,Ostrel must be initialized in order to free the used memory! \n ",
                           IDOK);
   f.SpeedButton1305Click(nullptr);
+  f.attend_vignettes();
   EXPECT_TRUE(f.vignettes_photos.empty());
   EXPECT_TRUE(projet_courant.empty());
   EXPECT_EQ(lanceur.calls.size(), 1u);
