@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -75,26 +76,78 @@ bool HasBmpName(const std::string& path) {
   return low.find("bmp") != std::string::npos;
 }
 
-// A cache entry made for this very file at this very time, else a null picture.
-QImage ReadEntry(const std::string& file, const QByteArray& uri, const QByteArray& mtime) {
-  QImageReader reader(QString::fromStdString(file), "png");
-  if (!reader.canRead()) return {};
-  if (reader.text("Thumb::URI").toUtf8() != uri || reader.text("Thumb::MTime").toUtf8() != mtime) return {};
-  return reader.read();
+// The tEXt keys of a PNG before its pixels. Qt's own text reading splits keys
+// at ':', and the standard's keys hold "::".
+std::map<QByteArray, QByteArray> PngTextKeys(const QByteArray& png) {
+  std::map<QByteArray, QByteArray> keys;
+  qsizetype at = 8;
+  while (at + 12 <= png.size()) {
+    const auto byte = [&](qsizetype i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(png[i])); };
+    const std::uint32_t n = byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+    const QByteArray type = png.mid(at + 4, 4);
+    if (type == "IDAT" || n > static_cast<std::uint32_t>(png.size())) break;
+    if (type == "tEXt") {
+      const QByteArray body = png.mid(at + 8, n);
+      const qsizetype zero = body.indexOf('\0');
+      if (zero > 0) keys[body.left(zero)] = body.mid(zero + 1);
+    }
+    at += 12 + static_cast<qsizetype>(n);
+  }
+  return keys;
 }
 
-QByteArray EncodeEntry(QImage image, const QByteArray& uri, const QByteArray& mtime, int width, int height) {
-  image.setText("Thumb::URI", QString::fromUtf8(uri));
-  image.setText("Thumb::MTime", QString::fromUtf8(mtime));
-  if (width > 0) image.setText("Thumb::Image::Width", QString::number(width));
-  if (height > 0) image.setText("Thumb::Image::Height", QString::number(height));
-  image.setText("Software", "Ostrel");
+// A cache entry made for this very file at this very time, else a null picture.
+QImage ReadEntry(const std::string& file, const QByteArray& uri, const QByteArray& mtime) {
+  std::vector<std::uint8_t> bytes;
+  if (!jpeg::ReadWholeFile(file, bytes, std::size_t(16) << 20).empty()) return {};
+  const QByteArray png(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  const auto keys = PngTextKeys(png);
+  const auto u = keys.find("Thumb::URI"), m = keys.find("Thumb::MTime");
+  if (u == keys.end() || m == keys.end() || u->second != uri || m->second != mtime) return {};
+  QImage image;
+  if (!image.loadFromData(png, "png")) return {};
+  // A fail entry is a 1 x 1 mark: a picture all the same for the caller's test.
+  return image;
+}
+
+std::uint32_t Crc32(const char* p, std::size_t n) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < n; ++i) {
+    c ^= static_cast<std::uint8_t>(p[i]);
+    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+void Be32(QByteArray& out, std::uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.append(static_cast<char>((v >> s) & 0xFF));
+}
+
+// A plain tEXt chunk, as the standard asks for its keys (Qt would compress long ones).
+QByteArray TextChunk(const QByteArray& key, const QByteArray& value) {
+  QByteArray body = "tEXt" + key + '\0' + value;
+  QByteArray chunk;
+  Be32(chunk, static_cast<std::uint32_t>(body.size() - 4));
+  chunk += body;
+  Be32(chunk, Crc32(body.constData(), static_cast<std::size_t>(body.size())));
+  return chunk;
+}
+
+QByteArray EncodeEntry(const QImage& image, const QByteArray& uri, const QByteArray& mtime, int width, int height) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
   writer.setCompression(1);  // speed over size: the cache is read far more than written
   if (!writer.write(image)) return {};
+  // The signature (8 bytes) and IHDR (25) come first; the keys follow IHDR.
+  constexpr int kAfterHeader = 33;
+  if (bytes.size() < kAfterHeader) return {};
+  QByteArray keys = TextChunk("Thumb::URI", uri) + TextChunk("Thumb::MTime", mtime);
+  if (width > 0) keys += TextChunk("Thumb::Image::Width", QByteArray::number(width));
+  if (height > 0) keys += TextChunk("Thumb::Image::Height", QByteArray::number(height));
+  keys += TextChunk("Software", "Ostrel");
+  bytes.insert(kAfterHeader, keys);
   return bytes;
 }
 

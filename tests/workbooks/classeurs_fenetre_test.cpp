@@ -15,6 +15,7 @@
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/ImageList.h"
+#include "platform/vcl/ThumbnailService.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
@@ -1015,3 +1016,42 @@ TEST_F(Classeurs, TheNineListsAreOwnerDrawnWithRowsOf18Pixels) {
 }
 
 }  // namespace
+
+// --- Thumbnails made by the platform's workers ----------------------------------
+
+TEST_F(Classeurs, ADamagedPhotoGetsAWhiteThumbnailAndItsFailEntryAndThePassGoesOn) {
+  std::ofstream(annee / "abime.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 damaged";
+  photo_jpeg(annee / "rouge.jpg", 400, 300, clRed);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
+  ASSERT_EQ(f.vignettes_photos.size(), 2u);
+  EXPECT_EQ(f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 125), clWhite);
+  EXPECT_GT(GetRValue(f.vignettes_photos[1]->Picture()->Bitmap()->Canvas()->Pixels(85, 125)), 200);
+  EXPECT_TRUE(fs::exists(TThumbnailService::FailPath((annee / "abime.jpg").string())));
+  EXPECT_TRUE(fs::exists(TThumbnailService::CachePath((annee / "rouge.jpg").string())));
+  EXPECT_EQ(f.Label45->Caption(), "2");
+  EXPECT_FALSE(f.ProgressBar4->Visible());
+}
+
+TEST_F(Classeurs, ANewSelectionCancelsThePassOfTheOldOne) {
+  for (const char* n : {"a.jpg", "b.jpg", "c.jpg"}) photo_jpeg(annee / n, 800, 600, clRed);
+  fs::create_directories(annee / "Printemps");
+  photo_jpeg(annee / "Printemps" / "robe.jpg", 300, 400, clBlue);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  // The click returns at once: the photos are decoded meanwhile.
+  EXPECT_TRUE(f.vignettes_photos.empty());
+  EXPECT_TRUE(f.ProgressBar4->Visible());
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));
+  f.ListBox2Click(nullptr);
+  f.attend_vignettes();
+  ASSERT_EQ(f.vignettes_photos.size(), 1u);
+  const TColor c = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 125);
+  EXPECT_GT(GetBValue(c), 200);
+  EXPECT_LT(GetRValue(c), 40);
+  EXPECT_EQ(f.vignettes_photos[0]->Top(), 10);
+  EXPECT_FALSE(f.ProgressBar4->Visible());
+}
