@@ -14,8 +14,11 @@
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -241,13 +244,19 @@ struct TThumbnailService::State {
   int count = 0;
   int next = 0;  // the next index to hand over
   bool active = false;
+  bool delivering = false;
   std::map<int, Outcome> waiting;  // finished out of order
   Ready onReady;
   std::function<void()> onDone;
   std::mutex hookMutex;
   std::function<void(int)> hook;
 
+  bool drainScheduled = false;
+
   void Arrived(int gen, int index, Outcome outcome);
+  void ScheduleDrain();
+  void Drain();
+  void Write(Outcome& o);
 };
 
 namespace {
@@ -268,20 +277,57 @@ class Task : public QRunnable {
 
 void TThumbnailService::State::Arrived(int gen, int index, Outcome outcome) {
   if (!active || gen != generation) return;
-  if (!outcome.png.isEmpty() && !outcome.pngTarget.empty()) {
-    const std::size_t slash = outcome.pngTarget.rfind('/');
-    if (PrivateFolder(outcome.pngTarget.substr(0, slash)))
-      win32::WriteFileAtomically(outcome.pngTarget, outcome.png.constData(),
-                                 static_cast<std::size_t>(outcome.png.size()), 0600);
-  }
-  outcome.png.clear();
   waiting.emplace(index, std::move(outcome));
-  // Handed over in order: a later one waits for those before it.
-  while (active && gen == generation) {
+  ScheduleDrain();
+}
+
+// Results arrive as posted events, which Qt runs in one batch: the work on
+// them (the cache writes, the handler) runs from a zero timer instead, a few
+// milliseconds at a time, so that the event loop keeps answering.
+void TThumbnailService::State::ScheduleDrain() {
+  if (drainScheduled) return;
+  drainScheduled = true;
+  QTimer::singleShot(0, &receiver, [this] {
+    drainScheduled = false;
+    Drain();
+  });
+}
+
+void TThumbnailService::State::Write(Outcome& o) {
+  if (o.png.isEmpty() || o.pngTarget.empty()) return;
+  const std::size_t slash = o.pngTarget.rfind('/');
+  if (PrivateFolder(o.pngTarget.substr(0, slash)))
+    win32::WriteFileAtomically(o.pngTarget, o.png.constData(), static_cast<std::size_t>(o.png.size()), 0600);
+  o.png.clear();
+}
+
+void TThumbnailService::State::Drain() {
+  // A handler that shows a box runs a nested loop: the loop below goes on
+  // once it returns, so that the order holds.
+  if (delivering) return;
+  delivering = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{delivering};
+  constexpr auto kBudget = std::chrono::milliseconds(8);
+  const auto start = std::chrono::steady_clock::now();
+  // Handed over in order: a later one waits for those before it. What waits
+  // belongs to the current pass (a cancel empties it), which a handler may
+  // have started meanwhile.
+  while (active && std::chrono::steady_clock::now() - start < kBudget) {
     auto it = waiting.find(next);
-    if (it == waiting.end()) break;
+    if (it == waiting.end()) {
+      // While the next one is being made, the cache entries of later ones are written.
+      auto unwritten = std::find_if(waiting.begin(), waiting.end(), [](const auto& w) { return !w.second.png.isEmpty(); });
+      if (unwritten == waiting.end()) return;
+      Write(unwritten->second);
+      continue;
+    }
     Outcome o = std::move(it->second);
     waiting.erase(it);
+    Write(o);
+    const int pass = generation;
     const int i = next++;
     const bool last = next >= count;
     if (last) active = false;
@@ -296,9 +342,9 @@ void TThumbnailService::State::Arrived(int gen, int index, Outcome outcome) {
         ready(i, &picture);
       }
     }
-    // The handler may have started another pass.
-    if (last && gen == generation && done) done();
+    if (last && pass == generation && done) done();
   }
+  if (active && !waiting.empty()) ScheduleDrain();
 }
 
 void Task::run() {
