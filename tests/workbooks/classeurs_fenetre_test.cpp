@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/vcl/DirectoryListBox.h"
@@ -1054,4 +1056,69 @@ TEST_F(Classeurs, ANewSelectionCancelsThePassOfTheOldOne) {
   EXPECT_LT(GetRValue(c), 40);
   EXPECT_EQ(f.vignettes_photos[0]->Top(), 10);
   EXPECT_FALSE(f.ProgressBar4->Visible());
+}
+
+TEST_F(Classeurs, ThePassShowsATurnedPhotoUprightAndAgainAfterAQuarterTurn) {
+  // Stored wide, red above blue; the tag says it is seen after a right turn.
+  TBitmap photo;
+  photo.SetSize(400, 200);
+  photo.Canvas()->Brush()->SetColor(clRed);
+  photo.Canvas()->FillRect(Rect(0, 0, 400, 100));
+  photo.Canvas()->Brush()->SetColor(clBlue);
+  photo.Canvas()->FillRect(Rect(0, 100, 400, 200));
+  ostrel_test::ecrit_jpeg(annee / "tournee.jpg", photo, 6);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
+  ASSERT_EQ(f.vignettes_photos.size(), 1u);
+  TCanvas* c = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas();
+  // Upright it is tall, blue on the left and red on the right.
+  EXPECT_GT(GetBValue(c->Pixels(50, 125)), 200);
+  EXPECT_GT(GetRValue(c->Pixels(120, 125)), 200);
+  EXPECT_NE(c->Pixels(85, 5), clWhite);
+  EXPECT_EQ(c->Pixels(3, 125), clWhite);
+  // The cached entry is dropped by a turn: the next pass shows the photo as it is now.
+  const std::string chemin = (annee / "tournee.jpg").string();
+  ASSERT_TRUE(fs::exists(TThumbnailService::CachePath(chemin)));
+  repondeur.ExpectMessage("Photo-> tournee.jpg",
+                          "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut "
+                          "prendre plusieurs secondes selon la taille du fichier?",
+                          IDYES);
+  f.SpeedButton59Click(nullptr);
+  EXPECT_FALSE(fs::exists(TThumbnailService::CachePath(chemin)));
+  f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
+  ASSERT_EQ(f.vignettes_photos.size(), 1u);
+  c = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas();
+  EXPECT_EQ(c->Pixels(85, 5), clWhite);  // wide now: bands above and below
+}
+
+TEST_F(Classeurs, AThumbnailAlreadyShownAnswersAClickDuringThePass) {
+  for (const char* n : {"a.jpg", "b.jpg", "c.jpg"}) photo_jpeg(annee / n, 800, 600, clRed);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  // The second photo is held back until the first one has been clicked.
+  std::atomic<bool> libre{false};
+  TThumbnailService::Instance().SetBeforeDeliverForTests([&](int i) {
+    while (i > 0 && !libre) std::this_thread::yield();
+  });
+  struct Leve {
+    std::atomic<bool>& libre;
+    ~Leve() {
+      libre = true;
+      TThumbnailService::Instance().Cancel();
+      TThumbnailService::Instance().SetBeforeDeliverForTests({});
+    }
+  } leve{libre};
+  f.SpeedButton1000Click(nullptr);
+  while (f.vignettes_photos.empty()) Application->ProcessMessages();
+  EXPECT_EQ(f.vignettes_photos.size(), 1u);
+  EXPECT_TRUE(f.ProgressBar4->Visible());
+  UserInput::Click(f.vignettes_photos[0]);
+  EXPECT_EQ(f.Label48->Caption(), "a.jpg");
+  libre = true;
+  f.attend_vignettes();
+  EXPECT_EQ(f.vignettes_photos.size(), 3u);
+  EXPECT_EQ(f.Label45->Caption(), "3");
 }
