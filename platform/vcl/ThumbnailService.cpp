@@ -158,9 +158,8 @@ QByteArray EncodeEntry(const QImage& image, const QByteArray& uri, const QByteAr
 QImage Decode(const std::string& path, int& fullWidth, int& fullHeight) {
   const int box = TThumbnailService::kLargeSize;
   if (HasJpegName(path)) {
-    std::vector<std::uint8_t> bytes;
-    if (!jpeg::ReadWholeFile(path, bytes).empty()) return {};
-    const jpeg::InfoResult info = jpeg::ReadInfoMemory(bytes.data(), bytes.size());
+    // Read as a stream, not whole: a worker holds only its decoded picture.
+    const jpeg::InfoResult info = jpeg::ReadInfoFile(path);
     if (!info) return {};
     fullWidth = info.value.width;
     fullHeight = info.value.height;
@@ -174,9 +173,9 @@ QImage Decode(const std::string& path, int& fullWidth, int& fullHeight) {
     }
     jpeg::DecodeOptions options;
     options.scale = scale;
-    jpeg::DecodeResult decoded = jpeg::DecodeMemory(bytes.data(), bytes.size(), options);
+    jpeg::DecodeResult decoded = jpeg::DecodeFile(path, options);
     if (!decoded || decoded.value.Empty()) return {};
-    const int orientation = jpeg::ReadOrientationMemory(bytes.data(), bytes.size());
+    const int orientation = jpeg::ReadOrientationFile(path);
     if (jpeg::SwapsSides(orientation)) std::swap(fullWidth, fullHeight);
     const jpeg::RgbImage up = jpeg::Upright(decoded.value, orientation);
     return QImage(up.pixels.data(), up.width, up.height, up.width * 3, QImage::Format_RGB888).copy();

@@ -1099,7 +1099,8 @@ TEST_F(Classeurs, AThumbnailAlreadyShownAnswersAClickDuringThePass) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel = {1, 0, 0};
   // The second photo is held back until the first one has been clicked.
-  std::atomic<bool> libre{false};
+  static std::atomic<bool> libre;  // outlives the workers that read it
+  libre = false;
   TThumbnailService::Instance().SetBeforeDeliverForTests([&](int i) {
     while (i > 0 && !libre) std::this_thread::yield();
   });
