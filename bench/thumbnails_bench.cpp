@@ -1,12 +1,15 @@
 // The thumbnail pass of the content browser over a workbook of 200 photos of
-// 4000 x 3000 pixels, beside vipsthumbnail making thumbnails of the same size
-// from the same files: time, ratio and peak memory of both. Each pass runs in
-// a process of its own so that its peak memory is its own.
+// 4000 x 3000 pixels: the first pass (no thumbnail cache), the second (the
+// cache made by the first) and the longest wait of the event loop, beside
+// vipsthumbnail making thumbnails of the same photos in one process: time,
+// ratio and peak memory. Each pass runs in a process of its own so that its
+// peak memory is its own.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/jpeg/Jpeg.h"
@@ -151,37 +155,60 @@ bool sur_le_chemin(const std::string& programme) {
 }
 
 // The child: the main window on the bench folder, the workbook selected, then
-// the photo page's refresh (listing and thumbnails), timed.
-int passe(const fs::path& dossier, const std::string& classeur, const fs::path& resultat) {
+// the photo page's refresh (listing and thumbnails) until its last thumbnail
+// is placed, timed. A cold pass starts without the thumbnail cache. A timer
+// of 5 ms records how late it fires: the longest the event loop went without
+// answering during the pass.
+int passe(const fs::path& dossier, const std::string& classeur, const fs::path& resultat, bool froid) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("XDG_CONFIG_HOME", (dossier / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (dossier / "data").c_str(), 1);
   setenv("XDG_CACHE_HOME", (dossier / "cache").c_str(), 1);
+  if (froid) fs::remove_all(dossier / "cache" / "thumbnails");
   fs::current_path(dossier);
   Application->Initialize();
   auto* f = new TForm1(Application);
+  f->attend_vignettes();
   limite_photos = 4;
   const int i = f->ListBox2->Items()->IndexOf(classeur);
   if (i < 0) return 2;
+  // The selection lists the workbook only: the timed refresh makes the thumbnails.
+  listes_au_rappel[0] = 0;
   f->ListBox2->SetItemIndex(i);
   f->ListBox2Click(nullptr);
+  constexpr double kTic = 5;
+  double retard_max = 0;
+  auto dernier = horloge::now();
+  TTimer tic(f);
+  tic.SetInterval(static_cast<unsigned>(kTic));
+  tic.OnTimer = [&](TObject*) {
+    const auto maintenant = horloge::now();
+    retard_max = std::max(retard_max, std::chrono::duration<double, std::milli>(maintenant - dernier).count() - kTic);
+    dernier = maintenant;
+  };
+  tic.SetEnabled(true);
   const auto t0 = horloge::now();
+  dernier = t0;
   f->SpeedButton1305Click(nullptr);
+  f->attend_vignettes();
   const double ms = ms_depuis(t0);
+  tic.SetEnabled(false);
   const std::size_t vignettes = f->vignettes_photos.size();
-  std::ofstream(resultat) << ms << " " << vignettes << "\n";
+  std::ofstream(resultat) << ms << " " << vignettes << " " << retard_max << "\n";
   std::fflush(nullptr);
   std::_Exit(vignettes > 0 ? 0 : 3);  // no close: the stores do not matter here
 }
 
-Mesure passe_programme(const fs::path& dossier, const char* classeur, std::size_t& vignettes) {
+Mesure passe_programme(const fs::path& dossier, const char* classeur, bool froid, std::size_t& vignettes,
+                       double& retard) {
   const fs::path resultat = dossier / "resultat.txt";
   fs::remove(resultat);
-  Mesure m = lance({"/proc/self/exe", "--passe", dossier.string(), classeur, resultat.string()});
+  Mesure m = lance({"/proc/self/exe", "--passe", dossier.string(), classeur, resultat.string(), froid ? "froid" : "chaud"});
   std::ifstream in(resultat);
   double ms = 0;
   vignettes = 0;
-  if (in >> ms >> vignettes) m.ms = ms;
+  retard = 0;
+  if (in >> ms >> vignettes >> retard) m.ms = ms;
   else m.ok = false;
   return m;
 }
@@ -190,7 +217,7 @@ Mesure passe_vips(const fs::path& dossier, const char* classeur, int nombre) {
   const fs::path sortie = dossier / "vips";
   fs::remove_all(sortie);
   fs::create_directories(sortie);
-  std::vector<std::string> argv = {"vipsthumbnail", "-s", "200x343!", "-o", (sortie / "%s_t.jpg").string()};
+  std::vector<std::string> argv = {"vipsthumbnail", "-s", "200x343", "-o", (sortie / "%s_t.jpg").string()};
   for (int i = 0; i < nombre; ++i) {
     char nom[32];
     std::snprintf(nom, sizeof nom, "photo%03d.jpg", i);
@@ -202,7 +229,8 @@ Mesure passe_vips(const fs::path& dossier, const char* classeur, int nombre) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 5 && std::strcmp(argv[1], "--passe") == 0) return passe(argv[2], argv[3], argv[4]);
+  if (argc == 6 && std::strcmp(argv[1], "--passe") == 0)
+    return passe(argv[2], argv[3], argv[4], std::strcmp(argv[5], "froid") == 0);
   if (argc >= 4 && std::strcmp(argv[1], "--mesure") == 0) return mesure(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], "--genere") == 0) {
     prepare(argv[2]);
@@ -219,18 +247,24 @@ int main(int argc, char** argv) {
   const fs::path dossier = racine / "Ostrel";
   const Mesure plancher = lance({"/bin/true"});
 
-  std::size_t v50 = 0, v200 = 0;
-  const Mesure p50 = passe_programme(dossier, "Photos050", v50);
-  const Mesure p200 = passe_programme(dossier, "Photos200", v200);
-  if (!p50.ok || !p200.ok) {
+  std::size_t v50 = 0, v200 = 0, v200c = 0;
+  double r50 = 0, r200 = 0, r200c = 0;
+  const Mesure p50 = passe_programme(dossier, "Photos050", true, v50, r50);
+  const Mesure p200 = passe_programme(dossier, "Photos200", true, v200, r200);
+  const Mesure p200c = passe_programme(dossier, "Photos200", false, v200c, r200c);
+  if (!p50.ok || !p200.ok || !p200c.ok) {
     std::fprintf(stderr, "the thumbnail pass failed\n");
     return 1;
   }
-  std::printf("photos: %d JPEG files of %d x %d, thumbnails drawn into 200 x 343\n", kPhotos, kLargeur, kHauteur);
-  std::printf("ostrel thumbnail pass, %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v200, p200.ms,
-              p200.ms / static_cast<double>(v200), p200.pic_mo);
-  std::printf("ostrel thumbnail pass, %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v50, p50.ms,
-              p50.ms / static_cast<double>(v50), p50.pic_mo);
+  std::printf("photos: %d JPEG files of %d x %d, thumbnails drawn into 170 x 250, %u cores\n", kPhotos, kLargeur,
+              kHauteur, std::thread::hardware_concurrency());
+  std::printf("ostrel first pass (cold cache),  %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v200,
+              p200.ms, p200.ms / static_cast<double>(v200), p200.pic_mo);
+  std::printf("ostrel second pass (warm cache), %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v200c,
+              p200c.ms, p200c.ms / static_cast<double>(v200c), p200c.pic_mo);
+  std::printf("ostrel first pass (cold cache),  %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v50,
+              p50.ms, p50.ms / static_cast<double>(v50), p50.pic_mo);
+  std::printf("longest wait of the event loop: first pass %.1f ms, second pass %.1f ms\n", r200, r200c);
   // 170 x 250 pixels of 3 bytes are kept for each thumbnail shown.
   const double vignettes_mo = (v200 - v50) * 170.0 * 250 * 3 / (1024 * 1024);
   std::printf("(a process that does nothing peaks at %.1f MB here)\n", plancher.pic_mo);
@@ -242,17 +276,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   const Mesure v200m = passe_vips(dossier, "Photos200", kPhotos);
-  const Mesure v50m = passe_vips(dossier, "Photos050", 50);
-  if (!v200m.ok || !v50m.ok) {
+  if (!v200m.ok) {
     std::printf("vipsthumbnail failed: comparison skipped\n");
     return 0;
   }
-  std::printf("vipsthumbnail -s 200x343!, %3d photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", kPhotos,
-              v200m.ms, v200m.ms / kPhotos, v200m.pic_mo);
-  std::printf("vipsthumbnail -s 200x343!, %3d photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", 50, v50m.ms,
-              v50m.ms / 50, v50m.pic_mo);
-  std::printf("ratio ostrel / vipsthumbnail (200 photos): time %.2f, peak memory %.2f\n", p200.ms / v200m.ms,
-              p200.pic_mo / v200m.pic_mo);
+  std::printf("vipsthumbnail -s 200x343, %3d photos in one process: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n",
+              kPhotos, v200m.ms, v200m.ms / kPhotos, v200m.pic_mo);
+  std::printf("ratio ostrel / vipsthumbnail (200 photos): first pass %.3f, second pass %.3f, peak memory %.2f\n",
+              p200.ms / v200m.ms, p200c.ms / v200m.ms, p200.pic_mo / v200m.pic_mo);
   std::printf("(ostrel's peak includes the main window and the 200 thumbnails it keeps on show)\n");
   return 0;
 }

@@ -1,8 +1,11 @@
 // The content browser: the selected workbook's folder sorted into photos,
 // videos and other documents, and the column of photo thumbnails.
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/vcl/ThumbnailService.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
@@ -128,9 +131,18 @@ void TForm1::liste_fichiers_classeur() {
 }
 
 void TForm1::efface_vignettes() {
+  // A new selection: the old pass places nothing more.
+  if (TThumbnailService::Instance().Busy()) {
+    TThumbnailService::Instance().Cancel();
+    ProgressBar4->SetVisible(false);
+    ProgressBar4->SetPosition(0);
+    Label133->SetVisible(false);
+  }
   for (TImage* v : vignettes_photos) delete v;
   vignettes_photos.clear();
 }
+
+void TForm1::attend_vignettes() { TThumbnailService::Instance().WaitIdle(); }
 
 void TForm1::affiche_vignettes_photos() {
   efface_vignettes();
@@ -141,48 +153,58 @@ void TForm1::affiche_vignettes_photos() {
   Label133->SetVisible(true);
   Label45->SetCaption("00");
   const bool montree = PageControl15->ActivePage() == TabSheet21;
-  int haut = 10;
-  TBitmap fond;
+  // The photos are decoded by the platform's workers; each thumbnail is placed
+  // here, on the event thread, in the order of the list, while the window answers.
+  std::vector<std::string> noms, chemins;
   for (int i = 0; i < n; ++i) {
+    noms.push_back(noms_photos->Strings(i));
+    chemins.push_back(dossier_contenu + "/" + noms.back());
+  }
+  auto haut = std::make_shared<int>(10);
+  auto place = [this, montree, haut, noms, chemins](int i, const TBitmap* miniature) {
+    memoire_saturee = 0;
+    alerte_memoire();
+    if (memoire_saturee == 1) {
+      TThumbnailService::Instance().Cancel();
+      relance_brisane();
+      return;
+    }
     auto* v = new TImage(this);
     Label45->SetCaption(std::to_string(i + 1));
     if (montree) v->SetParent(ScrollBox4);
-    v->SetBounds(10, haut, 170, 250);
+    v->SetBounds(10, *haut, 170, 250);
     v->SetCursor(crHandPoint);
     v->SetAutoSize(true);
     v->SetStretch(true);
     v->OnClick = [this](TObject* s) { clic_vignette(s); };
     v->OnDblClick = [this](TObject* s) { double_clic_vignette(s); };
+    TBitmap fond;
     fond.SetSize(170, 250);
     fond.Canvas()->Brush()->SetColor(clWhite);
     fond.Canvas()->FillRect(Rect(0, 0, 470, 650));
-
-    memoire_saturee = 0;
-    alerte_memoire();
-    if (memoire_saturee == 1) {
-      delete v;
-      relance_brisane();
-      return;
-    }
-    const std::string nom = noms_photos->Strings(i);
-    const std::string chemin = dossier_contenu + "/" + nom;
+    const std::string& chemin = chemins[static_cast<std::size_t>(i)];
     if (win32::FileExists(chemin)) {
       // The turns act on this photo; the drawing and its name stay as they are.
-      photo_courante = nom;
-      // The whole photo, upright, fitted and centred on the white.
-      dessine_photo(fond.Canvas(), Rect(0, 0, 170, 250), chemin);
+      photo_courante = noms[static_cast<std::size_t>(i)];
+      // The whole photo, upright, fitted and centred on the white; a damaged one leaves it white.
+      if (miniature && !miniature->Empty())
+        fond.Canvas()->StretchDraw(rectangle_ajuste(miniature->Width(), miniature->Height(), Rect(0, 0, 170, 250)),
+                                   miniature);
     }
     v->Picture()->SetGraphic(&fond);
     vignettes_photos.push_back(v);
-    haut = v->Top() + v->Height() + 10;
+    *haut = v->Top() + v->Height() + 10;
     ProgressBar4->SetPosition(i + 1);
     ProgressBar4->Repaint();
     Label45->Repaint();
     if (montree) v->Repaint();
-  }
-  ProgressBar4->SetVisible(false);
-  ProgressBar4->SetPosition(0);
-  Label133->SetVisible(false);
+  };
+  auto fin = [this]() {
+    ProgressBar4->SetVisible(false);
+    ProgressBar4->SetPosition(0);
+    Label133->SetVisible(false);
+  };
+  TThumbnailService::Instance().Request(std::move(chemins), place, fin);
 }
 
 void TForm1::clic_vignette(TObject* Sender) {

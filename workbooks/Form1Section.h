@@ -106,6 +106,8 @@
   void liste_fichiers_classeur();
   void affiche_vignettes_photos();
   void efface_vignettes();
+  // Runs the event loop until the thumbnail pass is over.
+  void attend_vignettes();
   void clic_vignette(TObject* Sender);
   void double_clic_vignette(TObject* Sender);
   void ouvre_photo_classeur(TObject* Sender);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/vcl/ThumbnailService.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "editor/EtatEditeur.h"
@@ -121,6 +122,8 @@ void tourne_photo(TForm1& f, bool gauche) {
     message_langue(en_langue(tc::tour_impossible) + e.what(), titre_information,
                    MB_OK | MB_ICONINFORMATION);
   }
+  // The file changed, perhaps within the second its cached thumbnail records.
+  TThumbnailService::Forget(chemin);
   f.Label39->SetVisible(false);
 }
 

@@ -141,6 +141,7 @@ TEST_F(GardeDessin, APhotoOpenedFromItsThumbnailIsTheDrawingsFileWhateverTheThum
   photos();
   demarre();
   f().SpeedButton1305Click(nullptr);  // the photo page's refresh
+  f().attend_vignettes();
   ASSERT_EQ(f().vignettes_photos.size(), 3u);
   f().double_clic_vignette(f().vignettes_photos[0]);
   ASSERT_EQ(projet_courant, "a.jpg");
@@ -153,6 +154,7 @@ TEST_F(GardeDessin, APhotoOpenedFromItsThumbnailIsTheDrawingsFileWhateverTheThum
   const auto avant = autres();
   // Another pass over the thumbnails: each photo is read again, the last one last.
   f().SpeedButton1305Click(nullptr);
+  f().attend_vignettes();
   EXPECT_EQ(projet_courant, "a.jpg");
   EXPECT_EQ(f().Caption(), "a.jpg");
 
@@ -177,6 +179,7 @@ TEST_F(GardeDessin, ADoubleClickedPhotoReplacesTheDrawingOnlyWhenItWasSavedOrGiv
     photos();
     demarre();
     f().SpeedButton1305Click(nullptr);
+    f().attend_vignettes();
     ASSERT_EQ(f().vignettes_photos.size(), 3u);
     const auto avant = contenus();
     dessin_change(c.reponse);
@@ -267,6 +270,7 @@ TEST_F(GardeDessin, TurningThePhotoOfAChangedDrawingOffersToSaveItFirst) {
   ecrit_image(annee() / "p.bmp", 30, 20, rouge);
   demarre();
   f().SpeedButton1305Click(nullptr);  // the photo page's refresh
+  f().attend_vignettes();
   ASSERT_EQ(f().vignettes_photos.size(), 1u);
   f().double_clic_vignette(f().vignettes_photos[0]);
   ASSERT_EQ(fichier_du_dessin, (annee() / "p.bmp").string());
@@ -392,6 +396,7 @@ TEST_F(GardeDessinProgrammes, AProgramStartedByTheRestartWarnsAndGoesOn) {
   repondeur.ExpectMessage("Message de Ostrel", alerte, IDOK);
   repondeur.ExpectMessage("Message de Ostrel", alerte, IDOK);
   UserInput::ChooseRow(f().ListBox2, 1);
+  f().attend_vignettes();
   EXPECT_TRUE(lanceur.calls.empty());
   EXPECT_EQ(dossier_contenu, classeur().string());
   EXPECT_EQ(memoire_saturee, 0);

@@ -53,6 +53,7 @@ ostrel::TForm1& FenetreTest::demarre() {
   ostrel::reinitialise_etat_fenetre();
   EXPECT_EQ(::chdir(dossier.c_str()), 0);
   fenetre = std::make_unique<ostrel::TForm1>(Application);
+  fenetre->attend_vignettes();  // the start's thumbnail pass
   return *fenetre;
 }
 

@@ -6,15 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/ImageList.h"
+#include "platform/vcl/ThumbnailService.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
@@ -453,6 +456,7 @@ TEST_F(Classeurs, TheListingSortsByKindAndRenamesBlanksWithoutReplacing) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel = {0, 1, 1};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
 
   EXPECT_TRUE(fs::exists(annee / "Vacances_été.JPG"));
   EXPECT_FALSE(fs::exists(annee / "Vacances été.JPG"));
@@ -472,6 +476,7 @@ TEST_F(Classeurs, TheListingSortsByKindAndRenamesBlanksWithoutReplacing) {
   // Without the video list, videos are other documents; the relists keep to their kind.
   listes_au_rappel = {0, 0, 1};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   EXPECT_NE(indice(f.ListBox7->Items(), "clip.avi"), -1);
   EXPECT_EQ(f.ListBox1->Items()->Count(), 0);
   f.SpeedButton68Click(nullptr);
@@ -492,11 +497,13 @@ TEST_F(Classeurs, ThePhotoLimitComesFromTheStoreClampedAndSaysSoOnce) {
   limite_photos = 0;
   repondeur.ExpectMessage(" Message de Ostrel ", limite, IDOK);
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   EXPECT_EQ(nb_photos, 99);
   EXPECT_EQ(articles(f.ListBox7->Items()), (std::vector<std::string>{"p199.jpg", "p200.jpg"}));
 
   limite_photos = 77;  // a damaged store: the largest setting
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   EXPECT_EQ(nb_photos, 101);
 }
 
@@ -510,6 +517,7 @@ TEST_F(Classeurs, ThumbnailsShowEachPhotoAndOpenItOnDoubleClick) {
   ASSERT_EQ(f.vignettes_photos.size(), 3u);  // the start builds them whatever the setting
   listes_au_rappel = {1, 0, 0};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"bleu.jpg", "motif.bmp", "rouge.jpg"}));
   ASSERT_EQ(f.vignettes_photos.size(), 3u);
   for (int i = 0; i < 3; ++i) {
@@ -546,6 +554,7 @@ TEST_F(Classeurs, ADoubleClickedPhotoBecomesTheDrawingWithItsViewAndMemo) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel = {1, 0, 0};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"DosRobe.jpg", "robe_150.jpg"}));
   f.PageControl1->SetVisible(true);
   langue_interface = 2;
@@ -602,6 +611,7 @@ TEST_F(Classeurs, APhotoThatCannotBeReadIsSaidSoAndAnUprightOneOpensUpright) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel[0] = 1;
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"a_casse.jpg", "b_tournee.jpg"}));
 
   f.double_clic_vignette(f.vignettes_photos[1]);
@@ -633,6 +643,7 @@ TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel[0] = 1;
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   // The mail tab's list names another workbook: the turn stays in the listed folder.
   f.ListBox3->SetItemIndex(indice(f.ListBox3->Items(), "Printemps"));
   f.double_clic_vignette(f.vignettes_photos[0]);
@@ -704,6 +715,7 @@ TEST_F(Classeurs, AJpegTurnKeepsItsQualityAndMetadata) {
 
   TForm1& f = demarre_classeurs();
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   const std::string droite =
       "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut prendre "
       "plusieurs secondes selon la taille du fichier?";
@@ -728,6 +740,7 @@ TEST_F(Classeurs, TheContentPageCommandsActInTheListedFolder) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel = {0, 1, 1};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));  // not selected through the list
   win32::SetCurrentDir((annee / "Printemps").string());
   f.ListBox7->SetItemIndex(indice(f.ListBox7->Items(), "notes.txt"));
@@ -771,6 +784,7 @@ TEST_F(Classeurs, VideosAndDocumentsReachTheirProgramsAsSingleArguments) {
   TForm1& f = demarre_classeurs();
   listes_au_rappel = {0, 1, 1};
   f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
   const std::string prov = win32::MapPath("C:\\PROV");
   lanceur.calls.clear();
 
@@ -969,6 +983,7 @@ TEST_F(Classeurs, LowMemoryStopsTheThumbnailsBeforeTheFirstPhotoIsRead) {
                           "used,Ostrel must be initialized in order to free the used memory! \n ",
                           IDOK);
   f.SpeedButton1305Click(nullptr);
+  f.attend_vignettes();
   EXPECT_TRUE(f.vignettes_photos.empty());
   EXPECT_TRUE(projet_courant.empty());
   EXPECT_EQ(lanceur.calls.size(), 1u);
@@ -1003,3 +1018,108 @@ TEST_F(Classeurs, TheNineListsAreOwnerDrawnWithRowsOf18Pixels) {
 }
 
 }  // namespace
+
+// --- Thumbnails made by the platform's workers ----------------------------------
+
+TEST_F(Classeurs, ADamagedPhotoGetsAWhiteThumbnailAndItsFailEntryAndThePassGoesOn) {
+  std::ofstream(annee / "abime.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 damaged";
+  photo_jpeg(annee / "rouge.jpg", 400, 300, clRed);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
+  ASSERT_EQ(f.vignettes_photos.size(), 2u);
+  EXPECT_EQ(f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 125), clWhite);
+  EXPECT_GT(GetRValue(f.vignettes_photos[1]->Picture()->Bitmap()->Canvas()->Pixels(85, 125)), 200);
+  EXPECT_TRUE(fs::exists(TThumbnailService::FailPath((annee / "abime.jpg").string())));
+  EXPECT_TRUE(fs::exists(TThumbnailService::CachePath((annee / "rouge.jpg").string())));
+  EXPECT_EQ(f.Label45->Caption(), "2");
+  EXPECT_FALSE(f.ProgressBar4->Visible());
+}
+
+TEST_F(Classeurs, ANewSelectionCancelsThePassOfTheOldOne) {
+  for (const char* n : {"a.jpg", "b.jpg", "c.jpg"}) photo_jpeg(annee / n, 800, 600, clRed);
+  fs::create_directories(annee / "Printemps");
+  photo_jpeg(annee / "Printemps" / "robe.jpg", 300, 400, clBlue);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  // The click returns at once: the photos are decoded meanwhile.
+  EXPECT_TRUE(f.vignettes_photos.empty());
+  EXPECT_TRUE(f.ProgressBar4->Visible());
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));
+  f.ListBox2Click(nullptr);
+  f.attend_vignettes();
+  ASSERT_EQ(f.vignettes_photos.size(), 1u);
+  const TColor c = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 125);
+  EXPECT_GT(GetBValue(c), 200);
+  EXPECT_LT(GetRValue(c), 40);
+  EXPECT_EQ(f.vignettes_photos[0]->Top(), 10);
+  EXPECT_FALSE(f.ProgressBar4->Visible());
+}
+
+TEST_F(Classeurs, ThePassShowsATurnedPhotoUprightAndAgainAfterAQuarterTurn) {
+  // Stored wide, red above blue; the tag says it is seen after a right turn.
+  TBitmap photo;
+  photo.SetSize(400, 200);
+  photo.Canvas()->Brush()->SetColor(clRed);
+  photo.Canvas()->FillRect(Rect(0, 0, 400, 100));
+  photo.Canvas()->Brush()->SetColor(clBlue);
+  photo.Canvas()->FillRect(Rect(0, 100, 400, 200));
+  ostrel_test::ecrit_jpeg(annee / "tournee.jpg", photo, 6);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
+  ASSERT_EQ(f.vignettes_photos.size(), 1u);
+  TCanvas* c = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas();
+  // Upright it is tall, blue on the left and red on the right.
+  EXPECT_GT(GetBValue(c->Pixels(50, 125)), 200);
+  EXPECT_GT(GetRValue(c->Pixels(120, 125)), 200);
+  EXPECT_NE(c->Pixels(85, 5), clWhite);
+  EXPECT_EQ(c->Pixels(3, 125), clWhite);
+  // The cached entry is dropped by a turn: the next pass shows the photo as it is now.
+  const std::string chemin = (annee / "tournee.jpg").string();
+  ASSERT_TRUE(fs::exists(TThumbnailService::CachePath(chemin)));
+  repondeur.ExpectMessage("Photo-> tournee.jpg",
+                          "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut "
+                          "prendre plusieurs secondes selon la taille du fichier?",
+                          IDYES);
+  f.SpeedButton59Click(nullptr);
+  EXPECT_FALSE(fs::exists(TThumbnailService::CachePath(chemin)));
+  f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
+  ASSERT_EQ(f.vignettes_photos.size(), 1u);
+  c = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas();
+  EXPECT_EQ(c->Pixels(85, 5), clWhite);  // wide now: bands above and below
+}
+
+TEST_F(Classeurs, AThumbnailAlreadyShownAnswersAClickDuringThePass) {
+  for (const char* n : {"a.jpg", "b.jpg", "c.jpg"}) photo_jpeg(annee / n, 800, 600, clRed);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  // The second photo is held back until the first one has been clicked.
+  static std::atomic<bool> libre;  // outlives the workers that read it
+  libre = false;
+  TThumbnailService::Instance().SetBeforeDeliverForTests([&](int i) {
+    while (i > 0 && !libre) std::this_thread::yield();
+  });
+  struct Leve {
+    std::atomic<bool>& libre;
+    ~Leve() {
+      libre = true;
+      TThumbnailService::Instance().Cancel();
+      TThumbnailService::Instance().SetBeforeDeliverForTests({});
+    }
+  } leve{libre};
+  f.SpeedButton1000Click(nullptr);
+  while (f.vignettes_photos.empty()) Application->ProcessMessages();
+  EXPECT_EQ(f.vignettes_photos.size(), 1u);
+  EXPECT_TRUE(f.ProgressBar4->Visible());
+  UserInput::Click(f.vignettes_photos[0]);
+  EXPECT_EQ(f.Label48->Caption(), "a.jpg");
+  libre = true;
+  f.attend_vignettes();
+  EXPECT_EQ(f.vignettes_photos.size(), 3u);
+  EXPECT_EQ(f.Label45->Caption(), "3");
+}
