@@ -361,10 +361,6 @@ int TCustomForm::ShowModal() {
   // Hidden first: Qt keeps a window that is still shown registered as modal, and
   // every other window then refuses input.
   Hide();
-  if (f->isVisible()) {
-    CodeChange change(this);
-    f->hide();
-  }
   f->setWindowModality(Qt::NonModal);
   if (modalAction_ == caFree) Release();
   return result;
