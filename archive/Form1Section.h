@@ -20,6 +20,12 @@
   TLabel* Label142 = nullptr;
   TSpeedButton* SpeedButton81 = nullptr;  // exit, FTP
 
+  // Before anything empties or fills the shared work folder `temp` (received-mail
+  // import, Pellago, Quindel, the large-volume window): offers the rebuild of a
+  // modified open archive, then closes the open archive. False when the folder
+  // must not be used (the user cancelled, or the rebuild failed).
+  bool libere_dossier_temp_archive();
+
   // Recipient and FTP server histories (mail and FTP pages).
   void SpeedButton85Click(TObject* Sender);
   void ComboBox12Select(TObject* Sender);
