@@ -126,6 +126,16 @@ void SetSlot(void* field, std::size_t width, std::string_view text) {
   p[cut.size()] = '\0';
 }
 
+bool SetCp1252Slot(void* field, std::size_t width, std::string_view text) {
+  if (field == nullptr || width == 0 || text.find('\0') != std::string_view::npos) return false;
+  std::string bytes;
+  if (!Utf8ToCp1252(text, bytes) || bytes.size() > width - 1) return false;
+  char* p = static_cast<char*>(field);
+  std::memcpy(p, bytes.data(), bytes.size());
+  p[bytes.size()] = '\0';
+  return true;
+}
+
 bool SetPathSlot(void* field, std::size_t width, std::string_view path) {
   if (field == nullptr || width == 0 || path.find('\0') != std::string_view::npos) return false;
   std::string bytes(path);

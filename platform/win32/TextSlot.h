@@ -22,6 +22,11 @@ WIN32_API void SetSlot(void* field, std::size_t width, std::string_view text);
 // which GetSlot reads back as the same text.
 WIN32_API bool SetPathSlot(void* field, std::size_t width, std::string_view path);
 
+// Writes `text` in the Windows Western code page (Windows-1252), as the
+// original's other programs read their records: false, and the field left as
+// it was, when a character has no such byte or the text does not fit whole.
+WIN32_API bool SetCp1252Slot(void* field, std::size_t width, std::string_view text);
+
 // Cuts a UTF-8 text to at most maxBytes bytes at a character boundary.
 WIN32_API std::string CutUtf8(std::string_view text, std::size_t maxBytes);
 
