@@ -6,16 +6,10 @@
 #include "platform/vcl/UserInput.h"
 #include "tests/plugins/DossierHote.h"
 #include "tests/plugins/Hote.h"
+#include "tests/plugins/Outils.h"
 #include "tests/support/ScriptedResponder.h"
 
 namespace {
-
-template <class T>
-T* Composant(TCustomForm* f, const char* nom) {
-  auto* c = dynamic_cast<T*>(f->FindComponent(nom));
-  EXPECT_NE(c, nullptr) << nom;
-  return c;
-}
 
 // Clicks the grid's cell of a base colour, as the user picks it.
 void Choisit(TCustomForm* f, int index) {
