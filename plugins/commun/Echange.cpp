@@ -6,6 +6,8 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CustomForm.h"
 #include "platform/win32/Files.h"
+#include "platform/win32/Listing.h"
+#include "platform/win32/NoCase.h"
 #include "platform/win32/StoreFile.h"
 #include "platform/win32/TextSlot.h"
 
@@ -44,6 +46,21 @@ std::int32_t lit_entier(const std::uint8_t* record, std::size_t offset) {
 void ecrit_entier(std::uint8_t* record, std::size_t offset, std::int32_t valeur) {
   const auto v = static_cast<std::uint32_t>(valeur);
   for (int i = 0; i < 4; ++i) record[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::vector<std::string> liste_images(const std::string& dossier, bool sans_man) {
+  std::vector<std::string> noms;
+  for (const win32::DirEntry& e : win32::ListFolder(dossier, "*.bmp", win32::ListKind::Files)) {
+    if (e.name == "prov.bmp") continue;
+    if (sans_man && win32::SameNoCase(e.name, "Man.BMP")) continue;
+    noms.push_back(e.name);
+  }
+  return noms;
+}
+
+std::string chemin(const std::string& dossier, const std::string& nom) {
+  if (dossier.empty()) return nom;
+  return dossier.back() == '/' ? dossier + nom : dossier + "/" + nom;
 }
 
 RetourDossier::~RetourDossier() { win32::SetCurrentDir(dossier_); }

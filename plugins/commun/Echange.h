@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TCustomForm;
 
@@ -29,6 +30,14 @@ bool ecrit_record(const std::string& nom, const void* record, std::size_t taille
 bool ecrit_nom(void* slot, std::size_t largeur, const std::string& nom);
 // The text of a record's slot (Windows Western bytes read back as UTF-8).
 std::string lit_nom(const void* slot, std::size_t largeur);
+
+// The "*.bmp" files of `dossier` in the order the original's file system gave
+// them, without "prov.bmp" (the fabric bank's tile) and, with `sans_man`,
+// without the mannequin result "Man.BMP" in whatever letter case.
+std::vector<std::string> liste_images(const std::string& dossier, bool sans_man = false);
+
+// `dossier` + "/" + `nom`.
+std::string chemin(const std::string& dossier, const std::string& nom);
 
 // A little-endian 32-bit integer of a record.
 std::int32_t lit_entier(const std::uint8_t* record, std::size_t offset);
