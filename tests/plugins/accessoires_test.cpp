@@ -167,6 +167,8 @@ TEST_F(Accessoires, TheEnglishDeleteAsksOnceAndDeletesOnlyInTheCategoryFolder) {
   EXPECT_EQ(dossier.Fichiers("accessoires/Chaussures"), (std::vector<std::string>{"b.bmp", "c.bmp", "d.bmp"}));
   EXPECT_TRUE(dossier.Existe("accessoires/a.bmp"));
   EXPECT_EQ(script.Pending(), 0u);
+  // The host's folder is left as it was.
+  EXPECT_EQ(std::filesystem::current_path().string(), dossier.racine);
 }
 
 TEST_F(Accessoires, AMissingCategoryListsAccessoiresAndAnEmptyOneOffersNothing) {
