@@ -183,11 +183,6 @@ void TForm5::construit() {
   Label7->Font()->SetHeight(-13);
   Label1 = etiquette(this, Panel1, "Label1", 40, 232, "Delta X", true);
   Label2 = etiquette(this, Panel1, "Label2", 16, 56, "Delta Y", true);
-  Bevel1 = new TPanel(this);
-  Bevel1->SetName("Bevel1");
-  Bevel1->SetParent(Panel1);
-  Bevel1->SetBounds(8, 16, 105, 241);
-  Bevel1->SetBevelOuter(bvLowered);
   TrackBar2 = new TScrollBar(this);
   TrackBar2->SetName("TrackBar2");
   TrackBar2->SetParent(Panel1);

@@ -34,7 +34,6 @@ class TForm5 : public TForm {
   TLabel* Label8 = nullptr;
   TScrollBar* TrackBar1 = nullptr;  // dx, 0 to the picture's width
   TScrollBar* TrackBar2 = nullptr;  // dy, 0 to the picture's height (0 at the top)
-  TPanel* Bevel1 = nullptr;
 #else
   // A spin edit: its field and its arrows (the arrows hold the value).
   TEdit* CSpinEdit1 = nullptr;  // dy, -420 to 420
