@@ -56,6 +56,8 @@ void TApplication::Initialize() {
   InstallEventRouter();
 }
 
+bool TApplication::Initialized() const { return QCoreApplication::instance() != nullptr; }
+
 void TApplication::CreateForm(TCustomForm* form) {
   if (!form) return;
   if (form->Owner() != this) InsertComponent(form);

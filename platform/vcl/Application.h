@@ -19,6 +19,8 @@ class VCL_API TApplication : public TComponent {
 
   // Creates the Qt application once; safe to call again.
   void Initialize();
+  // True once the Qt application exists (made here or by the host of a plug-in).
+  bool Initialized() const;
   // Registers a form made with the application as owner: the first one becomes
   // the main form; its OnCreate runs now (after its constructor).
   void CreateForm(TCustomForm* form);
