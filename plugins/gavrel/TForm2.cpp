@@ -146,9 +146,9 @@ void TForm2::construit() {
   Label3 = etiquette(this, "Label3", 8, 162, "Nom :");
   Label6 = etiquette(this, "Label6", 80, 162, "Aucun");
   Label4 = etiquette(this, "Label4", 8, 180, "Position : ");
-  Label4->SetHint("Numéro d'index");
-  Label4->SetShowHint(true);
   Label8 = etiquette(this, "Label8", 80, 180, "00000");
+  Label8->SetHint("Numéro d'index");
+  Label8->SetShowHint(true);
   Label7 = etiquette(this, "Label7", 176, 126, "Fichiers Tissus");
   Label7->Font()->SetStyle(fsBold);
   ListBox1 = new TListBox(this);

@@ -197,6 +197,26 @@ TEST_F(Mannequins, TextsInFourLanguages) {
   }
 }
 
+TEST_F(Mannequins, NamesGoBackInTheWesternCodePageAndOneItCannotHoldIsRefused) {
+  const std::string accent = "robe_été_150.bmp";
+  const std::string hors = "kimono_\xe7\xb5\xb9_320.bmp";
+  Personnels({accent, hors});
+  ScriptedResponder script;
+  script.ExpectShowModal("Form3", [&](TCustomForm* f) {
+    auto* filtre = Composant<TComboBox>(f, "ComboBox3");
+    UserInput::ChooseItem(filtre, 3);  // the child's model only
+    EXPECT_EQ(Texte_(f, "Label2"), hors);  // kept whole
+    Clique(f, "SpeedButton2");
+    UserInput::ChooseItem(filtre, 1);
+    EXPECT_EQ(Texte_(f, "Label2"), accent);
+    Clique(f, "SpeedButton2");
+  });
+  script.ExpectMessage("Information de Ostrel",
+                       "Le nom de ce mannequin ne peut pas être rendu au programme de dessin :\n" + hors, IDOK);
+  ASSERT_TRUE(hote.Appelle("Donemannequin", dossier.racine));
+  EXPECT_EQ(dossier.Lit("donnees.inf"), Resultat(150, 2, "robe_\xe9t\xe9_150.bmp"));
+}
+
 TEST(ImagesMannequins, EachLibraryExportsNumberedBitmapsOfOurOwn) {
   struct Cas {
     const char* bibliotheque;

@@ -147,6 +147,22 @@ TEST_F(Tissus, PauseGoesBackOneAndDoesNothingBeforeAnyFabricIsShown) {
   ASSERT_TRUE(hote.Appelle("Donetissu", dossier.racine));
 }
 
+TEST_F(Tissus, SelectionWithNothingSelectedDoesNothing) {
+  Tissus_(3);
+  dossier.Ecrit("donnees.inf", Entree(7));  // names no listed fabric: nothing selected
+  ScriptedResponder script;
+  script.ExpectShowModal("Form2", [](TCustomForm* f) {
+    Clique(f, "SpeedButton1");  // the scan enables Sélection before its first tick
+    Clique(f, "SpeedButton6");
+    EXPECT_TRUE(f->Visible());
+    Clique(f, "SpeedButton7");
+  });
+  ASSERT_TRUE(hote.Appelle("Donetissu", dossier.racine));
+  auto attendu = Entree(7);
+  PoseEntier(attendu, 0, 0);
+  EXPECT_EQ(dossier.Lit("donnees.inf"), attendu);
+}
+
 TEST_F(Tissus, ADeletionAskedInTheLanguageRemovesTheFileAndSelectsTheFirst) {
   Tissus_(4);
   ScriptedResponder script;
