@@ -3,5 +3,5 @@
 
 extern "C" __attribute__((visibility("default"))) const unsigned char* bitmap_numero(
     int numero, unsigned long* taille) {
-  return images::garde(numero, images::classique(numero, images::Trait::Plein), taille);
+  return images::garde(numero, [numero] { return images::classique(numero, images::Trait::Plein); }, taille);
 }

@@ -3,5 +3,5 @@
 
 extern "C" __attribute__((visibility("default"))) const unsigned char* bitmap_numero(
     int numero, unsigned long* taille) {
-  return images::garde(numero, images::moderne(numero), taille);
+  return images::garde(numero, [numero] { return images::moderne(numero); }, taille);
 }

@@ -170,16 +170,13 @@ std::vector<std::uint8_t> moderne(int numero) {
   return dessine(m, Trait::Plein, true);
 }
 
-const unsigned char* garde(int numero, std::vector<std::uint8_t> picture, unsigned long* taille) {
+const unsigned char* garde(int numero, const std::function<std::vector<std::uint8_t>()>& dessin,
+                           unsigned long* taille) {
   static std::map<int, std::vector<std::uint8_t>> gardees;
-  if (picture.empty()) {
-    if (taille) *taille = 0;
-    return nullptr;
-  }
-  auto& kept = gardees[numero];
-  if (kept.empty()) kept = std::move(picture);
-  if (taille) *taille = kept.size();
-  return kept.data();
+  auto it = gardees.find(numero);
+  if (it == gardees.end()) it = gardees.emplace(numero, dessin()).first;
+  if (taille) *taille = it->second.size();
+  return it->second.empty() ? nullptr : it->second.data();
 }
 
 }  // namespace images

@@ -2,6 +2,7 @@
 // Our own mannequin pictures, drawn by program: a figure of simple shapes
 // (head, neck, torso, arms, legs) as an 8-bit BMP file, 200 x 450.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace images {
@@ -16,7 +17,9 @@ enum class Trait {
 std::vector<std::uint8_t> classique(int numero, Trait trait);
 std::vector<std::uint8_t> moderne(int numero);
 
-// The bytes of `picture` kept for the life of the library, for the export.
-const unsigned char* garde(int numero, std::vector<std::uint8_t> picture, unsigned long* taille);
+// The bytes of picture `numero`, drawn by `dessin` at its first request and kept
+// for the life of the library, for the export; nullptr when it draws nothing.
+const unsigned char* garde(int numero, const std::function<std::vector<std::uint8_t>()>& dessin,
+                           unsigned long* taille);
 
 }  // namespace images

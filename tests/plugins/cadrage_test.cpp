@@ -188,6 +188,23 @@ TEST_F(Cadrage, NorvikFramesOnAPageAsTallAsTheScreen) {
   VerifiePage(page, 600, 800, 10, 20);
 }
 
+TEST_F(Cadrage, NorvikTakesTheScreensWidthForAWiderPictureAndKeepsAllOfIt) {
+  const int largeur = Screen->Width() + 120;
+  EcritMotif(dossier / "temp.bmp", largeur, 300);
+  ScriptedResponder script;
+  script.ExpectShowModal("Form5", [&](TCustomForm* f) {
+    auto* page = Composant<TControl>(f, "Image2");
+    // Dragged to the left, the right part comes into view.
+    const int w = Screen->Width(), h = Screen->Height();
+    UserInput::MouseMove(page, w / 2 - 120, h / 2, ssLeft);
+    Clique(f, "SpeedButton1");
+  });
+  ASSERT_TRUE(norvik.Appelle("Donecadrage", dossier.racine));
+  const TBitmap page = LitImage(dossier / "temp.bmp");
+  ASSERT_EQ(page.Width(), Screen->Width());
+  VerifiePage(page, largeur, 300, -120, 0);
+}
+
 TEST_F(Cadrage, NorviksCloseBoxIsRetour) {
   EcritMotif(dossier / "temp.bmp", 50, 50);
   const auto avant = dossier.Lit("temp.bmp");
