@@ -70,7 +70,9 @@ TafficheForm::TafficheForm(TComponent* Owner) : TForm(Owner) {
     FileListBox1->SetMask("*");
     Label1 = etiquette_a(this, "Label1", 240, 8, 80, "classeur :");
     Label2 = etiquette_a(this, "Label2", 320, 8, 200, "...");
+    // A fixed width, so that a long name can stand right-justified in it.
     Label2->SetAutoSize(false);
+    Label2->SetBounds(320, 8, 200, 13);
     Label4 = etiquette_a(this, "Label4", 240, 28, 120, "Nombre de fichier :");
     Label5 = etiquette_a(this, "Label5", 370, 28, 60, "000");
     Label3 = etiquette_a(this, "Label3", 240, 48, 280, "Visualisation");
