@@ -1,5 +1,6 @@
 // The workstation panes of the FTP, archive and mail pages: folder create and
 // rename through the floating folder panels, file delete, and their labels.
+#include <algorithm>
 #include <string>
 
 #include "family/Messages.h"
@@ -144,16 +145,18 @@ void TForm1::lie_postes() {
     FileListBox4Click(s);
     FileListBox4Change(s);
   };
-  FileListBox2->OnChange = [this](TObject*) {
-    Label149->SetCaption(std::to_string(FileListBox2->Items()->Count()));
-  };
 }
 
 // Both modes open the panel of the active pane at one place.
 void TForm1::ouvre_panneau_dossier(TObject* Sender, bool creation) {
   const Volet v = volet_actif(*this, Sender);
   const int top = ListeServeurFtp ? ListeServeurFtp->Top() : 214;
-  v.panneau->SetBounds(Panel13->Width() - 303, top, 273, 129);
+  // 273 wide at the least; wider when its row of buttons needs it, and never past its parent's edge.
+  const int largeur = std::max(273, v.panneau->Width());
+  int gauche = Panel13->Width() - 303;
+  if (TWinControl* parent = v.panneau->Parent(); parent && gauche + largeur > parent->Width())
+    gauche = std::max(0, parent->Width() - largeur);
+  v.panneau->SetBounds(gauche, top, largeur, 129);
   const std::string article = article_choisi(v);
   v.cible->SetCaption(article);
   v.cible->SetAlignment(longueur_caracteres(article) > (creation ? 28 : 35) ? taRightJustify : taLeftJustify);

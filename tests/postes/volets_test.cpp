@@ -62,9 +62,12 @@ TEST_F(Volets, TheCreateModeOpensThePanelAndAFolderOfEightCharactersIsMadeAndOpe
   f.SpeedButton32Click(f.SpeedButton32);
   EXPECT_TRUE(f.Panel10->Visible());
   EXPECT_FALSE(f.Panel6->Visible());
-  EXPECT_EQ(f.Panel10->Left(), f.Panel13->Width() - 303);
+  // Its three buttons stay inside it, and it inside the workstation side.
+  EXPECT_LE(f.Panel10->Left(), f.Panel13->Width() - 303);
+  EXPECT_LE(f.Panel10->Left() + f.Panel10->Width(), f.Panel13->Width());
   EXPECT_EQ(f.Panel10->Top(), f.ListeServeurFtp->Top());
-  EXPECT_EQ(f.Panel10->Width(), 273);
+  EXPECT_GE(f.Panel10->Width(), 273);
+  EXPECT_GE(f.Panel10->Width(), f.SpeedButton92->Left() + f.SpeedButton92->Width());
   EXPECT_EQ(f.Panel10->Height(), 129);
   EXPECT_EQ(f.Label154->Caption(), "autres");
   EXPECT_TRUE(f.SpeedButton91->Enabled());
