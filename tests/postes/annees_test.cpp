@@ -20,6 +20,7 @@
 #include "workbooks/TForm6.h"
 #include "workbooks/TablesNoms.h"
 #include "workbooks/TafficheForm.h"
+#include "family/Langues.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
@@ -260,6 +261,34 @@ TEST_F(Annees, TheArrowsStepThroughTheFilesAndWrapBothWays) {
   EXPECT_TRUE(w.Image1->Stretch());
   w.StretchCheck->SetChecked(false);
   EXPECT_FALSE(w.Image1->Stretch());
+}
+
+TEST_F(Annees, BothWindowsSpeakTheInterfaceLanguage) {
+  demarre();
+  struct Cas {
+    int langue;
+    const char* import, *importer, *sortie, *navigateur, *nombre, *fermer;
+  };
+  const Cas cas[] = {
+      {0, "Importation du classeur (version antérieure)", "Importer", "Sortie", "Liste des années de classeur créées",
+       "Nombre de fichier :", "Fermer"},
+      {1, "Import of Workbook (previous version)", "Import", "Exit ", "List of the workbook years created ",
+       "Number of file :", "to Close "},
+      {2, "Importazione di collezione (versione anteriore)", " Importare ", "Uscita ",
+       "Elenco degli anni di collezione creata", "Numero di schedario :", " Chiudere"},
+  };
+  for (const Cas& c : cas) {
+    langue_interface = c.langue;
+    TForm6 w(Application);
+    EXPECT_EQ(w.Caption(), c.import);
+    EXPECT_EQ(w.SpeedButton2->Caption(), c.importer);
+    EXPECT_EQ(w.SpeedButton1->Caption(), c.sortie);
+    TafficheForm a(Application);
+    EXPECT_EQ(a.Caption(), c.navigateur);
+    EXPECT_EQ(a.Label4->Caption(), c.nombre);
+    EXPECT_EQ(a.SpeedButton2->Caption(), c.fermer);
+  }
+  langue_interface = 0;
 }
 
 }  // namespace

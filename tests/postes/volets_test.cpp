@@ -14,6 +14,7 @@
 #include "tests/support/FenetreTest.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/TablesNoms.h"
+#include "family/Langues.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
@@ -237,6 +238,12 @@ TEST_F(Volets, AClickThatDoesNotDragClosesAFolderPanelAndADragMovesIt) {
   f.Panel10MouseMove(f.Panel17, 0, 40, 40);
   f.Panel10MouseUp(f.Panel17, mbLeft, 0, 40, 40);
   EXPECT_FALSE(f.Panel17->Visible());
+  // "Annuler" of either panel hides both.
+  f.Panel10->SetVisible(true);
+  f.Panel17->SetVisible(true);
+  f.SpeedButton108->Click();
+  EXPECT_FALSE(f.Panel10->Visible());
+  EXPECT_FALSE(f.Panel17->Visible());
   // The import panel behaves the same.
   f.Panel18->SetVisible(true);
   f.Panel18MouseDown(f.Panel18, mbLeft, ssLeft, 3, 3);
@@ -277,6 +284,41 @@ TEST_F(Volets, TheArchiveAndMailPanesCountWhatTheyListAndSelect) {
   f.FileListBox4->SetItemIndex(1);
   f.FileListBox4Click(f.FileListBox4);
   EXPECT_TRUE(f.SpeedButton132->Enabled());
+}
+
+TEST_F(Volets, TheDeleteSpeaksTheInterfaceLanguage) {
+  fs::create_directories(racine / "Windows");
+  for (const char* n : {"a.txt", "b.txt"}) touche(autres / n);
+  touche(racine / "Windows" / "w.txt");
+  struct Cas {
+    int langue;
+    const char* titre_nombre;
+    const char* question;
+    const char* windows;
+  };
+  const Cas cas[] = {
+      {1, "Number of file-> 2", "Are you sure to want to suppress this file,\nor this index after have been emptied  ?\n",
+       "You cannot suppress a file in Windows without \n to alter the good working of your work station!\n"},
+      {2, "Numero di schedario-> 2",
+       "Siete voi sicura di volere sopprimere questo schedario,\no questo repertorio dopo essere stato svuotato ?\n",
+       "Non potete sopprimere un schedario in Windows senza \n alterare il buono funzionamento della vostra stazione "
+       "di lavoro !\n"},
+  };
+  for (const Cas& c : cas) {
+    TForm1& f = demarre_sur(&TForm1::TabSheet5);
+    langue_interface = c.langue;
+    choisit(f.DirectoryListBox3, racine / "Windows", "Windows");
+    f.FileListBox3->SetItemIndex(0);
+    repondeur.ExpectMessage("Archive-> w.txt", c.windows, IDOK);
+    f.SpeedButton100Click(f.SpeedButton100);
+    choisit(f.DirectoryListBox3, autres, "autres");
+    f.FileListBox3->SelectAll();
+    repondeur.ExpectMessage(c.titre_nombre, c.question, IDNO);
+    f.SpeedButton100Click(f.SpeedButton100);
+    EXPECT_EQ(repondeur.Pending(), 0u);
+  }
+  EXPECT_TRUE(fs::exists(racine / "Windows" / "w.txt"));
+  EXPECT_TRUE(fs::exists(autres / "a.txt"));
 }
 
 }  // namespace
