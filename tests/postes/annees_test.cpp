@@ -291,4 +291,17 @@ TEST_F(Annees, BothWindowsSpeakTheInterfaceLanguage) {
   langue_interface = 0;
 }
 
+TEST_F(Annees, TheYearHistoryPanelOpensBesideTheYearAndItsButtonClosesIt) {
+  TForm1& f = demarre();
+  f.Panel20->SetBounds(0, 0, 10, 10);
+  f.SpeedButton117->Click();
+  EXPECT_TRUE(f.Panel20->Visible());
+  EXPECT_EQ(f.Panel20->Left(), 232);
+  EXPECT_EQ(f.Panel20->Top(), 80);
+  EXPECT_EQ(f.Panel20->Width(), 257);
+  EXPECT_EQ(f.Panel20->Height(), 113);
+  dynamic_cast<TSpeedButton*>(f.FindComponent("SpeedButton115"))->Click();
+  EXPECT_FALSE(f.Panel20->Visible());
+}
+
 }  // namespace
