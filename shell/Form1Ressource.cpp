@@ -36,6 +36,7 @@ void TForm1::cree_ressource() {
   cree_ressource_projets();
   // Last: only what the text tables name and no slice above has built.
   cree_ressource_complements();
+  lie_imports();
   // The buttons without a caption show a picture.
   applique_icones_boutons(*this);
 

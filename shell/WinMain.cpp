@@ -13,6 +13,8 @@
 #include "shell/TForm2.h"
 #include "shell/TForm8.h"
 #include "family/EcrituresInterrompues.h"
+#include "workbooks/TForm6.h"
+#include "workbooks/TafficheForm.h"
 
 namespace ostrel {
 
@@ -37,6 +39,8 @@ int WinMain(const DescriptionEdition& description) {
     Application->CreateForm(Form13);
     Application->CreateForm(Form7);
     Application->CreateForm(Form2);
+    Application->CreateForm(Form6);
+    Application->CreateForm(afficheForm);
     splash->Close();
     delete splash;
     Application->Run();

@@ -219,6 +219,9 @@ void TForm1::cree_ressource_classeurs() {
   RadioButton11->SetChecked(true);
   RadioButton12 = cree<TRadioButton>(this, Panel18, "RadioButton12", 8, 68, 381, 17);
   RadioButton12->SetCaption("Création d'une nouvelle collection puis ajout des documents");
+  ProgressBar11 = cree<TProgressBar>(this, Panel18, "ProgressBar11", 8, 150, 377, 16);
+  ProgressBar11->SetVisible(false);
+  ProgressBar11->SetMax(250);
 
   // The gauge of a drop, over whichever page is shown.
   Panel23 = cree<TPanel>(this, this, "Panel23", 412, 306, 177, 65);
@@ -266,6 +269,7 @@ void TForm1::cree_ressource_classeurs() {
   for (TSpeedButton* b : {SpeedButton104, SpeedButton102})
     b->OnClick = [this](TObject* s) { SpeedButton104Click(s); };
   RadioButton12->OnClick = [this](TObject* s) { RadioButton12Click(s); };
+  lie_postes();
 
   PageControl15->OnChange = [this](TObject* s) { PageControl15Change(s); };
   CheckBox14->OnClick = [this](TObject* s) { CheckBox14Click(s); };

@@ -68,12 +68,51 @@
   // Workstation panes and the file-type filter.
   TPopupMenu* PopupMenu5 = nullptr;
   TImageList* ImageList4 = nullptr;
+  // The panes' folder panels, buttons and labels (made by the pages' resources).
+  TPanel* Panel6 = nullptr;   // the archive page's rename panel, hidden by the folder panels
+  TPanel* Panel10 = nullptr;  // folder panel of the FTP pane
+  TPanel* Panel13 = nullptr;  // the FTP page's workstation side
+  TPanel* Panel17 = nullptr;  // folder panel of the archive pane
+  TLabel* Label154 = nullptr;
+  TLabel* Label165 = nullptr;
+  TEdit* Edit18 = nullptr;
+  TEdit* Edit20 = nullptr;
+  TSpeedButton* SpeedButton32 = nullptr;   // create mode, FTP pane
+  TSpeedButton* SpeedButton98 = nullptr;   // create mode, archive pane
+  TSpeedButton* SpeedButton88 = nullptr;   // rename mode, FTP pane
+  TSpeedButton* SpeedButton97 = nullptr;   // rename mode, archive pane
+  TSpeedButton* SpeedButton94 = nullptr;   // delete files, FTP pane
+  TSpeedButton* SpeedButton100 = nullptr;  // delete files, archive pane
+  TSpeedButton* SpeedButton91 = nullptr;   // "Créer"
+  TSpeedButton* SpeedButton107 = nullptr;
+  TSpeedButton* SpeedButton93 = nullptr;   // "Renommer"
+  TSpeedButton* SpeedButton109 = nullptr;
+  TSpeedButton* SpeedButton92 = nullptr;   // "Annuler"
+  TSpeedButton* SpeedButton108 = nullptr;
+  TSpeedButton* SpeedButton132 = nullptr;  // adds the mail pane's files to the files to send
+  TLabel* Label149 = nullptr;
+  TLabel* Label160 = nullptr;
+  TLabel* Label162 = nullptr;
+  TLabel* Label170 = nullptr;
+  TLabel* Label225 = nullptr;
+  TDriveComboBox* DriveComboBox4 = nullptr;
+  TDirectoryListBox* DirectoryListBox4 = nullptr;
+  TTabSheet* TabSheet11 = nullptr;
+  TListBox* ListeServeurFtp = nullptr;  // the FTP page's server listing, named "DirectoryListBox"
   // Outlook import mode and the drop gauge.
   TPanel* Panel18 = nullptr;
   TRadioButton* RadioButton11 = nullptr;
   TRadioButton* RadioButton12 = nullptr;
   TPanel* Panel23 = nullptr;
   TProgressBar* CGauge1 = nullptr;
+  TProgressBar* ProgressBar11 = nullptr;  // the import's progress, on Panel18
+  TSpeedButton* SpeedButton1101 = nullptr;  // start the received-mail import
+  TSpeedButton* SpeedButton1010 = nullptr;  // "Importer"
+  // Year history panel and the workbook-year browser's buttons.
+  TPanel* Panel20 = nullptr;
+  TSpeedButton* SpeedButton4 = nullptr;
+  TSpeedButton* SpeedButton74 = nullptr;
+  TSpeedButton* SpeedButton117 = nullptr;
 
   // Photo names of the listed workbook and their thumbnails, index for index.
   TStringList* noms_photos = nullptr;
@@ -102,6 +141,43 @@
   void SpeedButton5Click(TObject* Sender);
   void SpeedButton104Click(TObject* Sender);
   void RadioButton12Click(TObject* Sender);
+  // Workstation panes.
+  void SpeedButton88Click(TObject* Sender);
+  void SpeedButton32Click(TObject* Sender);
+  void SpeedButton91Click(TObject* Sender);
+  void SpeedButton93Click(TObject* Sender);
+  void SpeedButton92Click(TObject* Sender);
+  void SpeedButton94Click(TObject* Sender);
+  void SpeedButton100Click(TObject* Sender);
+  void Panel10MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel10MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel10MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void DirectoryListBox3Change(TObject* Sender);
+  void FileListBox3Change(TObject* Sender);
+  void FileListBox3Click(TObject* Sender);
+  void TabSheet11Show(TObject* Sender);
+  void DirectoryListBox4Change(TObject* Sender);
+  void FileListBox4Change(TObject* Sender);
+  void FileListBox4Click(TObject* Sender);
+  // Received-mail import.
+  void SpeedButton1101Click(TObject* Sender);
+  // The 200 ms timer's step: shows Panel18 while demande_panneau_outlook is 1.
+  void affiche_panneau_import_outlook();
+  void SpeedButton1010Click(TObject* Sender);
+  void Panel18MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel18MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel18MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel23MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel23MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel23MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void importerunecollectionversionantrieure1Click(TObject* Sender);
+  // Workbook years.
+  void SpeedButton74Click(TObject* Sender);
+  void SpeedButton117Click(TObject* Sender);
+  void SpeedButton1110Click(TObject* Sender);
+  // Binds the panes' and the imports' controls once every page is built.
+  void lie_postes();
+  void lie_imports();
   // Content browser.
   void liste_fichiers_classeur();
   void affiche_vignettes_photos();
@@ -186,6 +262,14 @@
   void dessine_article(TWinControl* Control, int Index, TRect Rect, int icone);
   void applique_masque(const std::string& masque);
   void signale_liste_limitee(int gardes);
+  void ouvre_panneau_dossier(TObject* Sender, bool creation);
+  void supprime_fichiers_poste(TDirectoryListBox* dossiers, TFileListBox* fichiers);
+  // Unpacks a received archive into the staging folder; false when an entry was left out
+  // (its name is added to `refuses`).
+  bool decompresse_archive_recue(const std::string& nom, std::string& refuses);
+  enum class ResultatCopie { Copie, Laisse, Refuse, Abandon };
+  ResultatCopie importe_fichier_recu(const std::string& nom);
+  std::string dossier_reception() const;
   int decalage_panneau_x = 0, decalage_panneau_y = 0;
   bool panneau_deplace = false;
 
