@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -248,7 +249,9 @@ struct TThumbnailService::State {
   Ready onReady;
   std::function<void()> onDone;
   std::mutex hookMutex;
+  std::condition_variable hookIdle;
   std::function<void(int)> hook;
+  int hooksRunning = 0;  // workers inside a copy of the hook
 
   bool drainScheduled = false;
 
@@ -354,8 +357,13 @@ void Task::run() {
     {
       std::lock_guard<std::mutex> lock(state_->hookMutex);
       hook = state_->hook;
+      if (hook) ++state_->hooksRunning;
     }
-    if (hook) hook(job_.index);
+    if (hook) {
+      hook(job_.index);
+      std::lock_guard<std::mutex> lock(state_->hookMutex);
+      if (--state_->hooksRunning == 0) state_->hookIdle.notify_all();
+    }
   }
   if (current_->load() != job_.generation) return;
   TThumbnailService::State* state = state_;
@@ -436,6 +444,8 @@ void TThumbnailService::WaitIdle() {
 }
 
 void TThumbnailService::SetBeforeDeliverForTests(std::function<void(int)> hook) {
-  std::lock_guard<std::mutex> lock(s_->hookMutex);
+  std::unique_lock<std::mutex> lock(s_->hookMutex);
   s_->hook = std::move(hook);
+  // The old hook may hold references to a test's locals: no worker is left inside it.
+  s_->hookIdle.wait(lock, [this] { return s_->hooksRunning == 0; });
 }

@@ -43,6 +43,7 @@ class VCL_API TThumbnailService {
 
   // Tests: called on the worker once file `index` is made, before it is handed
   // back, to make the workers finish in a chosen order. Empty to remove.
+  // Returns once no worker runs the old hook any more.
   void SetBeforeDeliverForTests(std::function<void(int index)> hook);
 
   ~TThumbnailService();

@@ -172,6 +172,7 @@ TEST_F(Thumbnails, AreHandedOverInTheirOrderWhateverOrderTheWorkersFinishIn) {
   }
   // Fitted in the standard's large size, proportions kept.
   EXPECT_EQ(r.width.at(0), 256);
+  TThumbnailService::Instance().SetBeforeDeliverForTests({});  // before the hook's locals go
 }
 
 TEST_F(Thumbnails, ACancelledPassHandsOverNothingMore) {
@@ -201,6 +202,8 @@ TEST_F(Thumbnails, ACancelledPassHandsOverNothingMore) {
   TThumbnailService::Instance().Request({other}, Into(fresh));
   TThumbnailService::Instance().WaitIdle();
   EXPECT_TRUE(cut.order.empty());
+  // Workers of the cut pass may still be in the hook, which reads `open`.
+  TThumbnailService::Instance().SetBeforeDeliverForTests({});
 }
 
 TEST_F(Thumbnails, AreWrittenToTheDesktopCacheInTheStandardsForm) {
