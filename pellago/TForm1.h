@@ -142,6 +142,7 @@ class TForm1 : public TForm {
   std::string zip_archive() const;
 
  private:
+  void sortie();
   void cree_ressource();
   void cree_export();
   void cree_import();

@@ -141,6 +141,12 @@ void TForm1::construit() {
 }
 
 void TForm1::SpeedButton111Click(TObject*) {
+  sortie();
+  Close();
+}
+
+void TForm1::sortie() {
+  sortie_en_cours_ = true;
   ecrit_liste_archives(etat, langue_interface);
   if (etat.archive_rappelee == 1 && etat.liste_archive_modifiee == 1) SpeedButton23Click(this);
   if (SpeedButton6->Enabled() && etat.liste_archive_modifiee == 1 && langue_interface >= 0 &&
@@ -148,8 +154,6 @@ void TForm1::SpeedButton111Click(TObject*) {
     if (message_langue(textes::question_sortie, textes::titre_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES)
       SpeedButton6Click(this);
   }
-  sortie_en_cours_ = true;
-  Close();
 }
 
 void TForm1::Sortie1Click(TObject*) {
@@ -158,12 +162,10 @@ void TForm1::Sortie1Click(TObject*) {
   Close();
 }
 
-void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
+void TForm1::FormCloseQuery(TObject*, bool&) {
   // The window has no close box; a window manager that closes it anyway goes
   // the exit button's way, with its questions.
-  if (sortie_en_cours_) return;
-  CanClose = false;
-  SpeedButton111Click(this);
+  if (!sortie_en_cours_) sortie();
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) { ecrit_liste_archives(etat, langue_interface); }
