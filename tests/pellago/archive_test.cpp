@@ -142,9 +142,11 @@ TEST_F(Archive, TheZipHoldsTheCheckedRowsAndReencodesJpegAtTheChosenQuality) {
   for (const auto& e : fs::directory_iterator(annee_archives() / "collection_ete"))
     EXPECT_NE(e.path().filename(), "prov.jpg");
   EXPECT_FALSE(fs::exists(annee() / "prov.jpg"));
-  if (fs::exists(racine / "cache" / "ostrel"))
-    for (const auto& e : fs::recursive_directory_iterator(racine / "cache" / "ostrel"))
+  if (fs::exists(racine / "cache" / "ostrel")) {
+    for (const auto& e : fs::recursive_directory_iterator(racine / "cache" / "ostrel")) {
       EXPECT_FALSE(e.is_regular_file()) << e.path();
+    }
+  }
 }
 
 TEST_F(Archive, AnArchiveWithoutACheckedRowIsNotWritten) {

@@ -19,7 +19,9 @@ TEST_F(Images, LoadingChoosesTheFormatByTheFileNameAndGivesABitmap) {
     TImage image(nullptr);
     afficher_image(k.chemin.c_str(), &image, 0);
     EXPECT_EQ(image.Picture()->Width(), k.largeur) << k.chemin;
-    if (k.largeur) EXPECT_NE(dynamic_cast<TBitmap*>(image.Picture()->Graphic()), nullptr) << k.chemin;
+    if (k.largeur) {
+      EXPECT_NE(dynamic_cast<TBitmap*>(image.Picture()->Graphic()), nullptr) << k.chemin;
+    }
   }
 }
 
