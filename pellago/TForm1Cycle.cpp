@@ -46,6 +46,10 @@ void TForm1::construit() {
   win32::CreateDir(chemin_programme(etat, "Archives_R"));
 
   const std::string annee = std::to_string(maintenant.year);
+  // The lists end in 2025; a later calendar year is added so that it can be chosen.
+  for (int a = 2026; a <= maintenant.year; ++a)
+    for (TComboBox* c : {ComboBox3, ComboBox2})
+      if (c->Items()->IndexOf(std::to_string(a)) < 0) c->Items()->Add(std::to_string(a));
   Edit14->SetText(annee);
   ComboBox3->SetItemIndex(ComboBox3->Items()->IndexOf(annee.substr(0, 4)));
   etat.index_annee_en_cours = ComboBox3->ItemIndex();

@@ -169,9 +169,9 @@ void TForm1::cree_export() {
   ComboBox1 = cree<TComboBox>(this, t, "ComboBox1", 8, 300, 140, 22);
   ComboBox1->SetStyle(csDropDownList);
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
-  CheckBox7 = avec_legende(cree<TCheckBox>(this, t, "CheckBox7", 8, 332, 50, 20), "Année");
+  CheckBox7 = avec_legende(cree<TCheckBox>(this, t, "CheckBox7", 8, 332, 62, 20), "Année");
   CheckBox7->OnClick = [this](TObject* s) { CheckBox7Click(s); };
-  ComboBox2 = annees(this, t, "ComboBox2", 62, 330);
+  ComboBox2 = annees(this, t, "ComboBox2", 72, 330);
   ComboBox2->SetEnabled(false);
   ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
 
@@ -291,12 +291,12 @@ void TForm1::cree_import() {
   TWinControl* t = TabSheet2;
   TabSheet2->OnShow = [this](TObject* s) { TabSheet2Show(s); };
   etiquette(this, t, "Label9", 8, 4, 140, "Source des fichiers");
-  auto* source = avec_legende(cree<TGroupBox>(this, t, "RadioGroup2", 8, 22, 200, 120), "Source");
-  avec_legende(cree<TRadioButton>(this, source, "RadioButton4", 8, 18, 185, 20), "Archive ( ZIP )")->SetChecked(true);
-  avec_legende(cree<TRadioButton>(this, source, "RadioButton19", 8, 42, 185, 20), "Image ( JPG / BMP / RAW )");
-  avec_legende(cree<TRadioButton>(this, source, "RadioButton20", 8, 66, 185, 20),
+  auto* source = avec_legende(cree<TGroupBox>(this, t, "RadioGroup2", 8, 22, 300, 120), "Source");
+  avec_legende(cree<TRadioButton>(this, source, "RadioButton4", 8, 18, 285, 20), "Archive ( ZIP )")->SetChecked(true);
+  avec_legende(cree<TRadioButton>(this, source, "RadioButton19", 8, 42, 285, 20), "Image ( JPG / BMP / RAW )");
+  avec_legende(cree<TRadioButton>(this, source, "RadioButton20", 8, 66, 285, 20),
                "Vidéo ( AVI / MPEG / MPG / WMV / MOV.. )");
-  avec_legende(cree<TRadioButton>(this, source, "RadioButton21", 8, 90, 185, 20), "Tous (*.*)");
+  avec_legende(cree<TRadioButton>(this, source, "RadioButton21", 8, 90, 285, 20), "Tous (*.*)");
   etiquette(this, t, "Label23", 8, 150, 60, "Ouvrir ->");
   bouton(this, t, "SpeedButton8", 70, 146, 80, 23, "Fichier");
   etiquette(this, t, "Label6", 8, 176, 60, "Fichier :");
@@ -321,6 +321,7 @@ void TForm1::cree_import() {
   ComboBox9 = cree<TComboBox>(this, t, "ComboBox9", 376, 452, 170, 22);
   ComboBox9->SetStyle(csDropDownList);
   for (int q = 100; q >= 30; q -= 10) ComboBox9->Items()->Add("Compression JPG (" + std::to_string(q) + "%)");
+  ComboBox9->SetItemIndex(0);
   ComboBox9->SetEnabled(false);
   etiquette(this, t, "Label41", 550, 456, 80, "(Haute)");
   auto* action = avec_legende(cree<TGroupBox>(this, t, "RadioGroup3", 352, 480, 290, 46), "Action");
