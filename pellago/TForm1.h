@@ -97,6 +97,9 @@ class TForm1 : public TForm {
   void TabSheet1Show(TObject* Sender);
   void RadioButton9Click(TObject* Sender);
   void RadioButton3Click(TObject* Sender);
+  // The picture banks (offered disabled, as the layout keeps them).
+  void liste_banque(const std::string& relatif, bool compte);
+  void accessoire(int k);
   void CheckListBox3Click(TObject* Sender);
   void CheckListBox3ClickCheck(TObject* Sender);
   void UpDown2Click(TObject* Sender, TUDBtnType Button);

@@ -125,6 +125,30 @@ void TForm1::RadioButton9Click(TObject*) {
 
 void TForm1::RadioButton3Click(TObject*) { SpeedButton46->SetEnabled(true); }
 
+void TForm1::liste_banque(const std::string& relatif, bool compte) {
+  const std::string avant = Label20->Caption();
+  liste_source(chemin_programme(etat, relatif));
+  if (!compte) Label20->SetCaption(avant);
+  if (etat.nombre_fichiers == 0) return;
+  const std::string premier = etat.dossier_source_export + "/" + etat.fichiers_dossier[0];
+  if (win32::FileExists(premier)) montre_apercu(premier);
+}
+
+void TForm1::accessoire(int k) {
+  static const char* const dossiers[11] = {"Bottes",   "Boucles",   "Boutons",  "Ceintures",
+                                           "Chapeaux", "Chaussures", "Colliers", "Cravattes",
+                                           "Foulards", "Lunettes",  "Noeud"};
+  static const char* const boutons[11] = {"SpeedButton3",  "SpeedButton9",  "SpeedButton10", "SpeedButton11",
+                                          "SpeedButton12", "SpeedButton13", "SpeedButton14", "SpeedButton15",
+                                          "SpeedButton16", "SpeedButton17", "SpeedButton18"};
+  if (k < 0 || k > 10) return;
+  // Checking "Accessoire" lists the boots first, as its own click does.
+  if (!RadioButton10->Checked()) RadioButton10->SetChecked(true);
+  if (auto* b = dynamic_cast<TSpeedButton*>(FindComponent(boutons[k]))) b->SetDown(true);
+  // The buttons' bank keeps the previous count on show.
+  liste_banque(std::string("accessoires/") + dossiers[k], k != 2);
+}
+
 void TForm1::CheckListBox3Click(TObject*) {
   const int i = CheckListBox3->ItemIndex();
   if (CheckListBox3->Count() == 0 || i < 0) return;
@@ -174,9 +198,16 @@ void TForm1::CheckListBox3ClickCheck(TObject*) {
     if (CheckListBox3->Checked(k)) ++coches;
   etat.coches_export = coches;
   Label20->SetCaption(std::to_string(coches));
-  // The marks say what is in the archive list: only its commands set them.
-  const int i = CheckListBox3->ItemIndex();
-  if (i >= 0 && CheckListBox3->Checked(i)) CheckListBox3->SetChecked(i, false);
+  // The marks say what is in the archive list: only its commands set them, so
+  // a mark the user sets on a row the list lacks is taken back.
+  for (int k = 0; k < CheckListBox3->Count(); ++k) {
+    if (!CheckListBox3->Checked(k)) continue;
+    const std::string ligne = CheckListBox3->Items()->Strings(k);
+    bool dans_archive = false;
+    for (int j = 0; j < CheckListBox1->Count() && !dans_archive; ++j)
+      dans_archive = CheckListBox1->Items()->Strings(j) == ligne;
+    if (!dans_archive) CheckListBox3->SetChecked(k, false);
+  }
 }
 
 void TForm1::CheckBox2Click(TObject*) {

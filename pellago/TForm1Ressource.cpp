@@ -155,6 +155,28 @@ void TForm1::cree_export() {
   RadioButton9->SetChecked(true);
   RadioButton9->OnClick = [this](TObject* s) { RadioButton9Click(s); };
   RadioButton3->OnClick = [this](TObject* s) { RadioButton3Click(s); };
+  const std::pair<TRadioButton*, const char*> banques[] = {{RadioButton11, "Canvas"},
+                                                           {RadioButton12, "Mannequins"},
+                                                           {RadioButton13, "Motifs"},
+                                                           {RadioButton14, "Tissu"},
+                                                           {RadioButton17, "Garde-Robe"}};
+  for (const auto& [bouton_banque, dossier] : banques) {
+    const std::string relatif = dossier;
+    bouton_banque->OnClick = [this, relatif](TObject*) {
+      SpeedButton46->SetEnabled(false);
+      liste_banque(relatif, true);
+    };
+    bouton_banque->OnMouseMove = [this](TObject*, TShiftState, int, int) { Panel1->SetVisible(false); };
+  }
+  RadioButton10->OnClick = [this](TObject*) {
+    SpeedButton46->SetEnabled(false);
+    accessoire(0);
+  };
+  RadioButton10->OnMouseMove = [this](TObject*, TShiftState, int, int) {
+    Panel1->SetBounds(152, 40, Panel1->Width(), 281);
+    Panel1->SetVisible(true);
+  };
+  GroupBox2->OnMouseMove = [this](TObject*, TShiftState, int, int) { Panel1->SetVisible(false); };
   SpeedButton46 = bouton(this, GroupBox2, "SpeedButton46", 110, 188, 24, 22, "...");
   SpeedButton46->SetEnabled(false);
   SpeedButton46->OnClick = [this](TObject* s) { SpeedButton46Click(s); };
@@ -163,6 +185,7 @@ void TForm1::cree_export() {
   for (int k = 0; k < 11; ++k) {
     auto* b = bouton(this, Panel1, banques_export[k].nom, 4, 4 + 25 * k, 92, 23, banques_export[k].legende);
     b->SetGroupIndex(1);
+    b->OnClick = [this, k](TObject*) { accessoire(k); };
   }
   etiquette(this, t, "Label25", 8, 262, 140, "Collection en cours ->");
   Label26 = etiquette(this, t, "Label26", 8, 280, 140, "Utilisateur");
@@ -181,6 +204,7 @@ void TForm1::cree_export() {
   CheckListBox3 = cree<TCheckListBox>(this, t, "CheckListBox3", 160, 22, 230, 430);
   CheckListBox3->OnClick = [this](TObject* s) { CheckListBox3Click(s); };
   CheckListBox3->OnClickCheck = [this](TObject* s) { CheckListBox3ClickCheck(s); };
+  CheckListBox3->OnMouseMove = [this](TObject*, TShiftState, int, int) { Panel1->SetVisible(false); };
   UpDown2 = cree<TUpDown>(this, t, "UpDown2", 392, 22, 17, 40);
   UpDown2->SetMin(0);
   UpDown2->SetMax(4000);
@@ -190,6 +214,7 @@ void TForm1::cree_export() {
 
   Image3 = cree<TImage>(this, t, "Image3", 414, 22, 282, 390);
   Image3->SetStretch(true);
+  Image3->OnMouseMove = [this](TObject*, TShiftState, int, int) { Panel1->SetVisible(false); };
   Label30 = etiquette(this, t, "Label30", 414, 418, 282, "");
   Label31 = etiquette(this, t, "Label31", 414, 436, 282, "");
   SpeedButton41 = bouton(this, t, "SpeedButton41", 414, 458, 60, 23, "Zoom");
