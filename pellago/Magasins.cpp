@@ -61,13 +61,14 @@ void lit_pstat(EtatPellago& e, std::int32_t& langue) {
 }
 
 bool ajoute_recent(RecentsArchives& r, const std::string& chemin) {
+  // A path too long for a slot is not entered, never cut.
+  if (chemin.size() >= RecentsArchives::LargeurChemin) return false;
   const int dernier = r.dernier_emplacement();
   for (int k = 0; k <= dernier && k < RecentsArchives::Emplacements; ++k)
     if (r.chemin(k) == chemin) return false;
   const int suivant = dernier >= RecentsArchives::Emplacements - 1 || dernier < 0 ? 0 : dernier + 1;
   r.set_dernier_emplacement(suivant);
   r.set_emplacement_courant(suivant);
-  // A path too long for a slot is not entered, never cut.
   r.set_chemin(suivant, chemin);
   return true;
 }

@@ -98,6 +98,17 @@ void TForm1::construit() {
     i->Picture()->SetBitmap(&blanc);
   }
   Edit1->SetText("");
+  // An archive named in an earlier opening is still the current one: its
+  // name and its rows come back from its folder, so that a creation never
+  // writes it without the files added before.
+  if (etat.nom_archive_verifie == 1 && etat.archive_a_nommer == 0 && !etat.nom_archive.empty() &&
+      win32::DirectoryExists(dossier_archive())) {
+    Edit1->SetText(etat.nom_archive);
+    Edit1->SetEnabled(false);
+    Label4->SetCaption(etat.nom_archive + ".zip");
+    liste_tous_fichiers(etat, dossier_archive());
+    for (const auto& n : etat.fichiers_choisis) CheckListBox1->SetChecked(CheckListBox1->Items()->Add(n), true);
+  }
 
   switch (etat.donnees_echange.mode()) {
     case 1:

@@ -344,4 +344,26 @@ TEST_F(Archive, TheYearIsFixedWhenTheArchiveIsNamed) {
   EXPECT_FALSE(fs::exists(dossier / "Archives_E" / "2025" / "saint_sylvestre.zip"));
 }
 
+TEST_F(Archive, ASecondOpeningGoesOnWithTheArchiveNamedInTheFirst) {
+  photo(annee() / "robe.jpg");
+  ouvre([&](TCustomForm*) {
+    nomme("suite_de_session");
+    clique("SpeedButton4");
+    clique("SpeedButton6");
+    sortie();
+  });
+  photo(annee() / "veste.jpg");
+  ouvre([&](TCustomForm*) {
+    EXPECT_EQ(c<TEdit>("Edit1")->Text(), "suite_de_session");
+    EXPECT_FALSE(c<TEdit>("Edit1")->Enabled());
+    EXPECT_TRUE(c<TControl>("SpeedButton24")->Enabled());
+    EXPECT_EQ(lignes("CheckListBox1"), (std::vector<std::pair<std::string, bool>>{{"robe.jpg", true}}));
+    c<TCheckListBox>("CheckListBox3")->SetItemIndex(1);  // veste.jpg
+    clique("SpeedButton4");
+    clique("SpeedButton6");
+    sortie();
+  });
+  EXPECT_EQ(entrees(annee_archives() / "suite_de_session.zip"), (std::vector<std::string>{"robe.jpg", "veste.jpg"}));
+}
+
 }  // namespace pellago_test
