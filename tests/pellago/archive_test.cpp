@@ -366,4 +366,47 @@ TEST_F(Archive, ASecondOpeningGoesOnWithTheArchiveNamedInTheFirst) {
   EXPECT_EQ(entrees(annee_archives() / "suite_de_session.zip"), (std::vector<std::string>{"robe.jpg", "veste.jpg"}));
 }
 
+TEST_F(Archive, NouveauOffersToSaveAChangedArchiveAndProposesADatedName) {
+  photo(annee() / "robe.jpg");
+  ouvre([&](TCustomForm*) {
+    nomme("avant_nouveau");
+    clique("SpeedButton4");
+    repondeur.ExpectMessage("Message de Velmora",
+                            "Cette archive a été modifiée, voulez-vous sauvegarder la modification ?\n ", IDYES);
+    clique("SpeedButton19");
+    EXPECT_EQ(c<TEdit>("Edit1")->Text(), "7_3_2024_9_5");
+    EXPECT_TRUE(c<TEdit>("Edit1")->Enabled());
+    EXPECT_EQ(c<TCheckListBox>("CheckListBox1")->Count(), 0);
+    EXPECT_FALSE(c<TCheckListBox>("CheckListBox3")->Checked(0));
+    EXPECT_FALSE(c<TControl>("SpeedButton24")->Enabled());
+    EXPECT_EQ(c<TLabel>("Label4")->Caption(), "...");
+    sortie();
+  });
+  EXPECT_EQ(entrees(annee_archives() / "avant_nouveau.zip"), std::vector<std::string>{"robe.jpg"});
+}
+
+TEST_F(Archive, SteppingThroughTheArchiveRowsWrapsAround) {
+  photo(annee() / "a.jpg");
+  photo(annee() / "b.jpg");
+  photo(annee() / "c.jpg");
+  ouvre([&](TCustomForm*) {
+    nomme("pas_a_pas");
+    clique("SpeedButton5");
+    auto* pas = c<TUpDown>("UpDown3");
+    auto* liste = c<TCheckListBox>("CheckListBox1");
+    UserInput::ChooseRow(liste, 2);
+    EXPECT_TRUE(c<TPageControl>("PageControl2")->Visible());
+    EXPECT_EQ(pas->Position(), 2);
+    UserInput::ClickArrow(pas, btNext);
+    EXPECT_EQ(liste->ItemIndex(), 0);
+    UserInput::ClickArrow(pas, btNext);
+    EXPECT_EQ(liste->ItemIndex(), 1);
+    clique("SpeedButton26");
+    EXPECT_FALSE(c<TPageControl>("PageControl2")->Visible());
+    repondeur.ExpectMessage("Message de Velmora", "Voulez vous créer l'archive avant de fermer cette fenêtre !\n ",
+                            IDNO);
+    sortie();
+  });
+}
+
 }  // namespace pellago_test
