@@ -324,9 +324,9 @@ void TForm1::cree_import() {
   avec_legende(cree<TRadioButton>(this, source, "RadioButton21", 8, 90, 285, 20), "Tous (*.*)");
   etiquette(this, t, "Label23", 8, 150, 60, "Ouvrir ->");
   bouton(this, t, "SpeedButton8", 70, 146, 80, 23, "Fichier");
-  etiquette(this, t, "Label6", 8, 176, 60, "Fichier :");
-  Label1 = etiquette(this, t, "Label1", 70, 176, 150, "...");
-  avec_legende(cree<TCheckBox>(this, t, "CheckBox1", 216, 176, 60, 20), "Tout");
+  etiquette(this, t, "Label6", 8, 176, 86, "Fichier :");
+  Label1 = etiquette(this, t, "Label1", 96, 176, 130, "...");
+  avec_legende(cree<TCheckBox>(this, t, "CheckBox1", 230, 176, 60, 20), "Tout");
   Label16 = etiquette(this, t, "Label16", 280, 176, 40, "0");
   CheckListBox2 = cree<TCheckListBox>(this, t, "CheckListBox2", 8, 198, 300, 300);
   Label12 = etiquette(this, t, "Label12", 8, 504, 300, "...");
@@ -388,9 +388,9 @@ void TForm1::cree_import() {
   ComboBox5 = cree<TComboBox>(this, t, "ComboBox5", 650, 280, 200, 22);
   ComboBox5->SetStyle(csDropDownList);
   ComboBox5->OnChange = [this](TObject* s) { ComboBox5Change(s); };
-  avec_legende(cree<TCheckBox>(this, t, "CheckBox5", 860, 280, 150, 20), "Redimensionner L470/H650");
-  etiquette(this, t, "Label13", 650, 308, 60, "Fichier :");
-  Label18 = etiquette(this, t, "Label18", 712, 308, 60, "0");
+  avec_legende(cree<TCheckBox>(this, t, "CheckBox5", 856, 280, 164, 20), "Redimensionner L470/H650");
+  etiquette(this, t, "Label13", 650, 308, 86, "Fichier :");
+  Label18 = etiquette(this, t, "Label18", 740, 308, 60, "0");
   ListBox1 = cree<TListBox>(this, t, "ListBox1", 650, 328, 300, 250);
   SpeedButton27 = bouton(this, t, "SpeedButton27", 954, 328, 50, 23, "X");
   SpeedButton20 = bouton(this, t, "SpeedButton20", 954, 356, 50, 23, "XX");
