@@ -1,0 +1,168 @@
+#pragma once
+// The import/export window of the library: its export tab builds ZIP archives
+// of pictures and drawings and hands them to the mail tool; its import tab
+// takes received archives and files into the banks.
+#include <string>
+
+#include "platform/vcl/Vcl.h"
+#include "pellago/Etat.h"
+
+namespace lib_pellago {
+
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(TComponent* Owner, EtatPellago& e);
+  ~TForm1() override;
+
+  EtatPellago& etat;
+
+  TMainMenu* MainMenu1 = nullptr;
+  TMenuItem *Fichier1 = nullptr, *Sortie1 = nullptr, *Importation = nullptr, *Rappeldunearchive1 = nullptr,
+            *N2 = nullptr, *Rappel1 = nullptr, *Rappeldunearchive2 = nullptr, *Nouvellearchive1 = nullptr,
+            *SupprimeruneArchiveZIP1 = nullptr, *N1 = nullptr, *Langue1 = nullptr, *Franais1 = nullptr,
+            *Anglais1 = nullptr, *Italien1 = nullptr, *Aide1 = nullptr, *Accslaideenligne1 = nullptr,
+            *SitedeVelmora1 = nullptr, *Paramtre1 = nullptr;
+  TPageControl* PageControl1 = nullptr;
+  TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr;
+  TTimer* Timer1 = nullptr;
+  TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit14 = nullptr;
+  TOpenDialog *OpenDialog1 = nullptr, *OpenDialog2 = nullptr;
+  TOpenPictureDialog *OpenPictureDialog1 = nullptr, *OpenPictureDialog2 = nullptr;
+  TSaveDialog* SaveDialog1 = nullptr;
+  TSavePictureDialog* SavePictureDialog1 = nullptr;
+
+  // Export tab.
+  TGroupBox* GroupBox2 = nullptr;
+  TRadioButton *RadioButton9 = nullptr, *RadioButton10 = nullptr, *RadioButton11 = nullptr,
+               *RadioButton17 = nullptr, *RadioButton12 = nullptr, *RadioButton14 = nullptr,
+               *RadioButton13 = nullptr, *RadioButton3 = nullptr, *RadioButton15 = nullptr,
+               *RadioButton16 = nullptr;
+  TSpeedButton* SpeedButton46 = nullptr;
+  TPanel* Panel1 = nullptr;
+  TCheckListBox* CheckListBox3 = nullptr;  // the source rows
+  TCheckListBox* CheckListBox1 = nullptr;  // the archive rows
+  TUpDown *UpDown2 = nullptr, *UpDown3 = nullptr;
+  TLabel *Label4 = nullptr, *Label5 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label20 = nullptr,
+         *Label22 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr,
+         *Label30 = nullptr, *Label31 = nullptr, *Label39 = nullptr, *Label56 = nullptr;
+  TImage* Image3 = nullptr;
+  TImage* Image5 = nullptr;
+  TImage* image_travail = nullptr;
+  TSpeedButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton21 = nullptr,
+               *SpeedButton7 = nullptr, *SpeedButton6 = nullptr, *SpeedButton19 = nullptr,
+               *SpeedButton28 = nullptr, *SpeedButton29 = nullptr, *SpeedButton24 = nullptr,
+               *SpeedButton111 = nullptr, *SpeedButton22 = nullptr, *SpeedButton41 = nullptr,
+               *SpeedButton47 = nullptr, *SpeedButton48 = nullptr, *SpeedButton50 = nullptr,
+               *SpeedButton25 = nullptr, *SpeedButton26 = nullptr;
+  TCheckBox *CheckBox2 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr;
+  TComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox4 = nullptr;
+  TProgressBar *ProgressBar4 = nullptr, *CGauge1 = nullptr;
+  TPageControl* PageControl2 = nullptr;
+  TTabSheet* TabSheet3 = nullptr;
+
+  // Import tab.
+  TComboBox *ComboBox3 = nullptr, *ComboBox5 = nullptr, *ComboBox9 = nullptr;
+  TCheckListBox* CheckListBox2 = nullptr;
+  TListBox* ListBox1 = nullptr;
+  TGroupBox* GroupBox1 = nullptr;
+  TRadioButton *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton1 = nullptr,
+               *RadioButton18 = nullptr, *RadioButton2 = nullptr, *RadioButton8 = nullptr,
+               *RadioButton7 = nullptr;
+  TLabel *Label1 = nullptr, *Label12 = nullptr, *Label16 = nullptr, *Label18 = nullptr, *Label76 = nullptr;
+  TImage *Image1 = nullptr, *Image2 = nullptr;
+  TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton20 = nullptr,
+               *SpeedButton27 = nullptr, *SpeedButton45 = nullptr, *SpeedButton51 = nullptr,
+               *SpeedButton52 = nullptr;
+
+  // Ways out, timer, languages, help.
+  void SpeedButton111Click(TObject* Sender);
+  void Sortie1Click(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void Timer1Timer(TObject* Sender);
+  void Accslaideenligne1Click(TObject* Sender);
+  void SitedeVelmora1Click(TObject* Sender);
+  void Paramtre1Click(TObject* Sender);
+  void Franais1Click(TObject* Sender);
+  void Anglais1Click(TObject* Sender);
+  void Italien1Click(TObject* Sender);
+  void langue(int l);
+
+  // Import side run by the constructor.
+  void TabSheet2Show(TObject* Sender);
+  void RadioButton5Click(TObject* Sender);
+  void ComboBox5Change(TObject* Sender);
+
+  // Export sources.
+  void TabSheet1Show(TObject* Sender);
+  void RadioButton9Click(TObject* Sender);
+  void RadioButton3Click(TObject* Sender);
+  // The picture banks (offered disabled, as the layout keeps them).
+  void liste_banque(const std::string& relatif, bool compte);
+  void accessoire(int k);
+  void CheckListBox3Click(TObject* Sender);
+  void CheckListBox3ClickCheck(TObject* Sender);
+  void UpDown2Click(TObject* Sender, TUDBtnType Button);
+  void CheckBox2Click(TObject* Sender);
+  void SpeedButton48Click(TObject* Sender);
+  void ComboBox1Change(TObject* Sender);
+  void CheckBox7Click(TObject* Sender);
+  void ComboBox2Change(TObject* Sender);
+  void applique_annee_export();
+  void liste_collections_export();
+  void affiche_type_dessin();
+
+  // The archive list.
+  bool verifie_nom_archive();
+  void SpeedButton4Click(TObject* Sender);
+  void SpeedButton5Click(TObject* Sender);
+  void SpeedButton21Click(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void SpeedButton46Click(TObject* Sender);
+  void SpeedButton28Click(TObject* Sender);
+  void archive_automatique();
+
+  // The archive file.
+  void SpeedButton6Click(TObject* Sender);
+  void SpeedButton19Click(TObject* Sender);
+  void Rappeldunearchive2Click(TObject* Sender);
+  void SpeedButton23Click(TObject* Sender);
+  void SupprimeruneArchiveZIP1Click(TObject* Sender);
+  void SpeedButton29Click(TObject* Sender);
+  void CheckBox8Click(TObject* Sender);
+  void ComboBox4Change(TObject* Sender);
+
+  // Sending and previews.
+  void SpeedButton24Click(TObject* Sender);
+  void CheckListBox1Click(TObject* Sender);
+  void UpDown3Click(TObject* Sender, TUDBtnType Button);
+  void SpeedButton22Click(TObject* Sender);
+  void SpeedButton41Click(TObject* Sender);
+  void SpeedButton26Click(TObject* Sender);
+  void SpeedButton25Click(TObject* Sender);
+
+  std::string dossier_archive() const;
+  std::string zip_archive() const;
+
+ private:
+  void sortie();
+  void cree_ressource();
+  void cree_export();
+  void cree_import();
+  void cree_menu();
+  void construit();
+  void regle_ancienne_archive();
+  bool ajoute_ligne(const std::string& ligne, int source);
+  bool copie_dans_archive(const std::string& source);
+  void liste_source(const std::string& dossier);
+  void montre_apercu(const std::string& chemin);
+  bool ecrit_zip(bool coches_seules);
+  void montre_poids();
+  int cherche_ligne(const std::string& nom_nu) const;
+
+  bool sortie_en_cours_ = false;
+  int point_x_ = 0, point_y_ = 0;
+  bool deplace_ = false;
+};
+
+}  // namespace lib_pellago

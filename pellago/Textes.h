@@ -1,0 +1,50 @@
+#pragma once
+// The texts of the library's windows and messages, in French, English and Italian.
+#include <vector>
+
+#include "family/Langues.h"
+
+class TComponent;
+
+namespace lib_pellago {
+
+using ostrel::Texte3;
+
+namespace textes {
+
+extern const Texte3 titre_velmora;       // "Message de Velmora"
+extern const Texte3 titre_brisane_info;  // "Information de BRISANE"
+extern const Texte3 titre_brisane_message;
+extern const Texte3 titre_reserve;
+extern const Texte3 titre_info_velmora;
+extern const Texte3 titre_envoi;
+
+extern const Texte3 question_sortie;
+extern const Texte3 question_modifiee;
+extern const Texte3 nom_vide, nom_reserve, nom_court, nom_tiret, nom_interdit, nom_utilise;
+extern const Texte3 deja_charge;
+extern const Texte3 format_illisible;
+extern const Texte3 annee_future, annee_absente;
+extern const Texte3 archive_supprimee, archive_non_supprimee;
+extern const Texte3 aucune_coche, archive_non_ecrite, archive_introuvable;
+extern const Texte3 poids_envoi;
+extern const Texte3 trop_de_fichiers;
+extern const Texte3 erreur_interne;
+extern const Texte3 titre_export, titre_import;
+
+// The caption or hint of one control, by its name.
+enum class Propriete { Legende, Bulle };
+struct TexteControle {
+  const char* nom;
+  Propriete propriete;
+  Texte3 texte;
+};
+extern const std::vector<TexteControle> fenetre;
+
+}  // namespace textes
+
+// Sets every text of the window the table holds for `langue`; a row the
+// language leaves unset keeps the text the control had.
+void applique_textes(TComponent* fenetre, const std::vector<textes::TexteControle>& table, int langue);
+
+}  // namespace lib_pellago
