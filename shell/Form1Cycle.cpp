@@ -106,6 +106,7 @@ void TForm1::SpeedButton111Click(TObject* Sender) {
   win32::SetCurrentDir(dossier_installation);
   sauvegarde_clients();
   SpeedButton40Click(Sender);
+  ftp_quitte_session();
   SpeedButton85Click(Sender);
   Close();
 }
