@@ -78,7 +78,7 @@ void TForm1::cree_ressource_ftp() {
        {std::tuple{"SpeedButton72", 4, "Supprimer"}, std::tuple{"SpeedButton73", 96, "Retour"},
         std::tuple{"SpeedButton78", 188, "Créer"}, std::tuple{"SpeedButton95", 280, "Renommer"}})
     bouton(this, commandes, nom, gauche, 4, 88, 24, legende)->SetEnabled(false);
-  bouton(this, commandes, "SpeedButton110", 372, 4, 24, 24, "⟳")->SetEnabled(false);
+  bouton(this, commandes, "SpeedButton110", 372, 4, 24, 24)->SetEnabled(false);
   DirectoryListBox = cree<TListBox>(this, p, "DirectoryListBox", 444, 214, 550, 323);
   DirectoryListBox->SetMultiSelect(true);
   DirectoryListBox->SetExtendedSelect(true);
