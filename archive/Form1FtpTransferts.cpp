@@ -13,6 +13,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
+#include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/Ressource.h"
 #include "shell/TForm1.h"
@@ -266,6 +267,35 @@ void TForm1::SpeedButton99Click(TObject* Sender) {
   const std::string nom = fichier_focalise(FileListBox2);
   if (message_langue(question_arret, titre_fichier(nom), MB_YESNO | MB_ICONQUESTION) == IDYES)
     arret_transfert_demande = 1;
+}
+
+void TForm1::ftp_source_poste(const std::string& relatif) {
+  win32::SetCurrentDir(dossier_installation);
+  const std::string chemin = dans(dossier_installation, relatif);
+  // A source folder that does not exist (Expeditions is never made) leaves the panes.
+  if (!win32::DirectoryExists(chemin)) return;
+  win32::SetCurrentDir(chemin);
+  DirectoryListBox2->SetDirectory(chemin);
+  DirectoryListBox2->Update();
+  FileListBox2->Update();
+  FileListBox2->Repaint();
+}
+
+void TForm1::RadioButton5Click(TObject* Sender) { ftp_source_poste("Archives_E/" + annee_courante); }
+void TForm1::RadioButton8Click(TObject* Sender) { ftp_source_poste("Expeditions"); }
+void TForm1::RadioButton9Click(TObject* Sender) { ftp_source_poste("Images/" + annee_courante); }
+
+void TForm1::TabSheet9Show(TObject* Sender) {
+  auto* collection = trouve<TRadioButton>(this, "RadioButton9");
+  collection->SetChecked(true);
+  RadioButton9Click(collection);
+}
+
+void TForm1::DirectoryListBox2Change(TObject* Sender) {
+  const int largeur = FileListBox2->Width() * 3;
+  FileListBox2->SetScrollWidth(largeur);
+  DirectoryListBox2->SetScrollWidth(largeur);
+  trouve<TLabel>(this, "Label149")->SetCaption(std::to_string(FileListBox2->Count()));
 }
 
 void TForm1::FileListBox2Change(TObject* Sender) {

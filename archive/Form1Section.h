@@ -47,6 +47,13 @@
   void SpeedButton84Click(TObject* Sender);
   void SpeedButton99Click(TObject* Sender);
   void FileListBox2Change(TObject* Sender);
+  void DirectoryListBox2Change(TObject* Sender);
+  void RadioButton5Click(TObject* Sender);
+  void RadioButton8Click(TObject* Sender);
+  void RadioButton9Click(TObject* Sender);
+  void TabSheet9Show(TObject* Sender);
+  // Moves the workstation panes to a folder of the program folder.
+  void ftp_source_poste(const std::string& relatif);
   void ftp_active_commandes(bool on);
   void ftp_change_dossier(const std::string& chemin);
   void ftp_compte();

@@ -16,22 +16,32 @@ namespace ostrel {
 
 void TForm1::cree_ressource_ftp() {
   TWinControl* p = TabSheet9;
+  TabSheet9->OnShow = [this](TObject* s) { TabSheet9Show(s); };
 
   // Workstation side.
   auto* poste = cree<TPanel>(this, p, "Panel13", 0, 0, 440, 649);
   poste->SetAlign(alLeft);
   poste->SetCaption("");
   etiquette(this, poste, "Label148", 8, 6, "Poste utilisateur");
-  cree<TRadioButton>(this, poste, "RadioButton9", 8, 26, 100, 17)->SetCaption("Collection");
-  cree<TRadioButton>(this, poste, "RadioButton5", 112, 26, 100, 17)->SetCaption("Archive");
-  cree<TRadioButton>(this, poste, "RadioButton8", 216, 26, 100, 17)->SetCaption("Expédition");
+  auto* collection = cree<TRadioButton>(this, poste, "RadioButton9", 8, 26, 100, 17);
+  collection->SetCaption("Collection");
+  collection->SetChecked(true);
+  collection->OnClick = [this](TObject* s) { RadioButton9Click(s); };
+  auto* archive = cree<TRadioButton>(this, poste, "RadioButton5", 112, 26, 100, 17);
+  archive->SetCaption("Archive");
+  archive->OnClick = [this](TObject* s) { RadioButton5Click(s); };
+  auto* expedition = cree<TRadioButton>(this, poste, "RadioButton8", 216, 26, 100, 17);
+  expedition->SetCaption("Expédition");
+  expedition->OnClick = [this](TObject* s) { RadioButton8Click(s); };
   auto* autre = cree<TRadioButton>(this, poste, "RadioButton10", 320, 26, 100, 17);
   autre->SetCaption("Autre");
   autre->SetEnabled(false);
   cree<TDriveComboBox>(this, poste, "DriveComboBox2", 8, 50, 300, 21);
   bouton(this, poste, "SpeedButton86", 314, 49, 23, 22);
   bouton(this, poste, "SpeedButton82", 340, 49, 23, 22);
-  cree<TDirectoryListBox>(this, poste, "DirectoryListBox2", 8, 76, 424, 170);
+  cree<TDirectoryListBox>(this, poste, "DirectoryListBox2", 8, 76, 424, 170)->OnChange = [this](TObject* s) {
+    DirectoryListBox2Change(s);
+  };
   bouton(this, poste, "SpeedButton32", 8, 250, 23, 22);
   bouton(this, poste, "SpeedButton88", 34, 250, 23, 22);
   bouton(this, poste, "SpeedButton104", 60, 250, 23, 22, "✖")->SetHint("Supprimer le dossier");
