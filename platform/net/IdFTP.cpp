@@ -484,7 +484,10 @@ void TIdFTP::Get(const std::string& nom, const std::string& local, bool ecrase) 
   struct stat existant{};
   const bool avait = ::stat(local.c_str(), &existant) == 0;
   if (avait) ::fchmod(fd, existant.st_mode & 07777);
-  const bool ok = ::fsync(fd) == 0 && ::close(fd) == 0;
+  // Synced before it replaces a file, so that the old one is never lost to a
+  // crash; a new file is not synced (a sync per file costs most of the time
+  // of a run of small files), at worst a crash leaves that one download short.
+  const bool ok = (!avait || ::fsync(fd) == 0) && ::close(fd) == 0;
   if (!ok || ::rename(temporaire.c_str(), local.c_str()) != 0) {
     const int e = errno;
     ::unlink(temporaire.c_str());
