@@ -361,3 +361,83 @@ TEST_F(OngletFtp, TheExitButtonEndsTheSession) {
   EXPECT_EQ(f.DirectoryListBox->Count(), 0);
   EXPECT_EQ(trouve<TPanel>(&f, "Panel3")->Caption(), "Current directory is: ");
 }
+
+TEST_F(OngletFtp, StopEndsTheRunAfterTheFileUnderWayAndOnlyThatRun) {
+  for (const char* n : {"a.bin", "b.bin", "c.bin"}) ecrit_texte(poste / n, std::string(600 * 1024, 'x'));
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  for (const char* n : {"a.bin", "b.bin", "c.bin"}) choisit_fichier(f, n);
+  f.FileListBox2Change(nullptr);
+  bool demande = false;
+  f.IdFTP1->OnWork = [&](std::int64_t, std::int64_t) {
+    if (demande) return;
+    demande = true;
+    // While the first file goes: the stop button is there and asks.
+    EXPECT_TRUE(trouve<TSpeedButton>(&f, "SpeedButton99")->Visible());
+    clique(f, "SpeedButton99");
+  };
+  repondeur.Expect({{DialogKind::MessageBox}, std::nullopt,
+                    std::string("Etes vous sûre de vouloir arreter ce téléchargement après\nla fin du "
+                                "téléchargement du fichier en cours ?\n"),
+                    {IDYES}, nullptr});
+  clique(f, "SpeedButton83");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_TRUE(fs::exists(serveur / "a.bin"));
+  EXPECT_EQ(fs::file_size(serveur / "a.bin"), 600u * 1024u);
+  EXPECT_FALSE(fs::exists(serveur / "b.bin"));
+  EXPECT_FALSE(trouve<TSpeedButton>(&f, "SpeedButton99")->Visible());
+  EXPECT_TRUE(commandes_actives(f));
+
+  // The next run is not stopped.
+  f.IdFTP1->OnWork = nullptr;
+  for (const char* n : {"b.bin", "c.bin"}) choisit_fichier(f, n);
+  clique(f, "SpeedButton83");
+  EXPECT_TRUE(fs::exists(serveur / "b.bin"));
+  EXPECT_TRUE(fs::exists(serveur / "c.bin"));
+}
+
+TEST_F(OngletFtp, CancelInTheOverwriteQuestionEndsTheRun) {
+  for (const char* n : {"a.txt", "b.txt"}) ecrit_texte(poste / n, "nouveau");
+  ecrit_texte(serveur / "a.txt", "ancien");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  for (const char* n : {"a.txt", "b.txt"}) choisit_fichier(f, n);
+  repondeur.ExpectMessage("Fichier-> a.txt", existe_serveur, IDCANCEL);
+  clique(f, "SpeedButton83");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(lit_texte(serveur / "a.txt"), "ancien");
+  EXPECT_FALSE(fs::exists(serveur / "b.txt"));
+  EXPECT_TRUE(commandes_actives(f));
+}
+
+TEST_F(OngletFtp, OtherCommandsReturnAtOnceWhileATransferRuns) {
+  fs::create_directories(serveur / "sous");
+  ecrit_texte(serveur / "long.bin", std::string(1024 * 1024, 'z'));
+  ostrel_test::OptionsServeurFtp o;
+  o.debit_max = 1024 * 1024;
+  ostrel_test::ServeurFtp s(serveur, o);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  bool essaye = false;
+  f.IdFTP1->OnWork = [&](std::int64_t, std::int64_t) {
+    if (essaye) return;
+    essaye = true;
+    // "Sauver"'s refresh, a folder change, a new connection: all return at once.
+    f.SpeedButton110Click(nullptr);
+    f.SpeedButton73Click(nullptr);
+    f.SpeedButton77Click(nullptr);
+    f.DirectoryListBoxDblClick(nullptr);
+    EXPECT_TRUE(f.IdFTP1->Connected());
+  };
+  ASSERT_GE(choisit_ligne(f, "long.bin"), 1);
+  clique(f, "SpeedButton75");
+  EXPECT_TRUE(essaye);
+  EXPECT_EQ(fs::file_size(poste / "long.bin"), 1024u * 1024u);
+  EXPECT_EQ(f.IdFTP1->RetrieveCurrentDir(), "/");
+  EXPECT_TRUE(f.IdFTP1->Connected());
+}
