@@ -13,6 +13,7 @@
 #include "family/Messages.h"
 #include "platform/net/IdFTP.h"
 #include "platform/vcl/FileListBox.h"
+#include "platform/vcl/ImageList.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "shell/Globales.h"
@@ -462,6 +463,20 @@ void TForm1::DirectoryListBoxClick(TObject* Sender) {
   static const Texte3 fin{" Fichier (s)", " File (s)", " Schedario (s)"};
   info->SetCaption(choisit(debut, langue_interface) + std::to_string(selection_serveur) +
                    choisit(fin, langue_interface));
+}
+
+void TForm1::DirectoryListBoxDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State) {
+  auto* liste = dynamic_cast<TListBox*>(Control);
+  if (liste == nullptr || Index < 0 || Index >= liste->Count()) return;
+  const std::string ligne = liste->Items()->Strings(Index);
+  bool d = false;
+  ftp_analyse_ligne_liste(ligne, d);
+  // Line 0 is no entry: no picture.
+  dessine_article(Control, Index, Rect, Index == 0 || ImageList4 == nullptr ? -1 : ftp_image_ligne(ligne, d));
+}
+
+void TForm1::DirectoryListBoxMeasureItem(TWinControl* Control, int Index, int& Height) {
+  Height = (ImageList4 != nullptr ? ImageList4->Height() : 16) + 2;
 }
 
 void TForm1::ftp_quitte_session() {

@@ -41,6 +41,8 @@
   void SpeedButton72Click(TObject* Sender);
   void DirectoryListBoxDblClick(TObject* Sender);
   void DirectoryListBoxClick(TObject* Sender);
+  void DirectoryListBoxDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State);
+  void DirectoryListBoxMeasureItem(TWinControl* Control, int Index, int& Height);
   void SpeedButton76Click(TObject* Sender);
   void SpeedButton83Click(TObject* Sender);
   void SpeedButton75Click(TObject* Sender);

@@ -94,6 +94,11 @@ void TForm1::cree_ressource_ftp() {
   DirectoryListBox->SetExtendedSelect(true);
   DirectoryListBox->OnClick = [this](TObject* s) { DirectoryListBoxClick(s); };
   DirectoryListBox->OnDblClick = [this](TObject* s) { DirectoryListBoxDblClick(s); };
+  DirectoryListBox->SetStyle(lbOwnerDrawVariable);
+  DirectoryListBox->SetItemHeight(18);
+  DirectoryListBox->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) {
+    DirectoryListBoxDrawItem(c, i, r, st);
+  };
   ListBox9 = cache(cree<TListBox>(this, p, "ListBox9", 444, 214, 100, 100));
   etiquette(this, p, "Label150", 700, 540, "Dossier : 00  |  Fichier : 00 ");
   etiquette(this, p, "Label146", 444, 540, "Information :");
