@@ -1,11 +1,15 @@
 // The settings window's "Test" of an FTP row against a loopback server.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <tuple>
 
 #include "platform/net/IdFTP.h"
+#include "platform/vcl/Timer.h"
 #include "shell/Globales.h"
 #include "tests/shell/parametres/ParametresTest.h"
 #include "tests/support/ServeurFtp.h"
@@ -122,5 +126,46 @@ TEST_F(TestConnexion, AStoredPasswordIsUsedWithoutEverShowingIt) {
     }
     clique(p, "SpeedButton16");
   });
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+// "Fermer" while the test waits for a server that never greets: the window
+// stays until the test has ended, then closes.
+TEST_F(TestConnexion, CloseDuringATestWaitsForItsEnd) {
+  const int ecoute = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  ASSERT_EQ(::bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(ecoute, 4), 0);
+  ASSERT_EQ(::getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &n), 0);
+  const std::string hote = "ftp://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+  TForm1& f = demarre();
+  bool visible_apres_fermer = false, ferme_a_la_fin = false;
+  ouvre(f, [&](TForm2& p) {
+    remplit(p, 0, hote, "u", "p");
+    TTimer minuteur(nullptr);
+    int tic = 0;
+    minuteur.OnTimer = [&](TObject*) {
+      if (++tic == 1) {
+        ASSERT_TRUE(p.test_ftp_en_cours());
+        clique(p, "SpeedButton16");
+        visible_apres_fermer = p.Visible() && p.test_ftp_en_cours();
+      } else if (tic == 2) {
+        p.IdFTP1->Abort();  // stands for the server's time-out
+        minuteur.SetEnabled(false);
+      }
+    };
+    minuteur.SetInterval(100);
+    minuteur.SetEnabled(true);
+    repondeur.ExpectMessage("Message de Ostrel", login_refuse, IDOK);
+    clique(p, "SpeedButton27");
+    minuteur.SetEnabled(false);
+    ferme_a_la_fin = !p.test_ftp_en_cours();
+  });
+  ::close(ecoute);
+  EXPECT_TRUE(visible_apres_fermer);
+  EXPECT_TRUE(ferme_a_la_fin);
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
