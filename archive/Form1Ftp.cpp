@@ -479,6 +479,25 @@ void TForm1::DirectoryListBoxMeasureItem(TWinControl* Control, int Index, int& H
   Height = (ImageList4 != nullptr ? ImageList4->Height() : 16) + 2;
 }
 
+void TForm1::Panel15MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+  panneau15_x = X;
+  panneau15_y = Y;
+  panneau15_deplace = false;
+}
+
+void TForm1::Panel15MouseMove(TObject*, TShiftState Shift, int X, int Y) {
+  if (!(Shift & ssLeft)) return;
+  auto* panneau = trouve<TPanel>(this, "Panel15");
+  panneau->SetBounds(panneau->Left() + X - panneau15_x, panneau->Top() + Y - panneau15_y, panneau->Width(),
+                     panneau->Height());
+  panneau15_deplace = true;
+}
+
+// A plain click, without a move, closes the panel.
+void TForm1::Panel15MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  if (!panneau15_deplace) trouve<TPanel>(this, "Panel15")->SetVisible(false);
+}
+
 void TForm1::ftp_quitte_session() {
   if (IdFTP1 == nullptr) return;
   if (IdFTP1->Occupe()) IdFTP1->Abort();

@@ -43,6 +43,11 @@
   void DirectoryListBoxClick(TObject* Sender);
   void DirectoryListBoxDrawItem(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State);
   void DirectoryListBoxMeasureItem(TWinControl* Control, int Index, int& Height);
+  void Panel15MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel15MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel15MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  int panneau15_x = 0, panneau15_y = 0;
+  bool panneau15_deplace = false;
   void SpeedButton76Click(TObject* Sender);
   void SpeedButton83Click(TObject* Sender);
   void SpeedButton75Click(TObject* Sender);

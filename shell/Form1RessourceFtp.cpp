@@ -134,6 +134,14 @@ void TForm1::cree_ressource_ftp() {
   auto lie = [this](const char* nom, void (TForm1::*h)(TObject*)) {
     trouve<TSpeedButton>(this, nom)->OnClick = [this, h](TObject* s) { (this->*h)(s); };
   };
+  auto* serveur = trouve<TPanel>(this, "Panel15");
+  serveur->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Panel15MouseDown(s, b, sh, x, y);
+  };
+  serveur->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { Panel15MouseMove(s, sh, x, y); };
+  serveur->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Panel15MouseUp(s, b, sh, x, y);
+  };
   lie("SpeedButton72", &TForm1::SpeedButton72Click);
   lie("SpeedButton73", &TForm1::SpeedButton73Click);
   lie("SpeedButton78", &TForm1::SpeedButton78Click);
