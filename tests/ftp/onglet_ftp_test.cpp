@@ -441,3 +441,21 @@ TEST_F(OngletFtp, OtherCommandsReturnAtOnceWhileATransferRuns) {
   EXPECT_EQ(f.IdFTP1->RetrieveCurrentDir(), "/");
   EXPECT_TRUE(f.IdFTP1->Connected());
 }
+
+TEST_F(OngletFtp, TheServerFolderPanelMovesWithTheMouseAndAPlainClickClosesIt) {
+  TForm1& f = demarre();
+  auto* panneau = trouve<TPanel>(&f, "Panel15");
+  clique(f, "SpeedButton78");
+  ASSERT_TRUE(panneau->Visible());
+  EXPECT_EQ(panneau->Left(), trouve<TPanel>(&f, "Panel13")->Width() - 334);
+  const int gauche = panneau->Left(), haut = panneau->Top();
+  panneau->OnMouseDown(panneau, mbLeft, ssLeft, 10, 10);
+  panneau->OnMouseMove(panneau, ssLeft, 40, 25);
+  panneau->OnMouseUp(panneau, mbLeft, TShiftState{}, 40, 25);
+  EXPECT_EQ(panneau->Left(), gauche + 30);
+  EXPECT_EQ(panneau->Top(), haut + 15);
+  EXPECT_TRUE(panneau->Visible());
+  panneau->OnMouseDown(panneau, mbLeft, ssLeft, 10, 10);
+  panneau->OnMouseUp(panneau, mbLeft, TShiftState{}, 10, 10);
+  EXPECT_FALSE(panneau->Visible());
+}
