@@ -459,3 +459,17 @@ TEST_F(OngletFtp, TheServerFolderPanelMovesWithTheMouseAndAPlainClickClosesIt) {
   panneau->OnMouseUp(panneau, mbLeft, TShiftState{}, 10, 10);
   EXPECT_FALSE(panneau->Visible());
 }
+
+TEST_F(OngletFtp, ALocalNameTheServerCannotTakeIsNotSent) {
+  ecrit_texte(poste / "mal\\nom.txt", "x");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  ASSERT_GE(choisit_fichier(f, "mal\\nom.txt"), 0);
+  repondeur.Expect({{DialogKind::MessageBox}, std::string("Fichier-> mal\\nom.txt"), std::nullopt, {IDOK}, nullptr});
+  clique(f, "SpeedButton76");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_TRUE(fs::is_empty(serveur));
+  EXPECT_TRUE(commandes_actives(f));
+}
