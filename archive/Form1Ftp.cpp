@@ -185,6 +185,11 @@ void TForm1::SpeedButton77Click(TObject* Sender) {
     return;
   }
   CommandeFtp commande(*this);
+  // The window goes to menu navigation, with only this page's tab shown.
+  Accsmenu1->SetChecked(true);
+  Accsonglet1->SetChecked(false);
+  for (TTabSheet* s : {TabSheet1, TabSheet2, TabSheet5}) s->SetTabVisible(false);
+  TabSheet9->SetTabVisible(true);
   auto* bouton = trouve<TSpeedButton>(this, "SpeedButton77");
   auto* etat = trouve<TLabel>(this, "Label147");
   auto* attente = trouve<TLabel>(this, "Label144");

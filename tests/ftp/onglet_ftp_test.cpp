@@ -109,6 +109,11 @@ TEST_F(OngletFtp, ConnectsListsTheRootAndRemembersTheServer) {
   EXPECT_EQ(legende(f, "Label150"), "Dossier : 1  |  Fichier : 1");
   EXPECT_TRUE(commandes_actives(f));
   EXPECT_EQ(lit_texte(dossier / "FtpHost.ini"), "[Server]\r\nFTPHOST=" + s.entree() + "\r\n");
+  // Menu navigation, with the FTP page's tab alone.
+  EXPECT_TRUE(trouve<TMenuItem>(&f, "Accsmenu1")->Checked());
+  EXPECT_FALSE(trouve<TMenuItem>(&f, "Accsonglet1")->Checked());
+  EXPECT_TRUE(f.TabSheet9->TabVisible());
+  EXPECT_FALSE(f.TabSheet1->TabVisible());
 
   // "Connexion" again disconnects, with no message.
   clique(f, "SpeedButton77");
