@@ -268,6 +268,7 @@ void TIdFTP::perd_session() {
 }
 
 void TIdFTP::execute(Requete& r) {
+  if (curl_ == nullptr) throw EIdFTP("Not connected.", true);
   if (occupe_.exchange(true)) throw EIdFTP("A command is already running.", false);
   struct Libere {
     std::atomic<bool>& o;
@@ -364,17 +365,20 @@ void TIdFTP::Connect() {
 void TIdFTP::Quit() {
   abandon_ = true;
   if (occupe_) return;  // the command under way ends and drops the session
+  const bool etait = connecte_;
+  connecte_ = false;
   if (curl_ != nullptr) {
     CURL* c = static_cast<CURL*>(curl_);
     curl_ = nullptr;
-    // The cleanup sends QUIT on the live connection and waits for its answer.
+    // The cleanup sends QUIT on the live connection and waits for its answer;
+    // meanwhile the component is busy, so no command starts.
+    occupe_ = true;
     try {
       execute_en_pompant([c] { curl_easy_cleanup(c); });
     } catch (...) {
     }
+    occupe_ = false;
   }
-  const bool etait = connecte_;
-  connecte_ = false;
   if (etait && OnDisconnected) OnDisconnected();
 }
 
