@@ -1,4 +1,5 @@
 // Creation hook, close hook and the exit commands of the main window.
+#include "platform/net/IdFTP.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
@@ -81,6 +82,12 @@ void TForm1::applique_position_onglets(int code) {
 }
 
 void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
+  // An FTP command under way is ended first; the window stays until it has.
+  if (ftp_occupe()) {
+    IdFTP1->Abort();
+    Action = caNone;
+    return;
+  }
   fenetre_maximisee = WindowState() == wsMaximized ? 1 : 0;
   position_onglets = code_position_onglets();
   win32::SetCurrentDir(dossier_installation);
@@ -106,6 +113,7 @@ void TForm1::SpeedButton111Click(TObject* Sender) {
   win32::SetCurrentDir(dossier_installation);
   sauvegarde_clients();
   SpeedButton40Click(Sender);
+  ftp_quitte_session();
   SpeedButton85Click(Sender);
   Close();
 }

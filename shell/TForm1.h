@@ -49,6 +49,9 @@ class TStringList;
 class TTabSheet;
 class TUpDown;
 using TTextAttributes = TFont;  // as platform/vcl/RichEdit.h has it
+namespace net {
+class TIdFTP;
+}
 
 namespace ostrel {
 

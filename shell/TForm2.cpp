@@ -440,10 +440,9 @@ void TForm2::cree_ftp() {
     mots_de_passe[i]->SetPasswordChar('*');
     mots_de_passe[i]->OnChange = [this, i](TObject*) { mot_de_passe_touche(i); };
     for (TEdit* e : {serveurs[i], utilisateurs[i], mots_de_passe[i]}) e->SetMaxLength(259);
-    // The connection test needs the FTP client, not built yet: the button stays, disabled.
     tests[i] = cree<TSpeedButton>(this, p, tests_ftp[i], 468, t, 44, 22);
     tests[i]->SetCaption("Test");
-    tests[i]->SetEnabled(false);
+    tests[i]->OnClick = [this, i](TObject*) { teste_serveur_ftp(i); };
     effacements[i] = cree<TSpeedButton>(
         this, p, (i == 0 ? std::string("SpeedButton26") : nom("SpeedButton", 41 + i)).c_str(),
         516, t, 24, 22);
@@ -497,6 +496,10 @@ void TForm2::applique_langue() {
 }
 
 void TForm2::SpeedButton3Click(TObject*) {
+  if (test_en_cours_) {
+    fermeture_apres_test_ = 2;
+    return;
+  }
   for (int i = 0; i < 14; ++i) {
     serveurs_ftp[i + 1] = borne(serveurs[i]->Text());
     utilisateurs_ftp[i + 1] = borne(utilisateurs[i]->Text());
@@ -528,11 +531,20 @@ void TForm2::SpeedButton3Click(TObject*) {
 }
 
 void TForm2::SpeedButton16Click(TObject*) {
+  if (test_en_cours_) {
+    if (fermeture_apres_test_ == 0) fermeture_apres_test_ = 1;
+    return;
+  }
   nettoyage_demande = {0, 0, 0, 0};
   Close();
 }
 
-void TForm2::FormClose(TObject*, TCloseAction&) {
+void TForm2::FormClose(TObject*, TCloseAction& Action) {
+  if (test_en_cours_) {
+    Action = caNone;
+    if (fermeture_apres_test_ == 0) fermeture_apres_test_ = 1;
+    return;
+  }
   // However the window goes (the window manager may still close it), only
   // "Sauvegarder" leads to the clean-ups.
   if (!sauvegarde_) nettoyage_demande = {0, 0, 0, 0};

@@ -5,6 +5,10 @@
 
 #include "platform/vcl/Vcl.h"
 
+namespace net {
+class TIdFTP;
+}
+
 namespace ostrel {
 
 class TForm2 : public TForm {
@@ -56,6 +60,12 @@ class TForm2 : public TForm {
   void Timer2Timer(TObject* Sender);
   void SpeedButton57Click(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);
+  // "Test" of a row (0..13): connects and logs in with the row's fields; a
+  // test while the window's client is connected only disconnects it.
+  void teste_serveur_ftp(int ligne);
+  // The window's own FTP client (not the main window's).
+  net::TIdFTP* IdFTP1 = nullptr;
+  bool test_ftp_en_cours() const { return test_en_cours_; }
 
  private:
   // A row whose password field the user has changed (or cleared) in this
@@ -63,6 +73,9 @@ class TForm2 : public TForm {
   void mot_de_passe_touche(int ligne);
   std::array<bool, 14> mot_de_passe_saisi{};
   bool sauvegarde_ = false;
+  bool test_en_cours_ = false;
+  // "Fermer", "Sauvegarder" or the close box during a test: done when it ends.
+  int fermeture_apres_test_ = 0;  // 0 none, 1 close, 2 save and close
   void cree_general();
   void cree_programmes();
   void cree_video();

@@ -62,7 +62,7 @@ TEST_F(Parametres, LaFenetreMontreLesGlobalesEtLesMotsDePasseMasques) {
       EXPECT_NE(e->PasswordChar(), '\0');
       EXPECT_EQ(e->Hint().find("ecret"), std::string::npos);
     }
-    for (TSpeedButton* t : p.tests) EXPECT_FALSE(t->Enabled());
+    for (TSpeedButton* t : p.tests) EXPECT_TRUE(t->Enabled());
     EXPECT_FALSE(p.SpeedButton55->Enabled());
     p.CheckBox9->SetChecked(true);
     for (TEdit* e : p.mots_de_passe) {

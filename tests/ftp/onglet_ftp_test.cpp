@@ -1,0 +1,481 @@
+// The FTP page of the main window against a loopback FTP server: connection,
+// listing, server folders, transfers with the overwrite question, failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/net/IdFTP.h"
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/FileListBox.h"
+#include "platform/vcl/Vcl.h"
+#include "shell/Globales.h"
+#include "workbooks/EtatClasseurs.h"
+#include "shell/Ressource.h"
+#include "shell/TForm1.h"
+#include "tests/support/FenetreTest.h"
+#include "tests/support/ServeurFtp.h"
+
+namespace fs = std::filesystem;
+using namespace ostrel;
+
+namespace {
+
+const char* const login_refuse =
+    "Nom du serveur, Nom utilisateur ou Mot de passe incorrect,\nveuillez ressaisir ces informations pour vous "
+    "connecter !\n";
+const char* const champs_requis =
+    "Veuillez renseigner les champs : \n-Serveur.\n-Utilisateur.\n-Mot de passe.\nafin de vous connecter à votre "
+    "serveur FTP\n";
+const char* const existe_serveur = "Un fichier du même nom est existant sur votre\nserveur, voulez vous le conserver ?";
+const char* const existe_poste =
+    "Un fichier du même nom est existant sur votre\nposte de travail, voulez vous le conserver ?";
+
+std::string lit_texte(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+void ecrit_texte(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+class OngletFtp : public ostrel_test::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    serveur = racine / "serveur";
+    poste = racine / "poste";
+    fs::create_directories(serveur);
+    fs::create_directories(poste);
+  }
+
+  TForm1& ouvre(const ostrel_test::ServeurFtp& s) {
+    TForm1& f = demarre();
+    f.ComboBox12->SetText(s.entree());
+    f.UserIDEdit->SetText(s.utilisateur());
+    f.PasswordEdit->SetText(s.mot_de_passe());
+    f.DirectoryListBox2->SetDirectory(poste.string());
+    f.FileListBox2->SetDirectory(poste.string());
+    return f;
+  }
+  static void clique(TForm1& f, const char* nom) { trouve<TSpeedButton>(&f, nom)->Click(); }
+  static std::string legende(TForm1& f, const char* nom) { return trouve<TLabel>(&f, nom)->Caption(); }
+  // Selects the listing line of `nom` alone; its index, -1 when absent.
+  static int choisit_ligne(TForm1& f, const std::string& nom) {
+    f.DirectoryListBox->ClearSelection();
+    for (int i = 1; i < f.DirectoryListBox->Count(); ++i) {
+      const std::string l = f.DirectoryListBox->Items()->Strings(i);
+      if (l.size() >= nom.size() && l.compare(l.size() - nom.size(), nom.size(), nom) == 0) {
+        f.DirectoryListBox->SetItemIndex(i);
+        f.DirectoryListBox->SetSelected(i, true);
+        f.DirectoryListBoxClick(nullptr);
+        return i;
+      }
+    }
+    return -1;
+  }
+  static int choisit_fichier(TForm1& f, const std::string& nom) {
+    for (int i = 0; i < f.FileListBox2->Count(); ++i)
+      if (f.FileListBox2->Items()->Strings(i) == nom) {
+        f.FileListBox2->SetItemIndex(i);
+        f.FileListBox2->SetSelected(i, true);
+        return i;
+      }
+    return -1;
+  }
+  static bool commandes_actives(TForm1& f) {
+    for (const char* n : {"SpeedButton72", "SpeedButton73", "SpeedButton78", "SpeedButton95", "SpeedButton110"})
+      if (!trouve<TSpeedButton>(&f, n)->Enabled()) return false;
+    return true;
+  }
+
+  fs::path serveur, poste;
+};
+
+}  // namespace
+
+TEST_F(OngletFtp, ConnectsListsTheRootAndRemembersTheServer) {
+  fs::create_directories(serveur / "Collection 2026");
+  ecrit_texte(serveur / "a.txt", "a");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  EXPECT_TRUE(f.IdFTP1->Connected());
+  EXPECT_EQ(legende(f, "Label147"), "Server : Connected");
+  EXPECT_EQ(trouve<TSpeedButton>(&f, "SpeedButton77")->Caption(), "DisConnect");
+  // Line 0 is not an entry; both entries follow it.
+  ASSERT_EQ(f.DirectoryListBox->Count(), 3);
+  EXPECT_EQ(f.DirectoryListBox->ItemIndex(), 0);
+  EXPECT_EQ(legende(f, "Label150"), "Dossier : 1  |  Fichier : 1");
+  EXPECT_TRUE(commandes_actives(f));
+  EXPECT_EQ(lit_texte(dossier / "FtpHost.ini"), "[Server]\r\nFTPHOST=" + s.entree() + "\r\n");
+  // Menu navigation, with the FTP page's tab alone.
+  EXPECT_TRUE(trouve<TMenuItem>(&f, "Accsmenu1")->Checked());
+  EXPECT_FALSE(trouve<TMenuItem>(&f, "Accsonglet1")->Checked());
+  EXPECT_TRUE(f.TabSheet9->TabVisible());
+  EXPECT_FALSE(f.TabSheet1->TabVisible());
+
+  // "Connexion" again disconnects, with no message.
+  clique(f, "SpeedButton77");
+  EXPECT_FALSE(f.IdFTP1->Connected());
+  EXPECT_EQ(f.DirectoryListBox->Count(), 0);
+  EXPECT_EQ(legende(f, "Label147"), "Server: Disconnected");
+  EXPECT_EQ(legende(f, "Label150"), "Dossier : 0  |  Fichier : 0");
+  EXPECT_FALSE(commandes_actives(f));
+}
+
+TEST_F(OngletFtp, AnyValidHostIsTriedAndAnEmptyOneRefused) {
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  f.ComboBox12->SetText("ftp://localhost:" + std::to_string(s.port()));
+  clique(f, "SpeedButton77");
+  EXPECT_TRUE(f.IdFTP1->Connected());
+  clique(f, "SpeedButton77");
+  for (const char* hote : {"", "pas un hôte", "a..b"}) {
+    f.ComboBox12->SetText(hote);
+    repondeur.ExpectMessage("Information de Ostrel", champs_requis, IDOK);
+    clique(f, "SpeedButton77");
+    EXPECT_FALSE(f.IdFTP1->Connected());
+  }
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST_F(OngletFtp, AWrongPasswordTellsTheUserOnceAndStaysDisconnected) {
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  f.PasswordEdit->SetText("mauvais-mot");
+  repondeur.ExpectMessage("Message de Ostrel", login_refuse, IDOK);
+  clique(f, "SpeedButton77");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_FALSE(f.IdFTP1->Connected());
+  EXPECT_EQ(legende(f, "Label147"), "Server: Disconnected");
+  EXPECT_EQ(trouve<TSpeedButton>(&f, "SpeedButton77")->Caption(), "Connect");
+  // The password shows in no text of the window nor of a box.
+  for (int i = 0; i < f.ComponentCount(); ++i) {
+    auto* c = dynamic_cast<TControl*>(f.Components(i));
+    if (c == nullptr || c == f.PasswordEdit) continue;
+    EXPECT_EQ(c->Caption().find("mauvais-mot"), std::string::npos) << c->Name();
+  }
+  for (const auto& r : repondeur.Requests()) EXPECT_EQ(r.text.find("mauvais-mot"), std::string::npos);
+}
+
+TEST_F(OngletFtp, MakesRenamesAndDeletesServerFolders) {
+  ecrit_texte(serveur / "a.txt", "a");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  auto* nom = trouve<TEdit>(&f, "Edit7");
+
+  // Made with no line selected, and whatever line is selected.
+  clique(f, "SpeedButton78");
+  nom->SetText("Nouveau dossier");
+  f.DirectoryListBox->SetItemIndex(-1);
+  clique(f, "SpeedButton79");
+  EXPECT_TRUE(fs::is_directory(serveur / "Nouveau dossier"));
+  EXPECT_FALSE(trouve<TPanel>(&f, "Panel15")->Visible());
+  ASSERT_GE(choisit_ligne(f, "a.txt"), 1);
+  nom->SetText("Deuxième");
+  clique(f, "SpeedButton79");
+  EXPECT_TRUE(fs::is_directory(serveur / "Deuxième"));
+  EXPECT_EQ(legende(f, "Label150"), "Dossier : 2  |  Fichier : 1");
+
+  // Refused names send nothing.
+  repondeur.Expect({{DialogKind::MessageBox}, std::nullopt, std::nullopt, {IDOK}, nullptr});
+  nom->SetText("");
+  clique(f, "SpeedButton79");
+  repondeur.Expect({{DialogKind::MessageBox}, std::nullopt, std::nullopt, {IDOK}, nullptr});
+  nom->SetText("../dehors");
+  clique(f, "SpeedButton79");
+  EXPECT_FALSE(fs::exists(racine / "dehors"));
+  // A name already there.
+  repondeur.Expect({{DialogKind::MessageBox}, std::string("Message de Ostrel"), std::nullopt, {IDOK}, nullptr});
+  nom->SetText("Deuxième");
+  clique(f, "SpeedButton79");
+
+  // Rename.
+  ASSERT_GE(choisit_ligne(f, "Nouveau dossier"), 1);
+  clique(f, "SpeedButton95");
+  EXPECT_EQ(legende(f, "Label156").find("Nouveau dossier") != std::string::npos, true);
+  nom->SetText("Renommé");
+  clique(f, "SpeedButton96");
+  EXPECT_TRUE(fs::is_directory(serveur / "Renommé"));
+  EXPECT_FALSE(fs::exists(serveur / "Nouveau dossier"));
+
+  // Delete two entries at once.
+  f.DirectoryListBox->ClearSelection();
+  choisit_ligne(f, "Renommé");
+  const int i = choisit_ligne(f, "a.txt");
+  for (int k = 1; k < f.DirectoryListBox->Count(); ++k) {
+    const std::string l = f.DirectoryListBox->Items()->Strings(k);
+    if (l.find("Renommé") != std::string::npos) f.DirectoryListBox->SetSelected(k, true);
+  }
+  f.DirectoryListBox->SetItemIndex(i);
+  f.DirectoryListBoxClick(nullptr);
+  repondeur.Expect({{DialogKind::MessageBox}, std::string("Nombre de fichier-> 2"), std::nullopt, {IDYES}, nullptr});
+  clique(f, "SpeedButton72");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_FALSE(fs::exists(serveur / "Renommé"));
+  EXPECT_FALSE(fs::exists(serveur / "a.txt"));
+  EXPECT_TRUE(fs::exists(serveur / "Deuxième"));
+  EXPECT_EQ(f.DirectoryListBox->ItemIndex(), 0);
+}
+
+TEST_F(OngletFtp, AFolderRefusalLeavesThePageUsable) {
+  fs::create_directories(serveur / "plein");
+  ecrit_texte(serveur / "plein" / "x.txt", "x");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  ASSERT_GE(choisit_ligne(f, "plein"), 1);
+  // pyftpdlib removes only empty folders: RMD is refused.
+  repondeur.Expect({{DialogKind::MessageBox}, std::string("Fichier-> plein"), std::nullopt, {IDYES}, nullptr});
+  repondeur.Expect({{DialogKind::MessageBox}, std::string("Message de Ostrel"), std::nullopt, {IDOK}, nullptr});
+  clique(f, "SpeedButton72");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_TRUE(f.IdFTP1->Connected());
+  EXPECT_TRUE(commandes_actives(f));
+  EXPECT_EQ(f.DirectoryListBox->Count(), 2);
+  EXPECT_FALSE(trouve<TProgressBar>(&f, "ProgressBar8")->Visible());
+}
+
+TEST_F(OngletFtp, HostileNamesInAListingCannotBeChosen) {
+  // A listing line with a name that would reach outside the folder cannot be
+  // made by a real folder; the parser's table test covers those lines. Here:
+  // a name with a backslash, which a Unix server allows.
+  ecrit_texte(serveur / "mal\\nom.txt", "x");
+  ecrit_texte(serveur / "bon.txt", "x");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  ASSERT_EQ(f.DirectoryListBox->Count(), 2);
+  EXPECT_NE(f.DirectoryListBox->Items()->Strings(1).find("bon.txt"), std::string::npos);
+  for (int i = 0; i < f.ListBox9->Count(); ++i) EXPECT_EQ(f.ListBox9->Items()->Strings(i), "bon.txt");
+}
+
+TEST_F(OngletFtp, UploadsAndDownloadsWithTheOverwriteQuestion) {
+  ecrit_texte(poste / "envoi.txt", "version 1");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+
+  ASSERT_GE(choisit_fichier(f, "envoi.txt"), 0);
+  clique(f, "SpeedButton76");
+  EXPECT_EQ(lit_texte(serveur / "envoi.txt"), "version 1");
+  EXPECT_GE(choisit_ligne(f, "envoi.txt"), 1);
+  EXPECT_TRUE(commandes_actives(f));
+
+  // Same name: Yes keeps the server's file, No replaces it.
+  ecrit_texte(poste / "envoi.txt", "version 2");
+  choisit_fichier(f, "envoi.txt");
+  repondeur.ExpectMessage("Fichier-> envoi.txt", existe_serveur, IDYES);
+  clique(f, "SpeedButton76");
+  EXPECT_EQ(lit_texte(serveur / "envoi.txt"), "version 1");
+  choisit_fichier(f, "envoi.txt");
+  repondeur.ExpectMessage("Fichier-> envoi.txt", existe_serveur, IDNO);
+  clique(f, "SpeedButton76");
+  EXPECT_EQ(lit_texte(serveur / "envoi.txt"), "version 2");
+
+  // Download: the question for a file of the workstation.
+  ecrit_texte(serveur / "retour.txt", "du serveur");
+  clique(f, "SpeedButton110");
+  ASSERT_GE(choisit_ligne(f, "retour.txt"), 1);
+  clique(f, "SpeedButton75");
+  EXPECT_EQ(lit_texte(poste / "retour.txt"), "du serveur");
+  // A single "Recevoir" gives the commands back.
+  EXPECT_TRUE(commandes_actives(f));
+  EXPECT_TRUE(trouve<TSpeedButton>(&f, "SpeedButton75")->Enabled());
+  ecrit_texte(poste / "retour.txt", "local");
+  choisit_ligne(f, "retour.txt");
+  repondeur.ExpectMessage("Fichier-> retour.txt", existe_poste, IDYES);
+  clique(f, "SpeedButton75");
+  EXPECT_EQ(lit_texte(poste / "retour.txt"), "local");
+  choisit_ligne(f, "retour.txt");
+  repondeur.ExpectMessage("Fichier-> retour.txt", existe_poste, IDNO);
+  clique(f, "SpeedButton75");
+  EXPECT_EQ(lit_texte(poste / "retour.txt"), "du serveur");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST_F(OngletFtp, SendsAndReceivesAllSelectedFiles) {
+  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) ecrit_texte(poste / n, n);
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) choisit_fichier(f, n);
+  f.FileListBox2Change(nullptr);
+  EXPECT_EQ(selection_poste, 3);
+  clique(f, "SpeedButton83");
+  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) EXPECT_EQ(lit_texte(serveur / n), n);
+  EXPECT_EQ(legende(f, "Label171"), "3");
+  EXPECT_FALSE(trouve<TSpeedButton>(&f, "SpeedButton99")->Visible());
+  ASSERT_EQ(f.DirectoryListBox->Count(), 4);
+
+  fs::create_directories(racine / "ailleurs");
+  f.DirectoryListBox2->SetDirectory((racine / "ailleurs").string());
+  f.DirectoryListBox->ClearSelection();
+  for (int i = 1; i < f.DirectoryListBox->Count(); ++i) f.DirectoryListBox->SetSelected(i, true);
+  f.DirectoryListBox->SetItemIndex(1);
+  f.DirectoryListBoxClick(nullptr);
+  clique(f, "SpeedButton84");
+  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) EXPECT_EQ(lit_texte(racine / "ailleurs" / n), n);
+  EXPECT_TRUE(commandes_actives(f));
+}
+
+TEST_F(OngletFtp, AServerDroppingMidDownloadKeepsTheOldFileAndTellsTheUser) {
+  ecrit_texte(serveur / "long.bin", std::string(4 * 1024 * 1024, 'z'));
+  ecrit_texte(poste / "long.bin", "ancien");
+  ostrel_test::OptionsServeurFtp o;
+  o.debit_max = 256 * 1024;
+  ostrel_test::ServeurFtp s(serveur, o);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  f.IdFTP1->OnWork = [&](std::int64_t fait, std::int64_t) {
+    if (fait > 0) s.arrete();
+  };
+  ASSERT_GE(choisit_ligne(f, "long.bin"), 1);
+  repondeur.ExpectMessage("Fichier-> long.bin", existe_poste, IDNO);
+  repondeur.Expect({{DialogKind::MessageBox}, std::string("Message de Ostrel"), std::nullopt, {IDOK}, nullptr});
+  clique(f, "SpeedButton75");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(lit_texte(poste / "long.bin"), "ancien");
+  EXPECT_FALSE(f.IdFTP1->Connected());
+  EXPECT_EQ(legende(f, "Label147"), "Server: Disconnected");
+  EXPECT_EQ(f.DirectoryListBox->Count(), 0);
+  EXPECT_FALSE(trouve<TProgressBar>(&f, "ProgressBar8")->Visible());
+  // The refresh (as from "Sauver") now does nothing.
+  f.SpeedButton110Click(nullptr);
+  EXPECT_EQ(f.DirectoryListBox->Count(), 0);
+}
+
+TEST_F(OngletFtp, TheExitButtonEndsTheSession) {
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  ASSERT_TRUE(f.IdFTP1->Connected());
+  f.ftp_quitte_session();
+  EXPECT_FALSE(f.IdFTP1->Connected());
+  EXPECT_EQ(f.DirectoryListBox->Count(), 0);
+  EXPECT_EQ(trouve<TPanel>(&f, "Panel3")->Caption(), "Current directory is: ");
+}
+
+TEST_F(OngletFtp, StopEndsTheRunAfterTheFileUnderWayAndOnlyThatRun) {
+  for (const char* n : {"a.bin", "b.bin", "c.bin"}) ecrit_texte(poste / n, std::string(600 * 1024, 'x'));
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  for (const char* n : {"a.bin", "b.bin", "c.bin"}) choisit_fichier(f, n);
+  f.FileListBox2Change(nullptr);
+  bool demande = false;
+  f.IdFTP1->OnWork = [&](std::int64_t, std::int64_t) {
+    if (demande) return;
+    demande = true;
+    // While the first file goes: the stop button is there and asks.
+    EXPECT_TRUE(trouve<TSpeedButton>(&f, "SpeedButton99")->Visible());
+    clique(f, "SpeedButton99");
+  };
+  repondeur.Expect({{DialogKind::MessageBox}, std::nullopt,
+                    std::string("Etes vous sûre de vouloir arreter ce téléchargement après\nla fin du "
+                                "téléchargement du fichier en cours ?\n"),
+                    {IDYES}, nullptr});
+  clique(f, "SpeedButton83");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_TRUE(fs::exists(serveur / "a.bin"));
+  EXPECT_EQ(fs::file_size(serveur / "a.bin"), 600u * 1024u);
+  EXPECT_FALSE(fs::exists(serveur / "b.bin"));
+  EXPECT_FALSE(trouve<TSpeedButton>(&f, "SpeedButton99")->Visible());
+  EXPECT_TRUE(commandes_actives(f));
+
+  // The next run is not stopped.
+  f.IdFTP1->OnWork = nullptr;
+  for (const char* n : {"b.bin", "c.bin"}) choisit_fichier(f, n);
+  clique(f, "SpeedButton83");
+  EXPECT_TRUE(fs::exists(serveur / "b.bin"));
+  EXPECT_TRUE(fs::exists(serveur / "c.bin"));
+}
+
+TEST_F(OngletFtp, CancelInTheOverwriteQuestionEndsTheRun) {
+  for (const char* n : {"a.txt", "b.txt"}) ecrit_texte(poste / n, "nouveau");
+  ecrit_texte(serveur / "a.txt", "ancien");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  for (const char* n : {"a.txt", "b.txt"}) choisit_fichier(f, n);
+  repondeur.ExpectMessage("Fichier-> a.txt", existe_serveur, IDCANCEL);
+  clique(f, "SpeedButton83");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(lit_texte(serveur / "a.txt"), "ancien");
+  EXPECT_FALSE(fs::exists(serveur / "b.txt"));
+  EXPECT_TRUE(commandes_actives(f));
+}
+
+TEST_F(OngletFtp, OtherCommandsReturnAtOnceWhileATransferRuns) {
+  fs::create_directories(serveur / "sous");
+  ecrit_texte(serveur / "long.bin", std::string(1024 * 1024, 'z'));
+  ostrel_test::OptionsServeurFtp o;
+  o.debit_max = 1024 * 1024;
+  ostrel_test::ServeurFtp s(serveur, o);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  bool essaye = false;
+  f.IdFTP1->OnWork = [&](std::int64_t, std::int64_t) {
+    if (essaye) return;
+    essaye = true;
+    // "Sauver"'s refresh, a folder change, a new connection: all return at once.
+    f.SpeedButton110Click(nullptr);
+    f.SpeedButton73Click(nullptr);
+    f.SpeedButton77Click(nullptr);
+    f.DirectoryListBoxDblClick(nullptr);
+    EXPECT_TRUE(f.IdFTP1->Connected());
+  };
+  ASSERT_GE(choisit_ligne(f, "long.bin"), 1);
+  clique(f, "SpeedButton75");
+  EXPECT_TRUE(essaye);
+  EXPECT_EQ(fs::file_size(poste / "long.bin"), 1024u * 1024u);
+  EXPECT_EQ(f.IdFTP1->RetrieveCurrentDir(), "/");
+  EXPECT_TRUE(f.IdFTP1->Connected());
+}
+
+TEST_F(OngletFtp, TheServerFolderPanelMovesWithTheMouseAndAPlainClickClosesIt) {
+  TForm1& f = demarre();
+  auto* panneau = trouve<TPanel>(&f, "Panel15");
+  clique(f, "SpeedButton78");
+  ASSERT_TRUE(panneau->Visible());
+  EXPECT_EQ(panneau->Left(), trouve<TPanel>(&f, "Panel13")->Width() - 334);
+  const int gauche = panneau->Left(), haut = panneau->Top();
+  panneau->OnMouseDown(panneau, mbLeft, ssLeft, 10, 10);
+  panneau->OnMouseMove(panneau, ssLeft, 40, 25);
+  panneau->OnMouseUp(panneau, mbLeft, TShiftState{}, 40, 25);
+  EXPECT_EQ(panneau->Left(), gauche + 30);
+  EXPECT_EQ(panneau->Top(), haut + 15);
+  EXPECT_TRUE(panneau->Visible());
+  panneau->OnMouseDown(panneau, mbLeft, ssLeft, 10, 10);
+  panneau->OnMouseUp(panneau, mbLeft, TShiftState{}, 10, 10);
+  EXPECT_FALSE(panneau->Visible());
+}
+
+TEST_F(OngletFtp, ALocalNameTheServerCannotTakeIsNotSent) {
+  ecrit_texte(poste / "mal\\nom.txt", "x");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  ASSERT_GE(choisit_fichier(f, "mal\\nom.txt"), 0);
+  repondeur.Expect({{DialogKind::MessageBox}, std::string("Fichier-> mal\\nom.txt"), std::nullopt, {IDOK}, nullptr});
+  clique(f, "SpeedButton76");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_TRUE(fs::is_empty(serveur));
+  EXPECT_TRUE(commandes_actives(f));
+}

@@ -1,0 +1,119 @@
+#pragma once
+// A local FTP server for tests: Debian's pyftpdlib on a free port of 127.0.0.1
+// over one folder, with one user; with a certificate it speaks explicit TLS
+// and refuses a login in clear. Stopped (or killed mid-transfer) on demand.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/CertificatTest.h"
+
+extern char** environ;
+
+namespace ostrel_test {
+
+struct OptionsServeurFtp {
+  std::string utilisateur = "anna";
+  std::string mot_de_passe = "secret";
+  const CertificatTest* tls = nullptr;  // explicit TLS, required for the login
+  long debit_max = 0;                   // bytes per second of a data connection, 0: no limit
+};
+
+class ServeurFtp {
+ public:
+  explicit ServeurFtp(const std::filesystem::path& racine, OptionsServeurFtp o = {}) : options_(o) {
+    static const char* script = R"PY(
+import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+racine, user, pw, cert, key, debit = sys.argv[1:7]
+auth = DummyAuthorizer()
+auth.add_user(user, pw, racine, perm="elradfmwMT")
+if cert:
+    from pyftpdlib.handlers import TLS_FTPHandler
+    class H(TLS_FTPHandler):
+        pass
+    H.certfile = cert
+    H.keyfile = key
+    H.tls_control_required = True
+    H.tls_data_required = True
+else:
+    class H(FTPHandler):
+        pass
+H.authorizer = auth
+H.permit_foreign_addresses = True
+if int(debit) > 0:
+    class D(ThrottledDTPHandler):
+        pass
+    D.read_limit = int(debit)
+    D.write_limit = int(debit)
+    H.dtp_handler = D
+import logging
+logging.disable(logging.CRITICAL)
+srv = FTPServer(("127.0.0.1", 0), H)
+print(srv.socket.getsockname()[1], flush=True)
+srv.serve_forever()
+)PY";
+    int tube[2];
+    if (::pipe(tube) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string dossier = racine.string();
+    const std::string cert = o.tls ? o.tls->certificat.string() : "";
+    const std::string cle = o.tls ? o.tls->cle.string() : "";
+    const std::string debit = std::to_string(o.debit_max);
+    const char* argv[] = {"/usr/bin/python3", "-u", "-c", script, dossier.c_str(),
+                          o.utilisateur.c_str(), o.mot_de_passe.c_str(), cert.c_str(), cle.c_str(),
+                          debit.c_str(), nullptr};
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(tube[1]);
+    if (FILE* sortie = ::fdopen(tube[0], "r")) {
+      char ligne[64];
+      if (std::fgets(ligne, sizeof ligne, sortie)) port_ = std::atoi(ligne);
+      std::fclose(sortie);
+    } else {
+      ::close(tube[0]);
+    }
+  }
+  ~ServeurFtp() { arrete(); }
+  ServeurFtp(const ServeurFtp&) = delete;
+  ServeurFtp& operator=(const ServeurFtp&) = delete;
+
+  // Kills the server at once: open connections drop.
+  void arrete() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int etat = 0;
+    ::waitpid(pid_, &etat, 0);
+    pid_ = -1;
+  }
+
+  bool pret() const { return port_ > 0; }
+  int port() const { return port_; }
+  // The server entry as a user types it; "ftp://" is the consent to a login in
+  // clear, which the plain server needs.
+  std::string entree() const {
+    return (options_.tls ? "" : "ftp://") + std::string("127.0.0.1:") + std::to_string(port_);
+  }
+  const std::string& utilisateur() const { return options_.utilisateur; }
+  const std::string& mot_de_passe() const { return options_.mot_de_passe; }
+
+ private:
+  OptionsServeurFtp options_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace ostrel_test
