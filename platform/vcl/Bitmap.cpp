@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -497,4 +498,11 @@ void TBitmap::SetImage(const QImage& image) {
   if (converted.constBits() == image.constBits()) converted = image.copy();  // never share storage
   d_->Take(std::move(converted));
   Changed();
+}
+
+void TBitmap::LoadFromResourceName(HINSTANCE, const std::string& name) {
+  QFile file(":/stamps/" + QString::fromStdString(name).toUpper() + ".bmp");
+  if (!file.open(QIODevice::ReadOnly)) throw EResNotFound("Resource " + name + " not found");
+  const QByteArray data = file.readAll();
+  LoadFromStream(std::vector<std::uint8_t>(data.begin(), data.end()));
 }

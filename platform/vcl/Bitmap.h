@@ -55,6 +55,10 @@ class VCL_API TBitmap : public TGraphic {
   void Assign(const TPicture* source);
   TGraphic* Clone() const override;
 
+  // A picture compiled into the program (resources/stamps, "GOUTE_G", "POINTC", ...).
+  // Throws EResNotFound when the program has no picture of that name.
+  void LoadFromResourceName(HINSTANCE instance, const std::string& name);
+
   void Dormant() {}
   void FreeImage() {}
 

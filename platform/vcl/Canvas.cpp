@@ -915,6 +915,17 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
     return;
   }
   if (!d.painter) return;
+  // A plain copy onto a painter (a printer's page) goes as the picture and its
+  // rectangle: a page-sized layer would be hundreds of megabytes at 600 dpi.
+  if (!b.keyed && b.mode == cmSrcCopy && b.dest.Right > b.dest.Left && b.dest.Bottom > b.dest.Top &&
+      b.src.Right > b.src.Left && b.src.Bottom > b.src.Top) {
+    d.painter->save();
+    d.painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    d.painter->drawImage(QRect(b.dest.Left, b.dest.Top, b.dest.Right - b.dest.Left, b.dest.Bottom - b.dest.Top), *src,
+                         QRect(b.src.Left, b.src.Top, b.src.Right - b.src.Left, b.src.Bottom - b.src.Top));
+    d.painter->restore();
+    return;
+  }
   QImage layer(static_cast<int>(cols.size()), static_cast<int>(rows.size()), QImage::Format_ARGB32);
   if (layer.isNull()) return;
   layer.fill(0);
