@@ -52,6 +52,8 @@ const Texte3 texte_deja_format_a4{"Ce dessin est déjà au format A4.\n",
 
 namespace ostrel {
 
+const Texte3 titre_message_encadre{" Message de Ostrel ", " Message of Ostrel ", " Messaggio di Ostrel "};
+
 const Texte3 texte_effacer_tout{"Etes vous sûre de vouloir effacer toute la fenêtre ?",
                                 "Are you sure to want to erase the whole window ?",
                                 " siete su di volere cancellare tutta la finestra ?"};

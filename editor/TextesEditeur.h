@@ -28,6 +28,8 @@ extern const Texte3 texte_deja_format_a4;
 
 namespace ostrel {
 
+// The title with a blank at either end in the three languages.
+extern const Texte3 titre_message_encadre;
 // Erase all: the question, and its Spanish text for language 3.
 extern const Texte3 texte_effacer_tout;
 extern const Texte3 titre_effacer_tout;
