@@ -1,73 +1,18 @@
 // Printing the drawing to a PDF file in place of a printer: the page's size, the
 // picture's rectangle at each scale, the name line and the refusals.
-#include <zlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "editor/TextesEditeur.h"
 #include "family/Messages.h"
 #include "platform/vcl/Printers.h"
 #include "tests/editor/EditeurTest.h"
+#include "tests/support/LecturePdf.h"
 
 using namespace ostrel;
 
 namespace ostrel_test {
 namespace {
-
-// What a printed PDF page holds: its size in points, the pictures drawn on it
-// (their pixel sizes) and the rectangles they were drawn in, in points.
-struct PagePdf {
-  double largeur = 0, hauteur = 0;
-  std::vector<std::pair<int, int>> images;
-  std::string contenu;  // the page's drawing commands, inflated
-};
-
-std::string inflate(const std::string& data) {
-  std::string out(data.size() * 20 + 4096, '\0');
-  for (;;) {
-    uLongf n = out.size();
-    const int r = uncompress(reinterpret_cast<Bytef*>(out.data()), &n, reinterpret_cast<const Bytef*>(data.data()),
-                             data.size());
-    if (r == Z_BUF_ERROR) {
-      out.resize(out.size() * 4);
-      continue;
-    }
-    if (r != Z_OK) return {};
-    out.resize(n);
-    return out;
-  }
-}
-
-PagePdf lit_pdf(const std::filesystem::path& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string pdf = ss.str();
-  PagePdf page;
-  std::smatch m;
-  if (std::regex_search(pdf, m, std::regex(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"))) {
-    page.largeur = std::stod(m[1]);
-    page.hauteur = std::stod(m[2]);
-  }
-  const std::regex image(R"(/Subtype\s*/Image[^>]*?/Width\s+(\d+)[^>]*?/Height\s+(\d+))");
-  for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), image); it != std::sregex_iterator(); ++it)
-    page.images.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]));
-  // Every stream that inflates into drawing commands.
-  for (std::size_t at = pdf.find("stream"); at != std::string::npos; at = pdf.find("stream", at + 6)) {
-    if (at >= 3 && pdf.compare(at - 3, 3, "end") == 0) continue;
-    std::size_t debut = at + 6;
-    if (pdf[debut] == '\r') ++debut;
-    if (pdf[debut] == '\n') ++debut;
-    const std::size_t fin = pdf.find("endstream", debut);
-    if (fin == std::string::npos) break;
-    const std::string texte = inflate(pdf.substr(debut, fin - debut));
-    if (texte.find(" Do") != std::string::npos) page.contenu += texte;
-  }
-  return page;
-}
 
 class Impression : public EditeurTest {
  protected:
