@@ -65,6 +65,13 @@ TEST(GraphicsBitmap, CopiesAreIndependent) {
 
 TEST(GraphicsBitmap, ScanLinesAreBgrRowsSharedWithPixels) {
   TBitmap bmp = Numbered(5, 3);
+  // A bitmap keeps four bytes a pixel, the rows Qt draws as they are.
+  EXPECT_EQ(bmp.PixelFormat(), pfDevice);
+  EXPECT_EQ(bmp.ScanLine(1)[4 * 2 + 0], 7);
+  EXPECT_EQ(bmp.ScanLine(1)[4 * 2 + 2], 20);
+  EXPECT_EQ(bmp.ScanLine(1)[4 * 2 + 3], 0xFF);
+  // At pf24bit, three.
+  bmp.SetPixelFormat(pf24bit);
   std::uint8_t* row = bmp.ScanLine(1);
   EXPECT_EQ(row[3 * 2 + 0], 7);   // blue
   EXPECT_EQ(row[3 * 2 + 1], 10);  // green
