@@ -496,6 +496,19 @@ void TBitmap::Assign(const TGraphic* source) {
     Assign(static_cast<const TGraphic*>(nullptr));
 }
 
+void TBitmap::Swap(TBitmap& other) {
+  if (&other == this) return;
+  std::swap(d_->image, other.d_->image);
+  std::swap(d_->width, other.d_->width);
+  std::swap(d_->height, other.d_->height);
+  std::swap(pixelFormat_, other.pixelFormat_);
+  std::swap(transparentMode_, other.transparentMode_);
+  std::swap(transparentColor_, other.transparentColor_);
+  std::swap(transparent_, other.transparent_);
+  Changed();
+  other.Changed();
+}
+
 void TBitmap::Assign(const TPicture* source) {
   Assign(source ? source->Graphic() : static_cast<const TGraphic*>(nullptr));
 }

@@ -51,6 +51,10 @@ class VCL_API TBitmap : public TGraphic {
   void LoadFromStream(const std::vector<std::uint8_t>& bytes) override;
   void SaveToStream(std::vector<std::uint8_t>& bytes) override;
 
+  // Exchanges the pixels and formats of two bitmaps without copying them (a picture
+  // about to be replaced hands its pixels over). Both tell their viewers.
+  void Swap(TBitmap& other);
+
   // From a TBitmap (copy) or a TJPEGImage (its decoded picture); nullptr empties.
   void Assign(const TGraphic* source) override;
   void Assign(const TPicture* source);
