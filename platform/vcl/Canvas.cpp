@@ -906,14 +906,16 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
       for (std::size_t j = 0; j < rows.size(); ++j) {
         const int y = dy0 + static_cast<int>(j);
         if (rows[j] < 0 || y < clip.Top) continue;
-        const auto* srow = reinterpret_cast<const std::uint32_t*>(src->constScanLine(rows[j]));
-        auto* dp = reinterpret_cast<std::uint32_t*>(s.At(dx0 + static_cast<int>(first), y));
+        const auto* __restrict srow = reinterpret_cast<const std::uint32_t*>(src->constScanLine(rows[j]));
+        auto* __restrict dp = reinterpret_cast<std::uint32_t*>(s.At(dx0 + static_cast<int>(first), y));
         if (contiguous) {
-          const std::uint32_t* sp = srow + cols[first];
+          const std::uint32_t* __restrict sp = srow + cols[first];
           if (b.keyed) {
+            // Branch-free select: the compiler turns it into vector blends.
             for (std::size_t k = 0; k < n; ++k) {
               const std::uint32_t v = sp[k];
-              dp[k] = (v & 0xFFFFFFu) != key ? (v | 0xFF000000u) : dp[k];
+              const std::uint32_t keep = -static_cast<std::uint32_t>((v & 0xFFFFFFu) == key);
+              dp[k] = (dp[k] & keep) | ((v | 0xFF000000u) & ~keep);
             }
           } else {
             for (std::size_t k = 0; k < n; ++k) dp[k] = sp[k] | 0xFF000000u;
