@@ -135,6 +135,13 @@ int main() {
       },
       [&] { f->Reduction470_650(nullptr); });
 
+  // The fit's undo snapshot alone: one new 940 x 1300 picture, copied.
+  const double cliche = mesure(tours / 4, [&] {
+    auto* image = new TImage(f);
+    image->Picture()->Assign(f->image_texte->Picture());
+    delete image;
+  });
+
   TBitmap tampon;
   tampon.SetSize(470, 650);
   tampon.Canvas()->Brush()->SetColor(RGB(10, 10, 240));
@@ -185,6 +192,7 @@ int main() {
   std::printf("commit (view into the drawing):          %9.1f us   ratio %6.2f\n", commit, commit / copie);
   std::printf("undo or restore (one of each, halved):   %9.1f us   ratio %6.2f\n", annulation, annulation / copie);
   std::printf("fit 940 x 1300 into the page:            %9.1f us   ratio %6.2f\n", ajustement, ajustement / copie);
+  std::printf("  of which a new 940 x 1300 copy (undo):  %9.1f us   ratio %6.2f\n", cliche, cliche / copie);
   std::printf("transparent 470 x 650 draw:              %9.1f us   ratio %6.2f\n", transparent, transparent / copie);
   std::printf("mirrored 470 x 650 copy:                 %9.1f us   ratio %6.2f\n", retourne, retourne / copie);
   std::printf("repaint of a 470 x 650 view:             %9.1f us\n", repeint_vue);
