@@ -198,6 +198,28 @@ TEST_F(Reception, TheLastScanGoesToTheClipboard) {
   EXPECT_EQ(lu.Canvas()->Pixels(3, 3), bleu);
 }
 
+TEST_F(Reception, PicturesOverTheSizeLimitAreRefusedWithTheirMessage) {
+  demarre();
+  const std::string scan = fichier_bmp("p_papier.bmp", 700, 80, bleu);
+  met_image(10, 10, vert);
+  peint(f().image_tampon, 30, 30, rouge);
+  struct Limite {
+    Limite() { SetMaxPictureSize(650, 650); }
+    ~Limite() { SetMaxPictureSize(10000, 10000); }
+  } limite;
+  const std::string trop_grand = choisit(texte_image_trop_grande, 0) + std::string("650 x 650") +
+                                 choisit(texte_image_trop_grande_fin, 0);
+  repondeur.ExpectMessage(trop_grand + scan, IDOK);
+  f().DernierScaning1Click(nullptr);
+  EXPECT_EQ(taille_presse_papier(), std::make_pair(10, 10));
+
+  repondeur.ExpectOpenFile(scan);
+  repondeur.ExpectMessage(trop_grand + scan, IDOK);
+  f().Parouverturedunfichier1Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(pixel(f().image_tampon, 5, 5), rouge);
+}
+
 TEST_F(Reception, TheScannerProgramStartsFromItsSlot) {
   demarre();
   repondeur.ExpectMessage("Message de Ostrel", choisit(texte_aucun_scanner, 0), IDNO);
