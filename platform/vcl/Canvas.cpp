@@ -405,6 +405,16 @@ struct TCanvas::Impl {
       const Surface s = Lock(image);
       if (!s.bits) return;
       const bool plain = ink.pattern == bsSolid && ink.mode == pmCopy;
+      if (plain && s.bpp == 4) {  // whole words: a fill of four-byte rows
+        const std::uint32_t word =
+            0xFF000000u | (ink.color & 0xFF) << 16 | (ink.color & 0xFF00) | ((ink.color >> 16) & 0xFF);
+        for (const Span& sp : spans) {
+          if (sp.y < clip.Top || sp.y >= clip.Bottom) continue;
+          const int x0 = std::max(sp.x0, clip.Left), x1 = std::min(sp.x1, clip.Right);
+          if (x1 > x0) std::fill_n(reinterpret_cast<std::uint32_t*>(s.At(x0, sp.y)), x1 - x0, word);
+        }
+        return;
+      }
       for (const Span& sp : spans) {
         if (sp.y < clip.Top || sp.y >= clip.Bottom) continue;
         const int x0 = std::max(sp.x0, clip.Left), x1 = std::min(sp.x1, clip.Right);
