@@ -97,6 +97,13 @@ OSTREL_NUANCIER(Image1190MouseDown)
 
 void TForm1::Image1120MouseMove(TObject*, TShiftState, int, int) {}
 void TForm1::Image1130MouseMove(TObject*, TShiftState, int, int) {}
+void TForm1::Image1140MouseMove(TObject*, TShiftState, int, int) {}
+void TForm1::Image1150MouseMove(TObject*, TShiftState, int, int) {}
+void TForm1::Image1160MouseMove(TObject*, TShiftState, int, int) {}
+void TForm1::Image1170MouseMove(TObject*, TShiftState, int, int) {}
+void TForm1::Image1180MouseMove(TObject*, TShiftState, int, int) {}
+void TForm1::Image1190MouseMove(TObject*, TShiftState, int, int) {}
+void TForm1::Image1200MouseMove(TObject*, TShiftState, int, int) {}
 void TForm1::Panel13MouseMove(TObject*, TShiftState, int, int) {}
 
 void TForm1::SpeedButton710Click(TObject*) {

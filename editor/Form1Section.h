@@ -231,6 +231,13 @@
   void Image1190MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void Image1120MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void Image1130MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1140MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1150MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1160MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1170MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1180MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1190MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1200MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void Panel13MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void SpeedButton710Click(TObject* Sender);
   // Airbrush, drops and crumple textures (editor/Form1Aerographe.cpp).

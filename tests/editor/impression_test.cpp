@@ -6,6 +6,7 @@
 #include "editor/TextesEditeur.h"
 #include "family/Messages.h"
 #include "platform/vcl/Printers.h"
+#include "shell/Ressource.h"
 #include "tests/editor/EditeurTest.h"
 #include "tests/support/LecturePdf.h"
 
@@ -82,10 +83,16 @@ TEST_F(Impression, EachScaleItemChecksItselfAndPrintsAtItsScale) {
   }
 }
 
-TEST_F(Impression, ThePopupItemPrintsToo) {
+TEST_F(Impression, ThePopupItemTheMenuItemAndTheCollectionsButtonPrint) {
   demarre();
   dessin();
   f().Impression2->Click();
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  std::filesystem::remove(pdf);
+  f().Impression1->Click();
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  std::filesystem::remove(pdf);
+  trouve<TSpeedButton>(&f(), "SpeedButton16")->Click();
   EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
