@@ -96,6 +96,21 @@ TEST_F(Impression, ThePopupItemTheMenuItemAndTheCollectionsButtonPrint) {
   EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
+TEST_F(Impression, ThePrintingVariantPrintsThePageWithItsOwnScaleAndRecordsThePrint) {
+  demarre();
+  dessin();
+  f().Proportion501Click(nullptr);  // 2 x 2, the view laid 120 pixels down the page
+  f().Printing1Click(nullptr);
+  EXPECT_EQ(f().SpeedButton65->Hint(), "Sortie de l'image sur imprimante");
+  EXPECT_TRUE(static_cast<bool>(f().SpeedButton65->OnClick));
+  const PagePdf page = lit_pdf(pdf);
+  ASSERT_EQ(page.images.size(), 1u);
+  EXPECT_EQ(page.images[0], std::make_pair(largeur(f().image_texte), hauteur(f().image_texte)));
+  EXPECT_TRUE(std::regex_search(page.contenu, std::regex(R"(2 0 0 2 0 0 cm)")));
+  EXPECT_EQ(pixel(f().image_texte, 10, 119), blanc);
+  EXPECT_EQ(pixel(f().image_texte, 10, 120), rouge);
+}
+
 TEST_F(Impression, APlacedZonePrintsAloneAndEndsTheTool) {
   demarre();
   dessin();
