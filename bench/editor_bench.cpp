@@ -1,14 +1,21 @@
-// The picture editor's full-page operations, each beside a plain copy of a picture
-// of the same size (the floor any of them pays at least once).
+// The picture editor's full-page operations, each timed alone (its set-up is not
+// timed) and given as a ratio to a plain copy of a picture of the same size (the
+// floor any of them pays at least once); the repaint of the view; and the peak
+// memory of loading a very large JPEG.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "editor/EtatEditeur.h"
+#include "platform/jpeg/Jpeg.h"
 #include "platform/vcl/ImageYardstick.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
@@ -23,13 +30,21 @@ using horloge = std::chrono::steady_clock;
 
 namespace {
 
-// Mean time of one run, in microseconds.
-double mesure(int tours, const std::function<void()>& travail) {
+// Mean time of one run of `travail`, in microseconds; `preparation` runs before
+// each one, untimed.
+double mesure(int tours, const std::function<void()>& preparation, const std::function<void()>& travail) {
+  preparation();
   travail();  // warm-up
-  const auto t0 = horloge::now();
-  for (int i = 0; i < tours; ++i) travail();
-  return std::chrono::duration<double, std::micro>(horloge::now() - t0).count() / tours;
+  double total = 0;
+  for (int i = 0; i < tours; ++i) {
+    preparation();
+    const auto t0 = horloge::now();
+    travail();
+    total += std::chrono::duration<double, std::micro>(horloge::now() - t0).count();
+  }
+  return total / tours;
 }
+double mesure(int tours, const std::function<void()>& travail) { return mesure(tours, [] {}, travail); }
 
 void peint(TImage* image, int w, int h, TColor c) {
   TBitmap b;
@@ -37,6 +52,34 @@ void peint(TImage* image, int w, int h, TColor c) {
   b.Canvas()->Brush()->SetColor(c);
   b.Canvas()->FillRect(Rect(0, 0, w, h));
   image->Picture()->SetBitmap(&b);
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+long statut_ko(const char* champ) {
+  std::ifstream in("/proc/self/status");
+  std::string ligne;
+  while (std::getline(in, ligne))
+    if (ligne.rfind(champ, 0) == 0) return std::atol(ligne.c_str() + std::strlen(champ));
+  return -1;
+}
+
+// Runs `travail` in a child process and gives back what it wrote (one number).
+long dans_un_enfant(const std::function<long()>& travail) {
+  int tube[2];
+  if (pipe(tube) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(tube[0]);
+    const long v = travail();
+    if (write(tube[1], &v, sizeof v) != sizeof v) _exit(1);
+    _exit(0);
+  }
+  close(tube[1]);
+  long v = -1;
+  if (read(tube[0], &v, sizeof v) != sizeof v) v = -1;
+  close(tube[0]);
+  waitpid(pid, nullptr, 0);
+  return v;
 }
 
 }  // namespace
@@ -48,6 +91,17 @@ int main() {
   setenv("XDG_CONFIG_HOME", (dossier / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (dossier / "data").c_str(), 1);
   fs::current_path(dossier);
+
+  // The very large JPEG, written by a child so that its pixels never weigh on us.
+  const std::string grande = (dossier / "grande.jpg").string();
+  dans_un_enfant([&] {
+    jpeg::RgbImage image;
+    image.width = image.height = 10000;
+    image.pixels.resize(3ull * 10000 * 10000);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>((i / 3) % 251);
+    return jpeg::EncodeFile(grande, image, 75) ? 0L : -1L;
+  });
+
   Application->Initialize();
   win32::SetPausesForTests(true);  // the recall animation's pauses are not the work measured
   reinitialise_globales();
@@ -72,27 +126,82 @@ int main() {
 
   photo_affichee = 1;
   f->ScrollBox5->SetBounds(0, 0, 490, 670);
-  const double ajustement = mesure(tours / 4, [&] {
-    peint(f->Image1, 940, 1300, RGB(30, 30, 200));
-    largeur_dessin = 940;
-    f->Reduction470_650(nullptr);
+  const double ajustement = mesure(
+      tours / 4,
+      [&] {
+        peint(f->Image1, 940, 1300, RGB(30, 30, 200));
+        largeur_dessin = 940;
+        hauteur_dessin = 1300;
+      },
+      [&] { f->Reduction470_650(nullptr); });
+
+  // The fit's undo snapshot alone: one new 940 x 1300 picture, copied.
+  const double cliche = mesure(tours / 4, [&] {
+    auto* image = new TImage(f);
+    image->Picture()->Assign(f->image_texte->Picture());
+    delete image;
   });
-  const double peinture_seule = mesure(tours / 4, [&] { peint(f->Image1, 940, 1300, RGB(30, 30, 200)); });
 
   TBitmap tampon;
   tampon.SetSize(470, 650);
   tampon.Canvas()->Brush()->SetColor(RGB(10, 10, 240));
   tampon.Canvas()->FillRect(Rect(0, 0, 470, 325));
   tampon.SetTransparent(true);  // the white lower half stays out
+  peint(f->image_travail, 470, 650, clWhite);
   const double transparent = mesure(tours, [&] { f->image_travail->Canvas()->Draw(0, 0, &tampon); });
+
+  TBitmap miroir;
+  miroir.SetSize(470, 650);
+  const double retourne = mesure(tours, [&] {
+    miroir.Canvas()->CopyRect(Rect(469, 0, -1, 650), f->image_travail->Canvas(), Rect(0, 0, 470, 650));
+  });
+
+  // Repaints: a 470 x 650 view, and the visible part of a 4000 x 3000 photo, as it
+  // is and fitted into the view.
+  auto* fenetre = new TForm(Application);
+  fenetre->SetBounds(0, 0, 470, 650);
+  auto* vue = new TImage(fenetre);
+  vue->SetParent(fenetre);
+  vue->SetBounds(0, 0, 470, 650);
+  fenetre->Show();
+  peint(vue, 470, 650, RGB(200, 100, 50));
+  Application->ProcessMessages();
+  const double repeint_vue = mesure(tours, [&] { vue->Repaint(); });
+  peint(vue, 4000, 3000, RGB(50, 100, 200));
+  vue->SetBounds(0, 0, 4000, 3000);
+  Application->ProcessMessages();
+  const double repeint_photo = mesure(tours, [&] { vue->Repaint(); });
+  vue->SetBounds(0, 0, 470, 650);
+  vue->SetStretch(true);
+  Application->ProcessMessages();
+  const double repeint_ajustee = mesure(tours, [&] { vue->Repaint(); });
+
+  // Loading the 10000 x 10000 JPEG as the editor does, in a fresh child: the peak
+  // of memory above what the child held before, against the picture's own size.
+  const long pic_ko = dans_un_enfant([&] {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long avant = statut_ko("VmRSS:");
+    TBitmap lue;
+    lue.LoadFromFile(grande);
+    return statut_ko("VmHWM:") - avant;
+  });
+  const double image_mo = 10000.0 * 10000 * 4 / 1e6;
+  const double fichier_mo = static_cast<double>(fs::file_size(grande)) / 1e6;
 
   std::printf("plain 470 x 650 picture copy:            %9.1f us\n", copie);
   std::printf("commit (view into the drawing):          %9.1f us   ratio %6.2f\n", commit, commit / copie);
   std::printf("undo or restore (one of each, halved):   %9.1f us   ratio %6.2f\n", annulation, annulation / copie);
-  std::printf("fit 940 x 1300 into the page:            %9.1f us   ratio %6.2f\n", ajustement - peinture_seule,
-              (ajustement - peinture_seule) / copie);
+  std::printf("fit 940 x 1300 into the page:            %9.1f us   ratio %6.2f\n", ajustement, ajustement / copie);
+  std::printf("  of which a new 940 x 1300 copy (undo):  %9.1f us   ratio %6.2f\n", cliche, cliche / copie);
   std::printf("transparent 470 x 650 draw:              %9.1f us   ratio %6.2f\n", transparent, transparent / copie);
+  std::printf("mirrored 470 x 650 copy:                 %9.1f us   ratio %6.2f\n", retourne, retourne / copie);
+  std::printf("repaint of a 470 x 650 view:             %9.1f us\n", repeint_vue);
+  std::printf("repaint of a 4000 x 3000 photo's visible part: %9.1f us\n", repeint_photo);
+  std::printf("repaint of a 4000 x 3000 photo fitted:   %9.1f us\n", repeint_ajustee);
+  std::printf("peak memory loading a 10000 x 10000 JPEG: %7.1f MB (picture %.1f MB, file %.1f MB)\n",
+              pic_ko / 1000.0, image_mo, fichier_mo);
 
+  delete fenetre;
   delete f;
   fs::current_path("/");
   fs::remove_all(dossier);

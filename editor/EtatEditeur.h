@@ -49,6 +49,16 @@ struct EtatEditeur {
   // A clipboard picture larger than this is refused before it is decoded.
   std::int32_t limite_presse_papier_largeur = 10000, limite_presse_papier_hauteur = 10000;
 
+  // Tools and colours. style_hachure: the brush style the hatch presets chose
+  // (bsSolid 0); curseur_pinceau: the brush's cursor id.
+  std::int32_t style_hachure = 0, curseur_pinceau = 17;
+  TColor couleur_gouttes = clBlack, couleur_aerographe = clBlack;
+  std::int32_t profondeur_couleurs = 32;
+  std::int32_t mannequin_affiche = 0;  // the mannequin is shown on the drawing
+
+  // Printing: the page's vertical offset and printer pixels per picture pixel.
+  std::int32_t marge_impression = 30, echelle_impression_x = 8, echelle_impression_y = 8;
+
   // Picture files.
   std::string nom_image_ouverte;    // last picture chosen in OpenPictureDialog1
   std::string chemin_image_projet;  // where the project's picture is saved
@@ -97,6 +107,15 @@ inline std::int32_t& largeur_zone = etat_editeur.largeur_zone;
 inline std::int32_t& hauteur_zone = etat_editeur.hauteur_zone;
 inline std::int32_t& limite_presse_papier_largeur = etat_editeur.limite_presse_papier_largeur;
 inline std::int32_t& limite_presse_papier_hauteur = etat_editeur.limite_presse_papier_hauteur;
+inline std::int32_t& style_hachure = etat_editeur.style_hachure;
+inline std::int32_t& curseur_pinceau = etat_editeur.curseur_pinceau;
+inline TColor& couleur_gouttes = etat_editeur.couleur_gouttes;
+inline TColor& couleur_aerographe = etat_editeur.couleur_aerographe;
+inline std::int32_t& profondeur_couleurs = etat_editeur.profondeur_couleurs;
+inline std::int32_t& mannequin_affiche = etat_editeur.mannequin_affiche;
+inline std::int32_t& marge_impression = etat_editeur.marge_impression;
+inline std::int32_t& echelle_impression_x = etat_editeur.echelle_impression_x;
+inline std::int32_t& echelle_impression_y = etat_editeur.echelle_impression_y;
 inline std::string& nom_image_ouverte = etat_editeur.nom_image_ouverte;
 inline std::string& chemin_image_projet = etat_editeur.chemin_image_projet;
 

@@ -26,19 +26,24 @@ constexpr int flags_information = MB_OK | MB_ICONINFORMATION;
 // The picture of a file by its content, upright when its orientation tag says
 // it was taken turned; a picture that cannot be read throws EInvalidGraphic
 // (EPictureTooLarge over the limit).
+// Decoded straight into the bitmap's own rows: no picture in between.
 void TForm1::lit_photo(const std::string& chemin, TBitmap& lue) {
-  TPicture fichier;
-  fichier.LoadFromFile(chemin);
-  lue.Assign(fichier.Graphic());
-  if (nature_image(chemin) == NatureImage::Jpeg) redresse(lue, jpeg::ReadOrientationFile(chemin));
+  lue.LoadFromFile(chemin);
+  if (nature_image(chemin) == NatureImage::Jpeg) {
+    const int orientation = jpeg::ReadOrientationFile(chemin);
+    if (orientation >= 2 && orientation <= 8) {
+      redresse(lue, orientation);
+      lue.SetPixelFormat(pfDevice);
+    }
+  }
 }
 
 // Decoded in full before the target changes: a picture that cannot be read
-// leaves the target as it was.
+// leaves the target as it was. The decoded pixels move into the target.
 void TForm1::charge_dans(TImage* cible, const std::string& chemin) {
   TBitmap decode;
   lit_photo(chemin, decode);
-  cible->Picture()->SetBitmap(&decode);
+  cible->Picture()->Bitmap()->Swap(decode);
 }
 
 void TForm1::signale_image_illisible(const std::string& chemin, const std::exception& e) {
@@ -198,14 +203,17 @@ void TForm1::Reduction470_650(TObject* Sender) {
   prend(image_reference, Image1);
   TBitmap* vue = Image1->Picture()->Bitmap();
   recree(image_texte);
-  image_texte->Picture()->Bitmap()->SetSize(vue->Width(), vue->Height());
   image_texte->SetWidth(largeur_dessin);
   image_texte->SetHeight(hauteur_dessin);
-  image_texte->Picture()->SetBitmap(vue);
-  const TRect ajuste = rectangle_ajuste(vue->Width(), vue->Height(), page_l, page_h);
+  // The view's pixels move into image_texte, which keeps the whole photo; the view
+  // gets a new page of the fitted size (a copy of the photo would be thrown away).
+  image_texte->Picture()->Bitmap()->Swap(*vue);
+  TBitmap* photo = image_texte->Picture()->Bitmap();
+  const TRect ajuste = rectangle_ajuste(photo->Width(), photo->Height(), page_l, page_h);
   Image1->SetWidth(ajuste.Width());
   Image1->SetHeight(ajuste.Height());
   vue = Image1->Picture()->Bitmap();
+  vue->SetPixelFormat(photo->PixelFormat());
   vue->SetSize(ajuste.Width(), ajuste.Height());
   format_dessin = 5;
   peint_blanc(Image1, Rect(0, 0, page_l, page_h));

@@ -5,6 +5,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
+#include "shell/Ressource.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
@@ -88,6 +89,8 @@ void TForm1::cree_memos_editeur() {
 
 // After the display context: the blank stamp page, memo N1, the drawing colour.
 void TForm1::fin_construction_editeur() {
+  // The collections tab's print button is made with the form's last controls.
+  trouve<TSpeedButton>(this, "SpeedButton16")->OnClick = [this](TObject* s) { Impression1Click(s); };
   tampon_vierge(this);
   ajuste_image(this);
   couleur_choisie = ColorDialog1->Color();

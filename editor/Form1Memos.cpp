@@ -109,7 +109,7 @@ void TForm1::animation_rappel(int numero) {
   }
 }
 
-void TForm1::rappel_memo(int numero) {
+void TForm1::rappel_memo(int numero, bool animation) {
   if (memo_disponible == 0) return;
   TImage*& memo = numero == 1 ? image_memo1 : image_memo2;
   if (mode_loupe == 1) SpeedButton140Click(this);
@@ -121,7 +121,7 @@ void TForm1::rappel_memo(int numero) {
   image_modifiee = 1;
   vue_modifiee = 1;
   if (format_dessin == 5) {
-    animation_rappel(numero);
+    if (animation) animation_rappel(numero);
     prend(image_reference, Image1);
   }
   decalage_vue_x = decalage_vue_y = decalage_zoom_x = decalage_zoom_y = 0;

@@ -4,6 +4,7 @@
 
 #include "editor/Ajustement.h"
 #include "editor/EtatEditeur.h"
+#include "editor/PressePapier.h"
 #include "editor/TextesEditeur.h"
 #include "platform/vcl/Beep.h"
 #include "platform/vcl/Clipboard.h"
@@ -35,9 +36,8 @@ bool reduire_image_recue() {
 
 void avance(TProgressBar* barre) { barre->SetPosition(barre->Position() + 1); }
 
-// The clipboard's picture into `recu`. A picture larger than the program takes is
-// refused with its message, from its header, before it is decoded; one that cannot
-// be read ends the command without a message. False in both cases.
+}  // namespace
+
 bool lit_presse_papier(TBitmap& recu) {
   int w = 0, h = 0;
   if (Clipboard()->PictureSize(w, h) &&
@@ -52,8 +52,6 @@ bool lit_presse_papier(TBitmap& recu) {
   }
   return true;
 }
-
-}  // namespace
 
 void TForm1::Copierlimagedanslepressepapier1Click(TObject* Sender) {
   enregistre_repetition(&TForm1::Copierlimagedanslepressepapier2Click);

@@ -118,6 +118,59 @@ void TForm1::cree_ressource_editeur() {
   RappeldelImagemmorise1->OnClick = [this](TObject* s) { RappeldelImagemmorise1Click(s); };
   RappeldelimageN21 = article(this, Mmorisation1, "RappeldelimageN21", "Rappel de l'image N2");
   RappeldelimageN21->OnClick = [this](TObject* s) { RappeldelimageN21Click(s); };
+
+  // The pencil diameters, the two colour checks, printing and the last scan.
+  DiamtreduCrayon2 = article(this, PopupMenu1->Items(), "DiamtreduCrayon2", "Diamètre du Crayon");
+  struct Diametre {
+    TMenuItem** article;
+    const char* nom;
+    const char* legende;
+    void (TForm1::*clic)(TObject*);
+  };
+  const Diametre diametres[] = {
+      {&Diamtre1mm1, "Diamtre1mm1", "Diamètre 1mm", &TForm1::Diamtre1mm1Click},
+      {&Diamtre2mm1, "Diamtre2mm1", "Diamètre 2mm", &TForm1::Diamtre2mm1Click},
+      {&Diamtre3mm1, "Diamtre3mm1", "Diamètre 3mm", &TForm1::Diamtre3mm1Click},
+      {&Diamtre4mm2, "Diamtre4mm2", "Diamètre 4mm", &TForm1::Diamtre4mm2Click},
+      {&Diamtre5mm2, "Diamtre5mm2", "Diamètre 5mm", &TForm1::Diamtre5mm2Click},
+      {&Diamtre6mm2, "Diamtre6mm2", "Diamètre 6mm", &TForm1::Diamtre6mm2Click},
+      {&Diamtre7mm2, "Diamtre7mm2", "Diamètre 7mm", &TForm1::Diamtre7mm2Click},
+  };
+  for (const Diametre& d : diametres) {
+    *d.article = article(this, DiamtreduCrayon2, d.nom, d.legende);
+    (*d.article)->OnClick = [this, clic = d.clic](TObject* s) { (this->*clic)(s); };
+  }
+  Couleurs2 = article(this, PopupMenu1->Items(), "Couleurs2", "Couleurs");
+  AccsauNuanciersdecouleurs1 =
+      article(this, Couleurs2, "AccsauNuanciersdecouleurs1", "Accès au Nuanciers de couleurs");
+  AccsauNuanciersdecouleurs1->OnClick = [this](TObject* s) { Accslafentreflottante1Click(s); };
+  Gommagedunecouleur2 = article(this, Couleurs2, "Gommagedunecouleur2", "Gommage d'une couleur");
+  Gommagedunecouleur2->OnClick = [this](TObject* s) { Gommagedunecouleur1Click(s); };
+  Impression2 = article(this, PopupMenu1->Items(), "Impression2", "Impression");
+  Impression2->OnClick = [this](TObject* s) { Imprimer1Click(s); };
+  DernierScaning1 = article(this, PopupMenu1->Items(), "DernierScaning1", "Dernier Scanning éffectué");
+  DernierScaning1->SetEnabled(false);
+  DernierScaning1->OnClick = [this](TObject* s) { DernierScaning1Click(s); };
+
+  // "Actions": erase all, the scanned picture's receptions, printing.
+  EffacementdetoutelImage1 = trouve<TMenuItem>(this, "EffacementdetoutelImage1");
+  EffacementdetoutelImage1->OnClick = [this](TObject* s) { EffacementdetoutelImage1Click(s); };
+  ParrceptionduPressePapier1 = trouve<TMenuItem>(this, "ParrceptionduPressePapier1");
+  ParrceptionduPressePapier1->OnClick = [this](TObject* s) { Fentredecadrage1Click(s); };
+  Parouverturedunfichier1 = trouve<TMenuItem>(this, "Parouverturedunfichier1");
+  Parouverturedunfichier1->OnClick = [this](TObject* s) { Parouverturedunfichier1Click(s); };
+  Impression1 = trouve<TMenuItem>(this, "Impression1");
+  Impression1->OnClick = [this](TObject* s) { Impression1Click(s); };
+  Proportion751 = trouve<TMenuItem>(this, "Proportion751");
+  Proportion751->OnClick = [this](TObject* s) { Proportion11Click(s); };
+  Proportion1001 = trouve<TMenuItem>(this, "Proportion1001");
+  Proportion1001->OnClick = [this](TObject* s) { Proportion1501Click(s); };
+  Proportion1502 = trouve<TMenuItem>(this, "Proportion1502");
+  Proportion1502->OnClick = [this](TObject* s) { Proportion21Click(s); };
+  AffichageduNom1 = trouve<TMenuItem>(this, "AffichageduNom1");
+  AffichageduNom1->OnClick = [this](TObject* s) { AffichageduNom1Click(s); };
+  OpenPictureDialog2 = composant<TOpenPictureDialog>(this, "OpenPictureDialog2");
+  OpenPictureDialog2->SetFilter("Bitmaps (*.bmp)|*.bmp");
 }
 
 }  // namespace ostrel

@@ -29,6 +29,10 @@
   TImage* image_tampon = nullptr;  // stamp, transparent
   TImage* image_fichier = nullptr;  // last picture loaded for a thumbnail
   TImage* image_sauvegarde = nullptr;
+  TImage* image_mannequin = nullptr;
+  // The mannequin put aside by the receptions: undo's image_restitution stays its own.
+  TImage* image_mannequin_reception = nullptr;
+  TImage* image_echantillon = nullptr;  // the colour eraser's 3 x 3 sample
   TImage*& image_complete = image_travail;
   TImage*& page_vide = image_tampon;
   TImage*& copie_vue = image_copie_vue;
@@ -66,6 +70,30 @@
   TMenuItem* MmorisationdeLimageN21 = nullptr;
   TMenuItem* RappeldelImagemmorise1 = nullptr;
   TMenuItem* RappeldelimageN21 = nullptr;
+  // The view's pop-up menu: pencils, colours, printing, the last scan.
+  TMenuItem* DiamtreduCrayon2 = nullptr;
+  TMenuItem* Diamtre1mm1 = nullptr;
+  TMenuItem* Diamtre2mm1 = nullptr;
+  TMenuItem* Diamtre3mm1 = nullptr;
+  TMenuItem* Diamtre4mm2 = nullptr;
+  TMenuItem* Diamtre5mm2 = nullptr;
+  TMenuItem* Diamtre6mm2 = nullptr;
+  TMenuItem* Diamtre7mm2 = nullptr;
+  TMenuItem* Couleurs2 = nullptr;
+  TMenuItem* AccsauNuanciersdecouleurs1 = nullptr;
+  TMenuItem* Gommagedunecouleur2 = nullptr;
+  TMenuItem* Impression2 = nullptr;
+  TMenuItem* DernierScaning1 = nullptr;
+  // The print menu's items.
+  TMenuItem* Impression1 = nullptr;
+  TMenuItem* Proportion751 = nullptr;
+  TMenuItem* Proportion1001 = nullptr;
+  TMenuItem* Proportion1502 = nullptr;
+  TMenuItem* AffichageduNom1 = nullptr;
+  TMenuItem* ParrceptionduPressePapier1 = nullptr;
+  TMenuItem* Parouverturedunfichier1 = nullptr;
+  TMenuItem* EffacementdetoutelImage1 = nullptr;
+  TOpenPictureDialog* OpenPictureDialog2 = nullptr;
 
   // Drawing view.
   void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -141,6 +169,121 @@
   void Enregistrerlimagesous1Click(TObject* Sender);
   void Reduction470_650(TObject* Sender);
 
+  // Tools and cursors (editor/Form1Outils.cpp). Most are bound to no control.
+  void preambule_outil(unsigned etapes);  // the steps given as bits 1 << (n - 1)
+  void Diamtre1mm1Click(TObject* Sender);
+  void Diamtre2mm1Click(TObject* Sender);
+  void Diamtre3mm1Click(TObject* Sender);
+  void Diamtre4mm2Click(TObject* Sender);
+  void Diamtre5mm2Click(TObject* Sender);
+  void Diamtre6mm2Click(TObject* Sender);
+  void Diamtre7mm2Click(TObject* Sender);
+  void Diamtre1mm2Click(TObject* Sender);
+  void Diamtre2mm2Click(TObject* Sender);
+  void Diamtre3mm2Click(TObject* Sender);
+  void Accslagommede4mm1Click(TObject* Sender);
+  void Accslagommede8mm1Click(TObject* Sender);
+  void Loupe1Click(TObject* Sender);
+  void SpeedButton89Click(TObject* Sender);
+  void Slectiondupinceau1Click(TObject* Sender);
+  void SpeedButton1Click(TObject* Sender);
+  void point_a_gommer(TObject* Sender);
+  void Gommage_suivant_zone(TObject* Sender);
+  void Slectiondunepolicedecaractre1Click(TObject* Sender);
+  void SlectiondunNouveaucrayon1Click(TObject* Sender);
+  void SpeedButton148Click(TObject* Sender);
+  void SpeedButton149Click(TObject* Sender);
+  void SpeedButton97Click(TObject* Sender);
+  void Gonflements2Click(TObject* Sender);
+  void Image6MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Simple1Click(TObject* Sender);
+  void Double1Click(TObject* Sender);
+  void Symtrique1Click(TObject* Sender);
+  void Remplissagezonefermes1Click(TObject* Sender);
+  void Remplissagezonesouvertes1Click(TObject* Sender);
+  void RadioButton19Click(TObject* Sender);
+  // Erase all and the other picture actions.
+  void EffacementdetoutelImage1Click(TObject* Sender);
+  void SpeedButton156Click(TObject* Sender);
+  void SpeedButton390Click(TObject* Sender);
+  void SpeedButton139Click(TObject* Sender);
+  void SpeedButton233Click(TObject* Sender);
+  void Image8Mouseown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void SpeedButton135Click(TObject* Sender);
+  void SpeedButton136Click(TObject* Sender);
+  void TrackBar4Change(TObject* Sender);
+  void SpeedButton560Click(TObject* Sender);
+  void SpeedButton660Click(TObject* Sender);
+  // Colour tools (editor/Form1Couleurs.cpp).
+  void Accslafentreflottante1Click(TObject* Sender);
+  void Gommagedunecouleur1Click(TObject* Sender);
+  void Gummingofacolor1Click(TObject* Sender);
+  void Accsauremplissageslectionn1Click(TObject* Sender);
+  void SpeedButton362Click(TObject* Sender);
+  void Image1200MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1160MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1140MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1130MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1120MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1150MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1170MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1180MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1190MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1120MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1130MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1140MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1150MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1160MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1170MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1180MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1190MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Image1200MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel13MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void SpeedButton710Click(TObject* Sender);
+  // Airbrush, drops and crumple textures (editor/Form1Aerographe.cpp).
+  void Aero121Click(TObject* Sender);
+  void Aero131Click(TObject* Sender);
+  void Aero31Click(TObject* Sender);
+  void Aero41Click(TObject* Sender);
+  void Aero51Click(TObject* Sender);
+  void Aero71Click(TObject* Sender);
+  void Aero61Click(TObject* Sender);
+  void Aero81Click(TObject* Sender);
+  void Aero201Click(TObject* Sender);
+  void Aero221Click(TObject* Sender);
+  void Aero231Click(TObject* Sender);
+  void Froisse_par_frayonnage(TObject* Sender);
+  void Selection_fichier_froisse(TObject* Sender);
+  void CrationdeFroissements1Click(TObject* Sender);
+  void MenuItem287Click(TObject* Sender);
+  void SpeedButton98Click(TObject* Sender);
+  // Scanner and clipboard reception (editor/Form1Reception.cpp).
+  void Fentredecadrage1Click(TObject* Sender);
+  void Parouverturedunfichier1Click(TObject* Sender);
+  void Rceptiondetoutlepressepapier1Click(TObject* Sender);
+  void DernierScaning1Click(TObject* Sender);
+  void Accsauscanner1Click(TObject* Sender);
+  void MenuItem288Click(TObject* Sender);
+  void ImageScanrise1Click(TObject* Sender);
+  // Printing (editor/Form1Impression.cpp).
+  void Impression1Click(TObject* Sender);
+  void Imprimer1Click(TObject* Sender);
+  void Printing1Click(TObject* Sender);
+  void Proportion11Click(TObject* Sender);
+  void Proportion1501Click(TObject* Sender);
+  void Proportion21Click(TObject* Sender);
+  void AffichageduNom1Click(TObject* Sender);
+  void DisplayoftheNameoftheFile1Click(TObject* Sender);
+  void Proportion3001Click(TObject* Sender);
+  void Proportion501Click(TObject* Sender);
+  void Proportion503Click(TObject* Sender);
+  void Proportion752Click(TObject* Sender);
+  void Proportion1002Click(TObject* Sender);
+  void Proportion1503Click(TObject* Sender);
+  void Proportion2002Click(TObject* Sender);
+  void FormatA3A41Click(TObject* Sender);
+  void FormatA3A43Click(TObject* Sender);
+
  private:
   void cree_ressource_editeur();
   void cree_images_editeur();
@@ -163,7 +306,7 @@
   void defile(TScrollBar* barre, int position, bool par_evenement_change);
   void defile_loupe(bool vertical, int position);
   bool restitution();  // the restore's steps; false when there was nothing to restore
-  void rappel_memo(int numero);
+  void rappel_memo(int numero, bool animation = true);
   void animation_rappel(int numero);
   enum class Reception { Principale, Format, Bandeau };
   void reception(TObject* Sender, Reception sorte);
@@ -172,3 +315,12 @@
   void lit_photo(const std::string& chemin, TBitmap& lue);
   // The stamp as a blank transparent page, from vide.bmp when there is one.
   void tampon_vierge(TObject* Sender);
+  void crayon(int curseur);
+  void gomme(int curseur);
+  void tampon_colore(const char* ressource, int curseur, std::uint8_t code, TColor couleur);
+  void colore_tampon(TColor couleur);
+  void applique_couleur_choisie();
+  bool verifie_profondeur(int minimum, int message);
+  void coche_proportion(int coche_50, int coche_100, int coche_150, int marge, int echelle);
+  void imprime(bool variante);
+  void debut_reception_scan(TObject* Sender);

@@ -25,3 +25,35 @@ extern const Texte3 texte_aucune_photo;
 extern const Texte3 texte_deja_format_a4;
 
 }  // namespace ostrel
+
+namespace ostrel {
+
+// The title with a blank at either end in the three languages.
+extern const Texte3 titre_message_encadre;
+// Erase all: the question, and its Spanish text for language 3.
+extern const Texte3 texte_effacer_tout;
+extern const Texte3 titre_effacer_tout;
+extern const char* const texte_effacer_tout_es;
+extern const char* const titre_effacer_tout_es;
+// The magnifier: a drawing too large, a magnifier already open.
+extern const Texte3 texte_loupe_format;
+extern const Texte3 texte_loupe_deja;
+// The colour-depth checks: shades, colour eraser, colour modifier, fill.
+extern const Texte3 texte_profondeur_nuances;
+extern const Texte3 texte_profondeur_gommage;
+extern const Texte3 texte_profondeur_modificateur;
+extern const Texte3 texte_profondeur_remplissage;
+// The yellow brush's instructions with a project open.
+extern const Texte3 texte_pinceau_jaune;
+// The background picture: erase the drawing first?
+extern const Texte3 texte_effacer_avant_fond;
+// Receptions: the scanner's clipboard, the whole clipboard, the scanner program.
+extern const Texte3 texte_presse_papier_scan;
+extern const Texte3 titre_presse_papier_scan;
+extern const Texte3 texte_presse_papier_agrandir;
+extern const Texte3 titre_presse_papier_agrandir;
+extern const Texte3 texte_aucun_scanner;
+// Printing that cannot start.
+extern const Texte3 texte_impression_impossible;
+
+}  // namespace ostrel

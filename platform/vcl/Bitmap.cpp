@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -15,7 +16,9 @@
 
 namespace {
 
-QImage::Format StorageFormat(TPixelFormat f) { return f == pf32bit ? QImage::Format_RGB32 : QImage::Format_BGR888; }
+// Four bytes a pixel (B, G, R, 0xFF), which Qt draws as they are; three only for a
+// bitmap its user set to pf24bit, whose scan lines are then read three bytes a pixel.
+QImage::Format StorageFormat(TPixelFormat f) { return f == pf24bit ? QImage::Format_BGR888 : QImage::Format_RGB32; }
 
 void CheckSize(int w, int h, const char* what) {
   if (w > MaxPictureWidth() || h > MaxPictureHeight())
@@ -59,7 +62,7 @@ bool ReadOtherKind(const std::vector<std::uint8_t>& bytes, QImage& out) {
     painter.end();
     image = page;
   }
-  out = image.convertToFormat(QImage::Format_BGR888);
+  out = image.convertToFormat(QImage::Format_RGB32);
   return !out.isNull();
 }
 
@@ -185,20 +188,35 @@ void Put(std::uint8_t* p, std::uint32_t rgb) {
   p[2] = static_cast<std::uint8_t>(rgb >> 16);
 }
 
+// Rows are written in the picture's own format: 3 or 4 bytes a pixel (the fourth 0xFF).
+void Put(std::uint8_t* p, std::uint32_t rgb, int bpp) {
+  if (bpp == 4)
+    *reinterpret_cast<std::uint32_t*>(p) = 0xFF000000u | (rgb & 0xFFFFFF);
+  else
+    Put(p, rgb);
+}
+
 void ReadRows(const Bytes& in, const BmpLayout& L, QImage& image) {
   const std::size_t stride = ((static_cast<std::size_t>(L.width) * L.bpp + 31) / 32) * 4;
   const std::size_t rowBytes = (static_cast<std::size_t>(L.width) * L.bpp + 7) / 8;
+  const int bpp = image.depth() / 8;
   // The last row may lack its padding.
   if (!in.Has(L.pixels, stride * (L.height - 1) + rowBytes)) throw EInvalidGraphic("Bitmap file is truncated");
   for (int r = 0; r < L.height; ++r) {
     const std::uint8_t* src = in.At(L.pixels + stride * r);
     std::uint8_t* dst = image.scanLine(L.topDown ? r : L.height - 1 - r);
-    for (int x = 0; x < L.width; ++x, dst += 3) {
+    if (L.bpp == 24 && bpp == 4) {  // the common file: one tight loop
+      auto* out = reinterpret_cast<std::uint32_t*>(dst);
+      for (int x = 0; x < L.width; ++x)
+        out[x] = 0xFF000000u | src[3 * x] | src[3 * x + 1] << 8 | static_cast<std::uint32_t>(src[3 * x + 2]) << 16;
+      continue;
+    }
+    for (int x = 0; x < L.width; ++x, dst += bpp) {
       switch (L.bpp) {
-        case 1: Put(dst, L.palette[(src[x >> 3] >> (7 - (x & 7))) & 1]); break;
-        case 4: Put(dst, L.palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF]); break;
-        case 8: Put(dst, L.palette[src[x]]); break;
-        case 24: dst[0] = src[3 * x], dst[1] = src[3 * x + 1], dst[2] = src[3 * x + 2]; break;
+        case 1: Put(dst, L.palette[(src[x >> 3] >> (7 - (x & 7))) & 1], bpp); break;
+        case 4: Put(dst, L.palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF], bpp); break;
+        case 8: Put(dst, L.palette[src[x]], bpp); break;
+        case 24: Put(dst, src[3 * x] | src[3 * x + 1] << 8 | static_cast<std::uint32_t>(src[3 * x + 2]) << 16, bpp); break;
         case 16:
         case 32: {
           std::uint32_t px;
@@ -209,9 +227,9 @@ void ReadRows(const Bytes& in, const BmpLayout& L, QImage& image) {
             px = q[0] | q[1] << 8 | q[2] << 16 | static_cast<std::uint32_t>(q[3]) << 24;
           }
           if (L.bpp == 32 && L.compression == kRgb)
-            dst[0] = src[4 * x], dst[1] = src[4 * x + 1], dst[2] = src[4 * x + 2];
+            Put(dst, px & 0xFFFFFF, bpp);
           else
-            dst[0] = L.blue.Take(px), dst[1] = L.green.Take(px), dst[2] = L.red.Take(px);
+            Put(dst, L.blue.Take(px) | L.green.Take(px) << 8 | L.red.Take(px) << 16, bpp);
           break;
         }
       }
@@ -256,15 +274,17 @@ void ReadRle(const Bytes& in, const BmpLayout& L, QImage& image) {
   for (int r = 0; r < L.height; ++r) {
     std::uint8_t* dst = image.scanLine(L.height - 1 - r);
     const std::uint8_t* src = index.data() + static_cast<std::size_t>(r) * L.width;
-    for (int c = 0; c < L.width; ++c, dst += 3) Put(dst, L.palette[src[c]]);
+    const int bpp = image.depth() / 8;
+    for (int c = 0; c < L.width; ++c, dst += bpp) Put(dst, L.palette[src[c]], bpp);
   }
 }
 
-QImage ReadBmp(const std::vector<std::uint8_t>& bytes) {
+// Decoded straight into the picture's own format: no second copy.
+QImage ReadBmp(const std::vector<std::uint8_t>& bytes, QImage::Format format) {
   const Bytes in(bytes);
   const BmpLayout L = ReadLayout(in);
   if (L.width == 0 || L.height == 0) return QImage();
-  QImage image = NewImage(L.width, L.height, QImage::Format_BGR888);
+  QImage image = NewImage(L.width, L.height, format);
   if (L.compression == kRle8 || L.compression == kRle4)
     ReadRle(in, L, image);
   else
@@ -424,7 +444,7 @@ void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
   QImage image;
   switch (DetectPictureFormat(bytes)) {
     case TPictureFileFormat::Bmp:
-      image = ReadBmp(bytes);
+      image = ReadBmp(bytes, StorageFormat(pixelFormat_));
       break;
     case TPictureFileFormat::Jpeg: {
       const jpeg::InfoResult info = jpeg::ReadInfoMemory(bytes.data(), bytes.size());
@@ -433,7 +453,8 @@ void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
       jpeg::DecodeOptions options;
       options.maxWidth = MaxPictureWidth();
       options.maxHeight = MaxPictureHeight();
-      const std::string why = jpeg::DecodeToQImage(bytes.data(), bytes.size(), options, image);
+      const std::string why = jpeg::DecodeToQImage(bytes.data(), bytes.size(), options, image,
+                                                   StorageFormat(pixelFormat_) == QImage::Format_RGB32);
       if (!why.empty()) throw EInvalidGraphic(why);
       break;
     }
@@ -441,7 +462,8 @@ void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
       if (!ReadOtherKind(bytes, image)) throw EInvalidGraphic("Bitmap image is not valid");
       break;
   }
-  if (pixelFormat_ == pf32bit && !image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
+  if (!image.isNull() && image.format() != StorageFormat(pixelFormat_))
+    image = image.convertToFormat(StorageFormat(pixelFormat_));
   d_->Take(std::move(image));
   Changed();
 }
@@ -467,11 +489,24 @@ void TBitmap::Assign(const TGraphic* source) {
     return;
   }
   const QImage* frame = source->Frame();  // a JPEG picture decodes here
-  pixelFormat_ = pf24bit;
+  pixelFormat_ = pfDevice;
   if (frame && !frame->isNull())
     SetImage(*frame);
   else
     Assign(static_cast<const TGraphic*>(nullptr));
+}
+
+void TBitmap::Swap(TBitmap& other) {
+  if (&other == this) return;
+  std::swap(d_->image, other.d_->image);
+  std::swap(d_->width, other.d_->width);
+  std::swap(d_->height, other.d_->height);
+  std::swap(pixelFormat_, other.pixelFormat_);
+  std::swap(transparentMode_, other.transparentMode_);
+  std::swap(transparentColor_, other.transparentColor_);
+  std::swap(transparent_, other.transparent_);
+  Changed();
+  other.Changed();
 }
 
 void TBitmap::Assign(const TPicture* source) {
@@ -497,4 +532,11 @@ void TBitmap::SetImage(const QImage& image) {
   if (converted.constBits() == image.constBits()) converted = image.copy();  // never share storage
   d_->Take(std::move(converted));
   Changed();
+}
+
+void TBitmap::LoadFromResourceName(HINSTANCE, const std::string& name) {
+  QFile file(":/stamps/" + QString::fromStdString(name).toUpper() + ".bmp");
+  if (!file.open(QIODevice::ReadOnly)) throw EResNotFound("Resource " + name + " not found");
+  const QByteArray data = file.readAll();
+  LoadFromStream(std::vector<std::uint8_t>(data.begin(), data.end()));
 }

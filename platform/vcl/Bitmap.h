@@ -30,7 +30,8 @@ class VCL_API TBitmap : public TGraphic {
 
   TCanvas* Canvas();
 
-  // pf32bit keeps four bytes per pixel (B, G, R, 0xFF); every other format keeps three.
+  // pf24bit keeps three bytes per pixel (B, G, R); every other format (pfDevice, the
+  // start value, and pf32bit) four (B, G, R, 0xFF), the rows Qt draws as they are.
   TPixelFormat PixelFormat() const { return pixelFormat_; }
   void SetPixelFormat(TPixelFormat format);
 
@@ -40,7 +41,7 @@ class VCL_API TBitmap : public TGraphic {
   TTransparentMode TransparentMode() const { return transparentMode_; }
   void SetTransparentMode(TTransparentMode m);
 
-  // Row y, top row first: B, G, R bytes per pixel (and a fourth at pf32bit). The
+  // Row y, top row first: B, G, R bytes per pixel (and a fourth but at pf24bit). The
   // pointer stays valid until the size or pixel format changes. Throws out of range.
   std::uint8_t* ScanLine(int y);
 
@@ -50,10 +51,18 @@ class VCL_API TBitmap : public TGraphic {
   void LoadFromStream(const std::vector<std::uint8_t>& bytes) override;
   void SaveToStream(std::vector<std::uint8_t>& bytes) override;
 
+  // Exchanges the pixels and formats of two bitmaps without copying them (a picture
+  // about to be replaced hands its pixels over). Both tell their viewers.
+  void Swap(TBitmap& other);
+
   // From a TBitmap (copy) or a TJPEGImage (its decoded picture); nullptr empties.
   void Assign(const TGraphic* source) override;
   void Assign(const TPicture* source);
   TGraphic* Clone() const override;
+
+  // A picture compiled into the program (resources/stamps, "GOUTE_G", "POINTC", ...).
+  // Throws EResNotFound when the program has no picture of that name.
+  void LoadFromResourceName(HINSTANCE instance, const std::string& name);
 
   void Dormant() {}
   void FreeImage() {}
@@ -70,7 +79,7 @@ class VCL_API TBitmap : public TGraphic {
   void Attach();
   void Resize(int w, int h);
   std::unique_ptr<Impl> d_;
-  TPixelFormat pixelFormat_ = pf24bit;
+  TPixelFormat pixelFormat_ = pfDevice;
   TTransparentMode transparentMode_ = tmAuto;
   TColor transparentColor_ = clInvalid;
 };

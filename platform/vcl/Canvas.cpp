@@ -405,6 +405,16 @@ struct TCanvas::Impl {
       const Surface s = Lock(image);
       if (!s.bits) return;
       const bool plain = ink.pattern == bsSolid && ink.mode == pmCopy;
+      if (plain && s.bpp == 4) {  // whole words: a fill of four-byte rows
+        const std::uint32_t word =
+            0xFF000000u | (ink.color & 0xFF) << 16 | (ink.color & 0xFF00) | ((ink.color >> 16) & 0xFF);
+        for (const Span& sp : spans) {
+          if (sp.y < clip.Top || sp.y >= clip.Bottom) continue;
+          const int x0 = std::max(sp.x0, clip.Left), x1 = std::min(sp.x1, clip.Right);
+          if (x1 > x0) std::fill_n(reinterpret_cast<std::uint32_t*>(s.At(x0, sp.y)), x1 - x0, word);
+        }
+        return;
+      }
       for (const Span& sp : spans) {
         if (sp.y < clip.Top || sp.y >= clip.Bottom) continue;
         const int x0 = std::max(sp.x0, clip.Left), x1 = std::min(sp.x1, clip.Right);
@@ -896,6 +906,44 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
       }
       return;
     }
+    // Four-byte rows on both sides: plain and transparent copies, stretched or not,
+    // as word loops the compiler vectorises (the bottom-left colour left out).
+    if (sbpp == 4 && s.bpp == 4 && (b.keyed || b.mode == cmSrcCopy) && first < last) {
+      bool contiguous = true;
+      for (std::size_t i = first + 1; contiguous && i < last; ++i) contiguous = cols[i] == cols[i - 1] + 1;
+      const std::uint32_t key = (b.key & 0xFF) << 16 | (b.key & 0xFF00) | ((b.key >> 16) & 0xFF);
+      const std::size_t n = last - first;
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        const int y = dy0 + static_cast<int>(j);
+        if (rows[j] < 0 || y < clip.Top) continue;
+        const auto* __restrict srow = reinterpret_cast<const std::uint32_t*>(src->constScanLine(rows[j]));
+        auto* __restrict dp = reinterpret_cast<std::uint32_t*>(s.At(dx0 + static_cast<int>(first), y));
+        if (contiguous) {
+          const std::uint32_t* __restrict sp = srow + cols[first];
+          if (b.keyed) {
+            // Branch-free select: the compiler turns it into vector blends.
+            for (std::size_t k = 0; k < n; ++k) {
+              const std::uint32_t v = sp[k];
+              const std::uint32_t keep = -static_cast<std::uint32_t>((v & 0xFFFFFFu) == key);
+              dp[k] = (dp[k] & keep) | ((v | 0xFF000000u) & ~keep);
+            }
+          } else {
+            for (std::size_t k = 0; k < n; ++k) dp[k] = sp[k] | 0xFF000000u;
+          }
+        } else {
+          const int* map = cols.data() + first;
+          if (b.keyed) {
+            for (std::size_t k = 0; k < n; ++k) {
+              const std::uint32_t v = srow[map[k]];
+              dp[k] = (v & 0xFFFFFFu) != key ? (v | 0xFF000000u) : dp[k];
+            }
+          } else {
+            for (std::size_t k = 0; k < n; ++k) dp[k] = srow[map[k]] | 0xFF000000u;
+          }
+        }
+      }
+      return;
+    }
     for (std::size_t j = 0; j < rows.size(); ++j) {
       const int y = dy0 + static_cast<int>(j);
       if (rows[j] < 0 || y < clip.Top) continue;
@@ -915,23 +963,44 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
     return;
   }
   if (!d.painter) return;
-  QImage layer(static_cast<int>(cols.size()), static_cast<int>(rows.size()), QImage::Format_ARGB32);
+  // A plain copy onto a painter (a printer's page) goes as the picture and its
+  // rectangle: a page-sized layer would be hundreds of megabytes at 600 dpi.
+  if (!b.keyed && b.mode == cmSrcCopy && b.dest.Right > b.dest.Left && b.dest.Bottom > b.dest.Top &&
+      b.src.Right > b.src.Left && b.src.Bottom > b.src.Top) {
+    d.painter->save();
+    d.painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    d.painter->drawImage(QRect(b.dest.Left, b.dest.Top, b.dest.Right - b.dest.Left, b.dest.Bottom - b.dest.Top), *src,
+                         QRect(b.src.Left, b.src.Top, b.src.Right - b.src.Left, b.src.Bottom - b.src.Top));
+    d.painter->restore();
+    return;
+  }
+  // Only the part the painter may change (a widget's exposed rectangle) is built.
+  int i0 = 0, i1 = static_cast<int>(cols.size()), j0 = 0, j1 = static_cast<int>(rows.size());
+  if (d.painter->hasClipping()) {
+    const QRect c = d.painter->clipBoundingRect().toAlignedRect();
+    i0 = std::max(i0, c.left() - dx0);
+    i1 = std::min(i1, c.right() + 1 - dx0);
+    j0 = std::max(j0, c.top() - dy0);
+    j1 = std::min(j1, c.bottom() + 1 - dy0);
+    if (i0 >= i1 || j0 >= j1) return;
+  }
+  QImage layer(i1 - i0, j1 - j0, QImage::Format_ARGB32);
   if (layer.isNull()) return;
   layer.fill(0);
-  for (std::size_t j = 0; j < rows.size(); ++j) {
-    const int y = dy0 + static_cast<int>(j);
+  for (int j = j0; j < j1; ++j) {
+    const int y = dy0 + j;
     if (rows[j] < 0 || y < clip.Top) continue;
     const std::uint8_t* srow = src->constScanLine(rows[j]);
-    auto* lrow = reinterpret_cast<QRgb*>(layer.scanLine(static_cast<int>(j)));
-    for (std::size_t i = 0; i < cols.size(); ++i) {
-      const int x = dx0 + static_cast<int>(i);
+    auto* lrow = reinterpret_cast<QRgb*>(layer.scanLine(j - j0));
+    for (int i = i0; i < i1; ++i) {
+      const int x = dx0 + i;
       if (cols[i] < 0 || x < clip.Left) continue;
       const std::uint32_t sp = ReadPixel(srow + cols[i] * sbpp);
       if (b.keyed && sp == b.key) continue;
-      lrow[i] = qRgb(sp & 0xFF, (sp >> 8) & 0xFF, (sp >> 16) & 0xFF);
+      lrow[i - i0] = qRgb(sp & 0xFF, (sp >> 8) & 0xFF, (sp >> 16) & 0xFF);
     }
   }
-  d.painter->drawImage(dx0, dy0, layer);
+  d.painter->drawImage(dx0 + i0, dy0 + j0, layer);
 }
 
 }  // namespace

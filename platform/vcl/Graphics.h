@@ -20,6 +20,12 @@ class VCL_API EInvalidGraphic : public Exception {
   using Exception::Exception;
 };
 
+// A resource the program does not hold.
+class VCL_API EResNotFound : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // A picture larger than the size limit (SetMaxPictureSize), refused from its declared
 // size before anything is decoded or allocated.
 class EPictureTooLarge : public EInvalidGraphic {

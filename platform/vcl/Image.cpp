@@ -16,9 +16,10 @@ class ImageWidget : public QWidget {
   void Detach() { image_ = nullptr; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     if (!image_) return;
     QPainter painter(this);
+    painter.setClipRect(e->rect());  // only what was exposed is drawn
     image_->repaintPending_ = false;
     TCanvas canvas(&painter, TRect{0, 0, width(), height()});
     image_->PaintTo(&canvas, 0, 0);

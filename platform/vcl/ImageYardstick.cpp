@@ -3,7 +3,7 @@
 #include <QImage>
 
 void PlainImageCopies(int width, int height, int count) {
-  QImage source(width, height, QImage::Format_BGR888);
+  QImage source(width, height, QImage::Format_RGB32);  // a bitmap's own rows
   source.fill(Qt::white);
   QImage target;
   for (int i = 0; i < count; ++i) {

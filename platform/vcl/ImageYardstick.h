@@ -1,6 +1,6 @@
 #pragma once
 // The yardstick the picture benchmarks measure against: plain deep copies of a
-// 24-bit picture of the given size, with nothing of the layer around them.
+// picture of the given size in a bitmap's four-byte rows, with nothing of the layer around them.
 #include "platform/vcl/Export.h"
 
 VCL_API void PlainImageCopies(int width, int height, int count);

@@ -13,6 +13,9 @@ bool TPrinterSetupDialog::Execute() {
   const DialogAnswer a = RunDialog(r);
   if (a.result != mrOk) return false;
   // The chosen printer becomes the application's; an answer naming none keeps it.
-  if (!a.text.empty()) Printer()->SetPrinterName(a.text);
+  if (!a.text.empty())
+    Printer()->SetPrinterName(a.text);
+  else if (!a.files.empty() && !a.files.front().empty())
+    Printer()->SetOutputFileName(a.files.front());  // printing to a PDF file
   return true;
 }

@@ -48,12 +48,9 @@ class EditeurTest : public FenetreTest {
   // Both pictures hold the same pixels.
   static bool memes_pixels(TImage* a, TImage* b) {
     if (!a || !b || largeur(a) != largeur(b) || hauteur(a) != hauteur(b)) return false;
-    for (int y = 0; y < hauteur(a); ++y) {
-      const std::uint8_t* la = a->Picture()->Bitmap()->ScanLine(y);
-      const std::uint8_t* lb = b->Picture()->Bitmap()->ScanLine(y);
-      for (int x = 0; x < 3 * largeur(a); ++x)
-        if (la[x] != lb[x]) return false;
-    }
+    for (int y = 0; y < hauteur(a); ++y)
+      for (int x = 0; x < largeur(a); ++x)
+        if (pixel(a, x, y) != pixel(b, x, y)) return false;
     return true;
   }
   // Close colours, for JPEG round trips.

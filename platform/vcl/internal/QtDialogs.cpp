@@ -229,6 +229,10 @@ DialogAnswer ShowRealDialog(const DialogRequest& r) {
       a.result = d.exec() == QDialog::Accepted ? mrOk : mrCancel;
       a.copies = printer.copyCount();
       a.text = S(printer.printerName());
+      if (printer.outputFormat() == QPrinter::PdfFormat) {
+        a.text.clear();
+        a.files = {S(printer.outputFileName())};
+      }
       return a;
     }
     case DialogKind::ShowModal:

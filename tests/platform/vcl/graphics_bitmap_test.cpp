@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/vcl/Screen.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Picture.h"
@@ -65,6 +66,13 @@ TEST(GraphicsBitmap, CopiesAreIndependent) {
 
 TEST(GraphicsBitmap, ScanLinesAreBgrRowsSharedWithPixels) {
   TBitmap bmp = Numbered(5, 3);
+  // A bitmap keeps four bytes a pixel, the rows Qt draws as they are.
+  EXPECT_EQ(bmp.PixelFormat(), pfDevice);
+  EXPECT_EQ(bmp.ScanLine(1)[4 * 2 + 0], 7);
+  EXPECT_EQ(bmp.ScanLine(1)[4 * 2 + 2], 20);
+  EXPECT_EQ(bmp.ScanLine(1)[4 * 2 + 3], 0xFF);
+  // At pf24bit, three.
+  bmp.SetPixelFormat(pf24bit);
   std::uint8_t* row = bmp.ScanLine(1);
   EXPECT_EQ(row[3 * 2 + 0], 7);   // blue
   EXPECT_EQ(row[3 * 2 + 1], 10);  // green
@@ -127,4 +135,39 @@ TEST(GraphicsBitmap, CanvasChangesReachThePicture) {
   const int afterPixel = changes;
   picture.Bitmap()->ScanLine(0);
   EXPECT_GT(changes, afterPixel);
+}
+
+TEST(GraphicsBitmap, SwapHandsThePixelsOverWithoutCopying) {
+  TBitmap a = Numbered(5, 3);
+  TBitmap b;
+  b.SetPixelFormat(pf24bit);
+  b.SetSize(2, 2);
+  const std::uint8_t* pixels = a.ScanLine(0);
+  a.Swap(b);
+  EXPECT_EQ(b.Width(), 5);
+  EXPECT_EQ(b.ScanLine(0), pixels);
+  EXPECT_EQ(b.PixelFormat(), pfDevice);
+  EXPECT_EQ(a.Width(), 2);
+  EXPECT_EQ(a.PixelFormat(), pf24bit);
+}
+
+TEST(GraphicsBitmap, StampsComeFromTheProgramsResources) {
+  TBitmap b;
+  b.LoadFromResourceName(nullptr, "GOUTE_G");
+  EXPECT_EQ(b.Width(), 32);
+  EXPECT_EQ(b.Height(), 32);
+  EXPECT_EQ(b.Canvas()->Pixels(0, 0), clWhite);
+  EXPECT_EQ(b.Canvas()->Pixels(16, 16), clBlack);
+  b.LoadFromResourceName(nullptr, "pointc");
+  EXPECT_EQ(b.Width(), 16);
+  EXPECT_THROW(b.LoadFromResourceName(nullptr, "AUCUNE"), EResNotFound);
+  EXPECT_EQ(b.Width(), 16);
+}
+
+TEST(GraphicsBitmap, TheScreenDepthCanBeSetForTests) {
+  EXPECT_GE(Screen->ColorDepth(), 16);
+  Screen->SetColorDepthForTests(8);
+  EXPECT_EQ(Screen->ColorDepth(), 8);
+  Screen->SetColorDepthForTests(0);
+  EXPECT_GE(Screen->ColorDepth(), 16);
 }

@@ -147,7 +147,7 @@ TEST(GraphicsBmp, ReadsTheFormatsOtherProgramsWrite) {
   for (const Case& c : cases) {
     TBitmap bmp;
     ASSERT_NO_THROW(bmp.LoadFromStream(c.file.Bytes())) << c.name;
-    EXPECT_EQ(bmp.PixelFormat(), pf24bit) << c.name;
+    EXPECT_EQ(bmp.PixelFormat(), pfDevice) << c.name;  // read into the bitmap's own four-byte rows
     EXPECT_EQ(PixelRows(bmp), c.expected) << c.name;
   }
 }
