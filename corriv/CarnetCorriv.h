@@ -24,7 +24,7 @@ class CarnetCorriv {
   int nombre_adresses() const;
   std::string adresse(int k) const;
 
-  std::string expediteur;            // at most 29 characters
+  std::string expediteur;            // cut to 29 characters when written
   std::string mot_de_passe;          // the password to remember, revealed
   std::int32_t memorise = 0;         // 1 remembered, 0 not
 

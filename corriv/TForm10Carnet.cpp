@@ -58,7 +58,7 @@ void TForm10::ecrit_dernier_envoi() {
 
 void TForm10::SpeedButton4Click(TObject*) {
   if (occupe_) return;
-  carnet.expediteur = Edit4->Text().substr(0, 29);
+  carnet.expediteur = Edit4->Text();
   carnet.ecrit(chemin_programme("clients.inf"));
   if (NMSMTP1->Connected()) NMSMTP1->Disconnect();
   if (!Edit6->Text().empty()) ecrit_dernier_envoi();
@@ -76,7 +76,7 @@ void TForm10::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 void TForm10::FormClose(TObject*, TCloseAction&) {
-  carnet.expediteur = Edit4->Text().substr(0, 29);
+  carnet.expediteur = Edit4->Text();
   carnet.ecrit(chemin_programme("clients.inf"));
   if (NMSMTP1->Connected()) NMSMTP1->Disconnect();
 }
