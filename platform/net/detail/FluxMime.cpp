@@ -35,12 +35,41 @@ void base64(const unsigned char* p, std::size_t n, std::string& sortie) {
   }
 }
 
-// Base64 in lines of 76 characters ended by CR LF.
+// Base64 in lines of 76 characters ended by CR LF, written straight into the
+// end of `sortie` (the encoding runs over every byte of the attachments).
 void base64_lignes(const unsigned char* p, std::size_t n, std::string& sortie) {
+  const std::size_t lignes = (n + kOctetsParLigne - 1) / kOctetsParLigne;
+  const std::size_t debut = sortie.size();
+  sortie.resize(debut + (n + 2) / 3 * 4 + 2 * lignes);
+  char* o = sortie.data() + debut;
   for (std::size_t i = 0; i < n; i += kOctetsParLigne) {
-    base64(p + i, std::min(kOctetsParLigne, n - i), sortie);
-    sortie += "\r\n";
+    const std::size_t k = std::min(kOctetsParLigne, n - i);
+    const unsigned char* q = p + i;
+    std::size_t j = 0;
+    for (; j + 3 <= k; j += 3) {
+      const unsigned v = (q[j] << 16) | (q[j + 1] << 8) | q[j + 2];
+      *o++ = kBase64[(v >> 18) & 63];
+      *o++ = kBase64[(v >> 12) & 63];
+      *o++ = kBase64[(v >> 6) & 63];
+      *o++ = kBase64[v & 63];
+    }
+    if (k - j == 1) {
+      const unsigned v = q[j] << 16;
+      *o++ = kBase64[(v >> 18) & 63];
+      *o++ = kBase64[(v >> 12) & 63];
+      *o++ = '=';
+      *o++ = '=';
+    } else if (k - j == 2) {
+      const unsigned v = (q[j] << 16) | (q[j + 1] << 8);
+      *o++ = kBase64[(v >> 18) & 63];
+      *o++ = kBase64[(v >> 12) & 63];
+      *o++ = kBase64[(v >> 6) & 63];
+      *o++ = '=';
+    }
+    *o++ = '\r';
+    *o++ = '\n';
   }
+  sortie.resize(static_cast<std::size_t>(o - sortie.data()));
 }
 
 bool ascii_simple(const std::string& s) {
