@@ -1,8 +1,7 @@
 #include "corriv/PaquetZip.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <random>
 
 #include "platform/win32/Files.h"
 #include "platform/zipkit/Zip.h"
@@ -41,9 +40,10 @@ bool construit_paquet(const std::string& chemin, const std::vector<std::string>&
                       const std::function<void()>& pas) {
   const auto p = chemin.find_last_of('/');
   const std::string dossier = p == std::string::npos ? "." : chemin.substr(0, p);
-  // Named like the other interrupted writes, so that a start after a crash removes it.
-  const std::string temporaire =
-      dossier + "/." + nom_nu(chemin) + ".ostrel-tmp." + std::to_string(::getpid()) + ".paquet";
+  // The kit writes through its own temporary file; this hidden name only holds
+  // the finished package until it replaces the old one in one rename.
+  std::random_device alea;
+  const std::string temporaire = dossier + "/." + nom_nu(chemin) + ".paquet-" + std::to_string(alea());
   win32::DeleteFile(temporaire);
   HZIP zip = cree_zip(temporaire);
   if (!zip) return false;
