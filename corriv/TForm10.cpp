@@ -65,6 +65,7 @@ void TForm10::construit_ressource() {
   SetMenu(MainMenu1);
 
   PageControl1 = cree<TPageControl>(this, this, "PageControl1", 0, 0, 643, 640);
+  PageControl1->SetAlign(alClient);
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   TabSheet1 = feuille(this, PageControl1, "TabSheet1", " Espace expédition");
   TabSheet2 = feuille(this, PageControl1, "TabSheet2", " Espace visualisation et sélection");
@@ -110,17 +111,18 @@ void TForm10::construit_ressource() {
   RadioButton2 = cree<TRadioButton>(this, RadioGroup2, "RadioButton2", 10, 44, 280, 20);
   RadioButton2->SetCaption("Fichier ZIP (compressé)");
   RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
-  ProgressBar2 = cree<TProgressBar>(this, t1, "ProgressBar2", 320, 176, 305, 12);
+  ProgressBar2 = cree<TProgressBar>(this, t1, "ProgressBar2", 320, 150, 305, 12);
   ProgressBar2->SetStep(1);
   ProgressBar2->SetVisible(false);
-  Label18 = etiquette(this, t1, "Label18", 320, 126, "Taille fichier (s) :");
-  Label18->SetWidth(140);
-  Label14 = etiquette(this, t1, "Label14", 470, 126, "0000");
-  Label14->SetWidth(70);
-  Label16 = etiquette(this, t1, "Label16", 545, 126, "(KB)");
+  // The size follows its number: "(KB)" moves with the number's length.
+  Label18 = etiquette(this, t1, "Label18", 170, 196, "Taille fichier (s) :");
+  Label18->SetWidth(125);
+  Label14 = etiquette(this, t1, "Label14", 296, 196, "0000");
+  Label14->SetWidth(28);
+  Label16 = etiquette(this, t1, "Label16", 341, 196, "(KB)");
   Label16->SetWidth(40);
   Label1 = etiquette(this, t1, "Label1", 8, 196, "Fichier (s) à envoyer");
-  Label1->SetWidth(200);
+  Label1->SetWidth(160);
   ListBox1 = cree<TListBox>(this, t1, "ListBox1", 8, 214, 617, 70);
   ListBox1->OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { ListBox1KeyDown(s, k, sh); };
 
@@ -179,14 +181,14 @@ void TForm10::construit_ressource() {
   ListBox3 = cree<TListBox>(this, t2, "ListBox3", 305, 8, 320, 200);
   ListBox3->OnClick = [this](TObject* s) { ListBox3Click(s); };
   ListBox3->OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { ListBox1KeyDown(s, k, sh); };
-  UpDown1 = cree<TUpDown>(this, t2, "UpDown1", 305, 214, 50, 24);
+  UpDown1 = cree<TUpDown>(this, t2, "UpDown1", 575, 214, 50, 24);
   UpDown1->SetOrientation(udHorizontal);
   UpDown1->SetMin(0);
   UpDown1->SetMax(100);
   UpDown1->SetWrap(false);
   UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
-  Label23 = etiquette(this, t2, "Label23", 365, 218, "Nombre de fichier :");
-  Label23->SetWidth(150);
+  Label23 = etiquette(this, t2, "Label23", 305, 218, "Nombre de fichier :");
+  Label23->SetWidth(140);
   Label24 = etiquette(this, t2, "Label24", 448, 218, "0");
   Label24->SetWidth(40);
   Label25 = etiquette(this, t2, "Label25", 305, 244, "...");
