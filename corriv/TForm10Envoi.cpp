@@ -82,7 +82,9 @@ void TForm10::SpeedButton1Click(TObject* s) {
     NMSMTP1->Connect();
   } catch (const ENMSMTPError& e) {
     occupation(false);
-    ostrel::message_langue(std::string(t(textes::connexion_impossible)) + e.what(), textes::titre_corriv,
+    // A close asked meanwhile stopped the connection: no message, the window goes.
+    if (!fermeture_demandee_)
+      ostrel::message_langue(std::string(t(textes::connexion_impossible)) + e.what(), textes::titre_corriv,
                            MB_OK | MB_ICONERROR);
     if (fermeture_demandee_) Close();
     return;

@@ -10,6 +10,7 @@
 #include "corriv/DernierEnvoi.h"
 #include "corriv/PaquetZip.h"
 #include "corriv/TForm10.h"
+#include "corriv/TForm12.h"
 #include "family/Langues.h"
 #include "platform/win32/CommandLine.h"
 #include "platform/zipkit/Zip.h"
@@ -449,4 +450,53 @@ TEST_F(CorrivTest, TheSendChecksShowTheirMarkersInTheInterfaceLanguage) {
   f.SpeedButton2Click(nullptr);
   EXPECT_EQ(repondeur.Pending(), 0u);
   ostrel::langue_interface = 0;
+}
+
+TEST_F(CorrivTest, TheHelpOpensTheToolsPageInTheInterfaceLanguageAndCloses) {
+  ::setenv("OSTREL_SITE_AIDE", "http://aide.test", 1);
+  TForm10& f = lance();
+  std::string adresse;
+  repondeur.ExpectShowModal("Form12", [&](TCustomForm* vue) {
+    auto* aide = dynamic_cast<corriv::TForm12*>(vue);
+    ASSERT_NE(aide, nullptr);
+    adresse = aide->CppWebBrowser1->LocationURL();
+    aide->SpeedButton1->Click();
+  });
+  f.SpeedButton25Click(nullptr);
+  EXPECT_EQ(adresse, "http://aide.test/help/help_2.htm#corriv_introduction");
+  f.Anglais1Click(nullptr);
+  repondeur.ExpectShowModal("Form12", [&](TCustomForm* vue) {
+    adresse = dynamic_cast<corriv::TForm12*>(vue)->CppWebBrowser1->LocationURL();
+  }, mrOk);
+  f.AproposedeCorriv1->Click();
+  EXPECT_EQ(adresse, "http://aide.test/help/help_1.htm#corriv_introduction");
+  // The switch rewrites the texts, the status line with them.
+  EXPECT_EQ(f.Caption(), "Window of expedition by E-mail");
+  EXPECT_EQ(f.Label8->Caption(), "Disconnected");
+  EXPECT_EQ(f.SpeedButton2->Caption(), "Send");
+  EXPECT_EQ(f.Label24->Left(), 428);
+  ::unsetenv("OSTREL_SITE_AIDE");
+  ostrel::langue_interface = 0;
+}
+
+TEST_F(CorrivTest, NewMessageKeepsTheBodyAndTheSenderAndEmptiesTheRest) {
+  TForm10& f = lance();
+  f.ajoute_fichier(fichier(dossier / "a.jpg", "a").string());
+  f.Edit4->SetText("styliste@atelier.test");
+  f.Edit5->SetText("Atelier");
+  f.Edit6->SetText("client@boutique.test");
+  f.Edit7->SetText("Objet");
+  f.Memo4->SetText("Corps");
+  f.RadioButton2->SetChecked(true);
+  f.SpeedButton3Click(nullptr);
+  EXPECT_EQ(f.Edit4->Text(), "styliste@atelier.test");
+  EXPECT_EQ(f.Memo4->Text(), "Corps");
+  EXPECT_EQ(f.Edit5->Text(), "");
+  EXPECT_EQ(f.Edit6->Text(), "");
+  EXPECT_EQ(f.Edit7->Text(), "");
+  EXPECT_EQ(f.ListBox1->Items()->Count(), 0);
+  EXPECT_EQ(f.ListBox3->Items()->Count(), 0);
+  EXPECT_TRUE(f.RadioButton1->Checked());
+  EXPECT_EQ(f.liste_modifiee, 0);
+  EXPECT_EQ(f.nom_zip_envoi, "_21_12_2026_9_5.zip");
 }
