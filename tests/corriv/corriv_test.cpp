@@ -12,6 +12,7 @@
 #include "corriv/TForm10.h"
 #include "corriv/TForm12.h"
 #include "family/Langues.h"
+#include "platform/jpeg/Jpeg.h"
 #include "platform/win32/CommandLine.h"
 #include "platform/zipkit/Zip.h"
 #include "tests/support/FenetreTest.h"
@@ -499,4 +500,41 @@ TEST_F(CorrivTest, NewMessageKeepsTheBodyAndTheSenderAndEmptiesTheRest) {
   EXPECT_TRUE(f.RadioButton1->Checked());
   EXPECT_EQ(f.liste_modifiee, 0);
   EXPECT_EQ(f.nom_zip_envoi, "_21_12_2026_9_5.zip");
+}
+
+TEST_F(CorrivTest, TheViewingTabPreviewsStepsAndRemovesEntries) {
+  std::vector<std::string> chemins;
+  for (auto [l, h] : std::vector<std::pair<int, int>>{{40, 30}, {50, 20}, {60, 10}}) {
+    jpeg::RgbImage image;
+    image.width = l;
+    image.height = h;
+    image.pixels.assign(static_cast<std::size_t>(l) * h * 3, 128);
+    const fs::path p = dossier / ("dessin" + std::to_string(l) + ".jpg");
+    ASSERT_TRUE(jpeg::EncodeFile(p.string(), image).ok);
+    chemins.push_back(p.string());
+  }
+  TForm10& f = lance();
+  for (const auto& c : chemins) f.ajoute_fichier(c);
+  EXPECT_EQ(f.Label24->Caption(), "3");
+  // Stepping right on three entries: 1, 2, then back to 0, then 1.
+  std::vector<int> vus;
+  for (int position : {1, 2, 3, 1}) {
+    f.UpDown1->SetPosition(position);
+    f.UpDown1Click(nullptr, btNext);
+    vus.push_back(f.ListBox3->ItemIndex());
+  }
+  EXPECT_EQ(vus, (std::vector<int>{1, 2, 0, 1}));
+  EXPECT_EQ(f.Label25->Caption(), "X=50 (Pixels)  |  Y=20 (Pixels)");
+  // "Retrait" takes the selected entry from both lists, then shows the last one.
+  f.SpeedButton8Click(nullptr);
+  EXPECT_EQ(liste(f.ListBox1), (std::vector<std::string>{chemins[0], chemins[2]}));
+  EXPECT_EQ(liste(f.ListBox3), liste(f.ListBox1));
+  EXPECT_EQ(f.Label25->Caption(), "X=60 (Pixels)  |  Y=10 (Pixels)");
+  f.SpeedButton8Click(nullptr);
+  f.SpeedButton8Click(nullptr);
+  EXPECT_EQ(f.ListBox3->Items()->Count(), 0);
+  EXPECT_EQ(f.Label25->Caption(), "...");
+  f.Timer2Timer(nullptr);
+  EXPECT_FALSE(f.SpeedButton8->Enabled());
+  EXPECT_EQ(f.poids_total_ko, 0);
 }
