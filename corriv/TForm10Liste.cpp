@@ -77,11 +77,13 @@ void TForm10::SpeedButton5Click(TObject*) {
     if (!OpenPictureDialog1->Execute()) return;
     const std::string chemin = OpenPictureDialog1->FileName();
     Label20->SetCaption(chemin);
+    // The picture is loaded first: one that cannot be decoded leaves the list as it was.
+    apercu(chemin);
     if (!ajoute_fichier(chemin)) return;
     liste_modifiee = 1;
     montre_taille(327);
     ListBox3->SetItemIndex(ListBox3->Items()->Count() - 1);
-    apercu(chemin);
+    affiche_dimensions();
   } else {
     OpenDialog1->SetFilter("Tous|*.*");
     if (!OpenDialog1->Execute()) return;

@@ -538,3 +538,33 @@ TEST_F(CorrivTest, TheViewingTabPreviewsStepsAndRemovesEntries) {
   EXPECT_FALSE(f.SpeedButton8->Enabled());
   EXPECT_EQ(f.poids_total_ko, 0);
 }
+
+TEST_F(CorrivTest, AddingAPictureListsItWithItsSizeAndAnUnreadablePictureLeavesTheListAlone) {
+  jpeg::RgbImage image;
+  image.width = 80;
+  image.height = 60;
+  image.pixels.assign(80 * 60 * 3, 200);
+  const fs::path p = dossier / "Images" / "2026" / "robe.jpg";
+  fs::create_directories(p.parent_path());
+  ASSERT_TRUE(jpeg::EncodeFile(p.string(), image).ok);
+  TForm10& f = lance();
+  repondeur.ExpectOpenFile(p.string());
+  f.SpeedButton5Click(nullptr);
+  EXPECT_EQ(liste(f.ListBox1), std::vector<std::string>{p.string()});
+  EXPECT_EQ(f.Label25->Caption(), "X=80 (Pixels)  |  Y=60 (Pixels)");
+  EXPECT_EQ(f.liste_modifiee, 1);
+  // Not a picture at all.
+  const fs::path faux = fichier(dossier / "faux.jpg", "pas une image");
+  repondeur.ExpectOpenFile(faux.string());
+  // The picture classes' error reaches the layer's error box; the list stays as it was.
+  EXPECT_THROW(f.SpeedButton5Click(nullptr), std::exception);
+  EXPECT_EQ(liste(f.ListBox1), std::vector<std::string>{p.string()});
+  // Any file, with "Non": listed and counted, not previewed.
+  const fs::path doc = fichier(dossier / "notes.pdf", std::string(5000, 'n'));
+  f.RadioButton7->SetChecked(true);
+  repondeur.ExpectOpenFile(doc.string());
+  f.SpeedButton5Click(nullptr);
+  EXPECT_EQ(f.ListBox1->Items()->Count(), 2);
+  EXPECT_EQ(f.poids_total_ko, static_cast<int>(fs::file_size(p) / 1000) + 5);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
