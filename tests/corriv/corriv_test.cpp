@@ -8,6 +8,7 @@
 #include "corriv/CarnetCorriv.h"
 #include "corriv/CommandeCorriv.h"
 #include "corriv/DernierEnvoi.h"
+#include "corriv/Fournisseurs.h"
 #include "corriv/PaquetZip.h"
 #include "corriv/TForm10.h"
 #include "corriv/TForm12.h"
@@ -567,4 +568,27 @@ TEST_F(CorrivTest, AddingAPictureListsItWithItsSizeAndAnUnreadablePictureLeavesT
   EXPECT_EQ(f.ListBox1->Items()->Count(), 2);
   EXPECT_EQ(f.poids_total_ko, static_cast<int>(fs::file_size(p) / 1000) + 5);
   EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST_F(CorrivTest, ThePresetsAndTheOwnServerFieldChooseTheServer) {
+  ::setenv("OSTREL_SMTP_10", "smtp.exemple.test:587", 1);
+  TForm10& f = lance();
+  ASSERT_EQ(f.ComboBox1->Items()->Count(), 16);
+  EXPECT_EQ(f.ComboBox1->Items()->Strings(0), "wanadoo");
+  EXPECT_EQ(f.ComboBox1->Items()->Strings(13), "Bouygues Télécom");
+  EXPECT_EQ(f.ComboBox1->Items()->Strings(15), "9 TELECOM");
+  EXPECT_EQ(f.Edit1->Text(), corriv::serveur_fournisseur(0));
+  f.ComboBox1->SetItemIndex(10);
+  f.ComboBox1Change(nullptr);
+  EXPECT_EQ(f.Edit1->Text(), "smtp.exemple.test:587");
+  f.Edit8->SetText("mon.serveur.test");
+  f.CheckBox3->SetChecked(true);
+  EXPECT_FALSE(f.ComboBox1->Enabled());
+  EXPECT_TRUE(f.Edit8->Enabled());
+  EXPECT_EQ(f.Edit1->Text(), "mon.serveur.test");
+  f.CheckBox3->SetChecked(false);
+  EXPECT_TRUE(f.ComboBox1->Enabled());
+  EXPECT_FALSE(f.Edit8->Enabled());
+  EXPECT_EQ(f.Edit1->Text(), "smtp.exemple.test:587");
+  ::unsetenv("OSTREL_SMTP_10");
 }
