@@ -118,7 +118,8 @@ void SmtpCore::deconnecte() {
 
 ResultatSmtp SmtpCore::connecte_serveur() {
   if (occupe_) return ResultatSmtp::Echec;
-  if (connecte_) abandonne_session(true);
+  // Each session starts on a fresh handle, with the settings as they are now.
+  abandonne_session(connecte_);
   for (;;) {
     const ResultatSmtp r = execute(false, nullptr);
     if (r == ResultatSmtp::Reussi) {
@@ -205,7 +206,8 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, r.delai_connexion_s);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_CAINFO, r.certificats_ca.empty() ? nullptr : r.certificats_ca.c_str());
+  // Left alone, libcurl uses the system's trust store; a null here would remove it.
+  if (!r.certificats_ca.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, r.certificats_ca.c_str());
   const bool identifiant = !r.utilisateur.empty() || !r.mot_de_passe.empty();
   if (!tls_direct) {
     // A login goes only over TLS, unless this server allows it in clear.
