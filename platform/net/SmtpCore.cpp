@@ -208,7 +208,8 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   // Left alone, libcurl uses the system's trust store; a null here would remove it.
   if (!r.certificats_ca.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, r.certificats_ca.c_str());
-  const bool identifiant = !r.utilisateur.empty() || !r.mot_de_passe.empty();
+  // Without a password there is no login (an open relay of the provider's network).
+  const bool identifiant = !r.mot_de_passe.empty();
   if (!tls_direct) {
     // A login goes only over TLS, unless this server allows it in clear.
     long tls = CURLUSESSL_TRY;

@@ -339,10 +339,10 @@ TEST_F(SmtpTest, NoLoginGoesInClearUnlessTheServerSettingAllowsIt) {
   smtp.AllowPlainLogin = false;
   EXPECT_THROW(smtp.Connect(), ENMSMTPError);
   for (const auto& l : serveur.journal_sessions()) EXPECT_EQ(l.rfind("AUTH", 0), std::string::npos) << l;
-  // Without a login, a server without TLS is used in clear.
+  // Without a password there is no login, and a server without TLS is used in clear.
   TNMSMTP anonyme;
   anonyme.Host = "127.0.0.1";
-  anonyme.Port = serveur.port();
+  anonyme.UserID = "styliste@atelier.test";
   ServeurSmtp libre(dossier_ / "libre");
   anonyme.Port = libre.port();
   anonyme.Connect();
