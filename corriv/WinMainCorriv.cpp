@@ -1,0 +1,26 @@
+#include "corriv/WinMainCorriv.h"
+
+#include <exception>
+
+#include "corriv/TForm10.h"
+#include "family/EcrituresInterrompues.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
+
+namespace corriv {
+
+int WinMain() {
+  Application->Initialize();
+  // A package cut short by a crash is removed before anything else.
+  ostrel::nettoie_ecritures_interrompues(win32::GetCurrentDir());
+  try {
+    Form10 = new TForm10(Application);
+    Application->CreateForm(Form10);
+    Application->Run();
+  } catch (const std::exception& e) {
+    Application->ShowException(e);
+  }
+  return 0;
+}
+
+}  // namespace corriv

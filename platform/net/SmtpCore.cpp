@@ -1,0 +1,323 @@
+#include "platform/net/SmtpCore.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/net/Pompe.h"
+#include "platform/net/detail/FluxMime.h"
+#include "platform/win32/Clock.h"
+
+namespace net {
+
+namespace {
+
+std::string nom_machine() {
+  char nom[256] = {};
+  if (::gethostname(nom, sizeof nom - 1) != 0 || nom[0] == '\0') return "localhost";
+  return nom;
+}
+
+long decalage_local() {
+  const std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&maintenant, &local);
+  return local.tm_gmtoff;
+}
+
+std::size_t jette(char*, std::size_t taille, std::size_t n, void*) { return taille * n; }
+
+bool lisible(const std::string& chemin) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(chemin, ec)) return false;
+  std::FILE* f = std::fopen(chemin.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+// One easy handle kept for the session: its connection cache holds the
+// greeted, secured and logged-in connection between requests.
+struct SmtpCore::Session {
+  CURL* curl = nullptr;
+  // Filled by the debug callback on the worker, read after the transfer.
+  std::string destinataire_en_cours;
+  std::vector<std::string> refuses;
+  std::string derniere_reponse;
+  std::atomic<bool>* interrompre = nullptr;
+  detail::FluxMime* flux = nullptr;
+
+  ~Session() {
+    if (curl) curl_easy_cleanup(curl);
+  }
+
+  static int debug(CURL*, curl_infotype type, char* data, std::size_t n, void* s) {
+    auto* self = static_cast<Session*>(s);
+    // Only the commands and replies are looked at; nothing is logged.
+    if (type == CURLINFO_HEADER_OUT) {
+      const std::string ligne(data, n);
+      if (ligne.rfind("RCPT TO:", 0) == 0) {
+        std::string a = ligne.substr(8);
+        while (!a.empty() && (a.back() == '\r' || a.back() == '\n')) a.pop_back();
+        if (a.size() >= 2 && a.front() == '<') a = a.substr(1, a.find('>') - 1);
+        self->destinataire_en_cours = a;
+      } else {
+        self->destinataire_en_cours.clear();
+      }
+    } else if (type == CURLINFO_HEADER_IN) {
+      std::string ligne(data, n);
+      while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == '\n')) ligne.pop_back();
+      self->derniere_reponse = ligne;
+      if (!self->destinataire_en_cours.empty() && !ligne.empty() && (ligne[0] == '4' || ligne[0] == '5')) {
+        self->refuses.push_back(self->destinataire_en_cours);
+        self->destinataire_en_cours.clear();
+      }
+    }
+    return 0;
+  }
+
+  static int progres(void* s, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* self = static_cast<Session*>(s);
+    return self->interrompre && self->interrompre->load() ? 1 : 0;
+  }
+
+  static std::size_t lecture(char* tampon, std::size_t taille, std::size_t n, void* s) {
+    auto* self = static_cast<Session*>(s);
+    if (self->interrompre && self->interrompre->load()) return CURL_READFUNC_ABORT;
+    const std::size_t k = self->flux->lit(tampon, taille * n);
+    if (k == 0 && self->flux->erreur_lecture()) return CURL_READFUNC_ABORT;
+    return k;
+  }
+};
+
+SmtpCore::SmtpCore() = default;
+
+SmtpCore::~SmtpCore() { session_.reset(); }
+
+void SmtpCore::abandonne_session(bool prevenir) {
+  const bool etait = connecte_;
+  session_.reset();
+  connecte_ = false;
+  if (prevenir && etait && ecouteur_) ecouteur_->deconnecte();
+}
+
+void SmtpCore::deconnecte() {
+  if (occupe_) {
+    interrompre_.store(true);
+    return;
+  }
+  // Cleaning the handle up sends QUIT on its kept connection.
+  abandonne_session(true);
+}
+
+ResultatSmtp SmtpCore::connecte_serveur() {
+  if (occupe_) return ResultatSmtp::Echec;
+  // Each session starts on a fresh handle, with the settings as they are now.
+  abandonne_session(connecte_);
+  for (;;) {
+    const ResultatSmtp r = execute(false, nullptr);
+    if (r == ResultatSmtp::Reussi) {
+      connecte_ = true;
+      if (ecouteur_) ecouteur_->connecte();
+      return r;
+    }
+    abandonne_session(false);
+    if (r == ResultatSmtp::IdentificationRefusee && ecouteur_ && ecouteur_->identification_refusee())
+      continue;
+    return r;
+  }
+}
+
+ResultatSmtp SmtpCore::envoie(MessageSmtp& m) {
+  if (occupe_) return ResultatSmtp::Echec;
+  erreur_.clear();
+  if (!connecte_) {
+    erreur_ = "not connected";
+    return ResultatSmtp::NonConnecte;
+  }
+  // A missing sender or recipient may be supplied by the face.
+  for (;;) {
+    if (m.expediteur.empty()) {
+      if (ecouteur_ && ecouteur_->entete_incomplet(ChampManquant::Expediteur, m)) continue;
+      erreur_ = "sender missing";
+      return ResultatSmtp::EnteteIncomplet;
+    }
+    if (m.destinataires.empty()) {
+      if (ecouteur_ && ecouteur_->entete_incomplet(ChampManquant::Destinataire, m)) continue;
+      erreur_ = "recipient missing";
+      return ResultatSmtp::EnteteIncomplet;
+    }
+    break;
+  }
+  // A header value with a line break would add headers or commands of its own.
+  std::vector<const std::string*> valeurs = {&m.expediteur, &m.nom_expediteur, &m.repondre_a, &m.sujet};
+  for (const auto& a : m.destinataires) valeurs.push_back(&a);
+  for (const auto& a : m.copies) valeurs.push_back(&a);
+  for (const auto& p : m.pieces_jointes) valeurs.push_back(&p);
+  for (const std::string* v : valeurs)
+    if (detail::porte_fin_de_ligne(*v)) {
+      erreur_ = "a header value holds a line break";
+      if (ecouteur_) ecouteur_->echec(erreur_);
+      return ResultatSmtp::EnteteInvalide;
+    }
+  // Every attachment is checked before anything is sent.
+  for (const auto& p : m.pieces_jointes)
+    if (!lisible(p)) {
+      erreur_ = "attachment not found: " + p;
+      if (ecouteur_) ecouteur_->piece_introuvable(p);
+      return ResultatSmtp::PieceIntrouvable;
+    }
+  if (ecouteur_) ecouteur_->debut_envoi();
+  for (;;) {
+    const ResultatSmtp r = execute(true, &m);
+    if (r == ResultatSmtp::IdentificationRefusee && ecouteur_ && ecouteur_->identification_refusee())
+      continue;
+    return r;
+  }
+}
+
+ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
+  initialise_curl();
+  if (!session_) {
+    session_ = std::make_unique<Session>();
+    session_->curl = curl_easy_init();
+    if (!session_->curl) {
+      erreur_ = "libcurl could not start";
+      return ResultatSmtp::Echec;
+    }
+  }
+  Session& s = *session_;
+  CURL* c = s.curl;
+  const ReglagesSmtp& r = reglages_;
+  const bool tls_direct = r.securite == SecuriteSmtp::TlsDirect || r.port == 465;
+  std::string hote = r.hote;
+  if (hote.find(':') != std::string::npos && hote.front() != '[') hote = "[" + hote + "]";
+  const std::string nom_local = r.nom_local.empty() ? nom_machine() : r.nom_local;
+  const std::string url = std::string(tls_direct ? "smtps://" : "smtp://") + hote + ":" +
+                          std::to_string(r.port) + "/" + nom_local;
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, r.delai_connexion_s);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  // Left alone, libcurl uses the system's trust store; a null here would remove it.
+  if (!r.certificats_ca.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, r.certificats_ca.c_str());
+  // Without a password there is no login (an open relay of the provider's network).
+  const bool identifiant = !r.mot_de_passe.empty();
+  if (!tls_direct) {
+    // A login goes only over TLS, unless this server allows it in clear.
+    long tls = CURLUSESSL_TRY;
+    if (r.securite == SecuriteSmtp::StartTlsExige || (identifiant && !r.identification_en_clair))
+      tls = CURLUSESSL_ALL;
+    curl_easy_setopt(c, CURLOPT_USE_SSL, tls);
+  }
+  if (identifiant) {
+    curl_easy_setopt(c, CURLOPT_USERNAME, r.utilisateur.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, r.mot_de_passe.c_str());
+  } else {
+    curl_easy_setopt(c, CURLOPT_USERNAME, nullptr);
+    curl_easy_setopt(c, CURLOPT_PASSWORD, nullptr);
+  }
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &jette);
+  curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &Session::debug);
+  curl_easy_setopt(c, CURLOPT_DEBUGDATA, &s);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Session::progres);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &s);
+  s.interrompre = &interrompre_;
+  s.refuses.clear();
+  s.destinataire_en_cours.clear();
+  interrompre_.store(false);
+
+  curl_slist* rcpt = nullptr;
+  std::unique_ptr<detail::FluxMime> flux;
+  if (envoi) {
+    for (const auto& a : m->destinataires) rcpt = curl_slist_append(rcpt, ("<" + a + ">").c_str());
+    for (const auto& a : m->copies) rcpt = curl_slist_append(rcpt, ("<" + a + ">").c_str());
+    const win32::LocalTime t = win32::Now();
+    const std::string date =
+        detail::date_entete(t.year, t.month, t.day, t.hour, t.minute, t.second, decalage_local());
+    flux = std::make_unique<detail::FluxMime>(
+        *m, date, nom_local, [this](const std::string& fichier, bool debut) {
+          sur_fil_evenements([&] {
+            if (!ecouteur_) return;
+            if (debut) ecouteur_->debut_codage(fichier);
+            else ecouteur_->fin_codage(fichier);
+          });
+        });
+    s.flux = flux.get();
+    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, ("<" + m->expediteur + ">").c_str());
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, &Session::lecture);
+    curl_easy_setopt(c, CURLOPT_READDATA, &s);
+    curl_easy_setopt(c, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L);
+  } else {
+    // The body-less request that opens the session.
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, nullptr);
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, nullptr);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "NOOP");
+  }
+
+  occupe_ = true;
+  CURLcode code = CURLE_OK;
+  try {
+    execute_en_pompant([&] { code = curl_easy_perform(c); });
+  } catch (...) {
+    code = CURLE_ABORTED_BY_CALLBACK;
+  }
+  occupe_ = false;
+  s.flux = nullptr;
+  curl_easy_setopt(c, CURLOPT_MAIL_RCPT, nullptr);
+  curl_slist_free_all(rcpt);
+
+  const std::vector<std::string> refuses = s.refuses;
+  const bool lecture_ratee = flux && flux->erreur_lecture();
+  if (envoi && ecouteur_)
+    for (const auto& a : refuses) ecouteur_->destinataire_refuse(a);
+
+  if (code == CURLE_OK) {
+    if (envoi && ecouteur_) ecouteur_->succes();
+    return ResultatSmtp::Reussi;
+  }
+  erreur_ = curl_easy_strerror(code);
+  ResultatSmtp resultat = ResultatSmtp::Echec;
+  if (code == CURLE_ABORTED_BY_CALLBACK && interrompre_.load()) {
+    resultat = ResultatSmtp::Interrompu;
+  } else if (code == CURLE_LOGIN_DENIED) {
+    resultat = ResultatSmtp::IdentificationRefusee;
+  } else if (envoi && !refuses.empty()) {
+    resultat = ResultatSmtp::DestinataireRefuse;
+  } else if (lecture_ratee) {
+    erreur_ = "an attachment could not be read";
+  } else if (code == CURLE_USE_SSL_FAILED && identifiant && !r.identification_en_clair) {
+    erreur_ = "the server offers no TLS, the login is not sent in clear";
+  }
+  if (!s.derniere_reponse.empty() && resultat != ResultatSmtp::Interrompu &&
+      resultat != ResultatSmtp::IdentificationRefusee)
+    erreur_ += " (" + s.derniere_reponse + ")";
+  if (resultat == ResultatSmtp::Interrompu) {
+    // An aborted session is dropped; libcurl opens a new one at the next request.
+    const bool etait = connecte_;
+    session_.reset();
+    connecte_ = false;
+    if (envoi && ecouteur_) ecouteur_->echec(erreur_);
+    if (etait && ecouteur_) ecouteur_->deconnecte();
+  } else if (envoi && ecouteur_ && resultat != ResultatSmtp::DestinataireRefuse &&
+             resultat != ResultatSmtp::IdentificationRefusee) {
+    ecouteur_->echec(erreur_);
+  }
+  return resultat;
+}
+
+}  // namespace net

@@ -1,0 +1,3 @@
+#include "corriv/WinMainCorriv.h"
+
+int main() { return corriv::WinMain(); }
