@@ -6,8 +6,10 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -51,10 +53,22 @@ voidpf ZCALLBACK OpenOnDescriptor(voidpf, const void* name, int mode) {
   return f;
 }
 
+// The test seam: the write that brings the count to zero fails.
+std::atomic<int> writesBeforeFailure{0};
+
+uLong ZCALLBACK WriteCounted(voidpf, voidpf stream, const void* buf, uLong size) {
+  int left = writesBeforeFailure.load();
+  while (left > 0 && !writesBeforeFailure.compare_exchange_weak(left, left - 1)) {
+  }
+  if (left == 1) return 0;
+  return static_cast<uLong>(std::fwrite(buf, 1, static_cast<std::size_t>(size), static_cast<FILE*>(stream)));
+}
+
 zlib_filefunc64_def DescriptorFunctions() {
   zlib_filefunc64_def ff;
   fill_fopen64_filefunc(&ff);
   ff.zopen64_file = OpenOnDescriptor;
+  ff.zwrite_file = WriteCounted;
   return ff;
 }
 
@@ -446,6 +460,67 @@ ZRESULT controle_entree_zip(HZIP zip, int index, std::uint32_t* crc) {
   if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
   return StreamEntry(h, index, -1, crc);
 }
+
+ZRESULT copie_entree_brute_zip(HZIP zip, HZIP source, int index, const std::string& nom) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, true, h); r != ZR_OK) return r;
+  ZipHandle* from = nullptr;
+  if (const ZRESULT r = Check(source, false, from); r != ZR_OK) return r;
+  if (index < 0 || static_cast<std::size_t>(index) >= from->entries_.size()) return ZR_ARGS;
+  const Entry& e = from->entries_[static_cast<std::size_t>(index)];
+  if (e.link) return ZR_LINK;
+  if (e.info.flags & 1) return ZR_CORRUPT;
+  if (e.info.method != 0 && e.info.method != Z_DEFLATED) return ZR_CORRUPT;
+  const std::string name = nom.empty() ? e.name : SlashNames(nom);
+  if (name.empty()) return ZR_ARGS;
+
+  // Where the data starts: after the local header, its name and its extra field.
+  unsigned char local[30];
+  if (::pread(from->fd_, local, sizeof local, static_cast<off_t>(e.info.localOffset)) != 30 ||
+      (local[0] | local[1] << 8 | local[2] << 16 | static_cast<std::uint32_t>(local[3]) << 24) != 0x04034b50u)
+    return ZR_CORRUPT;
+  std::uint64_t offset = e.info.localOffset + 30 + (local[26] | local[27] << 8) + (local[28] | local[29] << 8);
+
+  zip_fileinfo zi{};
+  zi.dosDate = static_cast<uLong>(e.info.dosDate) << 16 | e.info.dosTime;
+  zi.external_fa = e.info.external;
+  const bool zip64 = e.info.size >= 0xFFFFFFFFull || e.info.compressedSize >= 0xFFFFFFFFull;
+  const bool folder = !name.empty() && name.back() == '/';
+  if (zipOpenNewFileInZip4_64(h->zip_, name.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr,
+                              e.info.method, folder ? 0 : Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, 8,
+                              Z_DEFAULT_STRATEGY, nullptr, 0, kMadeByUnix | (zip64 ? 45 : 20), kUtf8Flag,
+                              zip64 ? 1 : 0) != ZIP_OK) {
+    h->broken_ = true;
+    return ZR_NOFILE;
+  }
+  bool ok = true;
+  ZRESULT result = ZR_OK;
+  for (std::uint64_t left = e.info.compressedSize; left > 0;) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBufferSize));
+    const ssize_t n = ::pread(from->fd_, h->buffer_.get(), want, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      result = ZR_CORRUPT;
+      break;
+    }
+    if (zipWriteInFileInZip(h->zip_, h->buffer_.get(), static_cast<unsigned>(n)) != ZIP_OK) {
+      ok = false;
+      result = ZR_NOFILE;
+      break;
+    }
+    offset += static_cast<std::uint64_t>(n);
+    left -= static_cast<std::uint64_t>(n);
+  }
+  if (zipCloseFileInZipRaw64(h->zip_, e.info.size, e.info.crc) != ZIP_OK && ok) {
+    ok = false;
+    result = ZR_NOFILE;
+  }
+  if (!ok) h->broken_ = true;
+  return result;
+}
+
+void echec_ecriture_zip_pour_tests(int n) { writesBeforeFailure.store(n < 0 ? 0 : n); }
 
 ZRESULT ferme_zip_lecture(HZIP zip) {
   ZipHandle* h = nullptr;
