@@ -81,6 +81,7 @@ void TForm1::applique_position_onglets(int code) {
 }
 
 void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
+  if (archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
   fenetre_maximisee = WindowState() == wsMaximized ? 1 : 0;
   position_onglets = code_position_onglets();
   win32::SetCurrentDir(dossier_installation);
@@ -103,6 +104,7 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TForm1::SpeedButton111Click(TObject* Sender) {
+  if (archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
   win32::SetCurrentDir(dossier_installation);
   sauvegarde_clients();
   SpeedButton40Click(Sender);
