@@ -73,27 +73,43 @@ bool reconstruit_archive(const std::string& chemin, const std::string& dossier,
                          const std::vector<EntreeOuverte>& entrees, const std::set<std::string>& ajouts,
                          const ProgresArchive& progres) {
   Lecture ancienne(zipkit::ouvre_zip_lecture(chemin));
-  Ecriture zip(zipkit::cree_zip(chemin));
-  if (!zip.get()) return false;
   const std::vector<EntreeOuverte> maintenant = releve_entrees(dossier, entrees);
-  int n = 0;
+  // What becomes of each entry: left out, copied raw, or stored again from the folder.
+  enum class Sort { Omise, Brute, Nouvelle };
+  std::vector<Sort> sorts(entrees.size(), Sort::Omise);
   for (std::size_t i = 0; i < entrees.size(); ++i) {
     const EntreeOuverte& avant = entrees[i];
     if (ajouts.count(avant.nom)) continue;  // replaced by "Ajout": stored below from the folder
-    const std::string source = joint(dossier, avant.nom);
     if (avant.dossier) {
-      if (!win32::DirectoryExists(source) || !ancienne.get()) continue;
-      if (zipkit::copie_entree_brute_zip(zip.get(), ancienne.get(), avant.index) != zipkit::ZR_OK) return false;
-    } else {
-      const EntreeOuverte& apres = maintenant[i];
-      if (apres.taille < 0) continue;  // removed
-      const bool inchange = ancienne.get() && avant.taille >= 0 && apres.taille == avant.taille &&
-                            apres.date == avant.date;
-      const zipkit::ZRESULT r =
-          inchange ? zipkit::copie_entree_brute_zip(zip.get(), ancienne.get(), avant.index, avant.nom)
-                   : zipkit::ajoute_fichier_zip(zip.get(), avant.nom, source);
-      if (r != zipkit::ZR_OK) return false;
+      if (ancienne.get() && win32::DirectoryExists(joint(dossier, avant.nom))) sorts[i] = Sort::Brute;
+      continue;
     }
+    const EntreeOuverte& apres = maintenant[i];
+    if (apres.taille < 0) continue;  // removed
+    const bool inchange =
+        ancienne.get() && avant.taille >= 0 && apres.taille == avant.taille && apres.date == avant.date;
+    sorts[i] = inchange ? Sort::Brute : Sort::Nouvelle;
+  }
+  // The unchanged entries at the head of the old file are copied in one piece.
+  std::size_t tete = 0;
+  while (tete < entrees.size() && sorts[tete] == Sort::Brute && entrees[tete].index == static_cast<int>(tete))
+    ++tete;
+  zipkit::ZRESULT prefixe = zipkit::ZR_ARGS;
+  zipkit::HZIP cree =
+      tete > 0 ? zipkit::cree_zip_prefixe(chemin, ancienne.get(), static_cast<int>(tete), &prefixe) : nullptr;
+  if (!cree && prefixe == zipkit::ZR_NOFILE) return false;
+  if (!cree) tete = 0;
+  Ecriture zip(cree ? cree : zipkit::cree_zip(chemin));
+  if (!zip.get()) return false;
+  int n = static_cast<int>(tete);
+  if (progres && n > 0) progres(n);
+  for (std::size_t i = tete; i < entrees.size(); ++i) {
+    const EntreeOuverte& avant = entrees[i];
+    if (sorts[i] == Sort::Omise) continue;
+    const zipkit::ZRESULT r =
+        sorts[i] == Sort::Brute ? zipkit::copie_entree_brute_zip(zip.get(), ancienne.get(), avant.index, avant.nom)
+                                : zipkit::ajoute_fichier_zip(zip.get(), avant.nom, joint(dossier, avant.nom));
+    if (r != zipkit::ZR_OK) return false;
     if (progres) progres(++n);
   }
   for (const std::string& nom : ajouts) {

@@ -401,3 +401,45 @@ TEST(ZipKit, AFailedWriteSpoilsTheCloseAndLeavesTheOldArchiveAsItWas) {
   for (const auto& e : fs::directory_iterator(dir)) restes.insert(e.path().filename().string());
   EXPECT_EQ(restes, (std::set<std::string>{"a.zip", "gros.bin", "prog"}));
 }
+
+TEST(ZipKit, AnArchiveStartedFromThePrefixOfAnotherKeepsItsEntriesAndTakesNewOnes) {
+  TempHome home;
+  const std::string dir = home.root;
+  WriteBytes(dir + "/a.txt", std::string(50000, 'a'));
+  WriteBytes(dir + "/b.jpg", SmallJpeg());
+  WriteBytes(dir + "/c.txt", "ccc");
+  const HZIP w = cree_zip(dir + "/ancien.zip");
+  ASSERT_NE(w, nullptr);
+  for (const char* n : {"a.txt", "b.jpg", "c.txt"}) ASSERT_EQ(ajoute_fichier_zip(w, n, dir + "/" + n), ZR_OK);
+  ASSERT_EQ(ferme_zip_ecriture(w), ZR_OK);
+  const std::string ancien = ReadBytes(dir + "/ancien.zip");
+
+  const HZIP r = ouvre_zip_lecture(dir + "/ancien.zip");
+  ASSERT_NE(r, nullptr);
+  ZRESULT res = ZR_OK;
+  EXPECT_EQ(cree_zip_prefixe(dir + "/x.zip", r, 0, &res), nullptr);
+  EXPECT_EQ(res, ZR_ARGS);
+  EXPECT_EQ(cree_zip_prefixe(dir + "/x.zip", r, 4, &res), nullptr);
+  EXPECT_EQ(res, ZR_ARGS);
+  // The first two entries as they lie, the third replaced by a new file.
+  WriteBytes(dir + "/d.txt", "nouveau");
+  const HZIP n = cree_zip_prefixe(dir + "/ancien.zip", r, 2, &res);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(res, ZR_OK);
+  ASSERT_EQ(ajoute_fichier_zip(n, "d.txt", dir + "/d.txt"), ZR_OK);
+  EXPECT_EQ(ReadBytes(dir + "/ancien.zip"), ancien);  // in place only at the close
+  ASSERT_EQ(ferme_zip_ecriture(n), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(r), ZR_OK);
+
+  const HZIP c = ouvre_zip_lecture(dir + "/ancien.zip");
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(Count(c), 3);
+  fs::create_directories(dir + "/sortie");
+  ASSERT_EQ(dossier_extraction_zip(c, dir + "/sortie"), ZR_OK);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(extrait_entree_zip(c, i, Name(c, i)), ZR_OK) << i;
+  EXPECT_EQ(ReadBytes(dir + "/sortie/a.txt"), std::string(50000, 'a'));
+  EXPECT_EQ(ReadBytes(dir + "/sortie/b.jpg"), SmallJpeg());
+  EXPECT_EQ(ReadBytes(dir + "/sortie/d.txt"), "nouveau");
+  EXPECT_FALSE(fs::exists(dir + "/sortie/c.txt"));
+  EXPECT_EQ(ferme_zip_lecture(c), ZR_OK);
+}
