@@ -56,6 +56,9 @@ void TForm1::ferme_archive_ouverte() {
   if (win32::SetCurrentDir(travail)) vide_dossier_courant();
   win32::SetCurrentDir(dossier_installation);
   ListBox6->Items()->Clear();
+  Label105->SetCaption("0");
+  Label107->SetCaption("");
+  Label116->SetCaption("");
   etat_archives.chemin_archive_ouverte.clear();
   etat_archives.dossier_travail_ouvert.clear();
   etat_archives.entrees_ouvertes.clear();

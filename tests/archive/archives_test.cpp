@@ -565,6 +565,64 @@ TEST_F(Archives, TheYearRefreshRunsItselfAgainOnceAtMost) {
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
+TEST_F(Archives, TheBackupPanelRenamesOneFolderOutsideTheProgramFolderOnly) {
+  const fs::path cle = racine / "cle";
+  fs::create_directories(cle / "Sauvegardes" / "dedans");
+  fs::create_directories(cle / "2014");
+  TForm1& f = ouvre_page();
+  auto choisit = [&](const fs::path& ouvert, const std::string& ligne) {
+    ASSERT_TRUE(f.DirectoryListBox1->SetDirectory(ouvert.string()));
+    const int i = f.DirectoryListBox1->Items()->IndexOf(ligne);
+    ASSERT_GE(i, 0) << ligne;
+    f.DirectoryListBox1->SetItemIndex(i);
+  };
+  const struct {
+    fs::path ouvert;
+    const char* ligne;
+    const char* nom;
+    const char* message;
+  } refus[] = {
+      {cle, "2014", "Annee", "Support inaccessible !\n"},
+      {dossier, "Images", "Photos",
+       "Vous ne pouvez pas renommer le dossier d'installation de Ostrel\nou un de ses sous dossiers sans altérer "
+       "son bon fonctionnement!\n"},
+      {cle, "Sauvegardes", "../dehors",
+       "Un Nom de dossier est un seul nom, non vide :\nles caractères '/' et '\\' y sont interdits !\n"},
+      {cle, "Sauvegardes", "2014",
+       "Il existe déjà une classeur du même nom,\nveuillez saisir un nouveau Nom.\n"},
+  };
+  for (const auto& r : refus) {
+    choisit(r.ouvert, r.ligne);
+    f.Edit6->SetText(r.nom);
+    repondeur.ExpectMessage(std::string("Dossier-> ") + r.nom, r.message, IDOK);
+    f.SpeedButton54Click(nullptr);
+    EXPECT_TRUE(fs::exists(r.ouvert / r.ligne)) << r.ligne;
+  }
+  EXPECT_FALSE(fs::exists(racine / "dehors"));
+  choisit(cle, "Sauvegardes");
+  f.Edit6->SetText("Anciennes");
+  repondeur.ExpectMessage("Information of Ostrel", "File to reappoint with success.\n", IDOK);
+  f.SpeedButton54Click(nullptr);
+  EXPECT_TRUE(fs::exists(cle / "Anciennes" / "dedans"));
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST_F(Archives, DeletingWithNothingChosenInTheExternalFolderDeletesNothing) {
+  const fs::path cle = racine / "cle";
+  cree_zip(cle / "A.zip", {{"a.txt", "a"}});
+  TForm1& f = ouvre_page();
+  ASSERT_TRUE(f.DirectoryListBox1->SetDirectory(cle.string()));
+  f.FileListBox1->SetDirectory(cle.string());
+  f.FileListBox1->SetItemIndex(-1);
+  f.SpeedButton51Click(nullptr);
+  EXPECT_TRUE(fs::exists(cle / "A.zip"));
+  EXPECT_TRUE(fs::exists(cle));
+  f.FileListBox1->SetItemIndex(0);
+  repondeur.ExpectMessage("Archive-> A.zip", "Voulez vous vraiment supprimer cette archive ?", IDYES);
+  f.SpeedButton51Click(nullptr);
+  EXPECT_FALSE(fs::exists(cle / "A.zip"));
+}
+
 TEST_F(Archives, TheTransferToolOpensWithOkDisabledAndKeepsTheFolderClicked) {
   TForm1& f = ouvre_page();
   langue_interface = 2;
