@@ -553,6 +553,51 @@ TEST_F(Archives, UnpackingMakesANewWorkbookAndRefusesANameThatIsNoFolderName) {
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
+TEST_F(Archives, UnpackingIntoTheWorkstationFolderKeepsOnYesReplacesOnNoAndStopsOnCancel) {
+  cree_zip(annee_e() / "Poste.zip", {{"1.txt", "archive 1"}, {"2.txt", "archive 2"}, {"3.txt", "archive 3"}});
+  const fs::path poste = racine / "poste";
+  ecrit_texte(poste / "1.txt", "mien 1");
+  ecrit_texte(poste / "2.txt", "mien 2");
+  TForm1& f = ouvre_page();
+  f.PageControl6->SetActivePage(f.TabSheet11);
+  choisit_poste(f, poste, {});
+  f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Poste.zip"));
+  const char* question = "Voulez vous désarchiver ce classeur \ndans le répertoire en cours ?";
+  const char* existe = "Un fichier du même nom est existant sur votre\nserveur, voulez vous le conserver ?";
+  repondeur.ExpectMessage("workbook-> Poste.zip", question, IDYES);
+  repondeur.ExpectMessage("Fichier-> " + (poste / "1.txt").string(), existe, IDYES);
+  repondeur.ExpectMessage("Fichier-> " + (poste / "2.txt").string(), existe, IDCANCEL);
+  f.SpeedButton24Click(nullptr);
+  EXPECT_EQ(lit_texte(poste / "1.txt"), "mien 1");
+  EXPECT_EQ(lit_texte(poste / "2.txt"), "mien 2");
+  EXPECT_FALSE(fs::exists(poste / "3.txt"));
+
+  f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Poste.zip"));
+  repondeur.ExpectMessage("workbook-> Poste.zip", question, IDYES);
+  repondeur.ExpectMessage("Fichier-> " + (poste / "1.txt").string(), existe, IDNO);
+  repondeur.ExpectMessage("Fichier-> " + (poste / "2.txt").string(), existe, IDYES);
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "L'importation des fichiers dans le dossier en cours\n  a été effectuée avec succès.\n",
+                          IDOK);
+  f.SpeedButton24Click(nullptr);
+  EXPECT_EQ(lit_texte(poste / "1.txt"), "archive 1");
+  EXPECT_EQ(lit_texte(poste / "2.txt"), "mien 2");
+  EXPECT_EQ(lit_texte(poste / "3.txt"), "archive 3");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST(ArchivesNoms, JoinsAndTypedNames) {
+  EXPECT_EQ(joint("/", "a.zip"), "/a.zip");
+  EXPECT_EQ(joint("/media/cle/", "a.zip"), "/media/cle/a.zip");
+  EXPECT_EQ(joint("/media/cle", "a.zip"), "/media/cle/a.zip");
+  const struct {
+    const char* nom;
+    bool valide;
+  } cas[] = {{"Printemps", true}, {"Robe du soir", true}, {"", false},     {".", false},
+             {"..", false},       {"a/b", false},         {"../x", false}, {"a\\b", false}};
+  for (const auto& c : cas) EXPECT_EQ(nom_composant_valide(c.nom), c.valide) << c.nom;
+}
+
 TEST_F(Archives, TheYearRefreshRunsItselfAgainOnceAtMost) {
   TForm1& f = ouvre_page();
   // Neither the chosen year nor the calendar year has a folder under Images.
