@@ -285,4 +285,24 @@ void TForm1::SpeedButton106Click(TObject*) {
   Panel16->Repaint();
 }
 
+void TForm1::Panel16MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+  decalage_panneau_x = X;
+  decalage_panneau_y = Y;
+  panneau_deplace = false;
+}
+
+void TForm1::Panel16MouseMove(TObject*, TShiftState Shift, int X, int Y) {
+  if (!(Shift & ssLeft)) return;
+  const int dx = X - decalage_panneau_x, dy = Y - decalage_panneau_y;
+  panneau_deplace = true;
+  // Never onto coordinate 0, as the other floating panels.
+  const int gauche = Panel16->Left() + dx == 0 ? Panel16->Left() : Panel16->Left() + dx;
+  const int haut = Panel16->Top() + dy == 0 ? Panel16->Top() : Panel16->Top() + dy;
+  Panel16->SetBounds(gauche, haut, Panel16->Width(), Panel16->Height());
+}
+
+void TForm1::Panel16MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  if (!panneau_deplace) Panel16->SetVisible(false);
+}
+
 }  // namespace ostrel

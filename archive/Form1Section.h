@@ -100,6 +100,10 @@
   // Archiving workstation files.
   void cree_archive_poste_utilisateur(TObject* Sender);
   void SpeedButton106Click(TObject* Sender);
+  // Dragging the name panel; a click without a move hides it.
+  void Panel16MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel16MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel16MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   // Editing the open archive.
   void SpeedButton125Click(TObject* Sender);
   void SpeedButton124Click(TObject* Sender);

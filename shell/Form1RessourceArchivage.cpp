@@ -252,6 +252,13 @@ void TForm1::lie_ressource_archivage() {
   FileListBox1->OnChange = [f](TObject* s) { f->FileListBox1Change(s); };
   DirectoryListBox1->OnChange = [f](TObject* s) { f->DirectoryListBox1Change(s); };
   Transfertdarchive1->OnClick = [f](TObject* s) { f->Transfertdarchive1Click(s); };
+  Panel16->OnMouseDown = [f](TObject* s, TMouseButton b, TShiftState h, int x, int y) {
+    f->Panel16MouseDown(s, b, h, x, y);
+  };
+  Panel16->OnMouseMove = [f](TObject* s, TShiftState h, int x, int y) { f->Panel16MouseMove(s, h, x, y); };
+  Panel16->OnMouseUp = [f](TObject* s, TMouseButton b, TShiftState h, int x, int y) {
+    f->Panel16MouseUp(s, b, h, x, y);
+  };
   clic("SpeedButton47", &TForm1::SpeedButton47Click);
   clic("SpeedButton48", &TForm1::SpeedButton48Click);
   clic("SpeedButton130", &TForm1::SpeedButton130Click);

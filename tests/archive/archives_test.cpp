@@ -586,6 +586,64 @@ TEST_F(Archives, UnpackingIntoTheWorkstationFolderKeepsOnYesReplacesOnNoAndStops
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
+TEST_F(Archives, WorkstationFilesAreArchivedUnderATypedNameOfOneComponent) {
+  const fs::path poste = racine / "poste";
+  ecrit_texte(poste / "a.jpg", jpeg_reel(1));
+  ecrit_texte(poste / "b.txt", "b");
+  ecrit_texte(poste / "c.txt", "c");
+  TForm1& f = ouvre_page();
+  f.PageControl6->SetActivePage(f.TabSheet11);
+  choisit_poste(f, poste, {});
+  repondeur.ExpectMessage("",
+                          "Aucun fichier sélectionné dans la liste!\nVeuillez sélectionner les fichiers à archiver\n"
+                          "(Ctrl+Clic) sur chaque fichier à ajouter!\n",
+                          IDOK);
+  f.SpeedButton23Click(nullptr);
+  EXPECT_FALSE(f.Panel16->Visible());
+  choisit_poste(f, poste, {"a.jpg", "c.txt"});
+  f.SpeedButton23Click(nullptr);
+  EXPECT_TRUE(f.Panel16->Visible());
+  const struct {
+    const char* nom;
+    const char* titre;
+    const char* message;
+  } refus[] = {
+      {"mes_photos", "Message de Ostrel",
+       "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom d'archive !\n"},
+      {"", "Information de Ostrel", "Veuillez saisir un Nom valide pour cette archive!\n"},
+      {"a/b", "Message de Ostrel",
+       "Un Nom d'archive est un seul nom de fichier, non vide :\nles caractères '/' et '\\' y sont interdits !\n"},
+  };
+  for (const auto& r : refus) {
+    f.Edit19->SetText(r.nom);
+    repondeur.ExpectMessage(r.titre, r.message, IDOK);
+    f.cree_archive_poste_utilisateur(nullptr);
+    EXPECT_TRUE(f.Panel16->Visible()) << r.nom;
+  }
+  f.Edit19->SetText("Dessins 2026");
+  accepte_form5();
+  const fs::path archive = annee_e() / "Dessins 2026.zip";
+  repondeur.ExpectMessage(archive.string(), reussite, IDOK);
+  f.cree_archive_poste_utilisateur(nullptr);
+  const auto entrees = contenu_zip(archive);
+  EXPECT_EQ(entrees.size(), 2u);
+  EXPECT_EQ(entrees.at("a.jpg"), jpeg_reel(1));
+  EXPECT_EQ(entrees.at("c.txt"), "c");
+  EXPECT_FALSE(f.Panel16->Visible());
+  // A plain click on the panel hides it; a drag moves it.
+  f.Panel16->SetVisible(true);
+  const int gauche = f.Panel16->Left();
+  f.Panel16MouseDown(nullptr, mbLeft, 0, 10, 10);
+  f.Panel16MouseMove(nullptr, ssLeft, 30, 15);
+  f.Panel16MouseUp(nullptr, mbLeft, 0, 30, 15);
+  EXPECT_EQ(f.Panel16->Left(), gauche + 20);
+  EXPECT_TRUE(f.Panel16->Visible());
+  f.Panel16MouseDown(nullptr, mbLeft, 0, 10, 10);
+  f.Panel16MouseUp(nullptr, mbLeft, 0, 10, 10);
+  EXPECT_FALSE(f.Panel16->Visible());
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
 TEST(ArchivesNoms, JoinsAndTypedNames) {
   EXPECT_EQ(joint("/", "a.zip"), "/a.zip");
   EXPECT_EQ(joint("/media/cle/", "a.zip"), "/media/cle/a.zip");
