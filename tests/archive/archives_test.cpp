@@ -206,6 +206,26 @@ TEST_F(Archives, AWorkbookIsArchivedWithExactlyItsCheckedFilesAndTheBoxSaysHowMu
   EXPECT_EQ(lit_texte(annee_e() / "Printemps.zip"), avant);
 }
 
+TEST_F(Archives, AFailedArchivingSaysSoAndLeavesNoFile) {
+  ecrit_texte(dossier / "Images" / "2026" / "Hivernale" / "a.txt", std::string(400000, 'a'));
+  TForm1& f = ouvre_page();
+  f.ListBox5->SetItemIndex(f.ListBox5->Items()->IndexOf("Hivernale"));
+  f.ListBox5Click(nullptr);
+  fs::remove_all(annee_e());  // a missing year folder is made again
+  zipkit::echec_ecriture_zip_pour_tests(2);
+  accepte_form5();
+  repondeur.ExpectMessage("Message de Ostrel", "Aucune archive trouvée pour l'année sélectionnée!\n", IDOK);
+  repondeur.ExpectMessage("",
+                          "L'archive n'a pas pu être écrite (disque plein ou fichier illisible) !\nAucune archive "
+                          "n'a été créée.\n",
+                          IDOK);
+  f.SpeedButton23Click(nullptr);
+  zipkit::echec_ecriture_zip_pour_tests(0);
+  ASSERT_TRUE(fs::is_directory(annee_e()));
+  EXPECT_TRUE(fs::is_empty(annee_e()));
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
 TEST_F(Archives, TheBoxClosedWithoutAButtonOrWithAnnulerMakesNoArchive) {
   ecrit_texte(dossier / "Images" / "2026" / "Estivale" / "a.jpg", jpeg_reel(1));
   TForm1& f = ouvre_page();
