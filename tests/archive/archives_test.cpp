@@ -664,6 +664,19 @@ TEST_F(Archives, WorkstationFilesAreArchivedUnderATypedNameOfOneComponent) {
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
+TEST_F(Archives, TheListShowsAtMost499ArchivesAndSaysSo) {
+  fs::create_directories(annee_e());
+  for (int i = 0; i < 500; ++i) ecrit_texte(annee_e() / ("a" + std::to_string(1000 + i) + ".zip"), "x");
+  ecrit_texte(annee_e() / "zipcodes.txt", "x");  // "zip" anywhere in the name counts
+  ecrit_texte(annee_e() / "prov.bmp", "x");
+  repondeur.ExpectMessage("Message de Ostrel", "Seules les 499 premières archives de cette année sont affichées.\n",
+                          IDOK);
+  TForm1& f = ouvre_page();
+  EXPECT_EQ(f.CheckListBox1->Items()->Count(), 499);
+  EXPECT_EQ(f.Label97->Caption(), "499 Archive (s)");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
 TEST(ArchivesNoms, JoinsAndTypedNames) {
   EXPECT_EQ(joint("/", "a.zip"), "/a.zip");
   EXPECT_EQ(joint("/media/cle/", "a.zip"), "/media/cle/a.zip");
