@@ -78,6 +78,139 @@
   // must not be used (the user cancelled, or the rebuild failed).
   bool libere_dossier_temp_archive();
 
+  // ---- Archive page: the archives of a year, the open archive, archiving,
+  // editing, unpacking, archive files and the external backup.
+  TLabel* Label97 = nullptr;   // count of archives
+  TLabel* Label103 = nullptr;  // open archive
+  TLabel* Label117 = nullptr;  // its date
+  TLabel* Label105 = nullptr;  // count of content files
+  TLabel* Label107 = nullptr;  // current content file
+  TLabel* Label116 = nullptr;  // its date
+  TLabel* Label189 = nullptr;  // information line
+  TLabel* Label35 = nullptr;
+  TLabel* Label40 = nullptr;
+  TLabel* Label167 = nullptr;
+  TLabel* Label168 = nullptr;
+  TLabel* Label169 = nullptr;
+  TLabel* Label113 = nullptr;
+  TLabel* Label92 = nullptr;
+  TLabel* Label194 = nullptr;
+  TLabel* Label995 = nullptr;
+  TLabel* Label22 = nullptr;
+  TLabel* Label127 = nullptr;
+  TUpDown* UpDown2 = nullptr;
+  TUpDown* UpDown4 = nullptr;
+  TProgressBar* ProgressBar5 = nullptr;
+  TProgressBar* ProgressBar6 = nullptr;
+  TProgressBar* ProgressBar9 = nullptr;
+  TPageControl* PageControl4 = nullptr;
+  TPageControl* PageControl6 = nullptr;
+  TTabSheet* TabSheet10 = nullptr;
+  TImage* Image3 = nullptr;
+  TPanel* Panel7 = nullptr;
+  TPanel* Panel16 = nullptr;
+  TEdit* Edit17 = nullptr;
+  TEdit* Edit19 = nullptr;
+  TEdit* Edit6 = nullptr;
+  TCheckBox* CheckBox10 = nullptr;
+  TSpeedButton* SpeedButton23 = nullptr;
+  TSpeedButton* SpeedButton24 = nullptr;
+  TSpeedButton* SpeedButton43 = nullptr;
+  TSpeedButton* SpeedButton47 = nullptr;
+  TSpeedButton* SpeedButton52 = nullptr;
+  TSpeedButton* SpeedButton54 = nullptr;
+  TSpeedButton* SpeedButton124 = nullptr;
+  TSpeedButton* SpeedButton125 = nullptr;
+  TSpeedButton* SpeedButton126 = nullptr;
+  TSpeedButton* SpeedButton127 = nullptr;
+  TDriveComboBox* DriveComboBox1 = nullptr;
+  TDirectoryListBox* DirectoryListBox1 = nullptr;
+  TFileListBox* FileListBox1 = nullptr;
+  TMenuItem* Transfertdarchive1 = nullptr;
+
+  // Year refresh, opening and content.
+  void ComboBox7Change(TObject* Sender);
+  void CheckListBox1DblClick(TObject* Sender);
+  void ListBox6Click(TObject* Sender);
+  void UpDown2Click(TObject* Sender, TUDBtnType Button);
+  void SpeedButton47Click(TObject* Sender);
+  void SpeedButton48Click(TObject* Sender);
+  void Dsarchiverunecollection1Click(TObject* Sender);
+  void Archiverunecollection1Click(TObject* Sender);
+  // Archiving a workbook.
+  void ComboBox6Change(TObject* Sender);
+  void ListBox5Click(TObject* Sender);
+  void CheckListBox3ClickCheck(TObject* Sender);
+  void CheckBox10Click(TObject* Sender);
+  void CheckListBox3Click(TObject* Sender);
+  void UpDown4Click(TObject* Sender, TUDBtnType Button);
+  void SpeedButton130Click(TObject* Sender);
+  void SpeedButton23Click(TObject* Sender);
+  // Archiving workstation files.
+  void cree_archive_poste_utilisateur(TObject* Sender);
+  void SpeedButton106Click(TObject* Sender);
+  // Dragging the name panel; a click without a move hides it.
+  void Panel16MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel16MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel16MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Editing the open archive.
+  void SpeedButton125Click(TObject* Sender);
+  void SpeedButton124Click(TObject* Sender);
+  void SpeedButton127Click(TObject* Sender);
+  void SpeedButton126Click(TObject* Sender);
+  // Offers and runs the rebuild; true when the archive was written or the user
+  // gave it up, false when the rebuild failed (the flag then stays at 1).
+  bool reconstruit_archive_modifiee(TObject* Sender);
+  // Unpacking.
+  void SpeedButton24Click(TObject* Sender);
+  void SpeedButton41Click(TObject* Sender);
+  void SpeedButton28Click(TObject* Sender);
+  // Archive files.
+  void SpeedButton49Click(TObject* Sender);
+  void SpeedButton50Click(TObject* Sender);
+  void SpeedButton36Click(TObject* Sender);
+  void SpeedButton37Click(TObject* Sender);
+  void SpeedButton42Click(TObject* Sender);
+  void SpeedButton43Click(TObject* Sender);
+  void SpeedButton29Click(TObject* Sender);
+  void SpeedButton45Click(TObject* Sender);
+  void SpeedButton131Click(TObject* Sender);
+  void SpeedButton132Click(TObject* Sender);
+  // External backup.
+  void FileListBox1Change(TObject* Sender);
+  void SpeedButton51Click(TObject* Sender);
+  void SpeedButton44Click(TObject* Sender);
+  void Crerunnouveaudossier1Click(TObject* Sender);
+  void Renommerledossier1Click(TObject* Sender);
+  void SpeedButton52Click(TObject* Sender);
+  void SpeedButton53Click(TObject* Sender);
+  void SpeedButton54Click(TObject* Sender);
+  void DirectoryListBox1Change(TObject* Sender);
+  // The archive transfer tool.
+  void Transfertdarchive1Click(TObject* Sender);
+
+ private:
+  // The year of the archive list: the selected item of ComboBox7, never its typed text.
+  std::string annee_archives() const;
+  void liste_archives_zip();
+  void rappel_archive();
+  void decompresse_archive_temp();
+  void liste_contenu_archive();
+  // Closes the open archive: empties the work folder and clears the content list.
+  void ferme_archive_ouverte();
+  void calcule_infos_archive();
+  void calcule_infos_archive_poste();
+  void affiche_progression(int maximum);
+  void cache_progression();
+  void place_visuel();
+  void ouvre_panneau_dossier(bool creation);
+  // `panneau`: 7, 10 or 17, the panel whose wording the same-name message takes.
+  void renomme_dossier(TDirectoryListBox* arbre, TEdit* saisie, int panneau);
+  // Copies `source` onto `cible` through a temporary file beside it (replacing
+  // it only after a whole copy); refuses a copy onto itself, with its message.
+  bool copie_remplace(const std::string& source, const std::string& cible);
+ public:
+
   // Recipient and FTP server histories (mail and FTP pages).
   void SpeedButton85Click(TObject* Sender);
   void ComboBox12Select(TObject* Sender);
@@ -101,4 +234,5 @@
 
  private:
   void cree_ressource_archivage();
+  void lie_ressource_archivage();
   void cree_ressource_ftp();

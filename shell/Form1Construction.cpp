@@ -230,6 +230,7 @@ void TForm1::construit() {
 
   // 11. Final state.
   PageControl15->SetActivePage(TabSheet21);
+  ComboBox7Change(this);
   messages_archive_actifs = 1;
   win32::SetCurrentDir(dossier_installation);
   const std::pair<const char*, TImage*> logos[] = {
@@ -254,14 +255,17 @@ void TForm1::remplit_listes_annees() {
   const int derniere = t.year < premiere_annee ? premiere_annee : t.year;
   ComboBox3->Items()->Clear();
   ComboBox7->Items()->Clear();
+  ComboBox6->Items()->Clear();
   for (int a = premiere_annee; a <= derniere; ++a) {
     ComboBox3->Items()->Add(std::to_string(a));
     ComboBox7->Items()->Add(std::to_string(a));
+    ComboBox6->Items()->Add(std::to_string(a));
   }
   index_annee_en_cours = t.year - premiere_annee;
   if (index_annee_en_cours < 0) index_annee_en_cours = 0;
   ComboBox3->SetItemIndex(index_annee_en_cours);
   ComboBox7->SetItemIndex(index_annee_en_cours);
+  ComboBox6->SetItemIndex(index_annee_en_cours);
   const std::string annee = ComboBox3->Items()->Strings(index_annee_en_cours);
   Label124->SetCaption(annee);
   Label4->SetCaption(annee);

@@ -88,6 +88,7 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
     Action = caNone;
     return;
   }
+  if (archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
   fenetre_maximisee = WindowState() == wsMaximized ? 1 : 0;
   position_onglets = code_position_onglets();
   win32::SetCurrentDir(dossier_installation);
@@ -110,6 +111,7 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TForm1::SpeedButton111Click(TObject* Sender) {
+  if (archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
   win32::SetCurrentDir(dossier_installation);
   sauvegarde_clients();
   SpeedButton40Click(Sender);

@@ -7,6 +7,7 @@
 #include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
+#include "shell/EtatFenetre.h"
 #include "shell/Form1RessourceOutils.h"
 #include "shell/PanneauDossier.h"
 #include "shell/TForm1.h"
@@ -165,6 +166,133 @@ void TForm1::cree_ressource_archivage() {
   auto* page = feuille(this, visuel, "TabSheet7", "Visuel de l'image");
   cree<TImage>(this, page, "Image3", 0, 0, 377, 530);
   bouton(this, page, "SpeedButton28", 150, 534, 80, 25, "Fermer");
+  // The counters of an archiving run, hidden outside it.
+  cache(etiquette(this, p, "Label167", 270, 304, "00"));
+  cache(etiquette(this, p, "Label168", 300, 304, "/"));
+  cache(etiquette(this, p, "Label169", 312, 304, "00"));
+}
+
+// After every slice has built its part: the page's members and its bindings.
+void TForm1::lie_ressource_archivage() {
+  auto t = [this]<class T>(const char* nom, T*& membre) { membre = trouve<T>(this, nom); };
+  t("Label97", Label97);
+  t("Label103", Label103);
+  t("Label117", Label117);
+  t("Label105", Label105);
+  t("Label107", Label107);
+  t("Label116", Label116);
+  t("Label189", Label189);
+  t("Label35", Label35);
+  t("Label40", Label40);
+  t("Label113", Label113);
+  t("Label92", Label92);
+  t("Label194", Label194);
+  t("Label995", Label995);
+  t("Label170", Label170);
+  t("Label22", Label22);
+  t("Label127", Label127);
+  t("UpDown2", UpDown2);
+  t("UpDown4", UpDown4);
+  t("ProgressBar5", ProgressBar5);
+  t("ProgressBar6", ProgressBar6);
+  t("ProgressBar9", ProgressBar9);
+  t("PageControl4", PageControl4);
+  t("PageControl6", PageControl6);
+  t("TabSheet10", TabSheet10);
+  t("TabSheet11", TabSheet11);
+  t("Image3", Image3);
+  t("Panel6", Panel6);
+  t("Panel7", Panel7);
+  t("Panel16", Panel16);
+  t("Edit17", Edit17);
+  t("Edit19", Edit19);
+  t("Edit6", Edit6);
+  t("CheckBox10", CheckBox10);
+  t("SpeedButton23", SpeedButton23);
+  t("SpeedButton24", SpeedButton24);
+  t("SpeedButton43", SpeedButton43);
+  t("SpeedButton47", SpeedButton47);
+  t("SpeedButton52", SpeedButton52);
+  t("SpeedButton54", SpeedButton54);
+  t("SpeedButton124", SpeedButton124);
+  t("SpeedButton125", SpeedButton125);
+  t("SpeedButton126", SpeedButton126);
+  t("SpeedButton127", SpeedButton127);
+  t("DriveComboBox1", DriveComboBox1);
+  t("DirectoryListBox1", DirectoryListBox1);
+  t("FileListBox1", FileListBox1);
+  t("Transfertdarchive1", Transfertdarchive1);
+
+  t("Label167", Label167);
+  t("Label168", Label168);
+  t("Label169", Label169);
+  t("CheckListBox3", CheckListBox3);
+  t("DirectoryListBox3", DirectoryListBox3);
+  t("FileListBox3", FileListBox3);
+  SpeedButton127->SetEnabled(false);
+  ListBox6->SetMultiSelect(true);
+  UpDown2->SetMax(0);
+  UpDown4->SetMax(0);
+  DriveComboBox1->SetDirList(DirectoryListBox1);
+  DirectoryListBox1->SetFileList(FileListBox1);
+  TForm1* f = this;
+  auto clic = [f](const char* nom, void (TForm1::*h)(TObject*)) {
+    trouve<TControl>(f, nom)->OnClick = [f, h](TObject* s) { (f->*h)(s); };
+  };
+  ComboBox7->OnChange = [f](TObject* s) { f->ComboBox7Change(s); };
+  CheckListBox1->OnDblClick = [f](TObject* s) { f->CheckListBox1DblClick(s); };
+  ListBox6->OnClick = [f](TObject* s) { f->ListBox6Click(s); };
+  UpDown2->OnClick = [f](TObject* s, TUDBtnType b) { f->UpDown2Click(s, b); };
+  UpDown4->OnClick = [f](TObject* s, TUDBtnType b) { f->UpDown4Click(s, b); };
+  ListBox5->OnClick = [f](TObject* s) { f->ListBox5Click(s); };
+  CheckListBox3->OnClickCheck = [f](TObject* s) { f->CheckListBox3ClickCheck(s); };
+  CheckListBox3->OnClick = [f](TObject* s) { f->CheckListBox3Click(s); };
+  CheckBox10->OnClick = [f](TObject* s) { f->CheckBox10Click(s); };
+  ComboBox6->OnChange = [f](TObject* s) { f->ComboBox6Change(s); };
+  FileListBox1->OnChange = [f](TObject* s) { f->FileListBox1Change(s); };
+  DirectoryListBox1->OnChange = [f](TObject* s) { f->DirectoryListBox1Change(s); };
+  Transfertdarchive1->OnClick = [f](TObject* s) { f->Transfertdarchive1Click(s); };
+  Panel16->OnMouseDown = [f](TObject* s, TMouseButton b, TShiftState h, int x, int y) {
+    f->Panel16MouseDown(s, b, h, x, y);
+  };
+  Panel16->OnMouseMove = [f](TObject* s, TShiftState h, int x, int y) { f->Panel16MouseMove(s, h, x, y); };
+  Panel16->OnMouseUp = [f](TObject* s, TMouseButton b, TShiftState h, int x, int y) {
+    f->Panel16MouseUp(s, b, h, x, y);
+  };
+  clic("SpeedButton47", &TForm1::SpeedButton47Click);
+  clic("SpeedButton48", &TForm1::SpeedButton48Click);
+  clic("SpeedButton130", &TForm1::SpeedButton130Click);
+  clic("SpeedButton23", &TForm1::SpeedButton23Click);
+  clic("SpeedButton105", &TForm1::cree_archive_poste_utilisateur);
+  clic("SpeedButton106", &TForm1::SpeedButton106Click);
+  clic("SpeedButton125", &TForm1::SpeedButton125Click);
+  clic("SpeedButton124", &TForm1::SpeedButton124Click);
+  clic("SpeedButton127", &TForm1::SpeedButton127Click);
+  clic("SpeedButton126", &TForm1::SpeedButton126Click);
+  clic("SpeedButton24", &TForm1::SpeedButton24Click);
+  clic("SpeedButton41", &TForm1::SpeedButton41Click);
+  clic("SpeedButton28", &TForm1::SpeedButton28Click);
+  clic("SpeedButton49", &TForm1::SpeedButton49Click);
+  clic("SpeedButton50", &TForm1::SpeedButton50Click);
+  clic("SpeedButton36", &TForm1::SpeedButton36Click);
+  clic("SpeedButton37", &TForm1::SpeedButton37Click);
+  clic("SpeedButton42", &TForm1::SpeedButton42Click);
+  clic("SpeedButton43", &TForm1::SpeedButton43Click);
+  clic("SpeedButton29", &TForm1::SpeedButton29Click);
+  clic("SpeedButton45", &TForm1::SpeedButton45Click);
+  clic("SpeedButton131", &TForm1::SpeedButton131Click);
+  clic("SpeedButton51", &TForm1::SpeedButton51Click);
+  clic("SpeedButton44", &TForm1::SpeedButton44Click);
+  clic("SpeedButton55", &TForm1::Crerunnouveaudossier1Click);
+  clic("SpeedButton56", &TForm1::Renommerledossier1Click);
+  clic("SpeedButton52", &TForm1::SpeedButton52Click);
+  clic("SpeedButton53", &TForm1::SpeedButton53Click);
+  clic("SpeedButton54", &TForm1::SpeedButton54Click);
+  // A change of main page offers the rebuild of a changed archive first.
+  if (!PageControl2->OnChange)
+    PageControl2->OnChange = [f](TObject* s) {
+      if (archive_modifiee == 1) f->reconstruit_archive_modifiee(s);
+    };
 }
 
 }  // namespace ostrel

@@ -34,7 +34,8 @@ int WinMain(const DescriptionEdition& description) {
     // The windows of the program, in their order; each is built whole before the next.
     auto* principale = new TForm1(Application);
     if (description.apres_ressource) description.apres_ressource(*principale);
-    Application->CreateForm(principale);
+    // The window built above, not a second one made by the template overload.
+    Application->CreateForm(static_cast<TCustomForm*>(principale));
     Application->CreateForm(Form12);
     Application->CreateForm(Form13);
     Application->CreateForm(Form7);

@@ -78,7 +78,8 @@ bool nom_dossier_simple(const std::string& nom) {
 }
 
 std::string joint(const std::string& dossier, const std::string& nom) {
-  if (!dossier.empty() && dossier.back() == '/') return dossier + nom;
+  if (dossier.empty()) return nom;  // never "/name" at the root by accident
+  if (dossier.back() == '/') return dossier + nom;
   return dossier + "/" + nom;
 }
 

@@ -54,6 +54,17 @@ bool IsRealFolder(const std::string& native) {
   return !native.empty() && ::lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsMountRoot(const std::string& native) {
+  const std::string resolved = CanonicalPath(native);
+  if (resolved.empty()) return false;
+  if (resolved == "/") return true;
+  struct stat self {}, parent {};
+  if (::stat(resolved.c_str(), &self) != 0 || !S_ISDIR(self.st_mode)) return false;
+  const std::string up = resolved.substr(0, resolved.rfind('/'));
+  if (::stat(up.empty() ? "/" : up.c_str(), &parent) != 0) return false;
+  return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+}
+
 bool IsRootOrHomeFolder(const std::string& native) {
   const std::string resolved = CanonicalPath(native);
   if (resolved.empty()) return false;

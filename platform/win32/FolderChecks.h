@@ -32,6 +32,9 @@ WIN32_API bool IsRealFolder(const std::string& native);
 // The root, or the user's home folder ($HOME), whatever path leads there.
 WIN32_API bool IsRootOrHomeFolder(const std::string& native);
 
+// The root of a file system: "/" or a mount point (a folder on another device
+// than its parent), whatever path leads there.
+WIN32_API bool IsMountRoot(const std::string& native);
 // The check before a folder is emptied: `native` is absolute and is a real
 // folder (not a link), neither the root nor the home folder, and neither
 // `keep` (the program folder) nor a folder holding it.

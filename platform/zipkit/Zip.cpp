@@ -6,8 +6,10 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -42,7 +44,8 @@ voidpf ZCALLBACK OpenOnDescriptor(voidpf, const void* name, int mode) {
   const int fd = ::dup(od->fd);
   if (fd < 0) return nullptr;
   const bool writing = (mode & ZLIB_FILEFUNC_MODE_CREATE) != 0;
-  FILE* f = ::fdopen(fd, writing ? "wb" : "rb");
+  const bool adding = !writing && (mode & ZLIB_FILEFUNC_MODE_WRITE) != 0;
+  FILE* f = ::fdopen(fd, writing ? "wb" : adding ? "r+b" : "rb");
   if (!f) {
     ::close(fd);
     return nullptr;
@@ -51,10 +54,27 @@ voidpf ZCALLBACK OpenOnDescriptor(voidpf, const void* name, int mode) {
   return f;
 }
 
+// The test seam: the write that brings the count to zero fails.
+std::atomic<int> writesBeforeFailure{0};
+
+// Counts one write; true for the one the test asked to fail.
+bool SimulatedFailure() {
+  int left = writesBeforeFailure.load();
+  while (left > 0 && !writesBeforeFailure.compare_exchange_weak(left, left - 1)) {
+  }
+  return left == 1;
+}
+
+uLong ZCALLBACK WriteCounted(voidpf, voidpf stream, const void* buf, uLong size) {
+  if (SimulatedFailure()) return 0;
+  return static_cast<uLong>(std::fwrite(buf, 1, static_cast<std::size_t>(size), static_cast<FILE*>(stream)));
+}
+
 zlib_filefunc64_def DescriptorFunctions() {
   zlib_filefunc64_def ff;
   fill_fopen64_filefunc(&ff);
   ff.zopen64_file = OpenOnDescriptor;
+  ff.zwrite_file = WriteCounted;
   return ff;
 }
 
@@ -108,6 +128,7 @@ class ZipHandle {
   struct stat targetStat_ {};
   // Reading.
   std::vector<Entry> entries_;
+  std::uint64_t cdStart_ = 0;
   std::string base_ = ".";
 };
 
@@ -291,7 +312,7 @@ HZIP ouvre_zip_lecture(const std::string& chemin) {
   struct stat st {};
   if (::fstat(h->fd_, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
   std::vector<detail::CentralEntry> central;
-  if (!detail::ReadCentralDirectory(h->fd_, central)) return nullptr;
+  if (!detail::ReadCentralDirectory(h->fd_, central, &h->cdStart_)) return nullptr;
   h->entries_.reserve(central.size());
   for (auto& c : central) {
     Entry e;
@@ -446,6 +467,185 @@ ZRESULT controle_entree_zip(HZIP zip, int index, std::uint32_t* crc) {
   if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
   return StreamEntry(h, index, -1, crc);
 }
+
+ZRESULT copie_entree_brute_zip(HZIP zip, HZIP source, int index, const std::string& nom) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, true, h); r != ZR_OK) return r;
+  ZipHandle* from = nullptr;
+  if (const ZRESULT r = Check(source, false, from); r != ZR_OK) return r;
+  if (index < 0 || static_cast<std::size_t>(index) >= from->entries_.size()) return ZR_ARGS;
+  const Entry& e = from->entries_[static_cast<std::size_t>(index)];
+  if (e.link) return ZR_LINK;
+  if (e.info.flags & 1) return ZR_CORRUPT;
+  if (e.info.method != 0 && e.info.method != Z_DEFLATED) return ZR_CORRUPT;
+  const std::string name = nom.empty() ? e.name : SlashNames(nom);
+  if (name.empty()) return ZR_ARGS;
+
+  // Where the data starts: after the local header, its name and its extra field.
+  unsigned char local[30];
+  if (::pread(from->fd_, local, sizeof local, static_cast<off_t>(e.info.localOffset)) != 30 ||
+      (local[0] | local[1] << 8 | local[2] << 16 | static_cast<std::uint32_t>(local[3]) << 24) != 0x04034b50u)
+    return ZR_CORRUPT;
+  std::uint64_t offset = e.info.localOffset + 30 + (local[26] | local[27] << 8) + (local[28] | local[29] << 8);
+
+  zip_fileinfo zi{};
+  zi.dosDate = static_cast<uLong>(e.info.dosDate) << 16 | e.info.dosTime;
+  zi.external_fa = e.info.external;
+  const bool zip64 = e.info.size >= 0xFFFFFFFFull || e.info.compressedSize >= 0xFFFFFFFFull;
+  const bool folder = !name.empty() && name.back() == '/';
+  if (zipOpenNewFileInZip4_64(h->zip_, name.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr,
+                              e.info.method, folder ? 0 : Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, 8,
+                              Z_DEFAULT_STRATEGY, nullptr, 0, kMadeByUnix | (zip64 ? 45 : 20), kUtf8Flag,
+                              zip64 ? 1 : 0) != ZIP_OK) {
+    h->broken_ = true;
+    return ZR_NOFILE;
+  }
+  bool ok = true;
+  ZRESULT result = ZR_OK;
+  for (std::uint64_t left = e.info.compressedSize; left > 0;) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBufferSize));
+    const ssize_t n = ::pread(from->fd_, h->buffer_.get(), want, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      result = ZR_CORRUPT;
+      break;
+    }
+    if (zipWriteInFileInZip(h->zip_, h->buffer_.get(), static_cast<unsigned>(n)) != ZIP_OK) {
+      ok = false;
+      result = ZR_NOFILE;
+      break;
+    }
+    offset += static_cast<std::uint64_t>(n);
+    left -= static_cast<std::uint64_t>(n);
+  }
+  if (zipCloseFileInZipRaw64(h->zip_, e.info.size, e.info.crc) != ZIP_OK && ok) {
+    ok = false;
+    result = ZR_NOFILE;
+  }
+  if (!ok) h->broken_ = true;
+  return result;
+}
+
+namespace {
+
+void Put16(std::string& b, unsigned v) {
+  b.push_back(static_cast<char>(v & 0xFF));
+  b.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+void Put32(std::string& b, std::uint32_t v) {
+  Put16(b, v & 0xFFFF);
+  Put16(b, v >> 16);
+}
+
+// Copies `size` bytes at `offset` of `in` to the end of `out`, in the kernel when it can.
+bool CopyRange(int in, std::uint64_t offset, std::uint64_t size, int out, char* buffer) {
+  if (SimulatedFailure()) return false;
+  auto from = static_cast<off64_t>(offset);
+  while (size > 0) {
+    const ssize_t n = ::copy_file_range(in, &from, out, nullptr, static_cast<std::size_t>(size), 0);
+    if (n > 0) {
+      size -= static_cast<std::uint64_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) return false;
+    break;  // not across these file systems: through the buffer
+  }
+  while (size > 0) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(size, kBufferSize));
+    const ssize_t n = ::pread(in, buffer, want, from);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      done += w;
+    }
+    from += n;
+    size -= static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESULT* resultat) {
+  ZRESULT ignore = ZR_OK;
+  ZRESULT& r = resultat ? *resultat : ignore;
+  r = ZR_ARGS;
+  ZipHandle* from = nullptr;
+  if (Check(source, false, from) != ZR_OK) return nullptr;
+  if (nombre <= 0 || static_cast<std::size_t>(nombre) > from->entries_.size()) return nullptr;
+  // The prefix: the first entries, lying before every other one, none of zip64 size.
+  std::uint64_t end = from->cdStart_;
+  for (std::size_t i = static_cast<std::size_t>(nombre); i < from->entries_.size(); ++i)
+    end = std::min(end, from->entries_[i].info.localOffset);
+  std::string cd;
+  for (int i = 0; i < nombre; ++i) {
+    const detail::CentralEntry& c = from->entries_[static_cast<std::size_t>(i)].info;
+    if (c.localOffset >= end || c.size >= 0xFFFFFFFFull || c.compressedSize >= 0xFFFFFFFFull ||
+        c.localOffset >= 0xFFFFFFFFull || (c.flags & 1))
+      return nullptr;
+    Put32(cd, 0x02014b50);
+    Put16(cd, c.madeBy);
+    Put16(cd, 20);
+    Put16(cd, c.flags);
+    Put16(cd, c.method);
+    Put16(cd, c.dosTime);
+    Put16(cd, c.dosDate);
+    Put32(cd, c.crc);
+    Put32(cd, static_cast<std::uint32_t>(c.compressedSize));
+    Put32(cd, static_cast<std::uint32_t>(c.size));
+    Put16(cd, static_cast<unsigned>(c.rawName.size()));
+    Put16(cd, 0);
+    Put16(cd, 0);
+    Put16(cd, 0);
+    Put16(cd, 0);
+    Put32(cd, c.external);
+    Put32(cd, static_cast<std::uint32_t>(c.localOffset));
+    cd += c.rawName;
+  }
+  if (end >= 0xFFFFFFFFull || cd.size() >= 0xFFFFFFFFull) return nullptr;
+  std::string eocd;
+  Put32(eocd, 0x06054b50);
+  Put16(eocd, 0);
+  Put16(eocd, 0);
+  Put16(eocd, static_cast<unsigned>(nombre));
+  Put16(eocd, static_cast<unsigned>(nombre));
+  Put32(eocd, static_cast<std::uint32_t>(cd.size()));
+  Put32(eocd, static_cast<std::uint32_t>(end));
+  Put16(eocd, 0);
+  if (nombre > 0xFFFF) return nullptr;
+
+  r = ZR_NOFILE;
+  auto h = std::make_unique<ZipHandle>(true);
+  h->target_ = win32::MapPath(chemin);
+  if (::lstat(h->target_.c_str(), &h->targetStat_) == 0) {
+    if (!S_ISREG(h->targetStat_.st_mode)) return nullptr;
+    h->targetExisted_ = true;
+  }
+  h->fd_ = win32::detail::CreateTemporaryBeside(h->target_, h->temporary_);
+  if (h->fd_ < 0) return nullptr;
+  if (!CopyRange(from->fd_, 0, end, h->fd_, h->buffer_.get())) return nullptr;
+  const std::string tail = cd + eocd;
+  if (SimulatedFailure()) return nullptr;
+  for (std::size_t done = 0; done < tail.size();) {
+    const ssize_t w = ::write(h->fd_, tail.data() + done, tail.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return nullptr;
+    done += static_cast<std::size_t>(w);
+  }
+  OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
+  zlib_filefunc64_def ff = DescriptorFunctions();
+  h->zip_ = zipOpen2_64(&od, APPEND_STATUS_ADDINZIP, nullptr, &ff);
+  if (!h->zip_) return nullptr;
+  r = ZR_OK;
+  return Register(std::move(h));
+}
+
+void echec_ecriture_zip_pour_tests(int n) { writesBeforeFailure.store(n < 0 ? 0 : n); }
 
 ZRESULT ferme_zip_lecture(HZIP zip) {
   ZipHandle* h = nullptr;

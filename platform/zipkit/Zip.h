@@ -60,6 +60,23 @@ ZIPKIT_API ZRESULT ferme_zip_lecture(HZIP zip);
 // `crc` receives the CRC of the bytes read.
 ZIPKIT_API ZRESULT controle_entree_zip(HZIP zip, int index, std::uint32_t* crc = nullptr);
 
+// Copies entry `index` of the reading handle `source` into the writing handle
+// `zip` as it is stored (compressed bytes, CRC, sizes and time), under `nom`
+// (its own name when empty), without inflating or compressing it again.
+ZIPKIT_API ZRESULT copie_entree_brute_zip(HZIP zip, HZIP source, int index, const std::string& nom = "");
+
+// Creates `chemin` for writing as cree_zip does, beginning with the first
+// `nombre` entries of the reading handle `source` copied as they lie in it,
+// without reading them through; what is added afterwards follows them. Null
+// with `resultat` at ZR_ARGS when those entries are not a prefix of the file
+// (or need zip64: the caller then copies them one by one), ZR_NOFILE when the
+// new file could not be written.
+ZIPKIT_API HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESULT* resultat = nullptr);
+
+// Tests: the n-th write into an archive being built from now on fails (1 the
+// next one); 0 lets every write through again.
+ZIPKIT_API void echec_ecriture_zip_pour_tests(int n);
+
 // Whether a file of this name is stored rather than deflated (already compressed kinds).
 ZIPKIT_API bool est_deja_compresse(const std::string& nom);
 

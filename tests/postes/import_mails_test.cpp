@@ -54,8 +54,21 @@ class ImportMails : public ostrel_test::FenetreTest {
     temp = dossier / "Archives_R" / "2026" / "temp";
     fs::create_directories(temp);
   }
-  TForm1& demarre_sur_classeur() {
+  // The start empties the shared work folder (the archive page's year refresh):
+  // what a test put there stands for a mail dropped after it, so it is kept aside.
+  TForm1& demarre_garde_temp() {
+    const fs::path cote = temp.string() + ".avant";
+    const bool rempli = fs::exists(temp);
+    if (rempli) fs::rename(temp, cote);
     TForm1& f = demarre();
+    if (rempli) {
+      fs::remove_all(temp);
+      fs::rename(cote, temp);
+    }
+    return f;
+  }
+  TForm1& demarre_sur_classeur() {
+    TForm1& f = demarre_garde_temp();
     f.ListBox2->SetItemIndex(1);
     EXPECT_EQ(f.ListBox2->Items()->Strings(1), "Printemps2026");
     return f;
@@ -190,7 +203,7 @@ TEST_F(ImportMails, OnlyANamedArchiveThatOpensIsUnpackedAndUtilisateurMeansTheYe
   WriteRawZip((temp / "rapport.docx").string(), {{"word/document.xml", "<w/>"}});
   touche(temp / "zipper.txt", "pas une archive");
   const std::string docx = contenu(temp / "rapport.docx");
-  TForm1& f = demarre();
+  TForm1& f = demarre_garde_temp();
   f.ListBox2->SetItemIndex(0);
   repondeur.ExpectMessage("Message de Ostrel", termine, IDOK);
   f.SpeedButton1010Click(f.SpeedButton1010);
@@ -213,14 +226,14 @@ TEST_F(ImportMails, AStagingFolderWithOnlyProvBmpHasNothingToImport) {
 }
 
 TEST_F(ImportMails, TheStartEmptiesTheStagingFolderOpensItStartsTheMailProgramAndAsksForThePanel) {
-  touche(temp / "vieux.jpg");
-  touche(temp / "prov.bmp");
-  touche(temp / "garde" / "dedans.txt");
   const fs::path courrier = racine / "outils" / "mon courrier";
   touche(courrier, "#!/bin/sh\n");
   fs::permissions(courrier, fs::perms::owner_all);
   ::setenv("OSTREL_PROGRAMME_MAIL", courrier.c_str(), 1);
   TForm1& f = demarre_sur_classeur();
+  touche(temp / "vieux.jpg");
+  touche(temp / "prov.bmp");
+  touche(temp / "garde" / "dedans.txt");
   lanceur.calls.clear();
   ScriptedResponder::Expectation methode;
   methode.kinds = {DialogKind::MessageBox};

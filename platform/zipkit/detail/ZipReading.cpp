@@ -46,7 +46,7 @@ constexpr std::uint64_t kMax32 = 0xFFFFFFFFu;
 
 }  // namespace
 
-bool ReadCentralDirectory(int fd, std::vector<CentralEntry>& entries) {
+bool ReadCentralDirectory(int fd, std::vector<CentralEntry>& entries, std::uint64_t* cdStart) {
   entries.clear();
   struct stat st {};
   if (::fstat(fd, &st) != 0) return false;
@@ -78,6 +78,7 @@ bool ReadCentralDirectory(int fd, std::vector<CentralEntry>& entries) {
     cdOffset = U64(rec + 48);
   }
   if (cdOffset > fileSize || cdSize > fileSize - cdOffset || count > cdSize / 46 + 1) return false;
+  if (cdStart) *cdStart = cdOffset;
   std::vector<unsigned char> cd(static_cast<std::size_t>(cdSize));
   if (cdSize > 0 && !ReadAt(fd, cd.data(), cd.size(), cdOffset)) return false;
   std::size_t p = 0;

@@ -25,7 +25,8 @@ struct CentralEntry {
 };
 
 // False when `fd` holds no readable central directory.
-bool ReadCentralDirectory(int fd, std::vector<CentralEntry>& entries);
+// `cdStart` receives where the central directory begins.
+bool ReadCentralDirectory(int fd, std::vector<CentralEntry>& entries, std::uint64_t* cdStart = nullptr);
 
 enum class StreamResult { Ok, Corrupt, WriteFailed };
 

@@ -116,6 +116,16 @@ TEST_F(FolderChecks, TheRootAndTheHomeFolderWhateverPathLeadsThere) {
   EXPECT_FALSE(win32::IsRootOrHomeFolder(""));
 }
 
+TEST_F(FolderChecks, AFileSystemRootIsTheRootOrAMountPoint) {
+  EXPECT_TRUE(win32::IsMountRoot("/"));
+  EXPECT_TRUE(win32::IsMountRoot("/usr/.."));
+  EXPECT_TRUE(win32::IsMountRoot("/proc"));  // a file system of its own on every Linux machine
+  EXPECT_FALSE(win32::IsMountRoot("/proc/self"));
+  EXPECT_FALSE(win32::IsMountRoot(r + "/prog"));
+  EXPECT_FALSE(win32::IsMountRoot(r + "/absent"));
+  EXPECT_FALSE(win32::IsMountRoot(""));
+}
+
 TEST_F(FolderChecks, OnlyTheFolderMeantMayBeEmptied) {
   const std::string prog = r + "/prog";
   const struct {

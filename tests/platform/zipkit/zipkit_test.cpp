@@ -323,3 +323,123 @@ TEST(ZipKit, WhichKindsAreStored) {
                {"jpg", false},   {"dossier.jpg/k", false}};
   for (const auto& c : cases) EXPECT_EQ(est_deja_compresse(c.name), c.stored) << c.name;
 }
+
+TEST(ZipKit, RawCopyKeepsTheCompressedBytesAndReadsBackTheSame) {
+  TempHome home;
+  const std::string dir = home.root;
+  std::string texte;
+  for (int i = 0; i < 20000; ++i) texte += "ligne " + std::to_string(i % 97) + "\n";
+  WriteBytes(dir + "/notes.txt", texte);
+  WriteBytes(dir + "/photo.jpg", SmallJpeg());
+  fs::create_directories(dir + "/src/sous");
+  WriteBytes(dir + "/src/sous/b.txt", "bbb");
+  const HZIP w = cree_zip(dir + "/ancien.zip");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(ajoute_fichier_zip(w, "notes.txt", dir + "/notes.txt"), ZR_OK);
+  ASSERT_EQ(ajoute_fichier_zip(w, "photo.jpg", dir + "/photo.jpg"), ZR_OK);
+  ASSERT_EQ(ajoute_fichier_zip(w, "sous/b.txt", dir + "/src/sous/b.txt"), ZR_OK);
+  ASSERT_EQ(ferme_zip_ecriture(w), ZR_OK);
+
+  const HZIP r = ouvre_zip_lecture(dir + "/ancien.zip");
+  ASSERT_NE(r, nullptr);
+  const HZIP n = cree_zip(dir + "/neuf.zip");
+  ASSERT_NE(n, nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(copie_entree_brute_zip(n, r, i), ZR_OK) << i;
+  EXPECT_EQ(copie_entree_brute_zip(n, r, 0, "renomme.txt"), ZR_OK);
+  EXPECT_EQ(copie_entree_brute_zip(n, r, 7), ZR_ARGS);
+  EXPECT_EQ(copie_entree_brute_zip(r, n, 0), ZR_WRONGKIND);
+  ASSERT_EQ(ferme_zip_ecriture(n), ZR_OK);
+
+  const HZIP c = ouvre_zip_lecture(dir + "/neuf.zip");
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(Count(c), 4);
+  const char* noms[] = {"notes.txt", "photo.jpg", "sous/b.txt", "renomme.txt"};
+  for (int i = 0; i < 4; ++i) {
+    EntreeZip avant, apres;
+    ASSERT_EQ(lit_entree_zip(r, i == 3 ? 0 : i, &avant), ZR_OK);
+    ASSERT_EQ(lit_entree_zip(c, i, &apres), ZR_OK);
+    EXPECT_EQ(apres.nom, noms[i]);
+    EXPECT_EQ(apres.crc, avant.crc);
+    EXPECT_EQ(apres.taille, avant.taille);
+    EXPECT_EQ(apres.taille_compressee, avant.taille_compressee);  // not compressed again
+    EXPECT_EQ(controle_entree_zip(c, i), ZR_OK);
+  }
+  fs::create_directories(dir + "/sortie");
+  ASSERT_EQ(dossier_extraction_zip(c, dir + "/sortie"), ZR_OK);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(extrait_entree_zip(c, i, Name(c, i)), ZR_OK);
+  EXPECT_EQ(ReadBytes(dir + "/sortie/notes.txt"), texte);
+  EXPECT_EQ(ReadBytes(dir + "/sortie/renomme.txt"), texte);
+  EXPECT_EQ(ReadBytes(dir + "/sortie/photo.jpg"), SmallJpeg());
+  EXPECT_EQ(ReadBytes(dir + "/sortie/sous/b.txt"), "bbb");
+  // The time of the entry comes along with its bytes.
+  EXPECT_EQ(fs::last_write_time(dir + "/sortie/notes.txt"),
+            fs::last_write_time(dir + "/sortie/renomme.txt"));
+  EXPECT_EQ(ferme_zip_lecture(c), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(r), ZR_OK);
+}
+
+TEST(ZipKit, AFailedWriteSpoilsTheCloseAndLeavesTheOldArchiveAsItWas) {
+  TempHome home;
+  const std::string dir = home.root;
+  std::string gros(3 << 20, 'x');
+  for (std::size_t i = 0; i < gros.size(); i += 7) gros[i] = static_cast<char>(i * 31);
+  WriteBytes(dir + "/gros.bin", gros);
+  WriteBytes(dir + "/a.zip", "l'ancienne archive");
+  const std::string before = ReadBytes(dir + "/a.zip");
+  for (int n : {1, 2, 5}) {
+    echec_ecriture_zip_pour_tests(n);
+    const HZIP w = cree_zip(dir + "/a.zip");
+    ASSERT_NE(w, nullptr);
+    const ZRESULT ajout = ajoute_fichier_zip(w, "gros.bin", dir + "/gros.bin");
+    const ZRESULT fin = ferme_zip_ecriture(w);
+    EXPECT_TRUE(ajout != ZR_OK || fin != ZR_OK) << n;
+    EXPECT_NE(fin, ZR_OK) << n;
+    EXPECT_EQ(ReadBytes(dir + "/a.zip"), before) << n;
+  }
+  echec_ecriture_zip_pour_tests(0);
+  std::set<std::string> restes;
+  for (const auto& e : fs::directory_iterator(dir)) restes.insert(e.path().filename().string());
+  EXPECT_EQ(restes, (std::set<std::string>{"a.zip", "gros.bin", "prog"}));
+}
+
+TEST(ZipKit, AnArchiveStartedFromThePrefixOfAnotherKeepsItsEntriesAndTakesNewOnes) {
+  TempHome home;
+  const std::string dir = home.root;
+  WriteBytes(dir + "/a.txt", std::string(50000, 'a'));
+  WriteBytes(dir + "/b.jpg", SmallJpeg());
+  WriteBytes(dir + "/c.txt", "ccc");
+  const HZIP w = cree_zip(dir + "/ancien.zip");
+  ASSERT_NE(w, nullptr);
+  for (const char* n : {"a.txt", "b.jpg", "c.txt"}) ASSERT_EQ(ajoute_fichier_zip(w, n, dir + "/" + n), ZR_OK);
+  ASSERT_EQ(ferme_zip_ecriture(w), ZR_OK);
+  const std::string ancien = ReadBytes(dir + "/ancien.zip");
+
+  const HZIP r = ouvre_zip_lecture(dir + "/ancien.zip");
+  ASSERT_NE(r, nullptr);
+  ZRESULT res = ZR_OK;
+  EXPECT_EQ(cree_zip_prefixe(dir + "/x.zip", r, 0, &res), nullptr);
+  EXPECT_EQ(res, ZR_ARGS);
+  EXPECT_EQ(cree_zip_prefixe(dir + "/x.zip", r, 4, &res), nullptr);
+  EXPECT_EQ(res, ZR_ARGS);
+  // The first two entries as they lie, the third replaced by a new file.
+  WriteBytes(dir + "/d.txt", "nouveau");
+  const HZIP n = cree_zip_prefixe(dir + "/ancien.zip", r, 2, &res);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(res, ZR_OK);
+  ASSERT_EQ(ajoute_fichier_zip(n, "d.txt", dir + "/d.txt"), ZR_OK);
+  EXPECT_EQ(ReadBytes(dir + "/ancien.zip"), ancien);  // in place only at the close
+  ASSERT_EQ(ferme_zip_ecriture(n), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(r), ZR_OK);
+
+  const HZIP c = ouvre_zip_lecture(dir + "/ancien.zip");
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(Count(c), 3);
+  fs::create_directories(dir + "/sortie");
+  ASSERT_EQ(dossier_extraction_zip(c, dir + "/sortie"), ZR_OK);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(extrait_entree_zip(c, i, Name(c, i)), ZR_OK) << i;
+  EXPECT_EQ(ReadBytes(dir + "/sortie/a.txt"), std::string(50000, 'a'));
+  EXPECT_EQ(ReadBytes(dir + "/sortie/b.jpg"), SmallJpeg());
+  EXPECT_EQ(ReadBytes(dir + "/sortie/d.txt"), "nouveau");
+  EXPECT_FALSE(fs::exists(dir + "/sortie/c.txt"));
+  EXPECT_EQ(ferme_zip_lecture(c), ZR_OK);
+}

@@ -1,0 +1,101 @@
+// Unpacking an archive into a new workbook or a workstation folder, and the
+// picture view of the open archive.
+#include <string>
+#include <vector>
+
+#include "archive/EtatArchives.h"
+#include "archive/TextesArchives.h"
+#include "family/Messages.h"
+#include "platform/vcl/DirectoryListBox.h"
+#include "platform/vcl/FileListBox.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+
+namespace ostrel {
+
+namespace ta = textes_archives;
+
+void TForm1::SpeedButton24Click(TObject* Sender) {
+  const int i = CheckListBox1->ItemIndex();
+  if (i < 0 || i >= CheckListBox1->Items()->Count()) return;
+  const std::string poste = DirectoryListBox3 ? DirectoryListBox3->Directory() : std::string();
+  const std::string archive = CheckListBox1->Items()->Strings(i);
+  const bool collection = PageControl6->ActivePage() != TabSheet11;
+  if (message_langue(collection ? ta::question_desarchiver : ta::question_desarchiver_autre,
+                     "workbook-> " + archive, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  CheckListBox1DblClick(Sender);
+  if (etat_archives.chemin_archive_ouverte.empty() || archive_ouverte != archive) return;
+  const std::string travail = etat_archives.dossier_travail_ouvert;
+  const std::vector<std::string> noms = fichiers_dossier(travail, false);
+  if (ListBox6->Items()->Count() == 0 || noms.empty()) return;
+
+  if (collection) {
+    const int a = ComboBox3->ItemIndex();
+    if (a < 0) return;
+    const std::string annee = joint(joint(dossier_installation, "Images"), ComboBox3->Items()->Strings(a));
+    const std::string classeur = nom_seul(archive.size() > 4 ? archive.substr(0, archive.size() - 4) : "");
+    if (!nom_dossier_simple(classeur)) {
+      message_langue(ta::nom_classeur_invalide, "workbook-> " + archive, MB_OK | MB_ICONINFORMATION);
+      return;
+    }
+    const std::string dossier = joint(annee, classeur);
+    if (win32::DirectoryExists(dossier)) {
+      if (message_langue(ta::question_deja_desarchive, classeur, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    } else if (!win32::DirectoryExists(annee) || !win32::CreateDir(dossier)) {
+      message_langue(ta::dossier_classeur_impossible, classeur, MB_OK | MB_ICONINFORMATION);
+      return;
+    }
+    // Files already there keep their content: only the missing ones come.
+    for (const std::string& n : noms) win32::CopyFile(joint(travail, n), joint(dossier, n), true);
+    win32::SetCurrentDir(dossier_installation);
+    SpeedButton1820Click(Sender);
+    message_langue(ta::classeur_desarchive, classeur, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+
+  if (poste.empty() || !win32::DirectoryExists(poste)) return;
+  for (const std::string& n : noms) {
+    const std::string cible = joint(poste, n);
+    if (win32::FileExists(cible)) {
+      const int r = message_langue(ta::question_conserver_poste, ta::en_langue(ta::titre_fichier_poste) + cible,
+                                   MB_YESNOCANCEL | MB_ICONQUESTION);
+      if (r == IDCANCEL) return;
+      if (r == IDYES) continue;
+      copie_remplace(joint(travail, n), cible);
+    } else {
+      win32::CopyFile(joint(travail, n), cible, true);
+    }
+  }
+  DirectoryListBox3->SetDirectory(poste);
+  DirectoryListBox3->Update();
+  if (FileListBox3) FileListBox3->Update();
+  message_langue(ta::fichiers_desarchives, titre_messagio, MB_OK | MB_ICONINFORMATION);
+}
+
+void TForm1::SpeedButton41Click(TObject*) {
+  place_visuel();
+  const int i = ListBox6->ItemIndex();
+  if (ListBox6->Items()->Count() == 0 || i < 0) return;
+  const std::string travail =
+      etat_archives.dossier_travail_ouvert.empty() ? dossier_travail() : etat_archives.dossier_travail_ouvert;
+  const std::string nom = ListBox6->Items()->Strings(i);
+  const std::string chemin = joint(travail, nom);
+  if (!win32::FileExists(chemin)) return;
+  if (nom_image(nom)) {
+    try {
+      Image3->Picture()->LoadFromFile(chemin);
+    } catch (const std::exception&) {
+      // A damaged picture leaves the one shown before.
+    }
+  }
+  PageControl4->SetVisible(!PageControl4->Visible());
+  if (PageControl4->Visible()) PageControl4->BringToFront();
+}
+
+void TForm1::SpeedButton28Click(TObject*) { PageControl4->SetVisible(false); }
+
+}  // namespace ostrel
