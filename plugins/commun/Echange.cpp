@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Control.h"
 #include "platform/vcl/CustomForm.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
@@ -83,6 +84,20 @@ void montre_dialogue(const std::function<TCustomForm*()>& fabrique) noexcept {
     }
   }
   if (!dossier_hote.empty()) win32::SetCurrentDir(dossier_hote);
+}
+
+void pose_texte(TCustomForm& fenetre, const std::string& element, const char* texte, bool bulle) {
+  if (element == "Form") {
+    fenetre.SetCaption(texte);
+    return;
+  }
+  const auto point = element.find('.');
+  auto* c = dynamic_cast<TControl*>(fenetre.FindComponent(element.substr(0, point)));
+  if (!c) return;
+  if (bulle || point != std::string::npos)
+    c->SetHint(texte);
+  else
+    c->SetCaption(texte);
 }
 
 }  // namespace plugins

@@ -36,6 +36,11 @@ std::string lit_nom(const void* slot, std::size_t largeur);
 // without the mannequin result "Man.BMP" in whatever letter case.
 std::vector<std::string> liste_images(const std::string& dossier, bool sans_man = false);
 
+// Puts one text of a window's language table in place: "Form" is the window's
+// caption, "Name.Hint" (or any element with `bulle`) a control's hint, another
+// name a control's caption. An element the window lacks is skipped.
+void pose_texte(TCustomForm& fenetre, const std::string& element, const char* texte, bool bulle = false);
+
 // `dossier` + "/" + `nom`.
 std::string chemin(const std::string& dossier, const std::string& nom);
 

@@ -246,22 +246,8 @@ void TForm3::construit() {
 
 void TForm3::applique_langue() {
   if (langue < 0 || langue > 3) return;
-  for (const Texte& t : kTextes) {
-    const char* texte = t.textes[langue];
-    if (!texte) continue;
-    const std::string element = t.element;
-    if (element == "Form") {
-      SetCaption(texte);
-      continue;
-    }
-    const auto point = element.find('.');
-    auto* c = dynamic_cast<TControl*>(FindComponent(element.substr(0, point)));
-    if (!c) continue;
-    if (point != std::string::npos)
-      c->SetHint(texte);
-    else
-      c->SetCaption(texte);
-  }
+  for (const Texte& t : kTextes)
+    if (t.textes[langue]) plugins::pose_texte(*this, t.element, t.textes[langue]);
   if (langue <= 2) {
     ComboBox3->Items()->Clear();
     for (const char* f : kFiltres[langue]) ComboBox3->Items()->Add(f);

@@ -201,21 +201,7 @@ void TForm1::construit() {
 
 void TForm1::applique_langue() {
   if (langue < 0 || langue > 2) return;
-  for (const Texte& t : kTextes) {
-    const std::string element = t.element;
-    const char* texte = ostrel::choisit(t.texte, langue);
-    if (element == "Form") {
-      SetCaption(texte);
-      continue;
-    }
-    const auto point = element.find('.');
-    auto* c = dynamic_cast<TControl*>(FindComponent(element.substr(0, point)));
-    if (!c) continue;
-    if (point != std::string::npos)
-      c->SetHint(texte);
-    else
-      c->SetCaption(texte);
-  }
+  for (const Texte& t : kTextes) plugins::pose_texte(*this, t.element, ostrel::choisit(t.texte, langue));
   for (int i = 0; i < 12; ++i) ComboBox1->Items()->Set(i, ostrel::choisit(kCategories[i].nom, langue));
 }
 

@@ -196,21 +196,9 @@ void TForm2::construit() {
 
 void TForm2::applique_langue() {
   if (langue < 0 || langue > 2) return;
-  for (const Texte& t : kTextes) {
-    const std::string element = t.element;
-    const char* texte = ostrel::choisit(t.texte, langue);
-    if (element == "Form") {
-      SetCaption(texte);
-      continue;
-    }
-    const auto point = element.find('.');
-    auto* c = dynamic_cast<TControl*>(FindComponent(element.substr(0, point)));
-    if (!c) continue;
-    if (point != std::string::npos || element == "ListBox1")
-      c->SetHint(texte);
-    else
-      c->SetCaption(texte);
-  }
+  // The list's text is its hint.
+  for (const Texte& t : kTextes)
+    plugins::pose_texte(*this, t.element, ostrel::choisit(t.texte, langue), std::string(t.element) == "ListBox1");
 }
 
 int TForm2::PositionCourante() const { return position_courante; }
