@@ -256,6 +256,10 @@ void TForm1::RceptiondupressepapierdansMmo21Click(TObject* Sender) {
 void TForm1::Rceptionetformatagedupressepapier1Click(TObject* Sender) {
   enregistre_repetition(&TForm1::Rceptionetformatagedupressepapier1Click);
   debut_reception(Sender);
+  recoit_presse_papier_dans_tampon();
+}
+
+void TForm1::recoit_presse_papier_dans_tampon() {
   if (!Clipboard()->HasFormat(CF_BITMAP)) {
     message_langue(texte_presse_papier_apres_scan, titre_presse_papier_apres_scan, flags_information);
     return;

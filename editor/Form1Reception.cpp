@@ -206,18 +206,7 @@ void TForm1::MenuItem288Click(TObject* Sender) { Accsauscanner1Click(Sender); }
 void TForm1::ImageScanrise1Click(TObject* Sender) {
   enregistre_repetition(&TForm1::ImageScanrise1Click);
   debut_reception_scan(Sender);
-  if (!Clipboard()->HasFormat(CF_BITMAP)) {
-    message_langue(texte_presse_papier_apres_scan, titre_presse_papier_apres_scan, flags_information);
-    return;
-  }
-  TBitmap recu;
-  if (!lit_presse_papier(recu)) return;
-  largeur_recue = recu.Width();
-  hauteur_recue = recu.Height();
-  image_modifiee = 1;
-  recree(image_reference);
-  prend(image_reference, Image1);
-  image_tampon->Picture()->SetBitmap(&recu);
+  recoit_presse_papier_dans_tampon();
 }
 
 }  // namespace ostrel

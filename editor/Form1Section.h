@@ -324,3 +324,5 @@
   void coche_proportion(int coche_50, int coche_100, int coche_150, int marge, int echelle);
   void imprime(bool variante);
   void debut_reception_scan(TObject* Sender);
+  // The clipboard's picture into the stamp, the view kept as the reference.
+  void recoit_presse_papier_dans_tampon();
