@@ -10,6 +10,7 @@
 #include "shell/IndexControles.h"
 #include "shell/ReglesDisposition.h"
 #include "shell/TForm1.h"
+#include "shell/TextesForm1.h"
 #include "shell/TextesInterface.h"
 #include "workbooks/NomClasseur.h"
 
@@ -52,6 +53,16 @@ bool du_bas_seul(const RegleDisposition& r) {
   return h;
 }
 
+// The controls whose left the language table gives in each language.
+bool place_par_langue(const char* nom) {
+  static const std::unordered_set<std::string> noms = [] {
+    std::unordered_set<std::string> n;
+    for (const LignePlace& p : places_form1()) n.insert(majuscules(p.cible));
+    return n;
+  }();
+  return noms.count(majuscules(nom)) != 0;
+}
+
 class Suspension {
  public:
   explicit Suspension(TWinControl& c) : c_(c) { c_.LockDrawing(); }
@@ -84,9 +95,25 @@ void TForm1::retient_dessin() {
   std::unordered_set<std::string> nommes;
   for (const RegleDisposition& r : regles_disposition()) {
     retient(r.controle);
-    if (r.propriete == Propriete::Haut) nommes.insert(majuscules(r.controle));
+    if (r.propriete == Grandeur::Haut) nommes.insert(majuscules(r.controle));
     for (const Terme& t : r.termes)
       if (t.controle) retient(t.controle);
+  }
+  // The lists that may stretch: nothing below them stays in the upper half.
+  for (const RegleDisposition& r : regles_disposition()) {
+    if (r.propriete != Grandeur::Hauteur) continue;
+    TControl* c = controle(r.controle);
+    TWinControl* parent = c ? c->Parent() : nullptr;
+    if (!parent) continue;
+    const int moitie = parent->ClientHeight() / 2;
+    bool libre = true;
+    for (int i = 0; i < parent->ControlCount() && libre; ++i) {
+      const TControl* x = parent->Controls(i);
+      const bool dessous = x != c && x->Top() >= c->Top() + c->Height() &&
+                           x->Left() < c->Left() + c->Width() && c->Left() < x->Left() + x->Width();
+      if (dessous && x->Top() <= moitie) libre = false;
+    }
+    if (libre) etirables_.insert(c);
   }
   // The controls of the pages whose top no rule sets follow the bottom edge
   // when they lie in the lower half of their page, as the named ones do.
@@ -149,9 +176,13 @@ void TForm1::FormResize(TObject*) {
   const int W = Width();
   const int E = W - largeur_dessin_fenetre;
   const int H = ScrollBox5->Height();
+  // First the lefts the language table keeps in each language, which the
+  // rules below read (Label24 for Label132, Memo4's neighbours).
+  places_selon_langue(*this, langue_interface);
 
   for (const RegleDisposition& r : regles_disposition()) {
     if (r.langue >= 0 && r.langue != langue_interface) continue;
+    if (r.propriete == Grandeur::Gauche && place_par_langue(r.controle)) continue;
     TControl* c = controle(r.controle);
     if (!c) continue;
     if (r.page) {
@@ -169,23 +200,23 @@ void TForm1::FormResize(TObject*) {
     const int ecart = maintenant - au_dessin;
     // A rule from the bottom edge alone holds for what the design puts in the
     // lower half of the page: a control the design keeps in the upper half
-    // stays there, and a list stretches only when it crosses the middle (one
-    // wholly in the lower half moves instead).
+    // stays there, a list that starts in the lower half moves instead of
+    // stretching, and one above controls that stay keeps its height.
     if (du_bas_seul(r) && d->second.hauteur_parent > 0) {
       const int moitie = d->second.hauteur_parent / 2;
-      if (r.propriete == Propriete::Haut && b.Top <= moitie) continue;
-      if (r.propriete == Propriete::Hauteur && (b.Bottom <= moitie || b.Top > moitie)) continue;
+      if (r.propriete == Grandeur::Haut && b.Top <= moitie) continue;
+      if (r.propriete == Grandeur::Hauteur && (b.Top > moitie || !etirables_.count(c))) continue;
     }
     switch (r.propriete) {
-      case Propriete::Gauche: c->SetLeft(b.Left + ecart); break;
-      case Propriete::Haut: place_haut(c, b.Top + ecart); break;
-      case Propriete::Largeur: c->SetWidth(std::max(0, b.Right - b.Left + ecart)); break;
-      case Propriete::Hauteur: c->SetHeight(std::max(0, b.Bottom - b.Top + ecart)); break;
+      case Grandeur::Gauche: c->SetLeft(b.Left + ecart); break;
+      case Grandeur::Haut: place_haut(c, b.Top + ecart); break;
+      case Grandeur::Largeur: c->SetWidth(std::max(0, b.Right - b.Left + ecart)); break;
+      case Grandeur::Hauteur: c->SetHeight(std::max(0, b.Bottom - b.Top + ecart)); break;
     }
   }
-  for (const SuitBas& s : suivent_bas_) place_haut(s.controle, s.haut + H - hauteur_dessin_photos);
-  // The language table keeps the places it gives some labels in each language.
+  // Again, for the lefts that follow a control placed above (Memo4's neighbour).
   places_selon_langue(*this, langue_interface);
+  for (const SuitBas& s : suivent_bas_) place_haut(s.controle, s.haut + H - hauteur_dessin_photos);
   if (TControl* apercu = controle("PageControl4")) apercu->Repaint();
 }
 

@@ -1,6 +1,8 @@
 // The floating panels of the main window: hidden controls shown over the
 // working area, dragged by their frame or tab strip and closed by a click on it.
 // One drag state for all of them, since only one drag can be under way.
+#include <algorithm>
+
 #include "platform/vcl/Vcl.h"
 #include "shell/TForm1.h"
 
@@ -30,6 +32,19 @@ bool TForm1::deplace_panneau(TControl* panneau, TShiftState Shift, int X, int Y,
 
 bool TForm1::panneau_clique() const { return glisse_panneaux.panneau_deplace == 0; }
 
+void TForm1::pose_panneau(TControl* panneau) {
+  // Dropped: the rest of the panel may lie outside its parent, but not the
+  // tab where the user grabs it, or it could never be brought back.
+  if (!panneau || panneau_clique() || !panneau->Parent()) return;
+  const TWinControl* parent = panneau->Parent();
+  const int prise_l = std::min(largeur_prise, panneau->Width());
+  const int prise_h = std::min(hauteur_prise, panneau->Height());
+  const int gauche = std::clamp(panneau->Left(), 0, std::max(0, parent->ClientWidth() - prise_l));
+  const int haut = std::clamp(panneau->Top(), 0, std::max(0, parent->ClientHeight() - prise_h));
+  if (gauche != panneau->Left() || haut != panneau->Top())
+    panneau->SetBounds(gauche, haut, panneau->Width(), panneau->Height());
+}
+
 void TForm1::PageControl1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
   saisie_panneau(X, Y);
 }
@@ -51,17 +66,20 @@ void TForm1::PageControl5MouseMove(TObject*, TShiftState Shift, int X, int Y) {
 }
 
 void TForm1::PageControl1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  pose_panneau(PageControl1);
   // A click hides the rename panel and leaves the recall window open.
   if (panneau_clique())
     if (TControl* renommage = controle("Panel5")) renommage->SetVisible(false);
 }
 
 void TForm1::PageControl4MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  pose_panneau(controle("PageControl4"));
   if (panneau_clique())
     if (TControl* apercu = controle("PageControl4")) apercu->SetVisible(false);
 }
 
 void TForm1::PageControl5MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  pose_panneau(controle("PageControl5"));
   if (outil_actif == 0) outil_actif = 25;  // the pen
   if (!panneau_clique()) return;
   outil_actif = 0;

@@ -37,6 +37,9 @@
   // With `sauf_zero`, a new left or top of 0 is not applied.
   bool deplace_panneau(TControl* panneau, TShiftState Shift, int X, int Y, bool sauf_zero = false);
   bool panneau_clique() const;
+  // After a drag: brings the panel's grab tab back inside its parent.
+  void pose_panneau(TControl* panneau);
+  static constexpr int largeur_prise = 80, hauteur_prise = 24;
 
   // ---- Interface timers (shell/Form1Minuteries.cpp).
   TTimer* Timer1 = nullptr;
@@ -72,6 +75,7 @@
     int haut;  // designed top
   };
   std::vector<SuitBas> suivent_bas_;
+  std::unordered_set<const TControl*> etirables_;
   // The rule's value at this size, or (dessin) in the designed window; false
   // when a control it reads is missing.
   bool evalue_regle(const RegleDisposition& r, bool dessin, int E, int H, int W, int& v);

@@ -3,6 +3,8 @@
 // each resize or timer tick (the layer's FindComponent walks the whole list).
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class TComponent;
 

@@ -8,7 +8,7 @@ namespace ostrel {
 
 namespace {
 
-using P = Propriete;
+using P = Grandeur;
 using Nc = std::pair<const char*, int>;  // a control and its constant
 
 constexpr Terme e(int k) { return {Mesure::E, nullptr, 1, k}; }

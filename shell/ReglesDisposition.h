@@ -6,7 +6,7 @@
 
 namespace ostrel {
 
-enum class Propriete : std::uint8_t { Gauche, Haut, Largeur, Hauteur };
+enum class Grandeur : std::uint8_t { Gauche, Haut, Largeur, Hauteur };
 
 enum class Mesure : std::uint8_t {
   Aucune,
@@ -27,7 +27,7 @@ struct Terme {
 
 struct RegleDisposition {
   const char* controle;
-  Propriete propriete;
+  Grandeur propriete;  // what the rule sets
   int constante;
   Terme termes[3];
   // The page the control must lie on for the rule to apply (nullptr: anywhere).
