@@ -68,6 +68,9 @@ void TForm1::cree_ressource_fenetre() {
   lie(controle("SpeedButton9"), [this](TObject* s) { SpeedButton9Click(s); });
   lie(controle("SpeedButton190"), [this](TObject* s) { SpeedButton190Click(s); });
 
+  // The FTP activity bar advances one of its 50 steps at each tick of Timer6.
+  if (auto* activite = dynamic_cast<TProgressBar*>(controle("ProgressBar8"))) activite->SetStep(1);
+
   Timer1 = minuterie(this, "Timer1", 800, [this](TObject* s) { Timer1Timer(s); });
   Timer2 = minuterie(this, "Timer2", 1000, [this](TObject* s) { Timer2Timer(s); });
   Timer3 = minuterie(this, "Timer3", 200, [this](TObject* s) { Timer3Timer(s); });
