@@ -4,10 +4,11 @@
  public:
   // ---- Layout on resize (shell/Form1Disposition.cpp).
   void FormResize(TObject* Sender);
-  // The smallest client area the user can give the window: it fits a 1280 x 800
-  // screen with a desktop panel, and every page keeps its arrangement there.
-  static constexpr int largeur_client_minimale = 992;
-  static constexpr int hauteur_client_minimale = 640;
+  // The smallest client area the user can give the window: the designed one,
+  // so that the controls of the lower half of a page never move up onto those
+  // of the upper half. With a title bar and a desktop panel it fits 1280 x 800.
+  static constexpr int largeur_client_minimale = 1000;
+  static constexpr int hauteur_client_minimale = 677;
 
   // ---- Navigation (shell/Form1Navigation.cpp).
   void PageControl2Change(TObject* Sender);

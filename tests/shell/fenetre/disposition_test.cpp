@@ -45,7 +45,7 @@ TEST_F(Disposition, TheMailPageColumnsSpreadByTheirShareOfTheExtraWidth) {
   // right-hand pages E/2 (divisions truncated toward zero).
   const Colonnes cas[] = {{1018, 120, 265, 456, 273, 776, 218, 185},
                           {1118, 125, 271, 476, 293, 826, 268, 235},
-                          {999, 120, 264, 453, 270, 767, 209, 176},
+                          {1008, 120, 265, 454, 271, 771, 213, 180},
                           {1918, 165, 325, 636, 453, 1226, 668, 635}};
   for (const Colonnes& k : cas) {
     taille(f, k.largeur, 621);
@@ -72,7 +72,7 @@ TEST_F(Disposition, TheArchiveFolderColumnKeepsItsDistanceToTheRightEdge) {
   TControl* archives = c(f, "CheckListBox1");
   const int ecart = dossiers->Left() - (archives->Left() + archives->Width());
   const int largeur_archives = archives->Width();
-  for (const int w : {1118, 1280, 1918, 1010}) {
+  for (const int w : {1118, 1280, 1918, 1008}) {
     taille(f, w, 621);
     EXPECT_EQ(w - (dossiers->Left() + dossiers->Width()), marge) << w;
     EXPECT_EQ(dossiers->Width(), largeur + (w - 1018) / 5) << w;
@@ -88,7 +88,7 @@ TEST_F(Disposition, TheListsFollowThePhotoBoxHeight) {
     int h, classeurs_mail, pieces_jointes;
   };
   // ListBox3 is H - 178 high and CheckListBox2 H - 346.
-  const Cas cas[] = {{621, 443, 275}, {611, 433, 265}, {900, 722, 554}};
+  const Cas cas[] = {{621, 443, 275}, {640, 462, 294}, {900, 722, 554}};
   for (const Cas& k : cas) {
     taille(f, 1018, k.h);
     EXPECT_EQ(c(f, "ListBox3")->Height(), k.classeurs_mail) << k.h;
@@ -160,9 +160,11 @@ TEST_F(Disposition, ContentBrowserTabsAtTheSideKeepTheWorkbookPanelsBottomRowWho
   TForm1& f = ouvre();
   for (int i = 0; i < 4; ++i) {
     f.Positiononglet1Click(nullptr);
-    taille(f, 1018, f.ScrollBox5->Height());
-    f.SetBounds(0, 0, 1100, 700);
-    verifie_tailles(f, "tab position " + std::to_string(position_onglets));
+    for (const TPoint t : {TPoint{200, 200}, TPoint{1100, 760}, TPoint{1920, 1040}}) {
+      f.SetBounds(0, 0, t.x, t.y);
+      verifie_tailles(f, "tab position " + std::to_string(position_onglets) + " at " +
+                             std::to_string(t.x));
+    }
   }
 }
 

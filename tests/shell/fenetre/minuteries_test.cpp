@@ -118,8 +118,9 @@ TEST_F(Minuteries, TheArchiveCountAndCommandsFollowTheArchiveList) {
   const bool choisie = archives->ItemIndex() >= 0;
   EXPECT_EQ(actif(f, "SpeedButton50"), choisie);
   EXPECT_EQ(actif(f, "Supprimerlefichier1"), choisie);
-  if (auto* nombre = dynamic_cast<TControl*>(f.FindComponent("Label121")))
+  if (auto* nombre = dynamic_cast<TControl*>(f.FindComponent("Label121"))) {
     EXPECT_EQ(nombre->Caption(), std::to_string(archives->Count()));
+  }
 }
 
 // "Archiver" archives the workbook chosen on the workbook page and the folder
