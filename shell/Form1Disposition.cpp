@@ -63,6 +63,9 @@ bool place_par_langue(const char* nom) {
   return noms.count(majuscules(nom)) != 0;
 }
 
+// The narrowest control that stands for a column.
+constexpr int largeur_colonne = 100;
+
 class Suspension {
  public:
   explicit Suspension(TWinControl& c) : c_(c) { c_.LockDrawing(); }
@@ -92,10 +95,11 @@ void TForm1::retient_dessin() {
       dessin_.emplace(c, Dessin{c->BoundsRect(), c->Caption(),
                                 c->Parent() ? c->Parent()->ClientHeight() : 0});
   };
-  std::unordered_set<std::string> nommes;
+  std::unordered_set<std::string> nommes, colonnes;
   for (const RegleDisposition& r : regles_disposition()) {
     retient(r.controle);
     if (r.propriete == Grandeur::Haut) nommes.insert(majuscules(r.controle));
+    if (r.propriete == Grandeur::Gauche) colonnes.insert(majuscules(r.controle));
     for (const Terme& t : r.termes)
       if (t.controle) retient(t.controle);
   }
@@ -124,6 +128,27 @@ void TForm1::retient_dessin() {
       TControl* c = page->Controls(i);
       if (!c || c->Align() != alNone || nommes.count(majuscules(c->Name()))) continue;
       if (c->Top() > page->ClientHeight() / 2) suivent_bas_.push_back({c, c->Top()});
+    }
+    // Those whose left no rule sets move with the column they stand in: the
+    // nearest list or frame above or below them whose left a rule sets.
+    for (int i = 0; i < page->ControlCount(); ++i) {
+      TControl* c = page->Controls(i);
+      if (!c || c->Align() != alNone || colonnes.count(majuscules(c->Name()))) continue;
+      TControl* guide = nullptr;
+      int distance = 0;
+      for (int j = 0; j < page->ControlCount(); ++j) {
+        TControl* x = page->Controls(j);
+        if (x == c || x->Align() != alNone || x->Width() < largeur_colonne ||
+            !colonnes.count(majuscules(x->Name())))
+          continue;
+        if (c->Left() < x->Left() || c->Left() >= x->Left() + x->Width()) continue;
+        const int d = c->Top() >= x->Top() ? c->Top() - x->Top() : x->Top() - c->Top();
+        if (!guide || d < distance) {
+          guide = x;
+          distance = d;
+        }
+      }
+      if (guide) suivent_colonne_.push_back({c, guide, c->Left(), guide->Left()});
     }
   }
 }
@@ -214,6 +239,8 @@ void TForm1::FormResize(TObject*) {
       case Grandeur::Hauteur: c->SetHeight(std::max(0, b.Bottom - b.Top + ecart)); break;
     }
   }
+  for (const SuitColonne& s : suivent_colonne_)
+    s.controle->SetLeft(s.gauche + s.guide->Left() - s.gauche_guide);
   // Again, for the lefts that follow a control placed above (Memo4's neighbour).
   places_selon_langue(*this, langue_interface);
   for (const SuitBas& s : suivent_bas_) place_haut(s.controle, s.haut + H - hauteur_dessin_photos);

@@ -76,6 +76,12 @@
     int haut;  // designed top
   };
   std::vector<SuitBas> suivent_bas_;
+  struct SuitColonne {
+    TControl* controle;
+    const TControl* guide;  // the control of its column that a rule places
+    int gauche, gauche_guide;  // their designed lefts
+  };
+  std::vector<SuitColonne> suivent_colonne_;
   std::unordered_set<const TControl*> etirables_;
   // The rule's value at this size, or (dessin) in the designed window; false
   // when a control it reads is missing.
