@@ -99,7 +99,11 @@ void TForm1::retient_dessin() {
   for (const RegleDisposition& r : regles_disposition()) {
     retient(r.controle);
     if (r.propriete == Grandeur::Haut) nommes.insert(majuscules(r.controle));
-    if (r.propriete == Grandeur::Gauche) colonnes.insert(majuscules(r.controle));
+    // A rule that reads a control the window lacks places nothing.
+    bool lisible = true;
+    for (const Terme& t : r.termes)
+      if (t.controle && !controle(t.controle)) lisible = false;
+    if (r.propriete == Grandeur::Gauche && lisible) colonnes.insert(majuscules(r.controle));
     for (const Terme& t : r.termes)
       if (t.controle) retient(t.controle);
   }
