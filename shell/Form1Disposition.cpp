@@ -64,7 +64,7 @@ bool place_par_langue(const char* nom) {
 }
 
 // The narrowest control that stands for a column.
-constexpr int largeur_colonne = 100;
+constexpr int largeur_colonne = 150;
 
 class Suspension {
  public:
@@ -95,7 +95,7 @@ void TForm1::retient_dessin() {
       dessin_.emplace(c, Dessin{c->BoundsRect(), c->Caption(),
                                 c->Parent() ? c->Parent()->ClientHeight() : 0});
   };
-  std::unordered_set<std::string> nommes, colonnes;
+  std::unordered_set<std::string> nommes, colonnes, largeurs;
   for (const RegleDisposition& r : regles_disposition()) {
     retient(r.controle);
     if (r.propriete == Grandeur::Haut) nommes.insert(majuscules(r.controle));
@@ -104,6 +104,8 @@ void TForm1::retient_dessin() {
     for (const Terme& t : r.termes)
       if (t.controle && !controle(t.controle)) lisible = false;
     if (r.propriete == Grandeur::Gauche && lisible) colonnes.insert(majuscules(r.controle));
+    // A control the rules widen keeps its designed left.
+    if (r.propriete == Grandeur::Largeur) largeurs.insert(majuscules(r.controle));
     for (const Terme& t : r.termes)
       if (t.controle) retient(t.controle);
   }
@@ -137,7 +139,9 @@ void TForm1::retient_dessin() {
     // nearest list or frame above or below them whose left a rule sets.
     for (int i = 0; i < page->ControlCount(); ++i) {
       TControl* c = page->Controls(i);
-      if (!c || c->Align() != alNone || colonnes.count(majuscules(c->Name()))) continue;
+      if (!c || c->Align() != alNone || colonnes.count(majuscules(c->Name())) ||
+          largeurs.count(majuscules(c->Name())))
+        continue;
       TControl* guide = nullptr;
       int distance = 0;
       for (int j = 0; j < page->ControlCount(); ++j) {
