@@ -2,6 +2,7 @@
 // help window, shows it modally and frees it.
 #include <memory>
 
+#include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/TForm1.h"
 #include "shell/TForm12.h"
@@ -36,12 +37,24 @@ void TForm1::SpeedButton1371Click(TObject*) { ouvre_aide(7); }
 void TForm1::SpeedButton25Click(TObject*) { ouvre_aide(8); }
 void TForm1::SpeedButton1340Click(TObject*) { ouvre_aide(10); }
 
+namespace {
+
+// A field the user types text in: Ctrl+C, Ctrl+V and Ctrl+Z are its own.
+bool champ_texte(const TWinControl* c) {
+  if (dynamic_cast<const TEdit*>(c) || dynamic_cast<const TMemo*>(c)) return true;
+  const auto* liste = dynamic_cast<const TComboBox*>(c);
+  return liste && liste->Style() != csDropDownList;
+}
+
+}  // namespace
+
 void TForm1::FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
   // The window's shortcuts; the key still goes on to the focused control.
   const bool ctrl = (Shift & ssCtrl) != 0;
-  if (ctrl && Key == 'C') Copierlimagedanslepressepapier2Click(Sender);
-  if (ctrl && Key == 'V') Rceptionducontenudupressepapier1Click(Sender);
-  if (ctrl && Key == 'Z') {
+  const bool dessin = !champ_texte(ActiveControl());
+  if (ctrl && Key == 'C' && dessin) Copierlimagedanslepressepapier2Click(Sender);
+  if (ctrl && Key == 'V' && dessin) Rceptionducontenudupressepapier1Click(Sender);
+  if (ctrl && Key == 'Z' && dessin) {
     if (SpeedButton114->Enabled())
       SpeedButton114Click(Sender);
     else if (SpeedButton18->Enabled())

@@ -38,6 +38,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 }
 
 TForm1::~TForm1() {
+  Clipboard()->OnChange = nullptr;
   libere_images_editeur();
   efface_vignettes();
   delete noms_photos;

@@ -1,5 +1,8 @@
 // Navigation between the four working pages, the tab position and the display modes.
+#include "editor/EtatEditeur.h"
 #include "platform/vcl/Vcl.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Form1Attentes.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 
@@ -70,6 +73,55 @@ void TForm1::ModeImages1Click() {
   ModeMenu1->SetChecked(false);
   SetMenu(nullptr);
   PageControl13->SetVisible(true);
+  // The drawing view fits the window by the zoom and the kind of page.
+  const int CW = ClientWidth(), CH = ClientHeight();
+  auto page_photo = [&](int PW, int PH) {
+    Image1->SetHeight(CH > PH ? PH : CH);
+    Image1->SetWidth(CW - 167 > PW ? PW : CW - 167);
+    if (CH < PH) {
+      ScrollBar1->SetHeight(CH - 2);
+      ScrollBar1->SetVisible(true);
+    } else {
+      ScrollBar1->SetHeight(409);
+      ScrollBar1->SetVisible(false);
+    }
+    ScrollBar1->SetLeft(Image1->Width() + 76);
+  };
+  const bool photo = type_page == 3 || type_page == 4;
+  if (mode_zoom == 0 && type_page == 1) {
+    ScrollBar2->SetVisible(false);
+    ScrollBar1->SetHeight(CH - 2);
+    ScrollBar1->SetVisible(false);
+    Image1->SetWidth(458);
+    Image1->SetHeight(410);
+  } else if (mode_zoom == 0 && photo) {
+    page_photo(largeur_image, hauteur_image);
+  } else if (mode_zoom == 1 && (type_page == 1 || type_page == 2)) {
+    Image1->SetHeight(CH);
+    Image1->SetWidth(CW - 167);
+    ScrollBar1->SetHeight(CH - 18);
+    ScrollBar1->SetLeft(CW - 91);
+    ScrollBar2->SetWidth(CW - 185);
+    ScrollBar2->SetTop(CH - 19);
+  } else if (mode_zoom == 1 && photo) {
+    page_photo(2 * largeur_image, 2 * hauteur_image);
+  }
 }
+
+void TForm1::SpeedButton190Click(TObject* Sender) { Accsloutildexpdition1Click(Sender); }
+
+void TForm1::PageControl2Change(TObject*) {
+  // Leaving a page with a changed archive: offer to rebuild it.
+  if (archive_modifiee == 1) reconstruit_archive_modifiee(*this);
+}
+
+void TForm1::FormShow(TObject*) {
+  // The mouse wheel scrolls the thumbnails.
+  if (PageControl15->ActivePage() != TabSheet21) return;
+  if (auto* vignettes = dynamic_cast<TWinControl*>(controle("ScrollBox4")))
+    if (vignettes->CanFocus()) vignettes->SetFocus();
+}
+
+void TForm1::FormShortCut(WORD&, TShiftState, bool& Handled) { Handled = false; }
 
 }  // namespace ostrel

@@ -49,6 +49,7 @@ void TForm1::cree_ressource() {
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+  cree_ressource_fenetre();
 }
 
 void TForm1::cree_ressource_menus() {

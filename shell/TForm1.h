@@ -12,6 +12,7 @@
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Types.h"
+#include "shell/IndexControles.h"
 #include "shell/stores/FenetreContexte.h"
 
 class TBitmap;
@@ -47,6 +48,7 @@ class TScrollBox;
 class TSpeedButton;
 class TStringList;
 class TTabSheet;
+class TTimer;
 class TUpDown;
 using TTextAttributes = TFont;  // as platform/vcl/RichEdit.h has it
 namespace net {
@@ -54,6 +56,8 @@ class TIdFTP;
 }
 
 namespace ostrel {
+
+struct RegleDisposition;
 
 class TForm1 : public TForm, private FenetreContexte {
  public:
@@ -255,6 +259,7 @@ class TForm1 : public TForm, private FenetreContexte {
 #include "editor/Form1Section.h"
 #include "mail/Form1Section.h"
 #include "archive/Form1Section.h"
+#include "shell/Form1SectionFenetre.h"
 };
 
 }  // namespace ostrel

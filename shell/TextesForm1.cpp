@@ -891,7 +891,7 @@ const LigneTexte lignes[] = {
 const LignePlace places[] = {
     {"Label43", BasePlace::Cinquieme, 464, 464, 464},
     {"Label80", BasePlace::Cinquieme, 512, 496, 536},
-    {"Label54", BasePlace::Fixe, 576, 556, 590},
+    {"Label54", BasePlace::Cinquieme, 576, 556, 590},
     {"Label23", BasePlace::Vingtieme, 128, 128, 128},
     {"Label24", BasePlace::ApresTaille, 128, 128, 128},
     {"SpeedButton39", BasePlace::FinDuMessage, 80, 80, 80},

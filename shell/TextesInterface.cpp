@@ -121,14 +121,18 @@ void textes_interface(TForm1& f, std::int32_t langue) {
     types->SetItemIndex(0);
   }
 
+  places_selon_langue(f, langue);
+  lignes_d_etat(f, langue);
+}
+
+void places_selon_langue(TForm1& f, std::int32_t langue) {
+  if (langue < 0 || langue > 2) return;
   for (const LignePlace& p : places_form1()) {
     auto* c = nomme<TControl>(f, p.cible);
     if (!c) continue;
     const int valeur = langue == 0 ? p.fr : langue == 1 ? p.en : p.it;
     c->SetLeft(gauche(f, p, valeur));
   }
-
-  lignes_d_etat(f, langue);
 }
 
 void textes_interface_francais(TForm1& f) { textes_interface(f, 0); }

@@ -13,5 +13,7 @@ void textes_interface_italien(TForm1& fenetre);
 
 // The table of one language (0 French, 1 English, 2 Italian); another value sets nothing.
 void textes_interface(TForm1& fenetre, std::int32_t langue);
+// The left edges that depend on the language and on the window's width.
+void places_selon_langue(TForm1& fenetre, std::int32_t langue);
 
 }  // namespace ostrel

@@ -10,6 +10,7 @@
 
 #include "platform/jpeg/Jpeg.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Picture.h"
 
@@ -181,5 +182,12 @@ void TClipboard::AssignTo(TBitmap* bitmap, int maxWidth, int maxHeight) const {
 
 TClipboard* Clipboard() {
   static TClipboard clipboard;
+  static bool listening = false;
+  if (!listening && QGuiApplication::instance()) {
+    listening = true;
+    QObject::connect(Board(), &QClipboard::dataChanged, [] {
+      if (clipboard.OnChange) RunFromEventLoop([] { clipboard.OnChange(&clipboard); });
+    });
+  }
   return &clipboard;
 }

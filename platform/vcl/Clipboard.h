@@ -36,6 +36,10 @@ class VCL_API TClipboard : public TObject {
   // than maxHeight (checked on the header, before anything is decoded); the bitmap
   // keeps what it held then.
   void AssignTo(TBitmap* bitmap, int maxWidth, int maxHeight) const;
+
+  // Runs whenever the clipboard's content changes, by this program or another one,
+  // so that a state that depends on it need not ask at every tick.
+  TNotifyEvent OnChange;
 };
 
 // The one clipboard of the application.

@@ -112,7 +112,19 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
   menu_ = menu;
   if (menu) menu->FreeNotification(this);
   Frame()->SetMenuBar(menu ? menu->MenuBar() : nullptr);
+  ApplyMinClientSize();
   Realign();
+}
+
+void TCustomForm::SetMinClientSize(int w, int h) {
+  minClientWidth_ = w;
+  minClientHeight_ = h;
+  ApplyMinClientSize();
+}
+
+void TCustomForm::ApplyMinClientSize() {
+  if (minClientWidth_ <= 0 && minClientHeight_ <= 0) return;
+  Frame()->setMinimumSize(minClientWidth_, minClientHeight_ + Frame()->MenuHeight());
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {

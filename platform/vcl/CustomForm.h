@@ -52,6 +52,8 @@ class VCL_API TCustomForm : public TWinControl {
   TMainMenu* Menu() const { return menu_; }
   // nullptr takes the menu bar away.
   void SetMenu(TMainMenu* menu);
+  // The user cannot make the client area smaller than this (the menu bar comes on top).
+  void SetMinClientSize(int w, int h);
   TWinControl* ActiveControl() const;
   void SetActiveControl(TWinControl* control);
   bool Active() const;
@@ -124,6 +126,8 @@ class VCL_API TCustomForm : public TWinControl {
   bool shownOnce_ = false;
   bool modal_ = false;
   bool keyPreview_ = false;
+  int minClientWidth_ = 0, minClientHeight_ = 0;
+  void ApplyMinClientSize();
   bool acceptFiles_ = false;
   bool closing_ = false;
 };

@@ -96,6 +96,17 @@ void TWinControl::EnableAlign() {
   if (alignLock_ > 0 && --alignLock_ == 0) Realign();
 }
 
+void TWinControl::LockDrawing() {
+  if (drawLock_++ == 0) Widget()->setUpdatesEnabled(false);
+}
+
+void TWinControl::UnlockDrawing() {
+  if (drawLock_ > 0 && --drawLock_ == 0) {
+    Widget()->setUpdatesEnabled(true);
+    Widget()->update();
+  }
+}
+
 void TWinControl::WidgetResized() {
   Realign();
   TControl::WidgetResized();

@@ -22,6 +22,10 @@ class VCL_API TWinControl : public TControl {
   void Realign();
   void DisableAlign() { ++alignLock_; }
   void EnableAlign();
+  // Nothing of the control is redrawn between LockDrawing and the matching
+  // UnlockDrawing, which repaints it once (many moves in one pass).
+  void LockDrawing();
+  void UnlockDrawing();
 
   bool IsWindowed() const override { return true; }
   bool CanFocus() const override;
@@ -46,5 +50,6 @@ class VCL_API TWinControl : public TControl {
 
   std::vector<TControl*> controls_;  // in creation order
   int alignLock_ = 0;
+  int drawLock_ = 0;
   bool aligning_ = false;
 };

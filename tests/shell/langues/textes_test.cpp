@@ -179,9 +179,10 @@ TEST_F(Textes, PlacedControlsFollowTheLanguageAndTheWindowWidth) {
     int label80, label54, label11, label194, label116;
   };
   // (1000 - 1018) / 5 is -3, not -4.
-  const Cas cas[] = {{&TForm1::Francais1Click, 509, 576, 46, 115, 479},
-                     {&TForm1::Anglais1Click, 493, 556, 46, 99, 500},
-                     {&TForm1::Italien1Click, 533, 590, 30, 131, 484}};
+  // Label54 moves with its caption Label46.
+  const Cas cas[] = {{&TForm1::Francais1Click, 509, 573, 46, 115, 479},
+                     {&TForm1::Anglais1Click, 493, 553, 46, 99, 500},
+                     {&TForm1::Italien1Click, 533, 587, 30, 131, 484}};
   for (const Cas& c : cas) {
     (f.*c.commande)(nullptr);
     EXPECT_EQ(nomme<TControl>(f, "Label43")->Left(), 461);
