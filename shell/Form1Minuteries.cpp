@@ -7,7 +7,9 @@
 #include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
-#include "shell/Form1Attentes.h"
+#include "archive/Form1FtpListe.h"
+#include "platform/net/IdFTP.h"
+#include "workbooks/EtatClasseurs.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
@@ -111,7 +113,7 @@ void TForm1::Timer3Timer(TObject*) {
     active("SpeedButton132", true);
 
   // The documents slice asks for the Outlook import panel through this flag.
-  if (demande_panneau_outlook == 1) affiche_panneau_import_outlook(*this);
+  if (demande_panneau_outlook == 1) affiche_panneau_import_outlook();
 
   active("SpeedButton11", index_de(controle("CheckListBox2")) >= 0);
 
@@ -166,7 +168,7 @@ void TForm1::Timer6Timer(TObject*) {
   auto* page_ftp = dynamic_cast<TTabSheet*>(onglet_ftp);
   if (!page_ftp || !page_ftp->TabVisible()) return;
 
-  const bool connecte = ftp_connecte(*this);
+  const bool connecte = IdFTP1 && IdFTP1->Connected();
   auto* locaux = dynamic_cast<TListBox*>(controle("FileListBox2"));
   const int nb_locaux = locaux ? locaux->Count() : 0;
   if (connecte && nb_locaux > 0 && locaux->ItemIndex() == 0) {
@@ -178,7 +180,7 @@ void TForm1::Timer6Timer(TObject*) {
   if (locaux && locaux->ItemIndex() >= 0 && connecte && !en_cours) {
     active("SpeedButton76", true);
     if (nb_locaux == 0) active("SpeedButton76", false);
-    active("SpeedButton83", selection_locale_ftp > 1);
+    active("SpeedButton83", selection_poste > 1);
   } else {
     active("SpeedButton76", false);
     active("SpeedButton83", false);
@@ -187,13 +189,14 @@ void TForm1::Timer6Timer(TObject*) {
 
   auto* distants = dynamic_cast<TListBox*>(controle("DirectoryListBox"));
   if (distants && distants->ItemIndex() > 0 && connecte) {
-    const bool dossier = ftp_analyse_ligne_liste(*this, distants->Items()->Strings(distants->ItemIndex()));
+    bool dossier = false;
+    ftp_analyse_ligne_liste(distants->Items()->Strings(distants->ItemIndex()), dossier);
     if (dossier) {
       active("SpeedButton75", false);
       active("SpeedButton84", false);
     } else {
       active("SpeedButton75", true);
-      active("SpeedButton84", selection_distante_ftp > 1);
+      active("SpeedButton84", selection_serveur > 1);
     }
   } else {
     active("SpeedButton75", false);

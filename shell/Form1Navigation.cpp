@@ -2,7 +2,6 @@
 #include "editor/EtatEditeur.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
-#include "shell/Form1Attentes.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 
@@ -110,9 +109,9 @@ void TForm1::ModeImages1Click() {
 
 void TForm1::SpeedButton190Click(TObject* Sender) { Accsloutildexpdition1Click(Sender); }
 
-void TForm1::PageControl2Change(TObject*) {
+void TForm1::PageControl2Change(TObject* Sender) {
   // Leaving a page with a changed archive: offer to rebuild it.
-  if (archive_modifiee == 1) reconstruit_archive_modifiee(*this);
+  if (archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
 }
 
 void TForm1::FormShow(TObject*) {

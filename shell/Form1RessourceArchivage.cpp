@@ -288,11 +288,6 @@ void TForm1::lie_ressource_archivage() {
   clic("SpeedButton52", &TForm1::SpeedButton52Click);
   clic("SpeedButton53", &TForm1::SpeedButton53Click);
   clic("SpeedButton54", &TForm1::SpeedButton54Click);
-  // A change of main page offers the rebuild of a changed archive first.
-  if (!PageControl2->OnChange)
-    PageControl2->OnChange = [f](TObject* s) {
-      if (archive_modifiee == 1) f->reconstruit_archive_modifiee(s);
-    };
 }
 
 }  // namespace ostrel

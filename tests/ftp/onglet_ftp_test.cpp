@@ -396,8 +396,10 @@ TEST_F(OngletFtp, StopEndsTheRunAfterTheFileUnderWayAndOnlyThatRun) {
   EXPECT_FALSE(trouve<TSpeedButton>(&f, "SpeedButton99")->Visible());
   EXPECT_TRUE(commandes_actives(f));
 
-  // The next run is not stopped.
+  // The next run is not stopped. The state timer may have selected the first
+  // row meanwhile, as it does for a user: only the two files are chosen.
   f.IdFTP1->OnWork = nullptr;
+  for (int i = 0; i < f.FileListBox2->Count(); ++i) f.FileListBox2->SetSelected(i, false);
   for (const char* n : {"b.bin", "c.bin"}) choisit_fichier(f, n);
   clique(f, "SpeedButton83");
   EXPECT_TRUE(fs::exists(serveur / "b.bin"));
