@@ -9,6 +9,7 @@
 
 #include "family/Messages.h"
 #include "family/QuartDeTour.h"
+#include "family/VidageDossier.h"
 #include "pellago/Scanners.h"
 #include "pellago/TForm1.h"
 #include "pellago/TForm12.h"
@@ -339,11 +340,11 @@ void TForm1::CheckListBox2DblClick(TObject*) {
 }
 
 void TForm1::lance_lecteur_video() {
-  const int k = CheckListBox2->ItemIndex();
-  if (k < 0) return;
-  etat.video_choisie = CheckListBox2->Items()->Strings(k);
+  // The entry the click before the double click previewed.
+  if (chemin_apercu_.empty()) return;
+  etat.video_choisie = nom_nu(chemin_apercu_);
   const std::string bas = LowerCase(etat.video_choisie);
-  const std::string source = etat.dossier_source_import + "/" + etat.video_choisie;
+  const std::string source = chemin_apercu_;
   if (etat.choix_lecteur_video == 1) {
     if (contient(bas, "mov")) {
       information(textes::mov_visionneuse, textes::titre_envoi);
@@ -360,8 +361,7 @@ void TForm1::lance_lecteur_video() {
                                                               : std::string();
   // The copy handed to a player goes to the user's own scratch folder (0700),
   // emptied of its earlier copies; the player gets its absolute path as one argument.
-  const std::string prive = win32::MapPath("C:\\PROV");
-  win32::ForceDirectories(prive);
+  const std::string prive = ostrel::dossier_prov();
   vide_dossier(etat, prive);
   const std::string copie = prive + "/" + nom_nu(etat.video_choisie);
   if (lecteur.empty() || !win32::CopyFile(source, copie, false)) {

@@ -472,20 +472,23 @@ void TForm1::cree_import_suite() {
   SpeedButton44 = bouton(this, TabSheet4, "SpeedButton44", 4, 500, 80, 23, "Fermer");
   SpeedButton44->OnClick = [this](TObject* s) { SpeedButton44Click(s); };
   PageControl3->SetVisible(false);
-  PageControl3->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
-    zoom_x_ = x;
-    zoom_y_ = y;
-    zoom_deplace_ = false;
-  };
-  PageControl3->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) {
-    if (!(shift & ssLeft)) return;
-    PageControl3->SetBounds(PageControl3->Left() + x - zoom_x_, PageControl3->Top() + y - zoom_y_,
-                            PageControl3->Width(), PageControl3->Height());
-    zoom_deplace_ = true;
-  };
-  PageControl3->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
-    if (!zoom_deplace_) PageControl3->SetVisible(false);
-  };
+  // The page and its picture cover the page control: a press lands on them.
+  for (TControl* c : std::initializer_list<TControl*>{PageControl3, TabSheet4, Image8}) {
+    c->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+      zoom_x_ = x;
+      zoom_y_ = y;
+      zoom_deplace_ = false;
+    };
+    c->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) {
+      if (!(shift & ssLeft)) return;
+      PageControl3->SetBounds(PageControl3->Left() + x - zoom_x_, PageControl3->Top() + y - zoom_y_,
+                              PageControl3->Width(), PageControl3->Height());
+      zoom_deplace_ = true;
+    };
+    c->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+      if (!zoom_deplace_) PageControl3->SetVisible(false);
+    };
+  }
 }
 
 }  // namespace lib_pellago
