@@ -113,7 +113,9 @@ TEST_F(Import, TheReplaceQuestionInABatchKeepsReplacesOrStops) {
     });
     for (std::size_t i = 0; i < noms.size(); ++i)
       EXPECT_EQ(lit(annee() / "Ete" / noms[i]) == lit(recus() / noms[i]), k.remplaces[i]) << i;
-    if (!k.remplaces[0]) EXPECT_EQ(lit(annee() / "Ete" / "a.jpg"), ancien);
+    if (!k.remplaces[0]) {
+      EXPECT_EQ(lit(annee() / "Ete" / "a.jpg"), ancien);
+    }
   }
 }
 
