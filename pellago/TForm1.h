@@ -141,6 +141,10 @@ class TForm1 : public TForm {
   enum class Issue { Faite, Gardee, Arretee, Echouee };
   Issue importe_photo();
   void decoche_liste_recue();
+  // The bank destinations (2 Accessoire to 7 Motif) and the accessory kinds 0 to 10.
+  void destination_banque(int destination);
+  void genre_accessoire(int genre);
+  void liste_destination(const std::string& dossier, bool images_seules);
   std::string dossier_collection() const;
   void affiche_image_destination(const std::string& chemin);
   // Previews, zoom and the players.

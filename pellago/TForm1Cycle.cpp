@@ -216,6 +216,7 @@ void TForm1::langue(int l) {
   Anglais1->SetChecked(l == 1);
   Italien1->SetChecked(l == 2);
   applique_textes(this, textes::fenetre, l);
+  ComboBox9Change(ComboBox9);  // the quality word speaks the new language
   if (PageControl1->ActivePage() == TabSheet1) SetCaption(ostrel::choisit(textes::titre_export, l));
   else if (PageControl1->ActivePage() == TabSheet2) SetCaption(ostrel::choisit(textes::titre_import, l));
 }
@@ -279,6 +280,8 @@ void TForm1::RadioButton5Click(TObject*) {
     RadioButton5->SetChecked(true);  // runs this handler again, checked
     return;
   }
+  if (etat.etat_destination != 1) decoche_liste_recue();
+  etat.etat_destination = 1;
   ComboBox5Change(ComboBox5);
 }
 

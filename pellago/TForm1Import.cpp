@@ -118,6 +118,46 @@ void TForm1::decoche_liste_recue() {
   for (int k = 0; k < CheckListBox2->Count(); ++k) CheckListBox2->SetChecked(k, false);
 }
 
+// ---- the bank destinations: they only list their folder; imports go into the collection ----
+
+void TForm1::liste_destination(const std::string& dossier, bool images_seules) {
+  liste_fichiers(etat, dossier);
+  Label18->SetCaption(std::to_string(etat.nombre_fichiers));
+  ListBox1->Items()->Clear();
+  if (etat.nombre_fichiers == 0) return;
+  UpDown4->SetPosition(0);
+  for (const auto& n : etat.fichiers_dossier) ListBox1->Items()->Add(n);
+  const std::string premier = dossier + "/" + etat.fichiers_dossier[0];
+  const std::string bas = LowerCase(etat.fichiers_dossier[0]);
+  if (images_seules && !contient(bas, "jpg") && !contient(bas, "bmp")) return;
+  if (!win32::FileExists(premier)) return;
+  try {
+    Image2->Picture()->LoadFromFile(premier);
+  } catch (const Exception&) {
+    information(textes::format_illisible, textes::titre_brisane_info);
+  }
+}
+
+void TForm1::destination_banque(int destination) {
+  static const char* const dossiers[] = {"accessoires/Bottes", "Canvas", "Garde-Robe", "Mannequins", "Tissu",
+                                         "Motifs"};
+  if (destination < 2 || destination > 7) return;
+  if (etat.etat_destination != destination) decoche_liste_recue();
+  etat.etat_destination = destination;
+  apercu_blanc(Image2);
+  liste_destination(chemin_programme(etat, dossiers[destination - 2]), false);
+}
+
+void TForm1::genre_accessoire(int genre) {
+  static const char* const genres[] = {"Bottes",    "Boucles",   "Boutons",  "Ceintures", "Chapeaux", "Chaussures",
+                                       "Colliers",  "Cravattes", "Foulards", "Lunettes",  "Noeud"};
+  if (genre < 0 || genre > 10) return;
+  if (!RadioButton6->Checked()) RadioButton6->SetChecked(true);
+  if (etat.etat_destination != 2) decoche_liste_recue();
+  etat.etat_destination = 2;
+  liste_destination(chemin_programme(etat, std::string("accessoires/") + genres[genre]), false);
+}
+
 // ---- importing ----
 
 TForm1::Issue TForm1::importe_photo() {

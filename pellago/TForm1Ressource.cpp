@@ -406,6 +406,14 @@ void TForm1::cree_import() {
   for (int k = 0; k < 11; ++k) {
     auto* b = bouton(this, bancs, banques_import[k], 4, 4 + 25 * k, 92, 23, banques_export[k].legende);
     b->SetGroupIndex(2);
+    b->OnClick = [this, k](TObject*) { genre_accessoire(k); };
+  }
+  // The bank destinations are offered hidden and disabled, as the layout keeps them.
+  const std::pair<TRadioButton*, int> banques[] = {{RadioButton6, 2}, {RadioButton1, 3}, {RadioButton18, 4},
+                                                   {RadioButton2, 5}, {RadioButton8, 6}, {RadioButton7, 7}};
+  for (const auto& [bouton_banque, n] : banques) {
+    bouton_banque->SetEnabled(false);
+    bouton_banque->OnClick = [this, n = n](TObject*) { destination_banque(n); };
   }
   etiquette(this, t, "Label72", 650, 260, 140, "Collection en cours ->");
   Label76 = etiquette(this, t, "Label76", 790, 260, 200, "...");

@@ -345,4 +345,85 @@ TEST_F(Import, TheZoomWindowTogglesClosesOnAPlainClickAndMovesOnADrag) {
   });
 }
 
+TEST_F(Import, DeletingADestinationFileUnchecksOnlyTheReceivedEntriesOfItsExactName) {
+  for (const char* n : {"robe_rouge.jpg", "Robe_rouge.jpg", "robe rouge.jpg", "autre.jpg"}) photo(recus() / n);
+  photo(annee() / "Ete" / "robe_rouge.jpg");
+  photo(annee() / "Ete" / "veste.jpg");
+  ouvre([&](TCustomForm*) {
+    choisit_collection("Ete");
+    recoit_image(recus() / "autre.jpg");
+    UserInput::ChooseRow(c<TListBox>("ListBox1"), 0);
+    attend();
+    clique("SpeedButton27");
+    auto l = lignes("CheckListBox2");
+    for (const auto& [nom, coche] : l) EXPECT_EQ(coche, nom != "robe_rouge.jpg") << nom;
+    EXPECT_EQ(destination(), std::vector<std::string>{"veste.jpg"});
+    EXPECT_EQ(c<TLabel>("Label18")->Caption(), "1");
+    sortie();
+  });
+  EXPECT_FALSE(fs::exists(annee() / "Ete" / "robe_rouge.jpg"));
+  EXPECT_TRUE(fs::exists(recus() / "robe_rouge.jpg"));
+}
+
+TEST_F(Import, SteppingTheDestinationListWrapsAndShowsEachPicture) {
+  photo(annee() / "Ete" / "a.jpg", 20, 10);
+  photo(annee() / "Ete" / "b.jpg", 30, 10);
+  ouvre([&](TCustomForm*) {
+    choisit_collection("Ete");
+    auto* haut_bas = c<TUpDown>("UpDown4");
+    UserInput::ClickArrow(haut_bas, btNext);
+    EXPECT_EQ(c<TListBox>("ListBox1")->ItemIndex(), 1);
+    EXPECT_EQ(c<TLabel>("Label14")->Caption(), "b.jpg");
+    EXPECT_EQ(c<TImage>("Image2")->Picture()->Width(), 30);
+    UserInput::ClickArrow(haut_bas, btNext);
+    EXPECT_EQ(c<TListBox>("ListBox1")->ItemIndex(), 0);
+    EXPECT_EQ(c<TImage>("Image2")->Picture()->Width(), 20);
+    sortie();
+  });
+}
+
+TEST_F(Import, TheImportYearListsThatYearsCollectionsAndRefusesALaterOne) {
+  photo(dossier / "Images" / "2022" / "Hiver" / "manteau.jpg");
+  ouvre([&](TCustomForm*) {
+    auto* annees = c<TComboBox>("ComboBox3");
+    UserInput::Click(c<TCheckBox>("CheckBox6"));
+    EXPECT_TRUE(annees->Enabled());
+    repondeur.ExpectMessage("Information de VELMORA",
+                            "Année postérieure à l'année en cours (non accessible),\nsélectionner l'année en cours ou "
+                            "antérieure. ",
+                            IDOK);
+    UserInput::ChooseItem(annees, annees->Items()->IndexOf("2025"));
+    EXPECT_EQ(annees->Text(), "2024");
+    repondeur.ExpectMessage("Information de VELMORA", "Année sélectionnée non trouvée !", IDOK);
+    UserInput::ChooseItem(annees, annees->Items()->IndexOf("2010"));
+    EXPECT_EQ(annees->Text(), "2024");
+    UserInput::ChooseItem(annees, annees->Items()->IndexOf("2022"));
+    auto* combo = c<TComboBox>("ComboBox5");
+    ASSERT_EQ(combo->Items()->Count(), 2);
+    EXPECT_EQ(combo->Items()->Strings(1), "Hiver");
+    choisit_collection("Hiver");
+    EXPECT_EQ(destination(), std::vector<std::string>{"manteau.jpg"});
+    sortie();
+  });
+}
+
+TEST_F(Import, AKindButtonListsItsAccessoryFolderAndUnchecksTheReceivedList) {
+  photo(recus() / "robe.jpg");
+  photo(dossier / "Tissu" / "lin.jpg");
+  photo(dossier / "accessoires" / "Noeud" / "papillon.jpg");
+  ouvre([&](TCustomForm*) {
+    recoit_image(recus() / "robe.jpg");
+    ASSERT_TRUE(lignes("CheckListBox2")[0].second);
+    // The bank group is hidden: its handlers are reached as the form binds them.
+    c<TRadioButton>("RadioButton8")->OnClick(nullptr);
+    EXPECT_EQ(destination(), std::vector<std::string>{"lin.jpg"});
+    EXPECT_FALSE(lignes("CheckListBox2")[0].second);
+    c<TCheckListBox>("CheckListBox2")->SetChecked(0, true);
+    c<TSpeedButton>("SpeedButton40")->OnClick(nullptr);
+    EXPECT_EQ(destination(), std::vector<std::string>{"papillon.jpg"});
+    EXPECT_FALSE(lignes("CheckListBox2")[0].second);
+    sortie();
+  });
+}
+
 }  // namespace pellago_test
