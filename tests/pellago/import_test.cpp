@@ -426,4 +426,34 @@ TEST_F(Import, AKindButtonListsItsAccessoryFolderAndUnchecksTheReceivedList) {
   });
 }
 
+TEST_F(Import, ACollectionEntryIsPreviewedPlayedByTheViewerOrSaidUnreadable) {
+  photo(annee() / "Ete" / "a.jpg", 20, 10);
+  ecrit_texte(annee() / "Ete" / "b.png", "png");
+  ecrit_texte(annee() / "Ete" / "c.avi", "avi");
+  ecrit_texte(dossier / "lecteur_video.exe", "#!/bin/sh\n");
+  fs::permissions(dossier / "lecteur_video.exe", fs::perms::owner_all);
+  std::vector<std::uint8_t> clients(7532, 0);
+  clients[4364] = 3;  // VLC chosen: a collection video still goes to the viewer
+  ecrit(dossier / "clients.inf", clients);
+  ouvre([&](TCustomForm*) {
+    choisit_collection("Ete");
+    auto* liste = c<TListBox>("ListBox1");
+    EXPECT_EQ(c<TLabel>("Label14")->Caption(), "a.jpg");
+    repondeur.ExpectMessage("Information de BRISANE",
+                            "Ce format de fichier n'est lisible que dans BRISANE\navec le Player QuickTime ou VLC "
+                            "Média Player.\n",
+                            IDOK);
+    UserInput::ChooseRow(liste, 1);
+    EXPECT_EQ(c<TLabel>("Label14")->Caption(), "a.jpg");
+    UserInput::ChooseRow(liste, 2);
+    EXPECT_EQ(c<TLabel>("Label14")->Caption(), "c.avi");
+    repondeur.ExpectShowModal("Form12", nullptr, mrOk);
+    clique("SpeedButton49");
+    sortie();
+  });
+  ASSERT_EQ(lanceur.calls.size(), 1u);
+  EXPECT_EQ(lanceur.calls[0].argv, (std::vector<std::string>{(dossier / "lecteur_video.exe").string(), "c.avi"}));
+  EXPECT_EQ(fs::canonical(lanceur.calls[0].workingDir), fs::canonical(annee() / "Ete"));
+}
+
 }  // namespace pellago_test

@@ -349,4 +349,15 @@ TEST_F(Reception, TheRecentMenuHasOneItemPerSlotWhoseCaptionFollowsTheSlot) {
   EXPECT_EQ(entier_a(apres, 284), 0);
 }
 
+TEST_F(Reception, TheActionButtonsAreAGroupOfTheirOwn) {
+  ouvre([&](TCustomForm*) {
+    choisit_sorte("RadioButton20");
+    UserInput::Click(c<TControl>("RadioButton22"));
+    EXPECT_TRUE(c<TRadioButton>("RadioButton20")->Checked());
+    EXPECT_TRUE(c<TRadioButton>("RadioButton22")->Checked());
+    EXPECT_FALSE(c<TControl>("RadioButton23")->Enabled());
+    sortie();
+  });
+}
+
 }  // namespace pellago_test
