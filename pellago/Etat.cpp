@@ -1,5 +1,9 @@
 #include "pellago/Etat.h"
 
+#include <random>
+
+#include "platform/win32/Paths.h"
+
 namespace lib_pellago {
 
 EtatPellago etat;
@@ -10,6 +14,11 @@ std::string chemin_programme(const EtatPellago& e, const std::string& relatif) {
 
 std::string dossier_archives_annee(const EtatPellago& e, const std::string& annee) {
   return chemin_programme(e, "Archives_E/" + annee);
+}
+
+std::string fichier_provisoire() {
+  std::random_device alea;
+  return win32::ScratchFolder() + "/pellago-" + std::to_string(alea()) + std::to_string(alea()) + ".jpg";
 }
 
 }  // namespace lib_pellago

@@ -59,6 +59,13 @@ struct EtatPellago {
   std::int32_t coches_import = 0, coches_export = 0;
   std::int32_t liste_prete = 0;
   std::string chemin_archive, chemin_rappel;
+  // The import tab: where the chosen file came from, the collection it goes to.
+  std::string dossier_reception, dossier_destination;
+  std::int32_t photo_jpg = 0;
+  std::int32_t compteur_regle = 0;
+  std::int32_t etat_destination = 1;
+  std::int32_t lecture_permise = 0;
+  std::string video_choisie;
   // The current archive: its accepted name and the year of its folder, fixed
   // when the name is accepted or the archive recalled.
   std::string nom_archive;
@@ -78,5 +85,8 @@ extern EtatPellago etat;
 // Paths under the program folder.
 std::string chemin_programme(const EtatPellago& e, const std::string& relatif);
 std::string dossier_archives_annee(const EtatPellago& e, const std::string& annee);
+// A fresh name for a re-encoded picture in the user's private scratch folder,
+// never beside the user's files.
+std::string fichier_provisoire();
 
 }  // namespace lib_pellago

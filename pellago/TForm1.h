@@ -72,7 +72,19 @@ class TForm1 : public TForm {
   TImage *Image1 = nullptr, *Image2 = nullptr;
   TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton20 = nullptr,
                *SpeedButton27 = nullptr, *SpeedButton45 = nullptr, *SpeedButton51 = nullptr,
-               *SpeedButton52 = nullptr;
+               *SpeedButton52 = nullptr, *SpeedButton8 = nullptr, *SpeedButton42 = nullptr,
+               *SpeedButton43 = nullptr, *SpeedButton44 = nullptr, *SpeedButton49 = nullptr;
+  TRadioButton *RadioButton4 = nullptr, *RadioButton19 = nullptr, *RadioButton20 = nullptr,
+               *RadioButton21 = nullptr, *RadioButton22 = nullptr, *RadioButton23 = nullptr;
+  TCheckBox *CheckBox1 = nullptr, *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr;
+  TUpDown *UpDown1 = nullptr, *UpDown4 = nullptr;
+  TLabel *Label14 = nullptr, *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr, *Label37 = nullptr,
+         *Label38 = nullptr, *Label41 = nullptr;
+  TProgressBar *ProgressBar2 = nullptr, *ProgressBar3 = nullptr, *ProgressBar5 = nullptr;
+  TPageControl* PageControl3 = nullptr;
+  TTabSheet* TabSheet4 = nullptr;
+  TImage* Image8 = nullptr;
+  TScrollBox* ScrollBox1 = nullptr;
 
   // Ways out, timer, languages, help.
   void SpeedButton111Click(TObject* Sender);
@@ -92,6 +104,64 @@ class TForm1 : public TForm {
   void TabSheet2Show(TObject* Sender);
   void RadioButton5Click(TObject* Sender);
   void ComboBox5Change(TObject* Sender);
+
+  // Receiving an archive or a file.
+  void SpeedButton8Click(TObject* Sender);
+  void CheckListBox2Click(TObject* Sender);
+  void CheckListBox2ClickCheck(TObject* Sender);
+  void CheckBox1Click(TObject* Sender);
+  void UpDown1Click(TObject* Sender, TUDBtnType Button);
+  void ComboBox3Change(TObject* Sender);
+  void SpeedButton20Click(TObject* Sender);
+  void recoit_archive();
+  void decompresse_archive();
+  void liste_archive_decompressee();
+  void cree_dossier_temp();
+  void copie_fichier_recu();
+  void recoit_bmp();
+  void recoit_jpg();
+  void recoit_raw();
+  void recoit_video();
+  void recoit_autre();
+  std::string dossier_travail() const;
+  // The recent menu.
+  void enregistre_ouverture();
+  void ajoute_article_recent(int k);
+  void rappel_import(int k);
+  void rouvre_archive_recue();
+  // Importing into the collection.
+  void SpeedButton2Click(TObject* Sender);
+  void SpeedButton1Click(TObject* Sender);
+  void UpDown4Click(TObject* Sender, TUDBtnType Button);
+  void SpeedButton27Click(TObject* Sender);
+  void CheckBox4Click(TObject* Sender);
+  void ComboBox9Change(TObject* Sender);
+  void CheckBox6Click(TObject* Sender);
+  // The result of one copy: done, kept (No), or the whole command stopped (Cancel).
+  enum class Issue { Faite, Gardee, Arretee, Echouee };
+  Issue importe_photo();
+  void decoche_liste_recue();
+  // The bank destinations (2 Accessoire to 7 Motif) and the accessory kinds 0 to 10.
+  void destination_banque(int destination);
+  void genre_accessoire(int genre);
+  void liste_destination(const std::string& dossier, bool images_seules);
+  std::string dossier_collection() const;
+  void affiche_image_destination(const std::string& chemin);
+  // Previews, zoom and the players.
+  void ListBox1Click(TObject* Sender);
+  void CheckListBox2DblClick(TObject* Sender);
+  void SpeedButton43Click(TObject* Sender);
+  void SpeedButton42Click(TObject* Sender);
+  void SpeedButton44Click(TObject* Sender);
+  void SpeedButton49Click(TObject* Sender);
+  void SpeedButton47Click(TObject* Sender);
+  void SpeedButton50Click(TObject* Sender);
+  void autorise_suppression(const std::string& nom);
+  void lance_lecteur_video();
+  // Photo turns.
+  void SpeedButton51Click(TObject* Sender);
+  void SpeedButton52Click(TObject* Sender);
+  void tourne_photo(bool gauche);
 
   // Export sources.
   void TabSheet1Show(TObject* Sender);
@@ -149,6 +219,7 @@ class TForm1 : public TForm {
   void cree_ressource();
   void cree_export();
   void cree_import();
+  void cree_import_suite();
   void cree_menu();
   void construit();
   void regle_ancienne_archive();
@@ -163,6 +234,10 @@ class TForm1 : public TForm {
   bool sortie_en_cours_ = false;
   int point_x_ = 0, point_y_ = 0;
   bool deplace_ = false;
+  int zoom_x_ = 0, zoom_y_ = 0;
+  bool zoom_deplace_ = false;
+  std::string chemin_apercu_;  // the file the last click on the received list previewed
+  TMenuItem* articles_recents_[RecentsArchives::Emplacements] = {};  // one per slot
 };
 
 }  // namespace lib_pellago

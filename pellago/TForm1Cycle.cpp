@@ -77,13 +77,8 @@ void TForm1::construit() {
   CheckListBox2->Items()->Clear();
   image_travail = new TImage(this);
 
-  for (int k = 0; k < RecentsArchives::Emplacements; ++k) {
-    const std::string chemin = etat.recents_import.chemin(k);
-    if (chemin.empty()) continue;
-    auto* m = new TMenuItem(this);
-    m->SetCaption(chemin);
-    Importation->Add(m);
-  }
+  for (int k = 0; k < RecentsArchives::Emplacements; ++k)
+    if (!etat.recents_import.chemin(k).empty()) ajoute_article_recent(k);
 
   langue = langue_interface;
   lit_pstat(etat, langue);
@@ -221,6 +216,7 @@ void TForm1::langue(int l) {
   Anglais1->SetChecked(l == 1);
   Italien1->SetChecked(l == 2);
   applique_textes(this, textes::fenetre, l);
+  ComboBox9Change(ComboBox9);  // the quality word speaks the new language
   if (PageControl1->ActivePage() == TabSheet1) SetCaption(ostrel::choisit(textes::titre_export, l));
   else if (PageControl1->ActivePage() == TabSheet2) SetCaption(ostrel::choisit(textes::titre_import, l));
 }
@@ -284,19 +280,9 @@ void TForm1::RadioButton5Click(TObject*) {
     RadioButton5->SetChecked(true);  // runs this handler again, checked
     return;
   }
+  if (etat.etat_destination != 1) decoche_liste_recue();
+  etat.etat_destination = 1;
   ComboBox5Change(ComboBox5);
-}
-
-void TForm1::ComboBox5Change(TObject*) {
-  const int i = ComboBox5->ItemIndex();
-  std::string dossier = chemin_programme(etat, "Images/" + etat.annee_import);
-  if (i > 0) dossier += "/" + ComboBox5->Items()->Strings(i);
-  etat.dossier_source_import = dossier;
-  if (i >= 0) Label76->SetCaption(ComboBox5->Items()->Strings(i));
-  liste_fichiers(etat, dossier);
-  Label18->SetCaption(std::to_string(etat.nombre_fichiers));
-  ListBox1->Items()->Clear();
-  for (const auto& n : etat.fichiers_dossier) ListBox1->Items()->Add(n);
 }
 
 }  // namespace lib_pellago

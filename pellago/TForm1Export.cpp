@@ -62,12 +62,6 @@ bool refuse_nom(VerdictNom v) {
   return true;
 }
 
-// The re-encoded copy lives in the user's private scratch folder, never beside the user's files.
-std::string fichier_provisoire() {
-  std::random_device alea;
-  return win32::ScratchFolder() + "/pellago-" + std::to_string(alea()) + std::to_string(alea()) + ".jpg";
-}
-
 }  // namespace
 
 std::string TForm1::dossier_archive() const {

@@ -68,6 +68,8 @@ void TForm1::cree_ressource() {
   TabSheet1->SetCaption("Exportation");
   cree_import();
   cree_export();
+  SpeedButton47->OnClick = [this](TObject* s) { SpeedButton47Click(s); };
+  SpeedButton50->OnClick = [this](TObject* s) { SpeedButton50Click(s); };
   PageControl1->SetActivePage(TabSheet1);
   Timer1 = composant<TTimer>(this, "Timer1");
   Timer1->SetInterval(500);
@@ -96,6 +98,7 @@ void TForm1::cree_menu() {
   Sortie1->OnClick = [this](TObject* s) { Sortie1Click(s); };
   Importation = article(this, racine, "Importation", "Importation");
   Rappeldunearchive1 = article(this, Importation, "Rappeldunearchive1", "Rappel d'une archive");
+  Rappeldunearchive1->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
   N2 = article(this, Importation, "N2", "-");
   Rappel1 = article(this, racine, "Rappel1", "Exportation");
   Rappeldunearchive2 = article(this, Rappel1, "Rappeldunearchive2", "Rappel d'une archive");
@@ -317,45 +320,66 @@ void TForm1::cree_import() {
   TabSheet2->OnShow = [this](TObject* s) { TabSheet2Show(s); };
   etiquette(this, t, "Label9", 8, 4, 140, "Source des fichiers");
   auto* source = avec_legende(cree<TGroupBox>(this, t, "RadioGroup2", 8, 22, 300, 120), "Source");
-  avec_legende(cree<TRadioButton>(this, source, "RadioButton4", 8, 18, 285, 20), "Archive ( ZIP )")->SetChecked(true);
-  avec_legende(cree<TRadioButton>(this, source, "RadioButton19", 8, 42, 285, 20), "Image ( JPG / BMP / RAW )");
-  avec_legende(cree<TRadioButton>(this, source, "RadioButton20", 8, 66, 285, 20),
-               "Vidéo ( AVI / MPEG / MPG / WMV / MOV.. )");
-  avec_legende(cree<TRadioButton>(this, source, "RadioButton21", 8, 90, 285, 20), "Tous (*.*)");
+  RadioButton4 = avec_legende(cree<TRadioButton>(this, source, "RadioButton4", 8, 18, 285, 20), "Archive ( ZIP )");
+  RadioButton4->SetChecked(true);
+  RadioButton19 = avec_legende(cree<TRadioButton>(this, source, "RadioButton19", 8, 42, 285, 20),
+                               "Image ( JPG / BMP / RAW )");
+  RadioButton20 = avec_legende(cree<TRadioButton>(this, source, "RadioButton20", 8, 66, 285, 20),
+                               "Vidéo ( AVI / MPEG / MPG / WMV / MOV.. )");
+  RadioButton21 = avec_legende(cree<TRadioButton>(this, source, "RadioButton21", 8, 90, 285, 20), "Tous (*.*)");
   etiquette(this, t, "Label23", 8, 150, 60, "Ouvrir ->");
-  bouton(this, t, "SpeedButton8", 70, 146, 80, 23, "Fichier");
+  SpeedButton8 = bouton(this, t, "SpeedButton8", 70, 146, 80, 23, "Fichier");
+  SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
   etiquette(this, t, "Label6", 8, 176, 86, "Fichier :");
   Label1 = etiquette(this, t, "Label1", 96, 176, 130, "...");
-  avec_legende(cree<TCheckBox>(this, t, "CheckBox1", 230, 176, 60, 20), "Tout");
+  CheckBox1 = avec_legende(cree<TCheckBox>(this, t, "CheckBox1", 230, 176, 60, 20), "Tout");
+  CheckBox1->SetChecked(true);
+  CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
   Label16 = etiquette(this, t, "Label16", 280, 176, 40, "0");
   CheckListBox2 = cree<TCheckListBox>(this, t, "CheckListBox2", 8, 198, 300, 300);
+  CheckListBox2->OnClick = [this](TObject* s) { CheckListBox2Click(s); };
+  CheckListBox2->OnClickCheck = [this](TObject* s) { CheckListBox2ClickCheck(s); };
+  CheckListBox2->OnDblClick = [this](TObject* s) { CheckListBox2DblClick(s); };
   Label12 = etiquette(this, t, "Label12", 8, 504, 300, "...");
   SpeedButton2 = bouton(this, t, "SpeedButton2", 312, 240, 36, 25, ">");
   SpeedButton1 = bouton(this, t, "SpeedButton1", 312, 270, 36, 25, ">>");
   SpeedButton2->SetEnabled(false);
   SpeedButton1->SetEnabled(false);
-  auto* defilement = cree<TScrollBox>(this, t, "ScrollBox1", 352, 22, 290, 396);
-  Image1 = cree<TImage>(this, defilement, "Image1", 0, 0, 284, 390);
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  ScrollBox1 = cree<TScrollBox>(this, t, "ScrollBox1", 352, 22, 290, 396);
+  Image1 = cree<TImage>(this, ScrollBox1, "Image1", 0, 0, 284, 390);
   Image1->SetStretch(true);
-  bouton(this, t, "SpeedButton42", 352, 424, 60, 23, "Zoom");
+  SpeedButton42 = bouton(this, t, "SpeedButton42", 352, 424, 60, 23, "Zoom");
+  SpeedButton42->OnClick = [this](TObject* s) { SpeedButton42Click(s); };
   SpeedButton51 = bouton(this, t, "SpeedButton51", 416, 424, 40, 23, "<");
   SpeedButton52 = bouton(this, t, "SpeedButton52", 460, 424, 40, 23, ">");
   SpeedButton51->SetEnabled(false);
   SpeedButton52->SetEnabled(false);
-  avec_legende(cree<TCheckBox>(this, t, "CheckBox4", 352, 454, 20, 20), "");
+  SpeedButton51->OnClick = [this](TObject* s) { SpeedButton51Click(s); };
+  SpeedButton52->OnClick = [this](TObject* s) { SpeedButton52Click(s); };
+  CheckBox4 = avec_legende(cree<TCheckBox>(this, t, "CheckBox4", 352, 454, 20, 20), "");
+  CheckBox4->OnClick = [this](TObject* s) { CheckBox4Click(s); };
   ComboBox9 = cree<TComboBox>(this, t, "ComboBox9", 376, 452, 170, 22);
   ComboBox9->SetStyle(csDropDownList);
   for (int q = 100; q >= 30; q -= 10) ComboBox9->Items()->Add("Compression JPG (" + std::to_string(q) + "%)");
   ComboBox9->SetItemIndex(0);
   ComboBox9->SetEnabled(false);
-  etiquette(this, t, "Label41", 550, 456, 80, "(Haute)");
+  ComboBox9->OnChange = [this](TObject* s) { ComboBox9Change(s); };
+  Label41 = etiquette(this, t, "Label41", 550, 456, 80, "(Haute)");
   auto* action = avec_legende(cree<TGroupBox>(this, t, "RadioGroup3", 352, 480, 290, 46), "Action");
-  avec_legende(cree<TRadioButton>(this, action, "RadioButton22", 8, 18, 120, 20), "Importer")->SetChecked(true);
-  avec_legende(cree<TRadioButton>(this, action, "RadioButton23", 140, 18, 120, 20), "Déplacer");
+  RadioButton22 = avec_legende(cree<TRadioButton>(this, action, "RadioButton22", 8, 18, 120, 20), "Importer");
+  RadioButton22->SetChecked(true);
+  RadioButton23 = avec_legende(cree<TRadioButton>(this, action, "RadioButton23", 140, 18, 120, 20), "Déplacer");
+  RadioButton23->SetEnabled(false);
 
   etiquette(this, t, "Label11", 650, 4, 360, "Destination des fichiers à importer");
   ComboBox3 = annees(this, t, "ComboBox3", 650, 22);
   ComboBox3->SetText("2014");
+  ComboBox3->SetEnabled(false);
+  ComboBox3->OnChange = [this](TObject* s) { ComboBox3Change(s); };
+  CheckBox6 = avec_legende(cree<TCheckBox>(this, t, "CheckBox6", 734, 24, 20, 20), "");
+  CheckBox6->OnClick = [this](TObject* s) { CheckBox6Click(s); };
   GroupBox1 = avec_legende(cree<TGroupBox>(this, t, "GroupBox1", 650, 50, 200, 200), "Dossier de destination");
   GroupBox1->SetVisible(false);
   struct Destination {
@@ -382,28 +406,97 @@ void TForm1::cree_import() {
   for (int k = 0; k < 11; ++k) {
     auto* b = bouton(this, bancs, banques_import[k], 4, 4 + 25 * k, 92, 23, banques_export[k].legende);
     b->SetGroupIndex(2);
+    b->OnClick = [this, k](TObject*) { genre_accessoire(k); };
+  }
+  // The bank destinations are offered hidden and disabled, as the layout keeps them.
+  const std::pair<TRadioButton*, int> banques[] = {{RadioButton6, 2}, {RadioButton1, 3}, {RadioButton18, 4},
+                                                   {RadioButton2, 5}, {RadioButton8, 6}, {RadioButton7, 7}};
+  for (const auto& [bouton_banque, n] : banques) {
+    bouton_banque->SetEnabled(false);
+    bouton_banque->OnClick = [this, n = n](TObject*) { destination_banque(n); };
   }
   etiquette(this, t, "Label72", 650, 260, 140, "Collection en cours ->");
   Label76 = etiquette(this, t, "Label76", 790, 260, 200, "...");
   ComboBox5 = cree<TComboBox>(this, t, "ComboBox5", 650, 280, 200, 22);
   ComboBox5->SetStyle(csDropDownList);
   ComboBox5->OnChange = [this](TObject* s) { ComboBox5Change(s); };
-  avec_legende(cree<TCheckBox>(this, t, "CheckBox5", 856, 280, 164, 20), "Redimensionner L470/H650");
+  CheckBox5 = avec_legende(cree<TCheckBox>(this, t, "CheckBox5", 856, 280, 164, 20), "Redimensionner L470/H650");
+  CheckBox5->SetEnabled(false);
   etiquette(this, t, "Label13", 650, 308, 86, "Fichier :");
   Label18 = etiquette(this, t, "Label18", 740, 308, 60, "0");
   ListBox1 = cree<TListBox>(this, t, "ListBox1", 650, 328, 300, 250);
+  ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
+  Label14 = etiquette(this, t, "Label14", 650, 580, 300, "...");
   SpeedButton27 = bouton(this, t, "SpeedButton27", 954, 328, 50, 23, "X");
   SpeedButton20 = bouton(this, t, "SpeedButton20", 954, 356, 50, 23, "XX");
   SpeedButton27->SetEnabled(false);
   SpeedButton20->SetEnabled(false);
-  auto* updown = cree<TUpDown>(this, t, "UpDown1", 954, 386, 17, 40);
-  updown->SetMax(4000);
-  Image2 = cree<TImage>(this, t, "Image2", 352, 22, 282, 390);
-  Image2->SetVisible(false);
-  bouton(this, t, "SpeedButton43", 504, 424, 60, 23, "Zoom");
-  bouton(this, t, "SpeedButton49", 746, 600, 126, 26, "?");
+  SpeedButton27->OnClick = [this](TObject* s) { SpeedButton27Click(s); };
+  SpeedButton20->OnClick = [this](TObject* s) { SpeedButton20Click(s); };
+  UpDown4 = cree<TUpDown>(this, t, "UpDown4", 954, 386, 17, 40);
+  UpDown4->SetMin(0);
+  UpDown4->SetMax(4000);
+  UpDown4->OnClick = [this](TObject* s, TUDBtnType b) { UpDown4Click(s, b); };
+  // The collection preview sits where the hidden destination group would be.
+  Image2 = cree<TImage>(this, t, "Image2", 650, 50, 150, 205);
+  Image2->SetStretch(true);
+  SpeedButton43 = bouton(this, t, "SpeedButton43", 504, 424, 60, 23, "Zoom");
+  SpeedButton43->OnClick = [this](TObject* s) { SpeedButton43Click(s); };
+  SpeedButton49 = bouton(this, t, "SpeedButton49", 746, 600, 126, 26, "?");
+  SpeedButton49->OnClick = [this](TObject* s) { SpeedButton49Click(s); };
+  cree_import_suite();
   SpeedButton45 = bouton(this, t, "SpeedButton45", 876, 600, 132, 26, "Sortie");
   SpeedButton45->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
+}
+
+void TForm1::cree_import_suite() {
+  TWinControl* t = TabSheet2;
+  UpDown1 = cree<TUpDown>(this, t, "UpDown1", 312, 300, 36, 20);
+  UpDown1->SetOrientation(udHorizontal);
+  UpDown1->SetMin(0);
+  UpDown1->SetMax(4000);
+  UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
+  ProgressBar2 = cree<TProgressBar>(this, t, "ProgressBar2", 8, 524, 300, 14);
+  ProgressBar2->SetMax(250);
+  ProgressBar2->SetVisible(false);
+  Label35 = etiquette(this, t, "Label35", 8, 542, 50, "Wait");
+  Label36 = etiquette(this, t, "Label36", 60, 542, 50, "0");
+  Label37 = etiquette(this, t, "Label37", 112, 542, 12, "/");
+  Label38 = etiquette(this, t, "Label38", 126, 542, 50, "0");
+  for (TLabel* l : {Label35, Label36, Label37, Label38}) l->SetVisible(false);
+  Label34 = etiquette(this, t, "Label34", 8, 560, 60, "Wait");
+  Label34->SetVisible(false);
+  ProgressBar3 = cree<TProgressBar>(this, t, "ProgressBar3", 312, 330, 36, 12);
+  ProgressBar3->SetMax(100);
+  ProgressBar3->SetEnabled(false);
+  ProgressBar5 = cree<TProgressBar>(this, t, "ProgressBar5", 352, 530, 290, 12);
+  ProgressBar5->SetVisible(false);
+  PageControl3 = cree<TPageControl>(this, t, "PageControl3", 152, 5, 385, 588);
+  TabSheet4 = composant<TTabSheet>(this, "TabSheet4");
+  TabSheet4->SetPageControl(PageControl3);
+  TabSheet4->SetCaption("Visuel de l'image");
+  Image8 = cree<TImage>(this, TabSheet4, "Image8", 4, 4, 352, 487);
+  Image8->SetStretch(true);
+  SpeedButton44 = bouton(this, TabSheet4, "SpeedButton44", 4, 500, 80, 23, "Fermer");
+  SpeedButton44->OnClick = [this](TObject* s) { SpeedButton44Click(s); };
+  PageControl3->SetVisible(false);
+  // The page and its picture cover the page control: a press lands on them.
+  for (TControl* c : std::initializer_list<TControl*>{PageControl3, TabSheet4, Image8}) {
+    c->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+      zoom_x_ = x;
+      zoom_y_ = y;
+      zoom_deplace_ = false;
+    };
+    c->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) {
+      if (!(shift & ssLeft)) return;
+      PageControl3->SetBounds(PageControl3->Left() + x - zoom_x_, PageControl3->Top() + y - zoom_y_,
+                              PageControl3->Width(), PageControl3->Height());
+      zoom_deplace_ = true;
+    };
+    c->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+      if (!zoom_deplace_) PageControl3->SetVisible(false);
+    };
+  }
 }
 
 }  // namespace lib_pellago

@@ -88,6 +88,89 @@ const Texte3 titre_import{
     "Shutter Import: Receipt of an Archive (ZIP), file (JPEG, BMP, MOV, AVI, MPEG, MPG, WMV, RAW,)",
     "Finestra Importazione: Ricevimento di un Archivio (ZIP), schedario (JPEG, BMP, MOV, AVI, MPEG, MPG, WMV, RAW)"};
 
+const Texte3 titre_message_brisane{"Message de BRISANE", " Message of BRISANE", " Messaggio di BRISANE"};
+const Texte3 titre_information_brisane{"Information de Brisane", " Information of Brisane", "Notizia di Brisane"};
+const Texte3 titre_collection{"Collection-> ", "Collection-> ", "Collezione-> "};
+const Texte3 titre_photo{"Photo-> ", "Photo-> ", "Foto-> "};
+const Texte3 source_destination{
+    "Le dossier source ne peut pas être celui de destination.\n Modifier l'un des deux dossier !\n",
+    "The file source cannot be the one of destination. \n To modify one of the two file! \n ",
+    "La schienale sorgente non può essere quella di destinazione. \n Modificare uno del due schienale! \n "};
+const Texte3 vider_collection{
+    "Etes vous sûre de vouloir supprimer tout le contenu de cette collection\navec tous les fichiers (Photos et "
+    "Vidéos) qu'elle contient ?\n",
+    "Are you sure to want to suppress the whole content of this collection  \n with all files (Photos and Videos) "
+    "that she/it contains ?\n",
+    "Siete voi sicura di volere sopprimere tutto il contenuto di questo collezione \n con tutti gli schedari (Foto e "
+    "Videi) che contiene ?\n"};
+const Texte3 remplacer{"Ce fichier éxiste déjà, voulez vous le remplacer?",
+                       "Does this file already exist, do you want to replace it ?",
+                       "Questo schedario esiste già, volete sostituirlo?"};
+const Texte3 limite_importations{"Cette version est limitée à 3998 importations par Classeur\n",
+                                 "This version is limited to 3998 imports by Workbook\n ",
+                                 "Questa versione è limitata a 3998 importazioni per Raccoglitore \n "};
+const Texte3 copie_echouee{
+    "Le fichier n'a pas pu être importé (disque plein ou dossier protégé) ;\nle fichier déjà présent est conservé :\n",
+    "The file could not be imported (disk full or protected folder);\nthe file already there is kept:\n",
+    "Lo schedario non ha potuto essere importato (disco pieno o cartella protetta);\nlo schedario già presente è "
+    "conservato:\n"};
+const Texte3 conversion_echouee{
+    "Cette photo n'a pas pu être convertie (fichier JPEG illisible) ;\nrien n'est importé :\n",
+    "This photo could not be converted (unreadable JPEG file);\nnothing is imported:\n",
+    "Questa foto non ha potuto essere convertita (schedario JPEG illeggibile);\nniente è importato:\n"};
+const Texte3 entrees_ignorees{
+    "Ces éléments de l'archive n'ont pas été extraits\n(nom hors du dossier de réception, lien ou fichier "
+    "endommagé) :\n",
+    "These items of the archive were not extracted\n(name outside the receiving folder, link or damaged file):\n",
+    "Questi elementi dell'archivio non sono stati estratti\n(nome fuori della cartella di ricevimento, collegamento "
+    "o schedario danneggiato):\n"};
+const Texte3 archive_illisible{"Cette archive ne peut pas être lue (fichier absent ou endommagé) :\n",
+                               "This archive cannot be read (missing or damaged file):\n",
+                               "Questo archivio non può essere letto (schedario assente o danneggiato):\n"};
+const Texte3 tourner_gauche{
+    "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la gauche, cela peut prendre plusieurs "
+    "secondes selon la taille du fichier?",
+    "Are you sure to want to make turn this photo of 90° toward the left, can it take several seconds according to "
+    "the size of the file? \n",
+    "Siete sicure di volere fare girare questa foto di 90° verso la sinistra, ciò può prendere parecchi secondi "
+    "secondo la taglia dello schedario?\n"};
+const Texte3 tourner_droite{
+    "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut prendre plusieurs "
+    "secondes selon la taille du fichier?",
+    "Are you sure to want to make turn this photo of 90° toward the right, can it take several seconds according "
+    "to the size of the file? \n",
+    "Siete sicure di volere fare girare questa foto di 90° verso la destra, ciò può prendere parecchi secondi "
+    "secondo la taglia dello schedario?\n"};
+const Texte3 tour_echoue{"Cette photo n'a pas pu être tournée ; elle reste comme elle était :\n",
+                         "This photo could not be turned; it stays as it was:\n",
+                         "Questa foto non ha potuto essere girata; resta come era:\n"};
+const Texte3 video_blanc{
+    "Le Nom d'un fichier vidéo contenant des espaces est compatible,\npour lire cette vidéo importez la, ces espace "
+    "seront remplacés\npar un '_' ainsi le fichier sera lisible dans BRISANE.\n",
+    "The Name of a file containing video of the spaces is compatible, \n to read this video import it, this spaces "
+    "will be replaced \n by a ' _' so the file will be legible in BRISANE. \n ",
+    "Il Nome di un schedario video che contiene degli spazi è compatibile,\nper leggere questo video l'importano, "
+    "questo spazio sarà sostituito \nper un ' _' così lo schedario sarà leggibile in BRISANE. \n"};
+const Texte3 mov_visionneuse{
+    "Les fichiers (MOV) nécessitent l'installation et la sélection de QuickTime\nLes formats reconnus par la "
+    "visionneuse sont AVI, MPEG, MPG et WMV.\nAller dans le menu Outil->Paramètre pour son installation et sa "
+    "sélection.\n",
+    "The files (MOV) require the installation and the selection of QuickTime\n The format recognized by the "
+    "visionneuse is AVIS, MPEG, MPG and WMV. \n to go in the slim Tool - >Paramètre for his installation and "
+    "his/her/its selection. \n ",
+    "Gli schedari (MOV) necessitano l'installazione e la selezione di QuickTime\n Il formato riconosciuto dal "
+    "visionneuse è AVI, MPEG, MPG e WMV. \n Andare nel menù Attrezzo->Paramètre per la sua installazione e la sua "
+    "selezione. \n "};
+const Texte3 bulle_photo{"Cliquer sur le nom du fichier pour visionner cette photo.",
+                         "to Click on the name of the file to view this photo.",
+                         "Cliccare sul nome dello schedario per visionare questa foto."};
+const Texte3 bulle_video{"Double cliquer pour voir cette vidéo.", "Double to click to see this video. ",
+                         "Doppio cliccare per vedere questo video."};
+const Texte3 qualites[8] = {{"(Haute)", "(High)", "(Alta)"},       {"(Haute)", "(High)", "(Alta)"},
+                            {"(Moyenne)", "(Average)", "(Media)"}, {"(Moyenne)", "(Average)", "(Media)"},
+                            {"(Moyenne)", "(Average)", "(Media)"}, {"(Moyenne)", "(Average)", "(Media)"},
+                            {"(Basse)", "(Bass)", "(Basso)"},      {"(Basse)", "(Bass)", "(Basso)"}};
+
 const std::vector<TexteControle> fenetre = {
     {"Fichier1", Propriete::Legende, {"Fichier", "File", " Schedario "}},
     {"Sortie1", Propriete::Legende, {"Sorite de Import / Export", "Sorite of Import / Export", " Sorite di Import / Export "}},

@@ -32,6 +32,15 @@ extern const Texte3 trop_de_fichiers;
 extern const Texte3 erreur_interne;
 extern const Texte3 titre_export, titre_import;
 
+// The import tab.
+extern const Texte3 titre_message_brisane, titre_information_brisane, titre_collection, titre_photo;
+extern const Texte3 source_destination, vider_collection, remplacer, limite_importations;
+extern const Texte3 copie_echouee, conversion_echouee, entrees_ignorees, archive_illisible;
+extern const Texte3 tourner_gauche, tourner_droite, tour_echoue;
+extern const Texte3 video_blanc, mov_visionneuse;
+extern const Texte3 bulle_photo, bulle_video;
+extern const Texte3 qualites[8];
+
 // The caption or hint of one control, by its name.
 enum class Propriete { Legende, Bulle };
 struct TexteControle {

@@ -1,4 +1,4 @@
-#include "workbooks/QuartDeTour.h"
+#include "family/QuartDeTour.h"
 
 #include <cstdint>
 #include <cstring>
