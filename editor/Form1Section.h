@@ -172,3 +172,85 @@
   void lit_photo(const std::string& chemin, TBitmap& lue);
   // The stamp as a blank transparent page, from vide.bmp when there is one.
   void tampon_vierge(TObject* Sender);
+
+  // ---- Zone tools (editor/Form1Zone.cpp, Form1Duplications.cpp, Form1Rotations.cpp,
+  // Form1Presets.cpp). No control of the form reaches most of them.
+ public:
+  // Scratch pictures of the zone transformations; each one leaves a new pair here.
+  TImage* image_zone_auxiliaire = nullptr;
+  TBitmap* bitmap_zone_auxiliaire = nullptr;
+  // The free-form zone as rows: for each row y from its first to its last, the
+  // pixels x from zone_libre_gauche[y] while below zone_libre_droite[y].
+  int zone_libre_premiere = 0, zone_libre_derniere = -1;
+  std::vector<int> zone_libre_gauche, zone_libre_droite;
+  std::uint8_t zone_libre_glissee = 0;  // a free-form outline is being dragged
+  // Set by the attenuation and the decolouring: undo puts image_reference back.
+  std::uint8_t zone_transfert = 0;
+  // Selection and modes.
+  void Slectionneztoutelimage1Click(TObject* Sender);
+  void Slectiondetoutelimage1Click(TObject* Sender);
+  void Zonerectangulaire3Click(TObject* Sender);
+  void Zonepupliquer1Click(TObject* Sender);
+  void Zonequelconque1Click(TObject* Sender);
+  void Zonequelconque3Click(TObject* Sender);
+  void Dupliquerlazonerectangulaire1Click(TObject* Sender);
+  void Dupliquerlecontenudelazonerectangulaire1Click(TObject* Sender);
+  void Dupliquerlecontenudelazone1Click(TObject* Sender);
+  void Dupliquerlazonerectangulaire2Click(TObject* Sender);
+  void Dplacerlazone1Click(TObject* Sender);
+  void Dplacerlecontenudelazone1Click(TObject* Sender);
+  void Dupliquerlazonequelconque1Click(TObject* Sender);
+  void Dupliquerlecontenudelazonequelconque1Click(TObject* Sender);
+  void Dplacerlazonequelconque1Click(TObject* Sender);
+  void Dplacerlecontenudelazonequelconque1Click(TObject* Sender);
+  // Transfer modes 67, 68, 69; their buttons of the same names run other handlers.
+  void SpeedButton34Click(TObject* Sender);
+  void SpeedButton38Click(TObject* Sender);
+  void SpeedButton67Click(TObject* Sender);
+  void SpeedButton61Click(TObject* Sender);
+  void SpeedButton63Click(TObject* Sender);
+  void oneentire1Click(TObject* Sender);
+  void Contenuedelazone1Click(TObject* Sender);
+  void Proportiondelagrandissement1Click(TObject* Sender);
+  void ModeZonecomplte1Click(TObject* Sender);
+  void Modecontenudelazone1Click(TObject* Sender);
+  void RadioButton18Click(TObject* Sender);
+  void RadioButton20Click(TObject* Sender);
+  // Attenuation and decolouring of a zone or of the whole picture.
+  void Attnuationdescouleurs2Click(TObject* Sender);
+  void AttenuationoftheColors1Click(TObject* Sender);
+  void DcolorationImage1Click(TObject* Sender);
+  // Mirrored duplications and replications.
+  void Duplicationretourneversladroite1Click(TObject* Sender);
+  void Duplicationretouneverslebas1Click(TObject* Sender);
+  void Demieduplicationretourne1Click(TObject* Sender);
+  void Duplicationinverseversladroite1Click(TObject* Sender);
+  void Duplicationversladroite1Click(TObject* Sender);
+  void Demieduplicationinverseverslebas1Click(TObject* Sender);
+  void Demieduplicationretourneverslebas1Click(TObject* Sender);
+  void Demieduplicationverslebas1Click(TObject* Sender);
+  void Duplicationhauteversladroite1Click(TObject* Sender);
+  void Rplicationsymtrique1Click(TObject* Sender);
+  void Rplicationdcales1Click(TObject* Sender);
+  // Quarter turns and slants.
+  void Rotationparladroitede901Click(TObject* Sender);
+  void Rotationparlagauchede901Click(TObject* Sender);
+  void Pivoterdunanglede452Click(TObject* Sender);
+  void Pivoterdunanglede451Click(TObject* Sender);
+  void Pivoterdunanglede301Click(TObject* Sender);
+  void Pivoterdunanglede302Click(TObject* Sender);
+
+ private:
+  void zone_vide();  // image_zone and bitmap_zone replaced by new empty ones
+  void curseur_zone(int curseur);  // Image1's cursor, kept as curseur_outil
+  void mode_zone_outil(std::uint8_t code, int curseur, std::uint8_t mode);
+  void mode_transfert(std::uint8_t code);
+  void attenuation(TObject* Sender);  // both menu forms: the same texts
+  // The no-zone message when no zone is placed; true when there is one.
+  bool zone_placee();
+  struct Duplication;
+  void duplique(const Duplication& d);
+  void replique(TObject* Sender, bool decalee);
+  void debut_transformation();
+  void quart_de_tour(bool vers_la_droite);
+  void inclinaison(bool blanchit, int diviseur, bool descend);
