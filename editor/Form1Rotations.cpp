@@ -32,19 +32,24 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
   debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
   bitmap_zone_auxiliaire->SetSize(h, w);
-  image_zone_auxiliaire->Picture()->SetBitmap(bitmap_zone_auxiliaire);
   {
-    const LignesPixels zone(image_zone);
-    LignesPixels tournee(image_zone_auxiliaire);
+    // Worked apart from the pictures, whose viewers would hear of every scan line.
+    TBitmap copie_zone(*image_zone->Picture()->Bitmap());
+    const LignesPixels zone(&copie_zone);
+    LignesPixels tournee(bitmap_zone_auxiliaire);
     const int lignes = std::min(h, zone.hauteur()), colonnes = std::min(w, zone.largeur());
-    for (int y = 0; y < lignes; ++y)
-      for (int x = 0; x < colonnes; ++x) {
-        if (vers_la_droite)
-          tournee.copie(zone, x, y, h - 1 - y, x);
-        else
-          tournee.copie(zone, x, y, y, w - 1 - x);
-      }
+    constexpr int bloc = 32;  // square tiles keep the column writes in the cache
+    for (int y0 = 0; y0 < lignes; y0 += bloc)
+      for (int x0 = 0; x0 < colonnes; x0 += bloc)
+        for (int y = y0; y < std::min(y0 + bloc, lignes); ++y)
+          for (int x = x0; x < std::min(x0 + bloc, colonnes); ++x) {
+            if (vers_la_droite)
+              tournee.copie(zone, x, y, h - 1 - y, x);
+            else
+              tournee.copie(zone, x, y, y, w - 1 - x);
+          }
   }
+  image_zone_auxiliaire->Picture()->SetBitmap(bitmap_zone_auxiliaire);
   const int d = (h - w) / 2;
   bitmap_zone->SetSize(h, w);
   image_zone->Picture()->SetBitmap(bitmap_zone);
@@ -72,7 +77,6 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
   bitmap_zone_auxiliaire->SetSize(w + 300, h + 300);
-  image_zone_auxiliaire->Picture()->SetBitmap(bitmap_zone_auxiliaire);
   if (blanchit) {
     Image1->Canvas()->Brush()->SetColor(clWhite);
     Image1->Canvas()->FillRect(Rect(origine_x, origine_y, origine_x + w, origine_y + h));
@@ -80,8 +84,9 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   const int k = w / diviseur;
   int min = 550, max = 0;
   {
-    const LignesPixels zone(image_zone);
-    LignesPixels penchee(image_zone_auxiliaire);
+    TBitmap copie_zone(*image_zone->Picture()->Bitmap());
+    const LignesPixels zone(&copie_zone);
+    LignesPixels penchee(bitmap_zone_auxiliaire);
     for (int y = h; y >= 1; --y)
       for (int x = 0; x < w; ++x) {
         const int s = static_cast<int>(sinus_45 * x), c = static_cast<int>(cosinus_45 * x);
@@ -93,6 +98,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
         if (xp > max) max = xp;
       }
   }
+  image_zone_auxiliaire->Picture()->SetBitmap(bitmap_zone_auxiliaire);
   prend(image_zone, image_zone_auxiliaire);
   prend(image_copie_vue, Image1);
   zone_gauche = origine_x + min + 92;
