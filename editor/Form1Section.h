@@ -254,3 +254,69 @@
   void debut_transformation();
   void quart_de_tour(bool vers_la_droite);
   void inclinaison(bool blanchit, int diviseur, bool descend);
+  // Colour presets, hatch presets and the circle.
+ public:
+  void Noir1Click(TObject* Sender);
+  void Grisfonc1Click(TObject* Sender);
+  void Grisclair1Click(TObject* Sender);
+  void Gristrsclair1Click(TObject* Sender);
+  void Blanc1Click(TObject* Sender);
+  void Bordeau1Click(TObject* Sender);
+  void Rouge1Click(TObject* Sender);
+  void Rose1Click(TObject* Sender);
+  void Bleumarine1Click(TObject* Sender);
+  void Bleumoyen1Click(TObject* Sender);
+  void Bleuclair1Click(TObject* Sender);
+  void Violet1Click(TObject* Sender);
+  void Violerclair1Click(TObject* Sender);
+  void Violettrsclair1Click(TObject* Sender);
+  void Jaunefonc1Click(TObject* Sender);
+  void Jauneclair1Click(TObject* Sender);
+  void Jaunetrsclair1Click(TObject* Sender);
+  void FDiagonal1Click(TObject* Sender);
+  void BsVertical1Click(TObject* Sender);
+  void BsHorizontal1Click(TObject* Sender);
+  void BsDiagCross1Click(TObject* Sender);
+  void BsCross1Click(TObject* Sender);
+  void Cercle1Click(TObject* Sender);
+  // Wave, trail, gradient and shade choices: the code and cursor only.
+  void SpeedButton14Click(TObject* Sender);  // not the handler of the button of that name
+  void Ondulationarrondieparlebas2Click(TObject* Sender);
+  void Demieondulationparladroite2Click(TObject* Sender);
+  void Demieondulationparlagauche2Click(TObject* Sender);
+  void Effetdetraine2Click(TObject* Sender);
+  void Gommagedelatraine2Click(TObject* Sender);
+  void Eclairssirunezone1Click(TObject* Sender);
+  void Assombrirunezone1Click(TObject* Sender);
+  void Sinusoide1Click(TObject* Sender);
+  void Ondulaireparlebas1Click(TObject* Sender);
+  void Ondulationparladroite1Click(TObject* Sender);
+  void OndulationparlaDoite1Click(TObject* Sender);
+  void Ondulationparlagauche1Click(TObject* Sender);
+  void Ondulaireparlehaut1Click(TObject* Sender);
+  void Triangulaire1Click(TObject* Sender);
+  void TrianglehorizontalparleHaut1Click(TObject* Sender);
+  void Profondeurdesondulations1Click(TObject* Sender);
+  void SinusoideVerticale1Click(TObject* Sender);
+  void RadioButton13Click(TObject* Sender);
+  void RadioButton16Click(TObject* Sender);
+  void RadioButton17Click(TObject* Sender);
+  void TrackBar6Change(TObject* Sender);
+  void TrackBar7Change(TObject* Sender);
+  void TrackBar8Change(TObject* Sender);
+  void TrackBar9Change(TObject* Sender);
+  void TrackBar6KeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar7KeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar8KeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar9KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar9KeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar9Enter(TObject* Sender);
+  void TrackBar9Exit(TObject* Sender);
+  // The track bars' key and focus flags; nothing decides on them.
+  std::uint8_t piste_touche = 0, piste_focus = 0;
+
+ private:
+  void couleur_preset(TColor couleur);
+  void hachure_preset(int style);  // a TBrushStyle
+  void choix_outil(std::uint8_t code, int curseur);  // curseur 0 leaves the cursor
+  void demi_ondulation(std::uint8_t code);

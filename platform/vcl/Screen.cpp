@@ -156,3 +156,9 @@ HCURSOR LoadCursor(HINSTANCE, const char* resourceName) {
   loaded.insert(name, c);
   return c;
 }
+
+int TScreen::ColorDepth() const {
+  if (depthForTests_ > 0) return depthForTests_;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 32;
+}

@@ -28,6 +28,10 @@ class VCL_API TScreen : public TComponent {
   int WorkAreaWidth() const;
   int WorkAreaHeight() const;
   int PixelsPerInch() const { return 96; }
+  // Bits per pixel of the primary screen, as GetDeviceCaps(BITSPIXEL) gave it.
+  // Tests set a depth (8, 16, ...); 0 measures the real screen again.
+  int ColorDepth() const;
+  void SetColorDepthForTests(int bits) { depthForTests_ = bits; }
   int FormCount() const;
   TCustomForm* Forms(int index) const;
   TCustomForm* ActiveForm() const;
@@ -37,6 +41,7 @@ class VCL_API TScreen : public TComponent {
   std::map<int, HCURSOR> cursors_;
   int cursor_ = crDefault;
   bool overriding_ = false;
+  int depthForTests_ = 0;
 };
 
 extern VCL_API TScreen* Screen;
