@@ -2,6 +2,7 @@
 // The zone tools' pixel access over a bitmap's scan lines. Reads outside the
 // picture find nothing and writes outside are dropped.
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -9,11 +10,21 @@
 
 namespace ostrel {
 
+// Bytes a pixel of that format takes in a scan line, read off the rows of a 4 x 2
+// bitmap (3 x 4 bytes fill a row exactly, so no padding blurs the measure).
+inline int octets_par_pixel(TPixelFormat format) {
+  TBitmap essai;
+  essai.SetPixelFormat(format);
+  essai.SetSize(4, 2);
+  const std::ptrdiff_t pas = essai.ScanLine(1) - essai.ScanLine(0);
+  return static_cast<int>((pas < 0 ? -pas : pas) / 4);
+}
+
 class LignesPixels {
  public:
   explicit LignesPixels(TBitmap* b)
       : largeur_(b ? b->Width() : 0), hauteur_(b ? b->Height() : 0),
-        octets_(b && b->PixelFormat() == pf32bit ? 4 : 3) {
+        octets_(b ? octets_par_pixel(b->PixelFormat()) : 3) {
     lignes_.reserve(static_cast<std::size_t>(hauteur_));
     for (int y = 0; y < hauteur_; ++y) lignes_.push_back(b->ScanLine(y));
   }

@@ -61,6 +61,17 @@ TEST_F(Rotations, FourTurnsGiveTheZoneBack) {
   }
 }
 
+TEST_F(Rotations, FourByteAndThreeBytePicturesTurnAlike) {
+  for (TPixelFormat format : {pf24bit, pf32bit}) {
+    place_zone(7, 3, 10, 10);
+    f().image_zone->Picture()->Bitmap()->SetPixelFormat(format);
+    f().Rotationparlagauchede901Click(nullptr);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 7; ++x) EXPECT_EQ(pixel(f().image_zone, y, 6 - x), motif(x, y)) << format;
+    termine();
+  }
+}
+
 TEST_F(Rotations, UndoAfterATurnPutsBackTheViewOfBefore) {
   place_zone(100, 40, 50, 60);
   rectangle(f().Image1, Rect(0, 0, 470, 650), jaune);
