@@ -33,9 +33,8 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
   bitmap_zone_auxiliaire->SetSize(h, w);
   {
-    // Worked apart from the pictures, whose viewers would hear of every scan line.
-    TBitmap copie_zone(*image_zone->Picture()->Bitmap());
-    const LignesPixels zone(&copie_zone);
+    // Written into the bare bitmap, which then becomes the picture once.
+    const LignesPixels zone(image_zone);
     LignesPixels tournee(bitmap_zone_auxiliaire);
     const int lignes = std::min(h, zone.hauteur()), colonnes = std::min(w, zone.largeur());
     constexpr int bloc = 32;  // square tiles keep the column writes in the cache
@@ -52,8 +51,7 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
   image_zone_auxiliaire->Picture()->SetBitmap(bitmap_zone_auxiliaire);
   const int d = (h - w) / 2;
   bitmap_zone->SetSize(h, w);
-  image_zone->Picture()->SetBitmap(bitmap_zone);
-  prend(image_zone, image_zone_auxiliaire);
+  prend(image_zone, image_zone_auxiliaire);  // the zone's picture, at once replaced by the turned one
   prend(image_copie_vue, Image1);
   image_zone_auxiliaire->SetTransparent(false);
   Image1->Canvas()->Draw(origine_x - d, origine_y + d, image_zone_auxiliaire->Picture()->Graphic());
@@ -84,8 +82,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   const int k = w / diviseur;
   int min = 550, max = 0;
   {
-    TBitmap copie_zone(*image_zone->Picture()->Bitmap());
-    const LignesPixels zone(&copie_zone);
+    const LignesPixels zone(image_zone);
     LignesPixels penchee(bitmap_zone_auxiliaire);
     for (int y = h; y >= 1; --y)
       for (int x = 0; x < w; ++x) {
