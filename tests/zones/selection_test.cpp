@@ -1,4 +1,5 @@
 // Zone selection, the zone tool modes, and the attenuation and decolouring.
+#include "family/Langues.h"
 #include "tests/zones/ZoneTest.h"
 
 using namespace ostrel;
@@ -224,6 +225,23 @@ TEST_F(Attenuation, DecolouringWithoutAZoneSaysSoAndChangesNothing) {
   f().DcolorationImage1Click(nullptr);
   EXPECT_EQ(pixel(f().Image1, 10, 10), rouge);
   EXPECT_EQ(f().zone_transfert, 0);
+}
+
+TEST_F(Attenuation, TheNoZoneMessageSpeaksTheInterfaceLanguage) {
+  const std::pair<const char*, const char*> textes[] = {
+      {" Message de Ostrel ",
+       "Aucune zone pour modification n'a été sélectionnée ?\nVeuillez sélectionner une Zone pour Modif... "},
+      {" Message of Ostrel ", "Was no zone for modification selected ? Please select a Zone for Modif..."},
+      {" Messaggio di Ostrel ",
+       " Nessuna zona per modifica non è stata selezionata? \n  Volete selezionare una Zona per Modif..."},
+  };
+  demarre();
+  for (int langue = 0; langue < 3; ++langue) {
+    langue_interface = langue;
+    repondeur.ExpectMessage(textes[langue].first, textes[langue].second, IDOK);
+    f().Pivoterdunanglede301Click(nullptr);
+  }
+  langue_interface = 0;
 }
 
 }  // namespace
