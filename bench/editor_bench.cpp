@@ -81,6 +81,7 @@ long dans_un_enfant(const std::function<long()>& travail) {
   waitpid(pid, nullptr, 0);
   return v;
 }
+void mesure_zones(TForm1* f);  // the zone tools, at the end of the file
 
 }  // namespace
 
@@ -202,8 +203,41 @@ int main() {
               pic_ko / 1000.0, image_mo, fichier_mo);
 
   delete fenetre;
+  mesure_zones(f);
   delete f;
   fs::current_path("/");
   fs::remove_all(dossier);
   return 0;
 }
+
+namespace {
+
+// The zone tools on a 470 x 650 page, each beside a plain copy of the pixels it
+// writes: the replication tiles about 500 x 450 pixels, a turn or a slant works on a
+// 470 x 650 zone (its commit and undo snapshot included).
+void mesure_zones(TForm1* f) {
+  const int tours = 50;
+  auto place = [f](int w, int h) {
+    peint(f->Image1, 470, 650, RGB(200, 30, 30));
+    f->bitmap_zone->SetSize(w, h);
+    peint(f->image_zone, w, h, RGB(30, 30, 200));
+    f->image_zone->SetTransparent(false);
+    f->origine_x = f->origine_y = 0;
+    f->code_outil = 32;
+  };
+  const double copie_tuiles = mesure(tours, [] { PlainImageCopies(500, 450, 1); });
+  const double copie_page = mesure(tours, [] { PlainImageCopies(470, 650, 1); });
+  place(50, 50);
+  const double replication = mesure(tours, [f] { f->Rplicationsymtrique1Click(nullptr); });
+  place(470, 650);
+  const double tour = mesure(tours, [f] { f->Rotationparladroitede901Click(nullptr); });
+  place(470, 650);
+  const double pente = mesure(tours, [f] { f->Pivoterdunanglede302Click(nullptr); });
+  std::printf("plain 500 x 450 picture copy:            %9.1f us\n", copie_tuiles);
+  std::printf("replication of a 50 x 50 zone:           %9.1f us   ratio %6.2f\n", replication,
+              replication / copie_tuiles);
+  std::printf("quarter turn of a 470 x 650 zone:        %9.1f us   ratio %6.2f\n", tour, tour / copie_page);
+  std::printf("slant of a 470 x 650 zone:               %9.1f us   ratio %6.2f\n", pente, pente / copie_page);
+}
+
+}  // namespace

@@ -112,6 +112,8 @@ void TForm1::tampon_vierge(TObject* Sender) {
 void TForm1::libere_images_editeur() {
   for (TBitmap* b : {bitmap_zone, bitmap_zoom, bitmap_memo1, bitmap_memo2}) delete b;
   bitmap_zone = bitmap_zoom = bitmap_memo1 = bitmap_memo2 = nullptr;
+  delete bitmap_zone_auxiliaire;
+  bitmap_zone_auxiliaire = nullptr;
 }
 
 // Resets of the scratch pictures.

@@ -326,3 +326,151 @@
   void debut_reception_scan(TObject* Sender);
   // The clipboard's picture into the stamp, the view kept as the reference.
   void recoit_presse_papier_dans_tampon();
+
+  // ---- Zone tools (editor/Form1Zone.cpp, Form1Duplications.cpp, Form1Rotations.cpp,
+  // Form1Presets.cpp). No control of the form reaches most of them.
+ public:
+  // Scratch pictures of the zone transformations; each one leaves a new pair here.
+  TImage* image_zone_auxiliaire = nullptr;
+  TBitmap* bitmap_zone_auxiliaire = nullptr;
+  // The free-form zone as rows: for each row y from its first to its last, the
+  // pixels x from zone_libre_gauche[y] while below zone_libre_droite[y].
+  int zone_libre_premiere = 0, zone_libre_derniere = -1;
+  std::vector<int> zone_libre_gauche, zone_libre_droite;
+  std::uint8_t zone_libre_glissee = 0;  // a free-form outline is being dragged
+  // Set by the attenuation and the decolouring: undo puts image_reference back.
+  std::uint8_t zone_transfert = 0;
+  // Selection and modes.
+  void Slectionneztoutelimage1Click(TObject* Sender);
+  void Slectiondetoutelimage1Click(TObject* Sender);
+  void Zonerectangulaire3Click(TObject* Sender);
+  void Zonepupliquer1Click(TObject* Sender);
+  void Zonequelconque1Click(TObject* Sender);
+  void Zonequelconque3Click(TObject* Sender);
+  void Dupliquerlazonerectangulaire1Click(TObject* Sender);
+  void Dupliquerlecontenudelazonerectangulaire1Click(TObject* Sender);
+  void Dupliquerlecontenudelazone1Click(TObject* Sender);
+  void Dupliquerlazonerectangulaire2Click(TObject* Sender);
+  void Dplacerlazone1Click(TObject* Sender);
+  void Dplacerlecontenudelazone1Click(TObject* Sender);
+  void Dupliquerlazonequelconque1Click(TObject* Sender);
+  void Dupliquerlecontenudelazonequelconque1Click(TObject* Sender);
+  void Dplacerlazonequelconque1Click(TObject* Sender);
+  void Dplacerlecontenudelazonequelconque1Click(TObject* Sender);
+  // Transfer modes 67, 68, 69; their buttons of the same names run other handlers.
+  void SpeedButton34Click(TObject* Sender);
+  void SpeedButton38Click(TObject* Sender);
+  void SpeedButton67Click(TObject* Sender);
+  void SpeedButton61Click(TObject* Sender);
+  void SpeedButton63Click(TObject* Sender);
+  void oneentire1Click(TObject* Sender);
+  void Contenuedelazone1Click(TObject* Sender);
+  void Proportiondelagrandissement1Click(TObject* Sender);
+  void ModeZonecomplte1Click(TObject* Sender);
+  void Modecontenudelazone1Click(TObject* Sender);
+  void RadioButton18Click(TObject* Sender);
+  void RadioButton20Click(TObject* Sender);
+  // Attenuation and decolouring of a zone or of the whole picture.
+  void Attnuationdescouleurs2Click(TObject* Sender);
+  void AttenuationoftheColors1Click(TObject* Sender);
+  void DcolorationImage1Click(TObject* Sender);
+  // Mirrored duplications and replications.
+  void Duplicationretourneversladroite1Click(TObject* Sender);
+  void Duplicationretouneverslebas1Click(TObject* Sender);
+  void Demieduplicationretourne1Click(TObject* Sender);
+  void Duplicationinverseversladroite1Click(TObject* Sender);
+  void Duplicationversladroite1Click(TObject* Sender);
+  void Demieduplicationinverseverslebas1Click(TObject* Sender);
+  void Demieduplicationretourneverslebas1Click(TObject* Sender);
+  void Demieduplicationverslebas1Click(TObject* Sender);
+  void Duplicationhauteversladroite1Click(TObject* Sender);
+  void Rplicationsymtrique1Click(TObject* Sender);
+  void Rplicationdcales1Click(TObject* Sender);
+  // Quarter turns and slants.
+  void Rotationparladroitede901Click(TObject* Sender);
+  void Rotationparlagauchede901Click(TObject* Sender);
+  void Pivoterdunanglede452Click(TObject* Sender);
+  void Pivoterdunanglede451Click(TObject* Sender);
+  void Pivoterdunanglede301Click(TObject* Sender);
+  void Pivoterdunanglede302Click(TObject* Sender);
+
+ private:
+  void zone_vide();  // image_zone and bitmap_zone replaced by new empty ones
+  void curseur_zone(int curseur);  // Image1's cursor, kept as curseur_outil
+  void mode_zone_outil(std::uint8_t code, int curseur, std::uint8_t mode);
+  void mode_transfert(std::uint8_t code);
+  void attenuation(TObject* Sender);  // both menu forms: the same texts
+  // The no-zone message when no zone is placed; true when there is one.
+  bool zone_placee();
+  struct Duplication;
+  void duplique(const Duplication& d);
+  void replique(TObject* Sender, bool decalee);
+  void debut_transformation();
+  void quart_de_tour(bool vers_la_droite);
+  void inclinaison(bool blanchit, int diviseur, bool descend);
+  // Colour presets, hatch presets and the circle.
+ public:
+  void Noir1Click(TObject* Sender);
+  void Grisfonc1Click(TObject* Sender);
+  void Grisclair1Click(TObject* Sender);
+  void Gristrsclair1Click(TObject* Sender);
+  void Blanc1Click(TObject* Sender);
+  void Bordeau1Click(TObject* Sender);
+  void Rouge1Click(TObject* Sender);
+  void Rose1Click(TObject* Sender);
+  void Bleumarine1Click(TObject* Sender);
+  void Bleumoyen1Click(TObject* Sender);
+  void Bleuclair1Click(TObject* Sender);
+  void Violet1Click(TObject* Sender);
+  void Violerclair1Click(TObject* Sender);
+  void Violettrsclair1Click(TObject* Sender);
+  void Jaunefonc1Click(TObject* Sender);
+  void Jauneclair1Click(TObject* Sender);
+  void Jaunetrsclair1Click(TObject* Sender);
+  void FDiagonal1Click(TObject* Sender);
+  void BsVertical1Click(TObject* Sender);
+  void BsHorizontal1Click(TObject* Sender);
+  void BsDiagCross1Click(TObject* Sender);
+  void BsCross1Click(TObject* Sender);
+  void Cercle1Click(TObject* Sender);
+  // Wave, trail, gradient and shade choices: the code and cursor only.
+  void SpeedButton14Click(TObject* Sender);  // not the handler of the button of that name
+  void Ondulationarrondieparlebas2Click(TObject* Sender);
+  void Demieondulationparladroite2Click(TObject* Sender);
+  void Demieondulationparlagauche2Click(TObject* Sender);
+  void Effetdetraine2Click(TObject* Sender);
+  void Gommagedelatraine2Click(TObject* Sender);
+  void Eclairssirunezone1Click(TObject* Sender);
+  void Assombrirunezone1Click(TObject* Sender);
+  void Sinusoide1Click(TObject* Sender);
+  void Ondulaireparlebas1Click(TObject* Sender);
+  void Ondulationparladroite1Click(TObject* Sender);
+  void OndulationparlaDoite1Click(TObject* Sender);
+  void Ondulationparlagauche1Click(TObject* Sender);
+  void Ondulaireparlehaut1Click(TObject* Sender);
+  void Triangulaire1Click(TObject* Sender);
+  void TrianglehorizontalparleHaut1Click(TObject* Sender);
+  void Profondeurdesondulations1Click(TObject* Sender);
+  void SinusoideVerticale1Click(TObject* Sender);
+  void RadioButton13Click(TObject* Sender);
+  void RadioButton16Click(TObject* Sender);
+  void RadioButton17Click(TObject* Sender);
+  void TrackBar6Change(TObject* Sender);
+  void TrackBar7Change(TObject* Sender);
+  void TrackBar8Change(TObject* Sender);
+  void TrackBar9Change(TObject* Sender);
+  void TrackBar6KeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar7KeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar8KeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar9KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar9KeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+  void TrackBar9Enter(TObject* Sender);
+  void TrackBar9Exit(TObject* Sender);
+  // The track bars' key and focus flags; nothing decides on them.
+  std::uint8_t piste_touche = 0, piste_focus = 0;
+
+ private:
+  void couleur_preset(TColor couleur);
+  void hachure_preset(int style);  // a TBrushStyle
+  void choix_outil(std::uint8_t code, int curseur);  // curseur 0 leaves the cursor
+  void demi_ondulation(std::uint8_t code);

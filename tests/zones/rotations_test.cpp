@@ -1,0 +1,170 @@
+// Quarter turns and slants of the placed zone.
+#include <cmath>
+
+#include "tests/zones/ZoneTest.h"
+
+using namespace ostrel;
+
+namespace ostrel_test {
+namespace {
+
+class Rotations : public ZoneTest {};
+
+TEST_F(Rotations, AQuarterTurnKeepsTheCentreAndEveryPixel) {
+  struct Cas {
+    void (TForm1::*tourne)(TObject*);
+    bool droite;
+  };
+  for (const Cas& c : {Cas{&TForm1::Rotationparladroitede901Click, true},
+                       Cas{&TForm1::Rotationparlagauchede901Click, false}}) {
+    place_zone(100, 40, 50, 60);
+    f().mode_zone = 0;
+    f().Image1->Canvas()->SetPixel(55, 65, jaune);  // covered by the old zone only
+    (f().*c.tourne)(nullptr);
+    EXPECT_EQ(f().origine_x, 80);
+    EXPECT_EQ(f().origine_y, 30);
+    EXPECT_TRUE(egaux(rectangle_zone(), Rect(172, 30, 212, 130)));
+    EXPECT_EQ(f().bitmap_zone->Width(), 40);
+    EXPECT_EQ(f().bitmap_zone->Height(), 100);
+    ASSERT_EQ(largeur(f().image_zone), 40);
+    ASSERT_EQ(hauteur(f().image_zone), 100);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const int tx = c.droite ? 39 - y : y, ty = c.droite ? x : 99 - x;
+        ASSERT_EQ(pixel(f().image_zone, tx, ty), motif(x, y)) << x << "," << y;
+      }
+    // Laid opaque at the new anchor; what the old zone covered outside stays.
+    EXPECT_EQ(pixel(f().Image1, 80, 30), pixel(f().image_zone, 0, 0));
+    EXPECT_EQ(pixel(f().Image1, 119, 129), pixel(f().image_zone, 39, 99));
+    EXPECT_EQ(pixel(f().Image1, 55, 65), jaune);
+    EXPECT_TRUE(f().image_zone->Transparent());
+    EXPECT_EQ(f().mode_zone, 4);
+    EXPECT_EQ(zone_pivotee, 1);
+    EXPECT_EQ(f().etape_zone, 1);
+    EXPECT_EQ(f().code_outil, 32);
+    EXPECT_EQ(pixel(f().image_transformation, 55, 65), jaune);
+    termine();
+  }
+}
+
+TEST_F(Rotations, FourTurnsGiveTheZoneBack) {
+  for (auto tourne : {&TForm1::Rotationparladroitede901Click, &TForm1::Rotationparlagauchede901Click}) {
+    place_zone(30, 30, 100, 120);
+    for (int i = 0; i < 4; ++i) {
+      (f().*tourne)(nullptr);
+      EXPECT_EQ(f().origine_x, 100);  // a square zone keeps its anchor
+      EXPECT_EQ(f().origine_y, 120);
+    }
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 30; ++x) ASSERT_EQ(pixel(f().image_zone, x, y), motif(x, y)) << x << "," << y;
+    termine();
+  }
+}
+
+TEST_F(Rotations, FourByteAndThreeBytePicturesTurnAlike) {
+  for (TPixelFormat format : {pf24bit, pf32bit}) {
+    place_zone(7, 3, 10, 10);
+    f().image_zone->Picture()->Bitmap()->SetPixelFormat(format);
+    f().Rotationparlagauchede901Click(nullptr);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 7; ++x) EXPECT_EQ(pixel(f().image_zone, y, 6 - x), motif(x, y)) << format;
+    termine();
+  }
+}
+
+TEST_F(Rotations, UndoAfterATurnPutsBackTheViewOfBefore) {
+  place_zone(100, 40, 50, 60);
+  rectangle(f().Image1, Rect(0, 0, 470, 650), jaune);
+  image_modifiee = 1;
+  f().Rotationparladroitede901Click(nullptr);
+  EXPECT_NE(pixel(f().Image1, 100, 80), jaune);
+  f().Effacerladerniermodification1Click(nullptr);
+  EXPECT_EQ(pixel(f().Image1, 100, 80), jaune);
+  EXPECT_EQ(f().etape_zone, 0);
+}
+
+// Zone 10 x 4 at (200, 300): row 1 patterned, row 0 green, the others white.
+class Inclinaisons : public ZoneTest {
+ protected:
+  void prepare() {
+    place_zone(10, 4, 200, 300);
+    rectangle(f().image_zone, Rect(0, 0, 10, 4), blanc);
+    for (int x = 0; x < 10; ++x) {
+      f().image_zone->Canvas()->SetPixel(x, 0, vert);
+      f().image_zone->Canvas()->SetPixel(x, 1, motif(x, 1));
+    }
+    rectangle(f().Image1, Rect(0, 0, 470, 650), jaune);
+  }
+};
+
+TEST_F(Inclinaisons, EachVariantMovesTheRowsByItsSlant) {
+  const int s[10] = {0, 0, 1, 2, 3, 4, 5, 5, 6, 7};
+  const int c[10] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4};
+  struct Cas {
+    void (TForm1::*penche)(TObject*);
+    int k;
+    bool descend, blanchit;
+  };
+  const Cas cas[] = {
+      {&TForm1::Pivoterdunanglede452Click, 5, true, true},
+      {&TForm1::Pivoterdunanglede451Click, 3, false, true},
+      {&TForm1::Pivoterdunanglede301Click, 3, false, false},
+      {&TForm1::Pivoterdunanglede302Click, 5, true, false},
+  };
+  for (const Cas& v : cas) {
+    prepare();
+    (f().*v.penche)(nullptr);
+    ASSERT_EQ(largeur(f().image_zone), 310);
+    ASSERT_EQ(hauteur(f().image_zone), 304);
+    for (int x = 0; x < 10; ++x) {
+      const int y = v.descend ? 1 + v.k - s[x] + 150 : 1 + s[x] - v.k + 150;
+      EXPECT_EQ(pixel(f().image_zone, x - c[x] + 150, y), motif(x, 1)) << x;
+    }
+    // Row 0 is never read.
+    for (int y = 0; y < 304; ++y)
+      for (int x = 0; x < 310; ++x) ASSERT_NE(pixel(f().image_zone, x, y), vert) << x << "," << y;
+    EXPECT_EQ(f().origine_x, 200);
+    EXPECT_EQ(f().origine_y, 150);
+    EXPECT_TRUE(egaux(rectangle_zone(), Rect(200 + 242, 300, 200 + 155 + 92, 304)));
+    EXPECT_EQ(f().bitmap_zone->Width(), 10);  // the zone's size stays
+    EXPECT_TRUE(f().image_zone->Transparent());
+    EXPECT_EQ(zone_pivotee, 1);
+    EXPECT_EQ(f().mode_zone, 4);
+    EXPECT_EQ(f().etape_zone, 1);
+    // The slanted picture lies 150 above the old anchor; the 45 variants whitened the old place.
+    EXPECT_EQ(pixel(f().Image1, 200 + 150 + 3 - c[3], 150 + 150 + 1 + (v.descend ? v.k - s[3] : s[3] - v.k)),
+              motif(3, 1));
+    EXPECT_EQ(pixel(f().Image1, 209, 303), v.blanchit ? blanc : jaune);
+    EXPECT_EQ(pixel(f().image_transformation, 209, 303), jaune);
+    termine();
+  }
+}
+
+TEST_F(Inclinaisons, AnEmptyZoneWritesNothingAndMovesTheAnchor) {
+  demarre();
+  peint(f().Image1, 470, 650, jaune);
+  f().origine_x = 20, f().origine_y = 200;
+  f().Zonerectangulaire3Click(nullptr);
+  f().Pivoterdunanglede302Click(nullptr);
+  EXPECT_EQ(f().origine_x, 420);
+  EXPECT_EQ(zone_gauche, 20 + 550 + 92);
+  EXPECT_EQ(zone_droite, zone_gauche - 150);
+  EXPECT_EQ(f().origine_y, 50);
+  EXPECT_EQ(pixel(f().Image1, 0, 0), jaune);
+}
+
+TEST_F(Inclinaisons, WithoutAPlacedZoneOnlyTheMessageShows) {
+  for (auto tourne : {&TForm1::Rotationparladroitede901Click, &TForm1::Pivoterdunanglede451Click}) {
+    prepare();
+    f().code_outil = 65;
+    attend_aucune_zone();
+    (f().*tourne)(nullptr);
+    EXPECT_EQ(f().origine_x, 200);
+    EXPECT_EQ(zone_pivotee, 0);
+    EXPECT_EQ(pixel(f().Image1, 205, 301), jaune);
+    termine();
+  }
+}
+
+}  // namespace
+}  // namespace ostrel_test
