@@ -34,6 +34,7 @@ void TForm1::cree_ressource() {
   cree_ressource_classeurs();
   cree_ressource_editeur();
   cree_ressource_projets();
+  cree_ressource_superpositions();
   // Last: only what the text tables name and no slice above has built.
   cree_ressource_complements();
   // The buttons without a caption show a picture.

@@ -35,6 +35,7 @@ class TMemo;
 class TMenuItem;
 class TOpenPictureDialog;
 class TPageControl;
+class TPicture;
 class TPanel;
 class TPopupMenu;
 class TPrinterSetupDialog;

@@ -100,6 +100,11 @@ int TScreen::Height() const {
   return s ? s->geometry().height() : 768;
 }
 
+int TScreen::ColorDepth() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->depth() : 24;
+}
+
 int TScreen::WorkAreaWidth() const {
   QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->availableGeometry().width() : Width();

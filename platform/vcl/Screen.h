@@ -24,6 +24,8 @@ class VCL_API TScreen : public TComponent {
 
   int Width() const;
   int Height() const;
+  // Bits per pixel of the primary screen.
+  int ColorDepth() const;
   // The part of the primary screen windows may use (without panels and docks).
   int WorkAreaWidth() const;
   int WorkAreaHeight() const;
