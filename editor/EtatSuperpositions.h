@@ -41,6 +41,9 @@ void reinitialise_etat_superpositions();
 
 constexpr int MaxSuperpositions = 10;
 
+// `chemin` with the current folder before it when it names no folder from the root.
+std::string chemin_absolu(const std::string& chemin);
+
 // The overlays' messages.
 namespace textes_superpositions {
 extern const Texte3 question_sauve_mannequin;

@@ -3,7 +3,6 @@
 // edit of a picture of the bank.
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 #include "editor/EtatEditeur.h"
@@ -21,6 +20,12 @@
 #include "workbooks/ProjetsTextes.h"
 
 namespace ostrel {
+
+// A name the dialog gave without its folder is in the folder current at the time.
+std::string chemin_absolu(const std::string& chemin) {
+  if (chemin.empty() || chemin.front() == '/') return chemin;
+  return win32::GetCurrentDir() + "/" + chemin;
+}
 
 bool TForm1::lit_image_entiere(const std::string& chemin, TPicture& lue) {
   try {
@@ -192,7 +197,7 @@ void TForm1::Rappel_mannequin_a_modifier(TObject* Sender) {
   code_outil = 0;
   Image1->SetCursor(crHandPoint);
   if (!OpenPictureDialog1->Execute()) return;
-  const std::string chemin = std::filesystem::absolute(OpenPictureDialog1->FileName()).string();
+  const std::string chemin = chemin_absolu(OpenPictureDialog1->FileName());
   TPicture lue;
   if (!win32::FileExists(chemin)) {
     signale_image_illisible(chemin, EInvalidGraphic(chemin));

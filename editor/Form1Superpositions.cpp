@@ -1,7 +1,6 @@
 // Superimposed drawings: drawings of a workbook laid one over the other on the
 // current drawing, counted in a list of at most ten layers.
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "editor/EtatEditeur.h"
@@ -18,11 +17,7 @@ namespace ostrel {
 namespace {
 
 bool meme_fichier(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code e;
-  const auto na = std::filesystem::weakly_canonical(a, e);
-  const auto nb = std::filesystem::weakly_canonical(b, e);
-  return e ? a == b : na == nb;
+  return !a.empty() && !b.empty() && chemin_absolu(a) == chemin_absolu(b);
 }
 
 }  // namespace
