@@ -188,6 +188,24 @@ void TForm1::RappelretraitMannquin1Click(TObject* Sender) {
   charge_vetement("vetement.bmp");
 }
 
+void TForm1::superpose_mannequin_photo(const std::string& photo) {
+  recree(image_mannequin);
+  prend(image_mannequin, Image1);
+  mannequin_affiche = 1;
+  recree(image_apercu);
+  if (win32::FileExists(photo)) {
+    try {
+      charge_dans(image_apercu, photo);
+    } catch (const std::exception&) {
+      // The photo was read just before; one that went bad since is not laid.
+    }
+  }
+  recree(image_mannequin);
+  prend(image_mannequin, Image1);
+  image_apercu->SetTransparent(true);
+  if (!image_apercu->Picture()->Empty()) Image1->Canvas()->StretchDraw(rect_apercu, image_apercu->Picture()->Graphic());
+}
+
 void TForm1::Rappel_mannequin_a_modifier(TObject* Sender) {
   win32::SetCurrentDir(dossier_installation);
   RetourDossierProgramme retour;

@@ -196,6 +196,9 @@
   void RappelretraitMannquin1Click(TObject* Sender);
   void Rappel_mannequin_a_modifier(TObject* Sender);
   void Sauvegarde_mannequin_modifie(TObject* Sender);
+  // A recalled photo that has a mannequin: the view is kept as the mannequin and the
+  // photo laid over it, its white left out.
+  void superpose_mannequin_photo(const std::string& photo);
   // Superimposed drawings.
   void ajoute_image_superposition(TObject* Sender);
   void positionne_image_superposition(TObject* Sender);

@@ -56,6 +56,29 @@ TEST_F(Bustes, AChangedDrawingIsSavedOrGivenUpBeforeABustPage) {
   EXPECT_EQ(pixel(f().Image1, 5, 5), chair);
 }
 
+// Each command that replaces the drawing stops when the changed one was not saved.
+class SauvegardeRefusee : public Bustes, public ::testing::WithParamInterface<void (TForm1::*)(TObject*)> {};
+
+TEST_P(SauvegardeRefusee, NothingChangesWhenTheChangedDrawingWasNotSaved) {
+  demarre();
+  for (const char* nom : {"tronc1.bmp", "Bust_fa4.bmp", "hom1.bmp"})
+    ecrit_bmp(dossier / nom, 470, 650, Rect(0, 0, 40, 40), chair);
+  peint(f().Image1, 470, 650, bleu);
+  projet_courant = "robe.bmp";
+  image_modifiee = 1;
+  repondeur.ExpectMessage(QuestionSauvegarde, IDYES);
+  repondeur.ExpectSaveFile("");
+  (f().*GetParam())(nullptr);
+  EXPECT_EQ(pixel(f().Image1, 5, 5), bleu);
+  EXPECT_EQ(projet_courant, "robe.bmp");
+  EXPECT_EQ(image_modifiee, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commandes, SauvegardeRefusee,
+                         ::testing::Values(&TForm1::SpeedButton90Click, &TForm1::Newbust1Click,
+                                           &TForm1::Bustefemmeface1Click, &TForm1::HommeN1Face1Click,
+                                           &TForm1::Rappel_mannequin_a_modifier));
+
 TEST_F(Bustes, ABustPictureOfAnotherSizeIsLaidOutForItsSize) {
   demarre();
   ecrit_bmp(dossier / "Bust_fa4.bmp", 800, 1000, Rect(0, 0, 40, 40), chair);

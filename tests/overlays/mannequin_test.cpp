@@ -203,6 +203,45 @@ TEST_F(Mannequin, ADamagedManBmpIsReportedAndChangesNothing) {
   EXPECT_EQ(f().code_outil, 0);
 }
 
+TEST_F(Mannequin, AProjectOpenedWithItsMannequinIsComparedWithThatMannequin) {
+  demarre();
+  ecrit_bmp(dossier / "Mannequins" / "man_3.bmp", 470, 650, Rect(100, 100, 300, 500), gris);
+  const std::filesystem::path projet = dossier / "Images" / annee_courante / "robe_3.bmp";
+  ecrit_bmp(projet, 470, 650, Rect(100, 100, 300, 500), gris);
+  {
+    TPicture dessin;
+    dessin.LoadFromFile(projet.string());
+    dessin.Bitmap()->Canvas()->Brush()->SetColor(noir);
+    dessin.Bitmap()->Canvas()->FillRect(Rect(150, 200, 250, 210));
+    dessin.Bitmap()->SaveToFile(projet.string());
+  }
+  mannequin_affiche = 1;
+  repondeur.ExpectOpenFile(projet.string());
+  f().SpeedButton109Click(nullptr);
+  ASSERT_NE(f().image_mannequin, nullptr);
+  ASSERT_NE(f().composite_mannequin, nullptr);
+  EXPECT_EQ(pixel(f().image_mannequin, 110, 110), gris);
+  EXPECT_EQ(pixel(f().image_mannequin, 200, 205), gris);
+  EXPECT_EQ(pixel(f().composite_mannequin, 200, 205), noir);
+  EXPECT_EQ(mannequin_affiche, 0);
+  f().RetraitduMannequin1Click(nullptr);
+  EXPECT_EQ(pixel(f().image_travail, 110, 110), blanc);
+  EXPECT_EQ(pixel(f().image_travail, 200, 205), noir);
+}
+
+TEST_F(Mannequin, ARecalledPhotoWithAMannequinKeepsTheViewAsItsMannequin) {
+  demarre();
+  const std::filesystem::path photo = dossier / "Images" / annee_courante / "pose.bmp";
+  ecrit_bmp(photo, 470, 650, Rect(0, 0, 50, 50), bleu);
+  ecrit_bmp(dossier / "Mannequins" / "pose.bmp", 470, 650);
+  projet_courant = "pose.bmp";
+  ASSERT_TRUE(f().rappel_photo_projet(nullptr));
+  EXPECT_EQ(mannequin_affiche, 1);
+  ASSERT_NE(f().image_mannequin, nullptr);
+  EXPECT_EQ(pixel(f().image_mannequin, 10, 10), bleu);
+  EXPECT_EQ(pixel(f().Image1, 10, 10), bleu);
+}
+
 class EditionMannequin : public OverlaysTest {
  protected:
   std::filesystem::path fichier;
