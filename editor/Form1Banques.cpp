@@ -42,9 +42,20 @@ void TForm1::AccsbanquedesAccessoires1Click(TObject* Sender) {
 
 void TForm1::AccsbanquedesCanvas1Click(TObject* Sender) { (void)Sender; }
 
+// The shared picture dialog gets its filter back for the other commands.
+struct FiltreGarde {
+  explicit FiltreGarde(TOpenPictureDialog* d) : dialogue(d), filtre(d->Filter()) {}
+  ~FiltreGarde() { dialogue->SetFilter(filtre); }
+  FiltreGarde(const FiltreGarde&) = delete;
+  FiltreGarde& operator=(const FiltreGarde&) = delete;
+  TOpenPictureDialog* dialogue;
+  std::string filtre;
+};
+
 void TForm1::AccessbanksoftheDecorations1Click(TObject* Sender) {
   (void)Sender;
   RetourDossierProgramme retour;
+  FiltreGarde garde(OpenPictureDialog1);
   const std::string themes = dossier_installation + "/themes";
   win32::SetCurrentDir(themes);
   OpenPictureDialog1->SetInitialDir(themes);
@@ -119,22 +130,40 @@ void TForm1::SlectiondImagesTransfrer1Click(TObject* Sender) {
 
 void TForm1::DplacementdelImage1Click(TObject* Sender) {
   (void)Sender;
+  RetourDossierProgramme retour;
   const std::string canvas = dossier_installation + "/canvas";
+  win32::ForceDirectories(canvas);
   win32::SetCurrentDir(canvas);
-  donnees_echange.set_langue(langue_interface);
   if (!image_texte) reinit_canevas_selection();
-  // The framing windows read both files: each is written whole or left as it was.
-  for (const auto& [nom, image] : {std::pair<const char*, TImage*>{"temp.bmp", image_texte}, {"copy.bmp", Image1}}) {
-    const std::string chemin = canvas + "/" + nom;
+  // The framing windows read both files together: when the second cannot be
+  // written, the first is put back as it was.
+  const std::string temp = canvas + "/temp.bmp";
+  const std::string ancien = canvas + "/.temp.bmp.ostrel-ancien";
+  const bool avait_temp = win32::FileExists(temp) && win32::CopyFile(temp, ancien);
+  const auto ecrit = [](TImage* image, const std::string& chemin) {
     try {
       TBitmap bmp;
       bmp.Assign(image->Picture()->Graphic());
       bmp.SaveToFile(chemin);
+      return true;
     } catch (const std::exception&) {
-      signale_ecriture_impossible(chemin);
-      return;
+      return false;
     }
+  };
+  std::string rate;
+  if (!ecrit(image_texte, temp)) {
+    rate = temp;
+  } else if (!ecrit(Image1, canvas + "/copy.bmp")) {
+    rate = canvas + "/copy.bmp";
+    if (avait_temp) win32::CopyFile(ancien, temp);
+    else win32::DeleteFile(temp);
   }
+  if (win32::FileExists(ancien)) win32::DeleteFile(ancien);
+  if (!rate.empty()) {
+    signale_ecriture_impossible(rate);
+    return;
+  }
+  donnees_echange.set_langue(langue_interface);
 }
 
 void TForm1::TransfertparRemplissage1Click(TObject* Sender) {

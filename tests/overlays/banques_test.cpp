@@ -67,6 +67,31 @@ TEST_F(Banques, AFramingPictureThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(std::filesystem::exists(dossier / "canvas" / "copy.bmp"));
 }
 
+TEST_F(Banques, WhenTheBackgroundPageCannotBeWrittenThePictureToFrameIsPutBack) {
+  demarre();
+  ecrit_bmp(dossier / "canvas" / "temp.bmp", 30, 30, Rect(0, 0, 30, 30), jaune);
+  std::filesystem::create_directories(dossier / "canvas" / "copy.bmp");
+  f().reinit_canevas_selection();
+  peint(f().image_texte, 300, 200, rouge);
+  donnees_echange.set_langue(7);
+  repondeur.ExpectMessage("Ce fichier n'a pas pu être écrit :\n" + (dossier / "canvas" / "copy.bmp").string(),
+                          IDOK);
+  f().DplacementdelImage1Click(nullptr);
+  EXPECT_EQ(pixel_fichier(dossier / "canvas" / "temp.bmp", 5, 5), jaune);
+  EXPECT_EQ(donnees_echange.langue(), 7);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier / "canvas"), {}), 2);
+}
+
+TEST_F(Banques, TheDecorationsFilterIsOnlyForItsOwnDialog) {
+  demarre();
+  const std::string avant = f().OpenPictureDialog1->Filter();
+  ecrit_bmp(dossier / "themes" / "plage.jpg.bmp", 20, 20);
+  repondeur.ExpectOpenFile("");
+  f().AccessbanksoftheDecorations1Click(nullptr);
+  EXPECT_EQ(f().OpenPictureDialog1->Filter(), avant);
+  EXPECT_EQ(win32::GetCurrentDir(), dossier.string());
+}
+
 TEST_F(Banques, ThePictureToTransferIsLoadedIntoTheScratchPicture) {
   demarre();
   const std::filesystem::path p = dossier / "canvas" / "motif.bmp";
