@@ -23,15 +23,15 @@ void TForm1::Accsaunuancierdecouleurs1Click(TObject* Sender) {
   win32::SetCurrentDir(dossier_installation);
   RetourDossierProgramme retour;
   const DonneesEchange avant = donnees_echange;
-  donnees_echange.set_entier(0, code_degrade);
-  donnees_echange.set_entier(4, langue_interface);
+  donnees_echange.set_code_nuancier(code_degrade);
+  donnees_echange.set_langue_nuancier(langue_interface);
   if (!sauvegarde_donnees()) {
     donnees_echange = avant;
     signale_ecriture_impossible(dossier_installation + "/donnees.inf");
     return;
   }
   lecture_donnees();
-  code_degrade = donnees_echange.entier(0);
+  code_degrade = donnees_echange.code_nuancier();
 }
 
 void TForm1::AccsbanquedesAccessoires1Click(TObject* Sender) {
