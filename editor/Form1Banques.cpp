@@ -63,10 +63,10 @@ void TForm1::AccessbanksoftheDecorations1Click(TObject* Sender) {
   if (!OpenPictureDialog1->Execute()) return;
   const std::string chemin = OpenPictureDialog1->FileName();
   if (win32::FileExists(chemin)) {
-    TPicture lue;
+    TBitmap lue;
     if (!lit_image_entiere(chemin, lue)) return;
     if (!image_apercu) image_apercu = new TImage(this);
-    image_apercu->Picture()->Assign(&lue);
+    image_apercu->Picture()->SetBitmap(&lue);
   }
   nom_image_ouverte = chemin;
   rect_apercu = Rect(0, 0, 77, 57);
@@ -81,10 +81,10 @@ void TForm1::AccsbanquedesDcors1Click(TObject* Sender) {
   if (!OpenPictureDialog1->Execute()) return;
   const std::string chemin = OpenPictureDialog1->FileName();
   if (win32::FileExists(chemin)) {
-    TPicture lue;
+    TBitmap lue;
     if (!lit_image_entiere(chemin, lue)) return;
     if (!image_apercu) image_apercu = new TImage(this);
-    image_apercu->Picture()->Assign(&lue);
+    image_apercu->Picture()->SetBitmap(&lue);
   }
   nom_image_ouverte = chemin;
   recree(image_reference);
@@ -119,13 +119,13 @@ void TForm1::SlectiondImagesTransfrer1Click(TObject* Sender) {
   OpenPictureDialog2->SetFilter("Bitmaps (*.bmp)|*.bmp");
   if (!OpenPictureDialog2->Execute()) return;
   const std::string chemin = OpenPictureDialog2->FileName();
-  TPicture lue;
+  TBitmap lue;
   const bool present = win32::FileExists(chemin);
   if (present && !lit_image_entiere(chemin, lue)) return;
   chemin_image_transfert = chemin;
   if (!image_texte) reinit_canevas_selection();
   peint_blanc(image_texte, Rect(0, 0, 540, 430));
-  if (present) image_texte->Picture()->Assign(&lue);
+  if (present) image_texte->Picture()->SetBitmap(&lue);
 }
 
 void TForm1::DplacementdelImage1Click(TObject* Sender) {

@@ -22,7 +22,7 @@ void TForm1::notice_palette_bustes() {
 
 void TForm1::tampon_buste(TObject* Sender, const char* fichier, int hauteur) {
   const std::string chemin = dossier_installation + "/" + fichier;
-  TPicture lue;
+  TBitmap lue;
   const bool present = win32::FileExists(chemin);
   if (present && !lit_image_entiere(chemin, lue)) return;
   valide_superpositions(Sender);
@@ -44,7 +44,7 @@ void TForm1::tampon_buste(TObject* Sender, const char* fichier, int hauteur) {
   recree(image_reference);
   prend(image_reference, Image1);
   if (present) {
-    image_tampon->Picture()->Assign(&lue);
+    image_tampon->Picture()->SetBitmap(&lue);
     image_tampon->SetTransparent(false);
     image_tampon->SetTransparent(true);
   }
@@ -80,7 +80,7 @@ void TForm1::page_buste(TObject* Sender, PageBuste sorte) {
   // A changed drawing is saved or given up first; a save that fails keeps it.
   if (!etape_sauvegarde_projet(Sender)) return;
   const std::string chemin = dossier_installation + "/tronc1.bmp";
-  TPicture lue;
+  TBitmap lue;
   const bool present = win32::FileExists(chemin);
   if (present && !lit_image_entiere(chemin, lue)) return;
 
@@ -99,7 +99,7 @@ void TForm1::page_buste(TObject* Sender, PageBuste sorte) {
   Image1->SetHeight(526);
   Image1->SetWidth(620);
   peint_blanc(Image1, Rect(0, 0, 650, 650));
-  if (present) image_travail->Picture()->Assign(&lue);
+  if (present) image_travail->Picture()->SetBitmap(&lue);
   recree(image_reference);
   prend(image_reference, image_travail);
   largeur_dessin = image_travail->Picture()->Width();
@@ -139,7 +139,7 @@ void TForm1::image_buste(TObject* Sender, const char* fichier, bool figure) {
   RetourDossierProgramme retour;
   if (!etape_sauvegarde_projet(Sender)) return;
   const std::string chemin = dossier_installation + "/" + fichier;
-  TPicture lue;
+  TBitmap lue;
   const bool present = win32::FileExists(chemin);
   if (present && !lit_image_entiere(chemin, lue)) return;
 
@@ -149,7 +149,7 @@ void TForm1::image_buste(TObject* Sender, const char* fichier, bool figure) {
   ScrollBar1->SetVisible(false);
   ScrollBar2->SetVisible(false);
   peint_blanc(Image1, Rect(0, 0, 620, 526));
-  if (present) image_travail->Picture()->Assign(&lue);
+  if (present) image_travail->Picture()->SetBitmap(&lue);
   recree(image_reference);
   prend(image_reference, image_travail);
   largeur_dessin = image_travail->Picture()->Width();

@@ -27,10 +27,10 @@ std::string chemin_absolu(const std::string& chemin) {
   return win32::GetCurrentDir() + "/" + chemin;
 }
 
-bool TForm1::lit_image_entiere(const std::string& chemin, TPicture& lue) {
+bool TForm1::lit_image_entiere(const std::string& chemin, TBitmap& lue) {
   try {
-    lue.LoadFromFile(chemin);
-    if (lue.Empty()) throw EInvalidGraphic(chemin);
+    lit_photo(chemin, lue);
+    if (lue.Width() <= 0 || lue.Height() <= 0) throw EInvalidGraphic(chemin);
     return true;
   } catch (const std::exception& e) {
     signale_image_illisible(chemin, e);
@@ -50,7 +50,7 @@ void TForm1::DernierMannequinutilis1Click(TObject* Sender) {
   if (numero_mannequin <= 0) return;
   // Read first: a damaged Man.bmp leaves the view and the tools as they were.
   const std::string fichier = dossier_installation + "/Man.bmp";
-  TPicture lue;
+  TBitmap lue;
   const bool present = win32::FileExists(fichier);
   if (present && !lit_image_entiere(fichier, lue)) return;
 
@@ -66,7 +66,7 @@ void TForm1::DernierMannequinutilis1Click(TObject* Sender) {
   recree(image_reference);
   prend(image_reference, Image1);
   if (present) {
-    image_tampon->Picture()->Assign(&lue);
+    image_tampon->Picture()->SetBitmap(&lue);
     image_tampon->SetTransparent(true);
   }
   largeur_recue = 470;
@@ -216,7 +216,7 @@ void TForm1::Rappel_mannequin_a_modifier(TObject* Sender) {
   Image1->SetCursor(crHandPoint);
   if (!OpenPictureDialog1->Execute()) return;
   const std::string chemin = chemin_absolu(OpenPictureDialog1->FileName());
-  TPicture lue;
+  TBitmap lue;
   if (!win32::FileExists(chemin)) {
     signale_image_illisible(chemin, EInvalidGraphic(chemin));
     return;
@@ -227,7 +227,7 @@ void TForm1::Rappel_mannequin_a_modifier(TObject* Sender) {
   mannequin_a_modifier = chemin;
   ScrollBar1->SetVisible(false);
   ScrollBar2->SetVisible(false);
-  image_travail->Picture()->Assign(&lue);
+  image_travail->Picture()->SetBitmap(&lue);
   largeur_dessin = image_travail->Picture()->Width();
   hauteur_dessin = image_travail->Picture()->Height();
   format_dessin = (largeur_dessin == 470 && hauteur_dessin == 650) ? 5 : 4;

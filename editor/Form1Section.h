@@ -282,6 +282,6 @@
   void page_buste(TObject* Sender, PageBuste sorte);
   void image_buste(TObject* Sender, const char* fichier, bool figure);
   void outil_menu(TObject* Sender, bool valide, int code, int curseur);
-  // A picture file read whole, or the user told it cannot be; false then.
-  bool lit_image_entiere(const std::string& chemin, TPicture& lue);
+  // A picture file decoded whole (a JPEG into a bitmap), or the user told it cannot be; false then.
+  bool lit_image_entiere(const std::string& chemin, TBitmap& lue);
   void signale_ecriture_impossible(const std::string& chemin);

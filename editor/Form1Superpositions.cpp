@@ -43,13 +43,13 @@ void TForm1::ajoute_image_superposition(TObject* Sender) {
     message_langue(textes_superpositions::deja_principal, textes_superpositions::titre_deja_principal, MB_OK);
   }
   // The drawing is read before anything changes: a damaged file leaves all as it was.
-  TPicture lue;
+  TBitmap lue;
   const bool present = win32::FileExists(chemin);
   if (present && !lit_image_entiere(chemin, lue)) return;
 
   ScrollBar1->SetVisible(false);
   ScrollBar2->SetVisible(false);
-  if (present) image_tampon->Picture()->Assign(&lue);
+  if (present) image_tampon->Picture()->SetBitmap(&lue);
   zone_gauche = 264;
   zone_droite = 264 + largeur_recue;
   zone_haut = 0;
@@ -108,10 +108,10 @@ void TForm1::supprime_touts_image_superposition(TObject* Sender) {
   // A project named without its folder is in the workbook chosen in the recall window.
   const std::string chemin = chemin_projet(projet_courant);
   if (!win32::FileExists(chemin)) return;
-  TPicture lue;
+  TBitmap lue;
   if (!lit_image_entiere(chemin, lue)) return;
   if (!images_superposees[0]) images_superposees[0] = new TImage(this);
-  images_superposees[0]->Picture()->Assign(&lue);
+  images_superposees[0]->Picture()->SetBitmap(&lue);
 }
 
 void TForm1::supprime_image_superposition(TObject* Sender) {

@@ -35,7 +35,6 @@ class TMemo;
 class TMenuItem;
 class TOpenPictureDialog;
 class TPageControl;
-class TPicture;
 class TPanel;
 class TPopupMenu;
 class TPrinterSetupDialog;

@@ -31,7 +31,9 @@ class OverlaysTest : public EditeurTest {
   static TColor pixel_fichier(const std::filesystem::path& p, int x, int y) {
     TPicture lu;
     lu.LoadFromFile(p.string());
-    return lu.Bitmap()->Canvas()->Pixels(x, y);
+    TBitmap b;
+    b.Assign(lu.Graphic());  // a JPEG decoded
+    return b.Canvas()->Pixels(x, y);
   }
   static int largeur_fichier(const std::filesystem::path& p) {
     TPicture lu;

@@ -119,6 +119,25 @@ TEST_F(Banques, TheDecorationIsLaidBehindTheDrawing) {
   EXPECT_EQ(win32::GetCurrentDir(), dossier.string());
 }
 
+TEST_F(Banques, AJpegDecorationIsLaidToo) {
+  demarre();
+  const std::filesystem::path p = dossier / "themes" / "ciel.jpg";
+  {
+    TBitmap b = bitmap(470, 650, bleu);
+    TJPEGImage j;
+    j.Assign(&b);
+    std::filesystem::create_directories(p.parent_path());
+    j.SaveToFile(p.string());
+  }
+  peint(f().Image1, 470, 650, blanc);
+  repondeur.ExpectOpenFile(p.string());
+  f().AccsbanquedesDcors1Click(nullptr);
+  EXPECT_TRUE(proche(pixel(f().Image1, 100, 100), bleu));
+  // The decoration stays a picture the tools can draw on.
+  rectangle(f().Image1, Rect(0, 0, 5, 5), noir);
+  EXPECT_EQ(pixel(f().Image1, 2, 2), noir);
+}
+
 TEST_F(Banques, TheBanksMenuHasThreeItemsTwoOfThemDisabled) {
   demarre();
   ASSERT_NE(f().LesBanques1, nullptr);

@@ -280,6 +280,42 @@ TEST_F(EditionMannequin, TheSaveWritesThatPictureWholeInItsOwnFormat) {
   EXPECT_EQ(vue_modifiee, 0);
 }
 
+TEST_F(EditionMannequin, AJpegMannequinStaysAJpeg) {
+  demarre();
+  const std::filesystem::path jpeg = dossier / "Mannequins" / "enfant.jpg";
+  {
+    TBitmap b = bitmap(470, 650, blanc);
+    TJPEGImage j;
+    j.Assign(&b);
+    std::filesystem::create_directories(jpeg.parent_path());
+    j.SaveToFile(jpeg.string());
+  }
+  repondeur.ExpectOpenFile(jpeg.string());
+  f().Rappel_mannequin_a_modifier(nullptr);
+  rectangle(f().Image1, Rect(0, 0, 100, 100), noir);
+  image_modifiee = 1;
+  repondeur.ExpectMessage(jpeg.string(), "Voulez vous enregistrer la modification faite sur ce mannequin ?", IDYES);
+  f().Sauvegarde_mannequin_modifie(nullptr);
+  const std::vector<std::uint8_t> o = lit(jpeg);
+  ASSERT_GE(o.size(), 2u);
+  EXPECT_EQ(o[0], 0xFF);
+  EXPECT_EQ(o[1], 0xD8);
+  EXPECT_TRUE(proche(pixel_fichier(jpeg, 50, 50), noir));
+}
+
+TEST_F(EditionMannequin, ASaveThatCannotWriteIsReportedAndKeepsTheChange) {
+  ouvre();
+  std::filesystem::remove_all(dossier / "Mannequins");
+  rectangle(f().Image1, Rect(10, 10, 20, 20), rouge);
+  image_modifiee = 1;
+  repondeur.ExpectMessage(fichier.string(), "Voulez vous enregistrer la modification faite sur ce mannequin ?",
+                          IDYES);
+  repondeur.ExpectMessage("Ce fichier n'a pas pu être écrit :\n" + fichier.string(), IDOK);
+  f().Sauvegarde_mannequin_modifie(nullptr);
+  EXPECT_EQ(image_modifiee, 1);
+  EXPECT_EQ(projet_courant, fichier.string());
+}
+
 TEST_F(EditionMannequin, UnchangedItAsksNothingAndWritesNothing) {
   ouvre();
   const auto avant = std::filesystem::last_write_time(fichier);
