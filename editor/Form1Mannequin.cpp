@@ -74,9 +74,11 @@ void TForm1::DernierMannequinutilis1Click(TObject* Sender) {
   if (forme_dernier_mannequin == 2) {
     Image1->Canvas()->Draw(0, 0, image_tampon->Picture()->Graphic());
   } else if (forme_dernier_mannequin == 1) {
+    // The mannequin copied as it is (its white too), then reduced.
     TBitmap travail;
+    travail.Assign(image_tampon->Picture()->Graphic());
+    travail.SetTransparent(false);
     travail.SetSize(470, 650);
-    travail.Canvas()->Draw(0, 0, image_tampon->Picture()->Graphic());
     recree(image_tampon, 335, 464);
     image_tampon->SetTransparent(true);
     largeur_recue = 335;

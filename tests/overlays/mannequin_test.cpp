@@ -177,6 +177,17 @@ INSTANTIATE_TEST_SUITE_P(Formes, DernierMannequin,
                                            CasDernier{120, 1, true, false, true},
                                            CasDernier{120, 2, true, true, false}));
 
+TEST_F(Mannequin, TheReducedMannequinKeepsItsBlackLines) {
+  demarre();
+  ecrit_bmp(dossier / "Man.bmp", 470, 650, Rect(20, 400, 60, 420), noir);
+  bloc_programmes.set_entier(2860, 7);
+  bloc_programmes.set_entier(2864, 1);
+  peint(f().Image1, 470, 650, blanc);
+  f().DernierMannequinutilis2Click(nullptr);
+  EXPECT_EQ(pixel(f().Image1, 28, 290), noir);  // (40, 410) reduced to 335 x 464
+  EXPECT_EQ(pixel(f().Image1, 200, 200), blanc);
+}
+
 TEST_F(Mannequin, TheLastMannequinGoesIntoTheDrawingAtTheCommit) {
   demarre();
   ecrit_bmp(dossier / "Man.bmp", 470, 650, Rect(10, 10, 200, 300), rouge);
