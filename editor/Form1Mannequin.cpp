@@ -94,14 +94,25 @@ void TForm1::DernierMannequinutilis2Click(TObject* Sender) { DernierMannequinuti
 
 bool TForm1::retire_modele(int w, int h) {
   if (!image_mannequin || !image_travail) return false;
-  TCanvas* dessin = image_travail->Canvas();
-  const TCanvas* modele = image_mannequin->Canvas();
+  if (!image_travail->Picture()->Graphic()) return false;
+  if (!dynamic_cast<TBitmap*>(image_travail->Picture()->Graphic())) {
+    TBitmap decode;  // a JPEG drawing is compared decoded
+    decode.Assign(image_travail->Picture()->Graphic());
+    image_travail->Picture()->SetBitmap(&decode);
+  }
+  auto* dessin = dynamic_cast<TBitmap*>(image_travail->Picture()->Graphic());
+  TBitmap modele;
+  modele.Assign(image_mannequin->Picture()->Graphic());
   // Only where both pictures have pixels: a read past the mannequin's edge is no colour.
-  const int largeur = std::min({w, image_travail->Picture()->Width(), image_mannequin->Picture()->Width()});
-  const int hauteur = std::min({h, image_travail->Picture()->Height(), image_mannequin->Picture()->Height()});
+  const int largeur = std::min({w, dessin->Width(), modele.Width()});
+  const int hauteur = std::min({h, dessin->Height(), modele.Height()});
+  const int pas_d = dessin->PixelFormat() == pf32bit ? 4 : 3;
+  const int pas_m = modele.PixelFormat() == pf32bit ? 4 : 3;
   for (int y = 0; y < hauteur; ++y) {
-    for (int x = 0; x < largeur; ++x)
-      if (dessin->Pixels(x, y) == modele->Pixels(x, y)) dessin->SetPixel(x, y, clWhite);
+    std::uint8_t* d = dessin->ScanLine(y);
+    const std::uint8_t* m = modele.ScanLine(y);
+    for (int x = 0; x < largeur; ++x, d += pas_d, m += pas_m)
+      if (d[0] == m[0] && d[1] == m[1] && d[2] == m[2]) d[0] = d[1] = d[2] = 0xFF;
     ProgressBar1->SetPosition(y + 1);
   }
   return true;
