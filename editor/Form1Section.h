@@ -474,3 +474,114 @@
   void hachure_preset(int style);  // a TBrushStyle
   void choix_outil(std::uint8_t code, int curseur);  // curseur 0 leaves the cursor
   void demi_ondulation(std::uint8_t code);
+
+  // ---- Overlays: the mannequin, superimposed drawings, busts, banks and transfers.
+ public:
+  // image_mannequin (above) is the mannequin or bust exactly as loaded (the removal
+  // compares with it); this is the mannequin with the project's drawing laid over it.
+  TImage* composite_mannequin = nullptr;
+  TImage* image_avant_retrait = nullptr;  // the view just before a removal
+  TImage* images_superposees[10] = {};    // layer 1 (the main drawing) first
+  TMenuItem* DernierMannequinutilis3 = nullptr;
+  TMenuItem* LesBanques1 = nullptr;
+  TMenuItem* AccsbanquedesAccessoires2 = nullptr;
+  TMenuItem* AccsbanquedesCanvas2 = nullptr;
+  TMenuItem* AccsbanquedesDcors2 = nullptr;
+  // Mannequin.
+  void DernierMannequinutilis1Click(TObject* Sender);
+  void DernierMannequinutilis2Click(TObject* Sender);
+  void RetraitduMannequin1Click(TObject* Sender);
+  void RappelduMannequin1Click(TObject* Sender);
+  void CheckBox4Click(TObject* Sender);
+  void RappelretraitMannquin1Click(TObject* Sender);
+  void Rappel_mannequin_a_modifier(TObject* Sender);
+  void Sauvegarde_mannequin_modifie(TObject* Sender);
+  // A recalled photo that has a mannequin: the view is kept as the mannequin and the
+  // photo laid over it, its white left out.
+  void superpose_mannequin_photo(const std::string& photo);
+  // Superimposed drawings.
+  void ajoute_image_superposition(TObject* Sender);
+  void positionne_image_superposition(TObject* Sender);
+  void supprime_touts_image_superposition(TObject* Sender);
+  void supprime_image_superposition(TObject* Sender);
+  void reconstruit_superpositions(TObject* Sender);
+  // Busts.
+  void Busthommeface1Click(TObject* Sender);
+  void Busthommeprofil1Click(TObject* Sender);
+  void Bustfemmeface1Click(TObject* Sender);
+  void Bustfemmeprofile1Click(TObject* Sender);
+  // Not the handler of the button SpeedButton90, which runs another command.
+  void SpeedButton90Click(TObject* Sender);
+  void NouveauBuste1Click(TObject* Sender);
+  void Newbust1Click(TObject* Sender);
+  void Bustehommefaceclair1Click(TObject* Sender);
+  void Bustehommefaceclair2Click(TObject* Sender);
+  void Bustehommefacefonc1Click(TObject* Sender);
+  void Bustehommefacefonc2Click(TObject* Sender);
+  void Bustefemmeface1Click(TObject* Sender);
+  void Bustefemmeface2Click(TObject* Sender);
+  void Bustefemmeprofil1Click(TObject* Sender);
+  void Bustefemmeprofil2Click(TObject* Sender);
+  void HommeN1Face1Click(TObject* Sender);
+  void Retraitdubuste3Click(TObject* Sender);
+  void Retraitdubuste4Click(TObject* Sender);
+  void Rappeldubuste3Click(TObject* Sender);
+  void Rappeldubuste4Click(TObject* Sender);
+  void ajuste_vue_au_format();
+  // Banks, transfers, exchange with the plug-ins.
+  void Accsaunuancierdecouleurs1Click(TObject* Sender);
+  void AccsbanquedesAccessoires1Click(TObject* Sender);
+  void AccsbanquedesCanvas1Click(TObject* Sender);
+  void AccessbanksoftheDecorations1Click(TObject* Sender);
+  void AccsbanquedesDcors1Click(TObject* Sender);
+  void SlectiondImagesTransfrer1Click(TObject* Sender);
+  void DplacementdelImage1Click(TObject* Sender);
+  void TransfertparRemplissage1Click(TObject* Sender);
+  void TransfertparColoriage1Click(TObject* Sender);
+  void TransfertTotal1Click(TObject* Sender);
+  void Transfertparzone1Click(TObject* Sender);
+  void TransfertTissus1Click(TObject* Sender);
+  void EmplissageEcran1Click(TObject* Sender);
+  void RemplissageZone1Click(TObject* Sender);
+  void NouveurTissu1Click(TObject* Sender);
+  void NouveauCanevas1Click(TObject* Sender);
+  void NouveauMotif1Click(TObject* Sender);
+  void NouvelleDcoration1Click(TObject* Sender);
+  void SlectiondoutildArchivage1Click(TObject* Sender);
+  void MenuItem66Click(TObject* Sender);
+  void MenuItem67Click(TObject* Sender);
+  void MenuItem70Click(TObject* Sender);
+  void MenuItem71Click(TObject* Sender);
+  void MenuItem74Click(TObject* Sender);
+  void MenuItem75Click(TObject* Sender);
+  void MenuItem76Click(TObject* Sender);
+  void MenuItem77Click(TObject* Sender);
+  void MenuItem78Click(TObject* Sender);
+  void MenuItem79Click(TObject* Sender);
+  void MenuItem82Click(TObject* Sender);
+  void MenuItem83Click(TObject* Sender);
+  void MenuItem84Click(TObject* Sender);
+  void MenuItem85Click(TObject* Sender);
+  void MenuItem88Click(TObject* Sender);
+  void MenuItem89Click(TObject* Sender);
+  void MenuItem94Click(TObject* Sender);
+  void MenuItem95Click(TObject* Sender);
+  void MenuItem96Click(TObject* Sender);
+  void MenuItem97Click(TObject* Sender);
+
+ private:
+  void cree_ressource_superpositions();
+  // Whitens each pixel of image_travail equal to the model's at the same place, inside
+  // (0, 0)-(w, h) and inside both pictures; false when there is no model.
+  bool retire_modele(int w, int h);
+  // The removal's end: the garment picture of the program folder, when there is one.
+  void charge_vetement(const char* nom);
+  void notice_palette_bustes();
+  void tampon_buste(TObject* Sender, const char* fichier, int hauteur);
+  enum class PageBuste { Bouton90, Nouveau, New };
+  void page_buste(TObject* Sender, PageBuste sorte);
+  void image_buste(TObject* Sender, const char* fichier, bool figure);
+  void outil_menu(TObject* Sender, bool valide, int code, int curseur);
+  // A picture file decoded whole (a JPEG into a bitmap), or the user told it cannot be; false then.
+  bool lit_image_entiere(const std::string& chemin, TBitmap& lue);
+  void signale_ecriture_impossible(const std::string& chemin);

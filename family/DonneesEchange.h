@@ -30,6 +30,11 @@ class DonneesEchange : public ImageStore {
   void set_type_page(std::int32_t v) { set_entier(12, v); }
   std::int32_t copie_langue() const { return entier(16); }
   void set_copie_langue(std::int32_t v) { set_entier(16, v); }
+  // The colour chart's record: the gradient code @0 and the language @4.
+  std::int32_t code_nuancier() const { return entier(0); }
+  void set_code_nuancier(std::int32_t v) { set_entier(0, v); }
+  std::int32_t langue_nuancier() const { return entier(4); }
+  void set_langue_nuancier(std::int32_t v) { set_entier(4, v); }
   std::string chemin() const { return texte(20, LargeurTexte); }
   // The path and names below are refused (false) when they do not fit.
   bool set_chemin(const std::string& v) { return ImageStore::set_chemin(20, LargeurTexte, v); }

@@ -1,6 +1,7 @@
 // The working-state reset the window runs at every change of context, and
 // the window title.
 #include "editor/EtatEditeur.h"
+#include "editor/EtatSuperpositions.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
@@ -25,6 +26,7 @@ void TForm1::affiche_etat_fenetre(TObject* Sender) {
 
   numero_mannequin = numero_mannequin_affiche = 0;
   modele_en_cours = 0;
+  nombre_superpositions = 0;
   image_modifiee = 0;
   retouche_en_attente = 0;
   mode_zoom = mode_loupe = 0;

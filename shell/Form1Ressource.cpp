@@ -35,6 +35,7 @@ void TForm1::cree_ressource() {
   cree_ressource_editeur();
   cree_ressource_projets();
   lie_ressource_archivage();
+  cree_ressource_superpositions();
   // Last: only what the text tables name and no slice above has built.
   cree_ressource_complements();
   lie_imports();

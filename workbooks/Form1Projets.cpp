@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/EtatEditeur.h"
+#include "editor/EtatSuperpositions.h"
 #include "editor/NatureImage.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
@@ -37,6 +38,7 @@ void compose_mannequin(Fenetre& f, const std::string& chemin) {
       delete f.image_mannequin;
       f.image_mannequin = new TImage(&f);
       f.image_mannequin->Picture()->Assign(&lu);
+      mannequin_affiche = 0;
       delete f.composite_mannequin;
       f.composite_mannequin = new TImage(&f);
       f.composite_mannequin->Picture()->Assign(f.image_mannequin->Picture());

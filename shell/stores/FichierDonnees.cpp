@@ -11,7 +11,7 @@ const char* const NomFichier = "donnees.inf";
 
 void lecture_donnees() { donnees_echange.lit(NomFichier); }
 
-void sauvegarde_donnees() { donnees_echange.ecrit(NomFichier); }
+bool sauvegarde_donnees() { return donnees_echange.ecrit(NomFichier); }
 
 void lecture_donnees_prefixe(std::size_t longueur) { donnees_echange.lit_prefixe(NomFichier, longueur); }
 

@@ -6,7 +6,8 @@ namespace ostrel {
 
 // Full record from / to donnees.inf in the current folder.
 void lecture_donnees();
-void sauvegarde_donnees();
+// False when the file could not be written (the old one stays).
+bool sauvegarde_donnees();
 
 // The plug-ins' shorter records: the file then holds exactly `longueur` bytes
 // (PrefixeMannequin, PrefixeTissu, PrefixeDegrades or Taille).
