@@ -301,7 +301,7 @@ TEST_F(AppelsCorriv, YesClosesTheWindowOnceCorrivIsStarted) {
 }
 
 TEST_F(AppelsCorriv, WithNoSavedDrawingTheCommandSaysSoAndStartsNothing) {
-  for (const std::string projet : {std::string(), std::string("pas_encore.bmp")}) {
+  for (const std::string& projet : {std::string(), std::string("pas_encore.bmp")}) {
     TForm1& f = avec_dessin(projet);
     repondeur.ExpectMessage(question_fr, IDYES);
     repondeur.ExpectMessage(aucun_dessin, IDOK);
