@@ -34,10 +34,8 @@ void TForm1::appelle_librairie(bool quindel, std::int32_t mode, std::int32_t arg
   const EntreeLibrairie entree = quindel ? entrees_librairies.quindel : entrees_librairies.pellago;
   const char* nom = quindel ? "Quindel" : "Pellago";
   if (!entree) {
-    const char* t = langue_interface == 1 ? librairie_absente.en
-                    : langue_interface == 2 ? librairie_absente.it
-                                            : librairie_absente.fr;
-    message_langue(avec_nom(t, nom), titre_message, MB_OK | MB_ICONINFORMATION);
+    message_langue(avec_nom(choisit(librairie_absente, langue_interface), nom), titre_message,
+                   MB_OK | MB_ICONINFORMATION);
     return;
   }
   // The libraries build their archives in the archive page's work folder.
