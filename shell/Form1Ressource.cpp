@@ -112,11 +112,14 @@ void TForm1::cree_ressource_menus() {
   SortiedeVELMORA1->OnClick = [this](TObject* s) { SortiedeVELMORA1Click(s); };
 
   Duplications1 = article(this, racine, "Duplications1", "Import / Export");
-  article(this, Duplications1, "ImporterdesfichiersJPGBMP1", "Importer des fichiers (JPG/BMP)");
+  article(this, Duplications1, "ImporterdesfichiersJPGBMP1", "Importer des fichiers (JPG/BMP)")
+      ->OnClick = [this](TObject* s) { ImporterdesfichiersJPGBMP1Click(s); };
   article(this, Duplications1, "importerunecollectionversionantrieure1",
           "Importer une collection (version antérieure)");
-  article(this, Duplications1, "Importdunelibrairie1", "Importer une collection");
-  article(this, Duplications1, "Exporterunecollection1", "Exporter une collection");
+  article(this, Duplications1, "Importdunelibrairie1", "Importer une collection")->OnClick =
+      [this](TObject* s) { Importdunelibrairie1Click(s); };
+  article(this, Duplications1, "Exporterunecollection1", "Exporter une collection")->OnClick =
+      [this](TObject* s) { Exporterunecollection1Click(s); };
   article(this, Duplications1, "Archiverunecollection1", "Archiver une collection");
   article(this, Duplications1, "Dsarchiverunecollection1", "Désarchiver une collection");
   article(this, Duplications1, "Transfertdarchive1", "Transfert d'archive");
@@ -201,6 +204,11 @@ void TForm1::cree_ressource_menus() {
   Crationdaccessoires1 =
       article(this, LesOutils1, "Crationdaccessoires1", "Création d'accessoires");
   Crationdaccessoires1->OnClick = [this](TObject* s) { Crationdaccessoires1Click(s); };
+  // Created disabled, and nothing enables it.
+  Dernieroutilutilis3 =
+      article(this, PopupMenu1->Items(), "Dernieroutilutilis3", "Dernier outil utilisé");
+  Dernieroutilutilis3->OnClick = [this](TObject* s) { Dernieroutilutilis1Click(s); };
+  Dernieroutilutilis3->SetEnabled(false);
 
   // Folder and file commands of the archive tab's backup tree; no control shows them.
   auto* dossiers = composant<TPopupMenu>(this, "PopupMenu3");

@@ -13,6 +13,7 @@
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Types.h"
 #include "shell/IndexControles.h"
+#include "family/Langues.h"
 #include "shell/stores/FenetreContexte.h"
 
 class TBitmap;
@@ -153,6 +154,32 @@ class TForm1 : public TForm, private FenetreContexte {
   // Sibling programs.
   void CrationdeTissu1Click(TObject* Sender);
   void Crationdaccessoires1Click(TObject* Sender);
+  TMenuItem* Dernieroutilutilis3 = nullptr;
+  void Dernieroutilutilis1Click(TObject* Sender);
+  void Configuration1Click(TObject* Sender);
+  void Configuration2Click(TObject* Sender);
+  void CrationdePatron1Click(TObject* Sender);
+  void MenuItem289Click(TObject* Sender);
+  void ExpdimageversArchive1Click(TObject* Sender);
+  void VisualisationdeClipsVido1Click(TObject* Sender);
+  void ArchivageDsarc1Click(TObject* Sender);
+  void HabillageDshabillage1Click(TObject* Sender);
+  void Expdition1Click(TObject* Sender);
+  void Transmettreuncorrespondant1Click(TObject* Sender);
+
+  // Calls into the import/export libraries.
+  void ImporterdesfichiersJPGBMP1Click(TObject* Sender);
+  void Exporterunecollection1Click(TObject* Sender);
+  void Importdunelibrairie1Click(TObject* Sender);
+  void ImportExport1Click(TObject* Sender);
+  void ExportdessinZIP1Click(TObject* Sender);
+  void ImportfichirtJPEGBMP1Click(TObject* Sender);
+  void ImportarchivereueZIP1Click(TObject* Sender);
+  void ExportrappelarchiveZIP1Click(TObject* Sender);
+  void Expditionarchivevesdestinataire1Click(TObject* Sender);
+  void CrerunelibrairieBanques1Click(TObject* Sender);
+  void Import4Click(TObject* Sender);
+  void Export4Click(TObject* Sender);
 
   // The tab position code of PageControl15: top 1, left 2, bottom 3, right 4.
   int code_position_onglets() const;
@@ -243,6 +270,13 @@ class TForm1 : public TForm, private FenetreContexte {
   void applique_reglages_clients();
   void acces_page(TTabSheet* page, TMenuItem* item);
   void lance_membre(int slot_travail, bool question);
+  // The launch after the close question; `sauve_sur_non`: the save step runs after No too.
+  void lance_apres_question(int slot_travail, const Texte3& question, const Texte3& titre,
+                            bool sauve_sur_non);
+  void lance_simple(int slot_travail);
+  // The shared work folder freed, the library called in mode `mode` with `argument`.
+  void appelle_librairie(bool quindel, std::int32_t mode, std::int32_t argument,
+                         const std::string& chemin_dessin = "");
 
   // Display context of the project recall window.
   bool RappelVisible() override;

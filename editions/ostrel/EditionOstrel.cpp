@@ -1,11 +1,24 @@
 // ostrel itself: the workbook edition's address book and the settings store
-// initialise22.bin; it replaces no handler.
+// initialise22.bin; it replaces no handler. It links the import/export libraries
+// and hands their exports to the main window.
+#include <cstdint>
+
+#include "pellago/Pellago.h"
+#include "shell/AppelLibrairie.h"
 #include "shell/DescriptionEdition.h"
+
+#ifdef OSTREL_AVEC_QUINDEL
+extern "C" void quindel(std::int32_t inutilise);
+#endif
 
 namespace ostrel {
 
 const DescriptionEdition& edition_ostrel() {
   static const DescriptionEdition description{"ostrel", Edition::Classeur, "initialise22.bin"};
+  entrees_librairies.pellago = &::pellago;
+#ifdef OSTREL_AVEC_QUINDEL
+  entrees_librairies.quindel = &::quindel;
+#endif
   return description;
 }
 
