@@ -2,6 +2,7 @@
 // check, the archive file (creation, recall, rebuild, deletion) and sending
 // through the mail tool. Every path is built from the program folder.
 #include <algorithm>
+#include <random>
 #include <initializer_list>
 #include <string>
 
@@ -133,7 +134,10 @@ void TForm1::ComboBox5Change(TObject*) {
   Label20->SetCaption(std::to_string(etat.table_sources.size()));
   CheckListBox3->Items()->Clear();
   UpDown2->SetPosition(0);
-  if (etat.table_sources.empty()) return;
+  if (etat.table_sources.empty()) {
+    Timer1Timer(Timer1);
+    return;
+  }
   for (const auto& s : etat.table_sources) {
     const int k = CheckListBox3->Items()->Add(s);
     // A file already in the archive list shows as added.
@@ -146,6 +150,8 @@ void TForm1::ComboBox5Change(TObject*) {
     apercu_export(premier);
     Label28->SetCaption(premier);
   }
+  // The buttons follow the new list at once, not at the next tick.
+  Timer1Timer(Timer1);
 }
 
 void TForm1::RadioButton9Click(TObject*) {
@@ -440,7 +446,11 @@ namespace {
 // the archive on disk stays as it was (the kit writes through a temporary file).
 bool ecrit_zip(const std::string& zip, const std::vector<std::pair<std::string, std::string>>& fichiers,
                TProgressBar* jauge) {
-  zipkit::HZIP z = zipkit::cree_zip(zip);
+  // Written beside it under a hidden name, put in place only when every file went in.
+  std::random_device alea;
+  const std::string base = win32::ParentFolder(zip) + "/." + nom_nu(zip) + ".quindel-" + std::to_string(alea());
+  const std::string provisoire = base + ".tmp", ancien = base + ".old";
+  zipkit::HZIP z = zipkit::cree_zip(provisoire);
   if (!z) return false;
   bool ok = true;
   jauge->SetPosition(0);
@@ -453,7 +463,23 @@ bool ecrit_zip(const std::string& zip, const std::vector<std::pair<std::string, 
   const bool ferme = zipkit::ferme_zip_ecriture(z) == zipkit::ZR_OK;
   jauge->SetMax(250);
   jauge->SetVisible(false);
-  return ok && ferme;
+  if (!ok || !ferme) {
+    win32::DeleteFile(provisoire);
+    return false;
+  }
+  // The archive it replaces steps aside first and comes back if the new one cannot take its place.
+  const bool remplace = win32::FileExists(zip);
+  if (remplace && !win32::RenameFile(zip, ancien)) {
+    win32::DeleteFile(provisoire);
+    return false;
+  }
+  if (!win32::RenameFile(provisoire, zip)) {
+    if (remplace) win32::RenameFile(ancien, zip);
+    win32::DeleteFile(provisoire);
+    return false;
+  }
+  if (remplace) win32::DeleteFile(ancien);
+  return true;
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ void TForm1::cree_ressource() {
   SetShowHint(true);
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  // The page active when the window appears gets its show handler as a page
+  // chosen later does.
+  OnShow = [this](TObject* s) {
+    if (PageControl1->ActivePage() == TabSheet2) TabSheet2Show(s);
+    else TabSheet1Show(s);
+  };
   cree_menu();
   PageControl1 = cree<TPageControl>(this, this, "PageControl1", 0, 0, 917, 687);
   PageControl1->SetAlign(alClient);
