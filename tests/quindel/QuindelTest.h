@@ -119,8 +119,10 @@ class QuindelTest : public ::testing::Test {
     UserInput::ChooseItem(b, b->Items()->IndexOf(nom));
   }
   // Opens a received archive through the import tab's dialog.
-  void ouvre_recue(const fs::path& zip) {
+  // `puis` queues the dialogs the opening shows after the file is chosen.
+  void ouvre_recue(const fs::path& zip, const std::function<void()>& puis = {}) {
     repondeur.ExpectOpenFile(zip.string());
+    if (puis) puis();
     clique("SpeedButton8");
   }
   // The mail tool beside the program, as the launcher finds it.
