@@ -93,7 +93,8 @@ void TForm1::construit() {
     ComboBox5Change(ComboBox5);
   }
   prepare_onglet_import();
-  etat.contenu_modifie = 0;
+  // The drawing's archive stays pending, so that the tab's reset offers to keep it.
+  if (CheckListBox1->Count() == 0) etat.contenu_modifie = 0;
   Timer1Timer(Timer1);
 }
 

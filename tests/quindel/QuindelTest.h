@@ -18,6 +18,7 @@
 
 #include "quindel/Quindel.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/browser/CppWebBrowser.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
