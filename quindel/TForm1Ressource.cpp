@@ -285,7 +285,7 @@ void TForm1::cree_import() {
 
   SpeedButton49 = bouton(this, t, "SpeedButton49", 628, 500, 40, 28, "?");
   SpeedButton49->OnClick = [this](TObject*) { aide(2); };
-  SpeedButton45 = bouton(this, t, "SpeedButton45", 836, 500, 70, 28, "Sortie de VELMORA");
+  SpeedButton45 = bouton(this, t, "SpeedButton45", 766, 500, 140, 28, "Sortie de VELMORA");
   SpeedButton45->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
 
   PageControl3 = cree<TPageControl>(this, t, "PageControl3", 152, 5, 385, 588);
