@@ -215,4 +215,31 @@ TEST_F(Import, ImporterIsOfferedOnlyForAYearFolderDirectlyUnderImages) {
   });
 }
 
+TEST_F(Import, ANameTakenFromTheArchiveThatTheRulesRefuseIsOfferedInTheNamePanel) {
+  struct Cas {
+    const char* archive;
+    const char* propose;
+    const char* titre;
+    const char* texte;
+  };
+  for (const Cas& k : {Cas{"___.zip", "   ", "Information de BRISANE", "Veuillez saisir un Nom valide pour cette Collection.\n"},
+                       Cas{"Utilisateur.zip", "Utilisateur", "Information de BRISANE",
+                           "Nom réservé par BRISANE (collection par défaut).\n"},
+                       Cas{"ete.zip", "ete", "Information de BRISANE",
+                           "Veuillez saisir 8 caractères minimum pour un Nom de collection.\n"}}) {
+    const fs::path zip = recue(k.archive);
+    ouvre([&](TCustomForm*) {
+      ouvre_recue(zip);
+      destination(annee());
+      repondeur.ExpectMessage(k.titre, k.texte, IDOK);
+      clique("SpeedButton2");
+      EXPECT_TRUE(c<TPanel>("Panel2")->Visible()) << k.archive;
+      EXPECT_EQ(c<TEdit>("Edit4")->Text(), k.propose) << k.archive;
+      sortie();
+    });
+  }
+  // Nothing landed in the year folder itself.
+  EXPECT_TRUE(fichiers(annee()).empty());
+}
+
 }  // namespace quindel_test
