@@ -185,4 +185,28 @@ TEST_F(Export, TheSteppersStayInsideTheirLists) {
   });
 }
 
+TEST_F(Export, ALaterYearOrAYearWithoutFolderFallsBackToTheCurrentYear) {
+  collection();
+  fs::create_directories(dossier / "Images" / "2022" / "Ancienne");
+  struct Cas {
+    const char* annee;
+    const char* texte;  // nullptr: accepted
+    const char* retenue;
+  };
+  for (const Cas& k : {Cas{"2025",
+                           "Année postérieure à l'année en cours (non accessible),\nsélectionner l'année en cours ou antérieure. ",
+                           "2024"},
+                       Cas{"2019", "Année sélectionnée non trouvée !", "2024"}, Cas{"2022", nullptr, "2022"}}) {
+    ouvre([&](TCustomForm*) {
+      auto* annees = c<TComboBox>("ComboBox2");
+      if (k.texte) repondeur.ExpectMessage("Information de VELMORA", k.texte, IDOK);
+      UserInput::ChooseItem(annees, annees->Items()->IndexOf(k.annee));
+      EXPECT_EQ(annees->Items()->Strings(annees->ItemIndex()), k.retenue) << k.annee;
+      EXPECT_EQ(c<TComboBox>("ComboBox5")->Items()->IndexOf(std::string(k.retenue) == "2022" ? "Ancienne" : "Hiver"), 1)
+          << k.annee;
+      sortie();
+    });
+  }
+}
+
 }  // namespace quindel_test
