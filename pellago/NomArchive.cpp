@@ -11,7 +11,7 @@ VerdictNom verifie_regles_nom(std::string& nom) {
   if (nom.find('-') != std::string::npos) return VerdictNom::Tiret;
   // The name becomes a folder and a file beside it, on this system and on the
   // correspondent's: nothing that leaves the year's folder or that Windows refuses.
-  if (nom.find("..") != std::string::npos) return VerdictNom::Interdit;
+  if (nom.front() == '.' || nom.find("..") != std::string::npos) return VerdictNom::Interdit;
   for (unsigned char c : nom)
     if (c < 0x20 || c == 0x7F || std::string("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string::npos)
       return VerdictNom::Interdit;

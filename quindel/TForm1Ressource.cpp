@@ -1,0 +1,303 @@
+// The form resource of the collection window: both tabs, the menu, the
+// dialogs and the timer, each component once with its design-time properties.
+#include "pellago/Ressource.h"
+#include "platform/win32/Launch.h"
+#include "quindel/TForm1.h"
+
+namespace lib_quindel {
+
+using lib_pellago::article;
+using lib_pellago::composant;
+using lib_pellago::cree;
+
+namespace {
+
+template <class T>
+T* avec_legende(T* c, const char* legende) {
+  c->SetCaption(legende);
+  return c;
+}
+
+TLabel* etiquette(TComponent* o, TWinControl* p, const char* nom, int l, int t, int w, const char* texte) {
+  return avec_legende(cree<TLabel>(o, p, nom, l, t, w, 16), texte);
+}
+
+TSpeedButton* bouton(TComponent* o, TWinControl* p, const char* nom, int l, int t, int w, int h, const char* texte) {
+  return avec_legende(cree<TSpeedButton>(o, p, nom, l, t, w, h), texte);
+}
+
+TUpDown* pas(TComponent* o, TWinControl* p, const char* nom, int l, int t) {
+  auto* u = cree<TUpDown>(o, p, nom, l, t, 17, 40);
+  u->SetMin(0);
+  u->SetMax(4000);
+  return u;
+}
+
+}  // namespace
+
+void TForm1::cree_ressource() {
+  TFormResourceGuard building(this);
+  SetName("Form1");
+  SetCaption("Import / Export");
+  // Maximise only, without the system menu: the window is left through its
+  // menu and its exit buttons.
+  SetBorderIcons(biMaximize);
+  SetPosition(poDesktopCenter);
+  SetClientSize(917, 687);
+  SetShowHint(true);
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  // The page active when the window appears gets its show handler as a page
+  // chosen later does.
+  OnShow = [this](TObject* s) {
+    if (PageControl1->ActivePage() == TabSheet2) TabSheet2Show(s);
+    else TabSheet1Show(s);
+  };
+  cree_menu();
+  PageControl1 = cree<TPageControl>(this, this, "PageControl1", 0, 0, 917, 687);
+  PageControl1->SetAlign(alClient);
+  TabSheet2 = composant<TTabSheet>(this, "TabSheet2");
+  TabSheet2->SetPageControl(PageControl1);
+  TabSheet2->SetCaption("Importation");
+  TabSheet1 = composant<TTabSheet>(this, "TabSheet1");
+  TabSheet1->SetPageControl(PageControl1);
+  TabSheet1->SetCaption("Exportation");
+  cree_import();
+  cree_export();
+  PageControl1->SetActivePage(TabSheet1);
+  // The tab bar may keep the focus whose loss the export tab waits for: the
+  // change of page runs the same guard.
+  PageControl1->OnChanging = [this](TObject*, bool&) {
+    if (PageControl1->ActivePage() == TabSheet1) TabSheet1Exit(TabSheet1);
+  };
+  Timer1 = composant<TTimer>(this, "Timer1");
+  Timer1->SetInterval(1000);
+  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+  OpenDialog1 = composant<TOpenDialog>(this, "OpenDialog1");
+  OpenDialog1->SetFilter("Archive (*.zip)|*.zip");
+  OpenDialog2 = composant<TOpenDialog>(this, "OpenDialog2");
+  OpenDialog2->SetFilter("Archive (ZIP)|*.zip");
+}
+
+void TForm1::cree_menu() {
+  MainMenu1 = composant<TMainMenu>(this, "MainMenu1");
+  TMenuItem* racine = MainMenu1->Items();
+  Fichier1 = article(this, racine, "Fichier1", "Fichier");
+  Sortie1 = article(this, Fichier1, "Sortie1", "Sortie");
+  Sortie1->OnClick = [this](TObject* s) { Sortie1Click(s); };
+  Importation = article(this, racine, "Importation", "Importation");
+  Rappeldunearchive1 = article(this, Importation, "Rappeldunearchive1", "Rappel d'une archive");
+  Rappeldunearchive1->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
+  N2 = article(this, Importation, "N2", "-");
+  Rappel1 = article(this, racine, "Rappel1", "Exportation");
+  Rappeldunearchive2 = article(this, Rappel1, "Rappeldunearchive2", "Rappel d'une archive");
+  Rappeldunearchive2->OnClick = [this](TObject* s) { Rappeldunearchive2Click(s); };
+  Nouvellearchive1 = article(this, Rappel1, "Nouvellearchive1", "Nouvelle archive");
+  Nouvellearchive1->OnClick = [this](TObject* s) { SpeedButton19Click(s); };
+  SupprimeruneArchiveZIP1 = article(this, Rappel1, "SupprimeruneArchiveZIP1", "Supprimer une Archive (ZIP)");
+  SupprimeruneArchiveZIP1->OnClick = [this](TObject* s) { SupprimeruneArchiveZIP1Click(s); };
+  N1 = article(this, Rappel1, "N1", "-");
+  Langue1 = article(this, racine, "Langue1", "Langue");
+  Franais1 = article(this, Langue1, "Franais1", "Français");
+  Anglais1 = article(this, Langue1, "Anglais1", "Anglais");
+  Italien1 = article(this, Langue1, "Italien1", "Italien");
+  for (TMenuItem* m : {Franais1, Anglais1, Italien1}) {
+    m->SetRadioItem(true);
+    m->SetGroupIndex(1);
+  }
+  Franais1->SetChecked(true);
+  Franais1->OnClick = [this](TObject* s) { Franais1Click(s); };
+  Anglais1->OnClick = [this](TObject* s) { Anglais1Click(s); };
+  Italien1->OnClick = [this](TObject* s) { Italien1Click(s); };
+  Aide1 = article(this, racine, "Aide1", "Aide");
+  Accslaideenligne1 = article(this, Aide1, "Accslaideenligne1", "Aide en ligne");
+  Accslaideenligne1->OnClick = [this](TObject*) { aide(1); };
+  SitedeVelmora1 = article(this, Aide1, "SitedeVelmora1", "Site de Velmora");
+  SitedeVelmora1->OnClick = [this](TObject* s) { SitedeVelmora1Click(s); };
+  SetMenu(MainMenu1);
+}
+
+void TForm1::cree_export() {
+  TWinControl* t = TabSheet1;
+  TabSheet1->OnShow = [this](TObject* s) { TabSheet1Show(s); };
+  TabSheet1->OnExit = [this](TObject* s) { TabSheet1Exit(s); };
+  Label8 = etiquette(this, t, "Label8", 8, 4, 140, "Source des fichiers");
+  RadioButton9 = avec_legende(cree<TRadioButton>(this, t, "RadioButton9", 8, 22, 110, 20), "Image");
+  RadioButton9->SetChecked(true);
+  RadioButton9->OnClick = [this](TObject* s) { RadioButton9Click(s); };
+  RadioButton12 = avec_legende(cree<TRadioButton>(this, t, "RadioButton12", 8, 44, 110, 20), "Mannequin");
+  RadioButton12->SetVisible(false);
+  ComboBox2 = cree<TComboBox>(this, t, "ComboBox2", 8, 70, 80, 22);
+  ComboBox2->SetStyle(csDropDownList);
+  for (int a = 2005; a <= 2025; ++a) ComboBox2->Items()->Add(std::to_string(a));
+  ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
+  Label7 = etiquette(this, t, "Label7", 8, 98, 140, "Collection :");
+  ComboBox5 = cree<TComboBox>(this, t, "ComboBox5", 8, 116, 150, 22);
+  ComboBox5->SetStyle(csDropDownList);
+  ComboBox5->Items()->Add("Utilisateur");
+  ComboBox5->SetItemIndex(0);
+  ComboBox5->OnChange = [this](TObject* s) { ComboBox5Change(s); };
+  SpeedButton460 = bouton(this, t, "SpeedButton460", 162, 116, 24, 22, "...");
+  SpeedButton460->OnClick = [this](TObject* s) { SpeedButton460Click(s); };
+
+  Label27 = etiquette(this, t, "Label27", 196, 4, 120, "Fichier");
+  CheckListBox3 = cree<TCheckListBox>(this, t, "CheckListBox3", 196, 22, 190, 390);
+  CheckListBox3->OnClick = [this](TObject* s) { CheckListBox3Click(s); };
+  Label20 = etiquette(this, t, "Label20", 196, 416, 60, "0");
+  UpDown2 = pas(this, t, "UpDown2", 390, 22);
+  UpDown2->OnClick = [this](TObject* s, TUDBtnType b) { UpDown2Click(s, b); };
+  Image3 = cree<TImage>(this, t, "Image3", 414, 22, 282, 390);
+  Image3->SetStretch(true);
+  Label28 = etiquette(this, t, "Label28", 414, 416, 282, "");
+  Label30 = etiquette(this, t, "Label30", 414, 436, 140, "");
+  Label31 = etiquette(this, t, "Label31", 556, 436, 140, "");
+  SpeedButton41 = bouton(this, t, "SpeedButton41", 414, 456, 60, 22, "Zoom");
+  SpeedButton41->OnClick = [this](TObject* s) { SpeedButton41Click(s); };
+  SpeedButton48 = bouton(this, t, "SpeedButton48", 478, 456, 60, 22, "1:1");
+  SpeedButton48->OnClick = [this](TObject*) { Image3->SetStretch(!Image3->Stretch()); };
+
+  SpeedButton4 = bouton(this, t, "SpeedButton4", 700, 40, 30, 24, ">");
+  SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+  SpeedButton5 = bouton(this, t, "SpeedButton5", 700, 68, 30, 24, ">>");
+  SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
+  SpeedButton21 = bouton(this, t, "SpeedButton21", 700, 104, 30, 24, "<");
+  SpeedButton21->OnClick = [this](TObject* s) { SpeedButton21Click(s); };
+  SpeedButton7 = bouton(this, t, "SpeedButton7", 700, 132, 30, 24, "<<");
+  SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
+
+  Label5 = etiquette(this, t, "Label5", 736, 4, 40, "Nom :");
+  Edit1 = cree<TEdit>(this, t, "Edit1", 736, 22, 150, 21);
+  Edit1->SetMaxLength(30);
+  SpeedButton1 = bouton(this, t, "SpeedButton1", 888, 22, 22, 21, "x");
+  SpeedButton1->OnClick = [this](TObject*) { Edit1->SetText(""); };
+  Label4 = etiquette(this, t, "Label4", 736, 46, 175, "...");
+  CheckListBox1 = cree<TCheckListBox>(this, t, "CheckListBox1", 736, 66, 155, 346);
+  CheckListBox1->OnClick = [this](TObject* s) { CheckListBox1Click(s); };
+  UpDown3 = pas(this, t, "UpDown3", 893, 66);
+  UpDown3->OnClick = [this](TObject* s, TUDBtnType b) { UpDown3Click(s, b); };
+  Label22 = etiquette(this, t, "Label22", 736, 416, 60, "0");
+  ProgressBar4 = cree<TProgressBar>(this, t, "ProgressBar4", 736, 436, 175, 12);
+  ProgressBar4->SetEnabled(false);
+  CGauge1 = cree<TProgressBar>(this, t, "CGauge1", 736, 452, 175, 12);
+  CGauge1->SetMax(250);
+  CGauge1->SetVisible(false);
+  Label56 = etiquette(this, t, "Label56", 736, 468, 60, "Wait");
+  Label56->SetVisible(false);
+
+  SpeedButton19 = bouton(this, t, "SpeedButton19", 8, 500, 130, 28, "Nouvelle collection");
+  SpeedButton19->OnClick = [this](TObject* s) { SpeedButton19Click(s); };
+  SpeedButton6 = bouton(this, t, "SpeedButton6", 142, 500, 130, 28, "Créer l'archive");
+  SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+  SpeedButton24 = bouton(this, t, "SpeedButton24", 276, 500, 130, 28, "Expédier l'archive");
+  SpeedButton24->OnClick = [this](TObject* s) { SpeedButton24Click(s); };
+  SpeedButton29 = bouton(this, t, "SpeedButton29", 410, 500, 150, 28, "Accéder aux archives");
+  SpeedButton29->OnClick = [this](TObject*) {
+    win32::ShellExecute("open", annee_archives(etat), "", "", win32::SW_SHOWNORMAL);
+  };
+  SpeedButton22 = bouton(this, t, "SpeedButton22", 564, 500, 60, 28, "Zoom");
+  SpeedButton22->OnClick = [this](TObject* s) { SpeedButton22Click(s); };
+  SpeedButton25 = bouton(this, t, "SpeedButton25", 628, 500, 40, 28, "?");
+  SpeedButton25->OnClick = [this](TObject*) { aide(3); };
+  SpeedButton111 = bouton(this, t, "SpeedButton111", 836, 500, 70, 28, "Sortie");
+  SpeedButton111->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
+  // The JPEG option stays on the tab, disabled: files are stored as they are.
+  CheckBox7 = avec_legende(cree<TCheckBox>(this, t, "CheckBox7", 8, 540, 160, 20), "Compression JPG");
+  CheckBox7->SetEnabled(false);
+  ComboBox9 = cree<TComboBox>(this, t, "ComboBox9", 172, 540, 180, 22);
+  ComboBox9->SetStyle(csDropDownList);
+  for (int q = 100; q >= 30; q -= 10) ComboBox9->Items()->Add("Compression JPG (" + std::to_string(q) + "%)");
+  ComboBox9->SetEnabled(false);
+  Label41 = etiquette(this, t, "Label41", 356, 540, 150, "Qualité de l'image");
+  Label41->SetEnabled(false);
+
+  PageControl2 = cree<TPageControl>(this, t, "PageControl2", 128, 5, 385, 588);
+  PageControl2->SetVisible(false);
+  TabSheet3 = composant<TTabSheet>(this, "TabSheet3");
+  TabSheet3->SetPageControl(PageControl2);
+  TabSheet3->SetCaption("Visuel de l'image");
+  Image5 = cree<TImage>(this, TabSheet3, "Image5", 0, 0, 377, 520);
+  Image5->SetStretch(true);
+  SpeedButton26 = bouton(this, TabSheet3, "SpeedButton26", 4, 528, 80, 24, "Fermer");
+  SpeedButton26->OnClick = [this](TObject*) { PageControl2->SetVisible(false); };
+}
+
+void TForm1::cree_import() {
+  TWinControl* t = TabSheet2;
+  TabSheet2->OnShow = [this](TObject* s) { TabSheet2Show(s); };
+  Label9 = etiquette(this, t, "Label9", 8, 4, 180, "Collection à importer");
+  SpeedButton8 = bouton(this, t, "SpeedButton8", 8, 22, 100, 26, "Collection");
+  SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
+  Label1 = etiquette(this, t, "Label1", 112, 28, 200, "...");
+  ProgressBar2 = cree<TProgressBar>(this, t, "ProgressBar2", 8, 52, 190, 12);
+  ProgressBar2->SetVisible(false);
+  Label35 = etiquette(this, t, "Label35", 202, 50, 60, "Wait");
+  Label35->SetVisible(false);
+  CheckListBox2 = cree<TCheckListBox>(this, t, "CheckListBox2", 8, 70, 190, 360);
+  CheckListBox2->OnClick = [this](TObject* s) { CheckListBox2Click(s); };
+  Label16 = etiquette(this, t, "Label16", 8, 434, 60, "0");
+  UpDown1 = pas(this, t, "UpDown1", 200, 70);
+  UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
+  SpeedButton28 = bouton(this, t, "SpeedButton28", 8, 454, 120, 24, "Effacer la liste");
+  SpeedButton28->OnClick = [this](TObject* s) { SpeedButton28Click(s); };
+  SpeedButton1000 = bouton(this, t, "SpeedButton1000", 132, 454, 66, 24, "Dossier");
+  SpeedButton1000->OnClick = [this](TObject* s) { SpeedButton1000Click(s); };
+
+  Image1 = cree<TImage>(this, t, "Image1", 224, 22, 257, 390);
+  Image1->SetStretch(true);
+  Label12 = etiquette(this, t, "Label12", 224, 416, 257, "...");
+  Label2 = etiquette(this, t, "Label2", 224, 436, 120, "");
+  Label29 = etiquette(this, t, "Label29", 346, 436, 200, "");
+  SpeedButton43 = bouton(this, t, "SpeedButton43", 224, 456, 60, 22, "Zoom");
+  SpeedButton43->OnClick = [this](TObject* s) { SpeedButton43Click(s); };
+  SpeedButton47 = bouton(this, t, "SpeedButton47", 288, 456, 60, 22, "1:1");
+  SpeedButton47->OnClick = [this](TObject*) { Image1->SetStretch(!Image1->Stretch()); };
+
+  Label11 = etiquette(this, t, "Label11", 500, 4, 180, "Liste des collections");
+  DirectoryListBox1 = cree<TDirectoryListBox>(this, t, "DirectoryListBox1", 500, 22, 200, 260);
+  FileListBox1 = cree<TFileListBox>(this, t, "FileListBox1", 704, 22, 180, 260);
+  DirectoryListBox1->SetFileList(FileListBox1);
+  DirectoryListBox1->OnChange = [this](TObject* s) { DirectoryListBox1Change(s); };
+  FileListBox1->OnChange = [this](TObject* s) { FileListBox1Change(s); };
+  Label18 = etiquette(this, t, "Label18", 500, 286, 200, "...");
+  Label14 = etiquette(this, t, "Label14", 704, 286, 60, "0");
+  Label33 = etiquette(this, t, "Label33", 500, 306, 60, "0");
+  UpDown4 = pas(this, t, "UpDown4", 886, 22);
+  UpDown4->OnClick = [this](TObject* s, TUDBtnType b) { UpDown4Click(s, b); };
+  SpeedButton32 = bouton(this, t, "SpeedButton32", 704, 306, 60, 22, "Zoom");
+  SpeedButton32->OnClick = [this](TObject* s) { SpeedButton32Click(s); };
+  SpeedButton2 = bouton(this, t, "SpeedButton2", 500, 336, 120, 28, "Importer");
+  SpeedButton2->SetEnabled(false);
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  ProgressBar3 = cree<TProgressBar>(this, t, "ProgressBar3", 500, 368, 200, 12);
+  ProgressBar3->SetVisible(false);
+  Label36 = etiquette(this, t, "Label36", 704, 366, 60, "Wait");
+  Label36->SetVisible(false);
+
+  Panel2 = cree<TPanel>(this, t, "Panel2", 500, 390, 300, 90);
+  Panel2->SetVisible(false);
+  Label75 = etiquette(this, Panel2, "Label75", 8, 6, 200, "Nom de la collection");
+  Edit4 = cree<TEdit>(this, Panel2, "Edit4", 8, 26, 280, 21);
+  Edit4->SetMaxLength(30);
+  SpeedButton1810 = bouton(this, Panel2, "SpeedButton1810", 8, 56, 90, 24, "Créer");
+  SpeedButton1810->OnClick = [this](TObject* s) { SpeedButton1810Click(s); };
+  SpeedButton1811 = bouton(this, Panel2, "SpeedButton1811", 102, 56, 90, 24, "Annuler");
+  SpeedButton1811->OnClick = [this](TObject*) { Panel2->SetVisible(false); };
+
+  SpeedButton49 = bouton(this, t, "SpeedButton49", 628, 500, 40, 28, "?");
+  SpeedButton49->OnClick = [this](TObject*) { aide(2); };
+  SpeedButton45 = bouton(this, t, "SpeedButton45", 766, 500, 140, 28, "Sortie de VELMORA");
+  SpeedButton45->OnClick = [this](TObject* s) { SpeedButton111Click(s); };
+
+  PageControl3 = cree<TPageControl>(this, t, "PageControl3", 152, 5, 385, 588);
+  PageControl3->SetVisible(false);
+  TabSheet4 = composant<TTabSheet>(this, "TabSheet4");
+  TabSheet4->SetPageControl(PageControl3);
+  Image8 = cree<TImage>(this, TabSheet4, "Image8", 0, 0, 377, 520);
+  Image8->SetStretch(true);
+  SpeedButton300 = bouton(this, TabSheet4, "SpeedButton300", 88, 528, 60, 24, "1:1");
+  SpeedButton300->OnClick = [this](TObject*) { Image8->SetStretch(!Image8->Stretch()); };
+  SpeedButton44 = bouton(this, TabSheet4, "SpeedButton44", 4, 528, 80, 24, "Fermer");
+  SpeedButton44->OnClick = [this](TObject*) { PageControl3->SetVisible(false); };
+}
+
+}  // namespace lib_quindel
