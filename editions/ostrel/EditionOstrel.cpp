@@ -4,21 +4,16 @@
 #include <cstdint>
 
 #include "pellago/Pellago.h"
+#include "quindel/Quindel.h"
 #include "shell/AppelLibrairie.h"
 #include "shell/DescriptionEdition.h"
-
-#ifdef OSTREL_AVEC_QUINDEL
-extern "C" void quindel(std::int32_t inutilise);
-#endif
 
 namespace ostrel {
 
 const DescriptionEdition& edition_ostrel() {
   static const DescriptionEdition description{"ostrel", Edition::Classeur, "initialise22.bin"};
   entrees_librairies.pellago = &::pellago;
-#ifdef OSTREL_AVEC_QUINDEL
   entrees_librairies.quindel = &::quindel;
-#endif
   return description;
 }
 
