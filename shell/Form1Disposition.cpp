@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "family/Langues.h"
 #include "platform/vcl/Vcl.h"
@@ -53,14 +56,16 @@ bool du_bas_seul(const RegleDisposition& r) {
   return h;
 }
 
-// The controls whose left the language table gives in each language.
-bool place_par_langue(const char* nom) {
-  static const std::unordered_set<std::string> noms = [] {
-    std::unordered_set<std::string> n;
-    for (const LignePlace& p : places_form1()) n.insert(majuscules(p.cible));
+// The controls whose left the language table gives in each language, with
+// whether that left is a fixed value (one of the designed window).
+const LignePlace* place_par_langue(const char* nom) {
+  static const std::unordered_map<std::string, const LignePlace*> noms = [] {
+    std::unordered_map<std::string, const LignePlace*> n;
+    for (const LignePlace& p : places_form1()) n.emplace(majuscules(p.cible), &p);
     return n;
   }();
-  return noms.count(majuscules(nom)) != 0;
+  const auto it = noms.find(majuscules(nom));
+  return it == noms.end() ? nullptr : it->second;
 }
 
 // The narrowest control that stands for a column.
@@ -213,9 +218,14 @@ void TForm1::FormResize(TObject*) {
   // rules below read (Label24 for Label132, Memo4's neighbours).
   places_selon_langue(*this, langue_interface);
 
+  // A fixed left of the language table is the designed window's: the column
+  // the control stands in still moves it.
+  std::vector<std::pair<TControl*, int>> decalages_langue;
   for (const RegleDisposition& r : regles_disposition()) {
     if (r.langue >= 0 && r.langue != langue_interface) continue;
-    if (r.propriete == Grandeur::Gauche && place_par_langue(r.controle)) continue;
+    const LignePlace* selon_langue =
+        r.propriete == Grandeur::Gauche ? place_par_langue(r.controle) : nullptr;
+    if (selon_langue && selon_langue->base != BasePlace::Fixe) continue;
     TControl* c = controle(r.controle);
     if (!c) continue;
     if (r.page) {
@@ -231,6 +241,10 @@ void TForm1::FormResize(TObject*) {
       continue;
     const TRect& b = d->second.bornes;
     const int ecart = maintenant - au_dessin;
+    if (selon_langue) {
+      decalages_langue.emplace_back(c, ecart);
+      continue;
+    }
     // A rule from the bottom edge alone holds for what the design puts in the
     // lower half of the page: a control the design keeps in the upper half
     // stays there, a list that starts in the lower half moves instead of
@@ -251,6 +265,7 @@ void TForm1::FormResize(TObject*) {
     s.controle->SetLeft(s.gauche + s.guide->Left() - s.gauche_guide);
   // Again, for the lefts that follow a control placed above (Memo4's neighbour).
   places_selon_langue(*this, langue_interface);
+  for (const auto& [c, ecart] : decalages_langue) c->SetLeft(c->Left() + ecart);
   for (const SuitBas& s : suivent_bas_) place_haut(s.controle, s.haut + H - hauteur_dessin_photos);
   if (TControl* apercu = controle("PageControl4")) apercu->Repaint();
 }

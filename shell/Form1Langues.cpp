@@ -36,6 +36,7 @@ void TForm1::Francais1Click(TObject*) {
   sauvegarde_reglages_systeme();
   affiche_nombre_classeurs(suffixe_classeurs.fr);
   place_retrait_piece_jointe();
+  FormResize(this);  // the fixed lefts of the language table move with their columns
 }
 
 void TForm1::Anglais1Click(TObject*) {
@@ -49,6 +50,7 @@ void TForm1::Anglais1Click(TObject*) {
   Italien1->SetChecked(false);
   affiche_nombre_classeurs(suffixe_classeurs.en);
   place_retrait_piece_jointe();
+  FormResize(this);  // the fixed lefts of the language table move with their columns
 }
 
 void TForm1::Italien1Click(TObject* Sender) {
@@ -62,6 +64,7 @@ void TForm1::Italien1Click(TObject* Sender) {
   Italien1->SetChecked(true);
   affiche_nombre_classeurs(suffixe_classeurs.it);
   place_retrait_piece_jointe();
+  FormResize(this);  // the fixed lefts of the language table move with their columns
 }
 
 void TForm1::applique_langue_demarrage() {

@@ -116,11 +116,13 @@ void TForm1::cree_ressource_archivage() {
   etiquette(this, p, "Label107", 420, 488, "");
   etiquette(this, p, "Label115", 400, 504, "Créé le ");
   etiquette(this, p, "Label116", 479, 504, "");
-  auto* contenu = cree<TUpDown>(this, p, "UpDown2", 400, 524, 150, 17);
+  // The count before the browser, which stands a quarter of the list in and
+  // widens with it.
+  etiquette(this, p, "Label104", 407, 524, "QT :");
+  etiquette(this, p, "Label105", 434, 524, "0");
+  auto* contenu = cree<TUpDown>(this, p, "UpDown2", 472, 524, 150, 17);
   contenu->SetOrientation(udHorizontal);
   contenu->SetMax(499);
-  etiquette(this, p, "Label104", 560, 524, "QT :");
-  etiquette(this, p, "Label105", 590, 524, "0");
   etiquette(this, p, "Label189", 400, 550, "Information :");
   cree<TProgressBar>(this, p, "ProgressBar5", 400, 570, 290, 16);
   cache(etiquette(this, p, "Label35", 400, 590, "Wait..."));

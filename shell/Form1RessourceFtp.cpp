@@ -56,7 +56,8 @@ void TForm1::cree_ressource_ftp() {
   panneau_dossier(this, poste, dossier_ftp_poste);
 
   // Connection.
-  Panel12 = cree<TPanel>(this, p, "Panel12", 444, 0, 550, 150);
+  // 548 wide: inside the page at the window's smallest width too.
+  Panel12 = cree<TPanel>(this, p, "Panel12", 444, 0, 548, 150);
   Panel12->SetCaption("");
   etiquette(this, Panel12, "Label145", 8, 6, "Serveur FTP");
   etiquette(this, Panel12, "Label139", 8, 30, "Serveur :");

@@ -197,10 +197,14 @@ void page_archivage(Table& t) {
   t.plus(P::Gauche, {{"RadioGroup3", -50}, {"FileListBox1", -50}, {"DriveComboBox1", -50}},
          {w, dlb});
   t.une("FileListBox1", P::Hauteur, -458, {h});
-  const Terme moitie_bevel13 = largeur("Bevel13", 1, 2);
+  // The frames Bevel13 and Bevel14 are not drawn: their edges move as those of
+  // the lists they frame, which the rules read instead. Bevel13 starts 20
+  // pixels left of DirectoryListBox1 and is 32 wider; Bevel14 starts 17 pixels
+  // left of CheckListBox1 and is 32 wider.
   t.plus(P::Gauche,
-         {{"Image120", -90}, {"Label21", -60}, {"RadioButton3", -60}, {"RadioButton4", -10}},
-         {gauche("DirectoryListBox1"), moitie_bevel13});
+         {{"Image120", -90 + 16}, {"Label21", -60 + 16}, {"RadioButton3", -60 + 16},
+          {"RadioButton4", -10 + 16}},
+         {gauche("DirectoryListBox1"), largeur("DirectoryListBox1", 1, 2)});
   t.plus(P::Gauche,
          {{"SpeedButton44", 5}, {"SpeedButton55", -5}, {"SpeedButton56", -35},
           {"SpeedButton51", -5}, {"SpeedButton50", -30}, {"SpeedButton30", -40}},
@@ -222,25 +226,26 @@ void page_archivage(Table& t) {
   t.une("Bevel14", P::Largeur, 289, {e(5)});
   t.une("Bevel14", P::Gauche, -85, {gauche("DirectoryListBox1"), largeur("Bevel14", -1)});
   t.une("Bevel14", P::Hauteur, -34, {h});
-  t.plus(P::Gauche, {{"SpeedButton125", -110}, {"SpeedButton124", -110}, {"SpeedButton127", -110}},
-         {gauche("Bevel14")});
+  t.plus(P::Gauche,
+         {{"SpeedButton125", -110 - 17}, {"SpeedButton124", -110 - 17}, {"SpeedButton127", -110 - 17}},
+         {gauche("CheckListBox1")});
   t.moins(P::Haut, {{"SpeedButton125", 147}, {"SpeedButton124", 115}, {"SpeedButton127", 81}},
           {h});
   t.plus(P::Gauche,
          {{"Image110", -15}, {"Label98", 15}, {"Label99", -70}, {"ComboBox7", -24}, {"Label96", 34},
           {"Label97", 51}, {"Label102", -70}, {"Label103", -20}, {"Label114", -70},
           {"Label117", -31}},
-         {gauche("DirectoryListBox1"), largeur("Bevel14", -1)});
+         {gauche("DirectoryListBox1"), largeur("CheckListBox1", -1)});
   t.moins(P::Gauche,
-          {{"SpeedButton45", 40}, {"SpeedButton49", 40}, {"SpeedButton126", 65},
-           {"SpeedButton131", 40}, {"SpeedButton47", 66}, {"SpeedButton41", 40},
-           {"SpeedButton48", 66}},
-          {droite("Bevel14")});
+          {{"SpeedButton45", 25}, {"SpeedButton49", 25}, {"SpeedButton126", 50},
+           {"SpeedButton131", 25}, {"SpeedButton47", 51}, {"SpeedButton41", 25},
+           {"SpeedButton48", 51}},
+          {droite("CheckListBox1")});
   t.plus(P::Gauche,
-         {{"SpeedButton29", 24}, {"Label101", 24}, {"Label106", 24}, {"Label115", 24},
-          {"Label107", 43}, {"Label116", 64}, {"Label104", 24}, {"ProgressBar5", 24},
-          {"Label35", 101}, {"Label189", 24}, {"Label105", 51}},
-         {gauche("Bevel14")});
+         {{"SpeedButton29", 7}, {"Label101", 7}, {"Label106", 7}, {"Label115", 7},
+          {"Label107", 26}, {"Label116", 47}, {"Label104", 7}, {"ProgressBar5", 7},
+          {"Label35", 84}, {"Label189", 7}, {"Label105", 34}},
+         {gauche("CheckListBox1")});
   t.une("UpDown2", P::Largeur, 0, {largeur("ListBox6", 1, 2)});
   t.une("UpDown2", P::Gauche, 0, {gauche("ListBox6"), largeur("ListBox6", 1, 4)});
   t.plus(P::Gauche, {{"SpeedButton43", 25}, {"SpeedButton42", 25}}, {droite("CheckListBox1")});
@@ -248,11 +253,12 @@ void page_archivage(Table& t) {
           {{"UpDown2", 59}, {"Label104", 59}, {"Label105", 59}, {"SpeedButton48", 59},
            {"SpeedButton41", 59}, {"ProgressBar5", 14}, {"Label35", 17}, {"Label189", 31}},
           {h});
-  t.une("PageControl4", P::Gauche, -395, {gauche("Bevel14")});
-  t.une("PageControl4", P::Haut, -21, {haut("Bevel14")});
+  t.une("PageControl4", P::Gauche, -395 - 17, {gauche("CheckListBox1")});
+  t.une("PageControl4", P::Haut, -21, {haut("CheckListBox1")});
   t.une("PageControl4", P::Largeur, 385, {});
   t.une("PageControl4", P::Hauteur, 588, {});
-  t.plus(P::Gauche, {{"Panel7", -140}, {"Panel6", -140}}, {gauche("Bevel13")});
+  t.plus(P::Gauche, {{"Panel7", -140 - 20}, {"Panel6", -140 - 20}},
+         {gauche("DirectoryListBox1")});
   t.une("Panel7", P::Haut, 0, {bas("DirectoryListBox1")});
   t.une("Panel6", P::Haut, -60, {bas("FileListBox1")});
 }

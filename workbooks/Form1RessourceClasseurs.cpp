@@ -107,7 +107,8 @@ void TForm1::cree_ressource_classeurs() {
   // Photo page: the thumbnails column beside the drawing surface. The page is
   // the one shown from the start, so the first thumbnails are seen.
   PageControl15->SetActivePage(TabSheet21);
-  ScrollBox4 = cree<TScrollBox>(this, TabSheet21, "ScrollBox4", 490, 18, 263, 412);
+  // 259 wide: inside the page at the window's smallest width too.
+  ScrollBox4 = cree<TScrollBox>(this, TabSheet21, "ScrollBox4", 490, 18, 259, 412);
   SpeedButton66 = bouton(this, TabSheet21, "SpeedButton66", 500, 436, 23, "✖", "Supprimer la photo");
   SpeedButton67 = bouton(this, TabSheet21, "SpeedButton67", 526, 436, 23, "…", "Ouvrir le dossier");
   SpeedButton1306 = bouton(this, TabSheet21, "SpeedButton1306", 552, 436, 23, "↻", "Actualiser");

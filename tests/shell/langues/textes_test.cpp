@@ -190,8 +190,12 @@ TEST_F(Textes, PlacedControlsFollowTheLanguageAndTheWindowWidth) {
     EXPECT_EQ(nomme<TControl>(f, "Label54")->Left(), c.label54);
     EXPECT_EQ(nomme<TControl>(f, "Label11")->Left(), c.label11);
     EXPECT_EQ(nomme<TControl>(f, "Label194")->Left(), c.label194);
-    EXPECT_EQ(nomme<TControl>(f, "Label116")->Left(), c.label116);
-    EXPECT_EQ(nomme<TControl>(f, "Label117")->Left(), c.label116);
+    // The archive dates keep the language's distance to their "Créé le" labels,
+    // which move with the archive column.
+    EXPECT_EQ(nomme<TControl>(f, "Label116")->Left() - nomme<TControl>(f, "Label115")->Left(),
+              c.label116 - 400);
+    EXPECT_EQ(nomme<TControl>(f, "Label117")->Left() - nomme<TControl>(f, "Label114")->Left(),
+              c.label116 - 400);
     EXPECT_EQ(nomme<TControl>(f, "Label23")->Left(), 128);  // (1000 - 1018) / 20 is 0
     EXPECT_EQ(nomme<TControl>(f, "Label24")->Left(), 128 + 4 * 4 + 15);
     EXPECT_EQ(f.SpeedButton39->Left(), f.Memo4->Left() + f.Memo4->Width() - 80);
