@@ -509,6 +509,18 @@ void TBitmap::Swap(TBitmap& other) {
   other.Changed();
 }
 
+void TBitmap::Share(const TBitmap& other) {
+  if (&other == this) return;
+  d_->image = other.d_->image;  // implicitly shared: the first write of either side detaches it
+  d_->width = other.d_->width;
+  d_->height = other.d_->height;
+  pixelFormat_ = other.pixelFormat_;
+  transparent_ = other.transparent_;
+  transparentMode_ = other.transparentMode_;
+  transparentColor_ = other.transparentColor_;
+  Changed();
+}
+
 void TBitmap::Assign(const TPicture* source) {
   Assign(source ? source->Graphic() : static_cast<const TGraphic*>(nullptr));
 }

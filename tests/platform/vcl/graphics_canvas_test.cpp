@@ -232,6 +232,24 @@ TEST(GraphicsCanvas, CopyRectClipsOnBothSidesStretchesAndMirrors) {
     dst.Canvas()->CopyRect(c.dest, src.Canvas(), c.source);
     EXPECT_EQ(Map(dst), c.expected) << c.name;
   }
+  // Reduced by whole factors and by an uneven one: the middle pixel of each source run.
+  TBitmap wide;
+  Paint(wide, {"rgbyr#", "gbyr#.", "byr#.g", "yr#.gb"});
+  const struct {
+    const char* name;
+    TRect dest;
+    std::vector<std::string> expected;
+  } reductions[] = {
+      {"halved", Rect(0, 0, 3, 2), {"br...", "r.b..", ".....", ".....", "....."}},
+      {"a third", Rect(0, 0, 2, 1), {"y....", ".....", ".....", ".....", "....."}},
+      {"five of six", Rect(0, 0, 5, 4), {"rgyr#", "gbr#.", "by#.g", "yr.gb", "....."}},
+      {"halved off the left", Rect(-1, 0, 2, 2), {"r....", ".b...", ".....", ".....", "....."}},
+  };
+  for (const auto& c : reductions) {
+    TBitmap dst = White(5, 5);
+    dst.Canvas()->StretchDraw(c.dest, &wide);
+    EXPECT_EQ(Map(dst), c.expected) << c.name;
+  }
   // Within one picture, overlapping.
   TBitmap same;
   Paint(same, {"rgb.."});
