@@ -219,11 +219,14 @@ void TForm1::Reduction470_650(TObject* Sender) {
   Image1->SetHeight(ajuste.Height());
   vue = Image1->Picture()->Bitmap();
   vue->SetPixelFormat(photo->PixelFormat());
-  vue->SetSize(ajuste.Width(), ajuste.Height());
   format_dessin = 5;
-  // A plain stretch covers the whole new page: the white under it would never show.
-  if (Image1->Canvas()->CopyMode() != cmSrcCopy || photo->Transparent())
-    peint_blanc(Image1, Rect(0, 0, page_l, page_h));
+  // A plain stretch covers the whole new page: no white page is laid under it.
+  if (Image1->Canvas()->CopyMode() == cmSrcCopy && !photo->Transparent()) {
+    vue->StretchFrom(*photo, ajuste.Width(), ajuste.Height());
+    return;
+  }
+  vue->SetSize(ajuste.Width(), ajuste.Height());
+  peint_blanc(Image1, Rect(0, 0, page_l, page_h));
   Image1->Canvas()->StretchDraw(ajuste, photo);
 }
 

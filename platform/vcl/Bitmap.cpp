@@ -521,6 +521,20 @@ void TBitmap::Share(const TBitmap& other) {
   Changed();
 }
 
+void TBitmap::StretchFrom(const TBitmap& source, int w, int h) {
+  w = std::max(0, w);
+  h = std::max(0, h);
+  if (&source != this && !source.Empty() && !source.Transparent() && w > 0 && h > 0 &&
+      d_->canvas.CopyMode() == cmSrcCopy) {
+    CheckSize(w, h, "Bitmap");
+    d_->Take(NewImage(w, h, StorageFormat(pixelFormat_)));  // every pixel is written below
+  } else {
+    SetSize(w, h);
+  }
+  d_->canvas.StretchDraw(TRect{0, 0, w, h}, &source);
+  Changed();
+}
+
 void TBitmap::Assign(const TPicture* source) {
   Assign(source ? source->Graphic() : static_cast<const TGraphic*>(nullptr));
 }

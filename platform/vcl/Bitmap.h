@@ -60,6 +60,11 @@ class VCL_API TBitmap : public TGraphic {
   // most often never written). ScanLine pointers taken before are no longer valid.
   void Share(const TBitmap& other);
 
+  // Becomes a w x h picture of `source` stretched over the whole of it, as SetSize and
+  // a StretchDraw would make it, without filling the new rows first when the
+  // stretch covers them (a plain copy of an opaque picture).
+  void StretchFrom(const TBitmap& source, int w, int h);
+
   // From a TBitmap (copy) or a TJPEGImage (its decoded picture); nullptr empties.
   void Assign(const TGraphic* source) override;
   void Assign(const TPicture* source);
