@@ -919,7 +919,8 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
     if (sbpp == 4 && s.bpp == 4 && (b.keyed || b.mode == cmSrcCopy) && first < last) {
       bool contiguous = true;
       for (std::size_t i = first + 1; contiguous && i < last; ++i) contiguous = cols[i] == cols[i - 1] + 1;
-      std::size_t step = !contiguous && last - first > 1 ? static_cast<std::size_t>(std::max(0, cols[first + 1] - cols[first])) : 0;
+      std::size_t step =
+          !contiguous && last - first > 1 ? static_cast<std::size_t>(std::max(0, cols[first + 1] - cols[first])) : 0;
       for (std::size_t i = first + 1; step > 0 && i < last; ++i)
         if (cols[i] - cols[i - 1] != static_cast<int>(step)) step = 0;
       const std::uint32_t key = (b.key & 0xFF) << 16 | (b.key & 0xFF00) | ((b.key >> 16) & 0xFF);
