@@ -1,5 +1,6 @@
 // Unpacking an archive into a new workbook or a workstation folder, and the
 // picture view of the open archive.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
+#include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -17,6 +19,42 @@
 namespace ostrel {
 
 namespace ta = textes_archives;
+
+namespace {
+
+// The open archive's files, written straight from it into a folder: each byte is
+// written once, into a temporary file renamed into place, never over a file
+// already there. A file of the work folder that did not come from the archive is
+// copied from it.
+class Desarchivage {
+ public:
+  Desarchivage(const std::string& archive, const std::vector<EntreeOuverte>& entrees, const std::string& dossier)
+      : dossier_(dossier), zip_(zipkit::ouvre_zip_lecture(archive)) {
+    if (zip_ && zipkit::dossier_extraction_zip(zip_, dossier) != zipkit::ZR_OK) ferme();
+    for (const EntreeOuverte& e : entrees)
+      if (!e.dossier) index_.emplace(e.nom, e.index);
+  }
+  ~Desarchivage() { ferme(); }
+  Desarchivage(const Desarchivage&) = delete;
+  Desarchivage& operator=(const Desarchivage&) = delete;
+
+  bool ajoute(const std::string& travail, const std::string& nom) {
+    const auto i = index_.find(nom);
+    if (zip_ && i != index_.end()) return zipkit::extrait_entree_zip(zip_, i->second, nom) == zipkit::ZR_OK;
+    return win32::CopyFile(joint(travail, nom), joint(dossier_, nom), true);
+  }
+
+ private:
+  void ferme() {
+    if (zip_) zipkit::ferme_zip_lecture(zip_);
+    zip_ = nullptr;
+  }
+  std::string dossier_;
+  zipkit::HZIP zip_;
+  std::map<std::string, int> index_;
+};
+
+}  // namespace
 
 void TForm1::SpeedButton24Click(TObject* Sender) {
   const int i = CheckListBox1->ItemIndex();
@@ -50,7 +88,8 @@ void TForm1::SpeedButton24Click(TObject* Sender) {
       return;
     }
     // Files already there keep their content: only the missing ones come.
-    for (const std::string& n : noms) win32::CopyFile(joint(travail, n), joint(dossier, n), true);
+    Desarchivage desarchivage(etat_archives.chemin_archive_ouverte, etat_archives.entrees_ouvertes, dossier);
+    for (const std::string& n : noms) desarchivage.ajoute(travail, n);
     win32::SetCurrentDir(dossier_installation);
     SpeedButton1820Click(Sender);
     message_langue(ta::classeur_desarchive, classeur, MB_OK | MB_ICONINFORMATION);
@@ -58,6 +97,7 @@ void TForm1::SpeedButton24Click(TObject* Sender) {
   }
 
   if (poste.empty() || !win32::DirectoryExists(poste)) return;
+  Desarchivage desarchivage(etat_archives.chemin_archive_ouverte, etat_archives.entrees_ouvertes, poste);
   for (const std::string& n : noms) {
     const std::string cible = joint(poste, n);
     if (win32::FileExists(cible)) {
@@ -67,7 +107,7 @@ void TForm1::SpeedButton24Click(TObject* Sender) {
       if (r == IDYES) continue;
       copie_remplace(joint(travail, n), cible);
     } else {
-      win32::CopyFile(joint(travail, n), cible, true);
+      desarchivage.ajoute(travail, n);
     }
   }
   DirectoryListBox3->SetDirectory(poste);

@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     return Shell("cp '" + archive + "' '" + archiveCopy + "'");
   });
 
-  // Unpacking into a new workbook: into the work folder, then copied on.
+  // Unpacking into a new workbook: the opening into the work folder, then each file
+  // straight from the archive into the workbook.
   const std::string target = root + "/Automne";
   const double unpacking = Best(
       [&] {
@@ -136,9 +137,12 @@ int main(int argc, char** argv) {
       [&] {
         const auto entries = Unpack(archive, work);
         if (!win32::CreateDir(target)) return false;
+        zipkit::HZIP zip = zipkit::ouvre_zip_lecture(archive);
+        bool ok = zip && zipkit::dossier_extraction_zip(zip, target) == zipkit::ZR_OK;
         for (const auto& e : entries)
-          if (!e.dossier && !win32::CopyFile(work + "/" + e.nom, target + "/" + e.nom, true)) return false;
-        return !entries.empty();
+          if (ok && !e.dossier) ok = zipkit::extrait_entree_zip(zip, e.index, e.nom) == zipkit::ZR_OK;
+        if (zip) zipkit::ferme_zip_lecture(zip);
+        return ok && !entries.empty();
       });
 
   const std::string cpOut = root + "/cp-out";

@@ -200,7 +200,12 @@ void TForm1::Reduction470_650(TObject* Sender) {
   hauteur_dessin = page_h;
   image_reduite = 1;
   recree(image_reference);
-  prend(image_reference, Image1);
+  // The undo snapshot shares the photo's rows with image_texte below rather than
+  // copying them: whichever is written first gets its own copy then.
+  if (const auto* photo = dynamic_cast<const TBitmap*>(Image1->Picture()->Graphic()))
+    image_reference->Picture()->Bitmap()->Share(*photo);
+  else
+    prend(image_reference, Image1);
   TBitmap* vue = Image1->Picture()->Bitmap();
   recree(image_texte);
   image_texte->SetWidth(largeur_dessin);
@@ -214,10 +219,15 @@ void TForm1::Reduction470_650(TObject* Sender) {
   Image1->SetHeight(ajuste.Height());
   vue = Image1->Picture()->Bitmap();
   vue->SetPixelFormat(photo->PixelFormat());
-  vue->SetSize(ajuste.Width(), ajuste.Height());
   format_dessin = 5;
+  // A plain stretch covers the whole new page: no white page is laid under it.
+  if (Image1->Canvas()->CopyMode() == cmSrcCopy && !photo->Transparent()) {
+    vue->StretchFrom(*photo, ajuste.Width(), ajuste.Height());
+    return;
+  }
+  vue->SetSize(ajuste.Width(), ajuste.Height());
   peint_blanc(Image1, Rect(0, 0, page_l, page_h));
-  Image1->Canvas()->StretchDraw(ajuste, image_texte->Picture()->Graphic());
+  Image1->Canvas()->StretchDraw(ajuste, photo);
 }
 
 }  // namespace ostrel

@@ -509,6 +509,32 @@ void TBitmap::Swap(TBitmap& other) {
   other.Changed();
 }
 
+void TBitmap::Share(const TBitmap& other) {
+  if (&other == this) return;
+  d_->image = other.d_->image;  // implicitly shared: the first write of either side detaches it
+  d_->width = other.d_->width;
+  d_->height = other.d_->height;
+  pixelFormat_ = other.pixelFormat_;
+  transparent_ = other.transparent_;
+  transparentMode_ = other.transparentMode_;
+  transparentColor_ = other.transparentColor_;
+  Changed();
+}
+
+void TBitmap::StretchFrom(const TBitmap& source, int w, int h) {
+  w = std::max(0, w);
+  h = std::max(0, h);
+  if (&source != this && !source.Empty() && !source.Transparent() && w > 0 && h > 0 &&
+      d_->canvas.CopyMode() == cmSrcCopy) {
+    CheckSize(w, h, "Bitmap");
+    d_->Take(NewImage(w, h, StorageFormat(pixelFormat_)));  // every pixel is written below
+  } else {
+    SetSize(w, h);
+  }
+  d_->canvas.StretchDraw(TRect{0, 0, w, h}, &source);
+  Changed();
+}
+
 void TBitmap::Assign(const TPicture* source) {
   Assign(source ? source->Graphic() : static_cast<const TGraphic*>(nullptr));
 }

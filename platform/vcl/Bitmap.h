@@ -42,7 +42,8 @@ class VCL_API TBitmap : public TGraphic {
   void SetTransparentMode(TTransparentMode m);
 
   // Row y, top row first: B, G, R bytes per pixel (and a fourth but at pf24bit). The
-  // pointer stays valid until the size or pixel format changes. Throws out of range.
+  // pointer stays valid until the size or pixel format changes or the bitmap shares
+  // its rows (Share). Throws out of range.
   std::uint8_t* ScanLine(int y);
 
   // The file is recognised by its content: a JPEG file named .bmp is decoded as JPEG,
@@ -54,6 +55,15 @@ class VCL_API TBitmap : public TGraphic {
   // Exchanges the pixels and formats of two bitmaps without copying them (a picture
   // about to be replaced hands its pixels over). Both tell their viewers.
   void Swap(TBitmap& other);
+  // Takes the other bitmap's pixels and formats without copying them: both hold the
+  // same rows until either is written, which copies them then (an undo snapshot is
+  // most often never written). ScanLine pointers taken before are no longer valid.
+  void Share(const TBitmap& other);
+
+  // Becomes a w x h picture of `source` stretched over the whole of it, as SetSize and
+  // a StretchDraw would make it, without filling the new rows first when the
+  // stretch covers them (a plain copy of an opaque picture).
+  void StretchFrom(const TBitmap& source, int w, int h);
 
   // From a TBitmap (copy) or a TJPEGImage (its decoded picture); nullptr empties.
   void Assign(const TGraphic* source) override;

@@ -112,14 +112,22 @@ struct Surface {
   std::uint8_t* At(int x, int y) const { return bits + static_cast<std::ptrdiff_t>(y) * bpl + x * bpp; }
 };
 
-Surface Lock(QImage* image) {
+// Reads only: a picture sharing its rows with another keeps sharing them.
+Surface LockRead(const QImage* image) {
   Surface s;
   if (!image || image->isNull() || !Readable(*image)) return s;
-  s.bits = image->bits();
+  s.bits = const_cast<std::uint8_t*>(image->constBits());
   s.bpl = static_cast<int>(image->bytesPerLine());
   s.bpp = image->depth() / 8;
   s.width = image->width();
   s.height = image->height();
+  return s;
+}
+
+// For writing: a picture sharing its rows gets its own copy first.
+Surface Lock(QImage* image) {
+  Surface s = LockRead(image);
+  if (s.bits) s.bits = image->bits();
   return s;
 }
 
@@ -506,7 +514,7 @@ void TCanvas::Changed() {
 }
 
 TColor TCanvas::Pixels(int x, int y) const {
-  const Surface s = Lock(d_->image);
+  const Surface s = LockRead(d_->image);
   if (!s.bits || x < 0 || y < 0 || x >= s.width || y >= s.height) return clInvalid;
   return static_cast<TColor>(ReadPixel(s.At(x, y)));
 }
@@ -911,6 +919,10 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
     if (sbpp == 4 && s.bpp == 4 && (b.keyed || b.mode == cmSrcCopy) && first < last) {
       bool contiguous = true;
       for (std::size_t i = first + 1; contiguous && i < last; ++i) contiguous = cols[i] == cols[i - 1] + 1;
+      std::size_t step =
+          !contiguous && last - first > 1 ? static_cast<std::size_t>(std::max(0, cols[first + 1] - cols[first])) : 0;
+      for (std::size_t i = first + 1; step > 0 && i < last; ++i)
+        if (cols[i] - cols[i - 1] != static_cast<int>(step)) step = 0;
       const std::uint32_t key = (b.key & 0xFF) << 16 | (b.key & 0xFF00) | ((b.key >> 16) & 0xFF);
       const std::size_t n = last - first;
       for (std::size_t j = 0; j < rows.size(); ++j) {
@@ -930,6 +942,13 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
           } else {
             for (std::size_t k = 0; k < n; ++k) dp[k] = sp[k] | 0xFF000000u;
           }
+        } else if (!b.keyed && step > 0) {
+          // Every step-th source pixel (a reduction by a whole factor): no column map.
+          const std::uint32_t* __restrict sp = srow + cols[first];
+          if (step == 2)
+            for (std::size_t k = 0; k < n; ++k) dp[k] = sp[2 * k] | 0xFF000000u;
+          else
+            for (std::size_t k = 0; k < n; ++k) dp[k] = sp[k * step] | 0xFF000000u;
         } else {
           const int* map = cols.data() + first;
           if (b.keyed) {

@@ -573,6 +573,26 @@ TEST_F(Archives, UnpackingMakesANewWorkbookAndRefusesANameThatIsNoFolderName) {
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
+// The files come straight out of the archive: the workbook ends with the listed
+// files alone, whole, and no temporary file beside them.
+TEST_F(Archives, UnpackingLeavesExactlyTheArchivesFilesInTheWorkbook) {
+  cree_zip(annee_e() / "Hiver.zip",
+           {{"a.jpg", jpeg_reel(2)}, {"b.txt", "b"}, {"sous/c.txt", "c"}, {"d.avi", std::string(300000, 'v')}});
+  TForm1& f = ouvre_page();
+  f.PageControl6->SetActivePage(f.TabSheet10);
+  f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Hiver.zip"));
+  repondeur.ExpectMessage("workbook-> Hiver.zip", "Voulez vous désarchiver ce classeur ?", IDYES);
+  repondeur.ExpectMessage("Hiver", "Importation du nouveau classeur effectuée avec succès\n ", IDOK);
+  f.SpeedButton24Click(nullptr);
+  const fs::path classeur = dossier / "Images" / "2026" / "Hiver";
+  std::set<std::string> presents;
+  for (const auto& e : fs::directory_iterator(classeur)) presents.insert(e.path().filename().string());
+  EXPECT_EQ(presents, (std::set<std::string>{"a.jpg", "b.txt", "d.avi"}));
+  EXPECT_EQ(lit_texte(classeur / "a.jpg"), jpeg_reel(2));
+  EXPECT_EQ(lit_texte(classeur / "d.avi"), std::string(300000, 'v'));
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
 TEST_F(Archives, UnpackingIntoTheWorkstationFolderKeepsOnYesReplacesOnNoAndStopsOnCancel) {
   cree_zip(annee_e() / "Poste.zip", {{"1.txt", "archive 1"}, {"2.txt", "archive 2"}, {"3.txt", "archive 3"}});
   const fs::path poste = racine / "poste";

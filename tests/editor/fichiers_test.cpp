@@ -342,6 +342,34 @@ TEST_F(Ajuste, APhotoIsFittedIntoThePageWhateverTheBoxAndASecondClickSaysItIsDon
   }
 }
 
+// The undo snapshot and the kept whole photo hold the same picture: drawing on
+// either leaves the other as the photo was.
+TEST_F(Ajuste, UndoAfterTheFitGivesBackTheWholePhotoWhateverIsDrawnAfterwards) {
+  for (const bool sur_la_photo_gardee : {false, true}) {
+    demarre();
+    photo_affichee = 1;
+    peint(f().Image1, 940, 1300, rouge);
+    largeur_dessin = 940;
+    hauteur_dessin = 1300;
+    rectangle(f().Image1, Rect(0, 0, 470, 650), bleu);
+    f().Reduction470_650(nullptr);
+    TImage* dessinee = sur_la_photo_gardee ? f().image_texte : f().image_reference;
+    rectangle(dessinee, Rect(0, 0, 940, 1300), vert);
+    TImage* autre = sur_la_photo_gardee ? f().image_reference : f().image_texte;
+    EXPECT_EQ(pixel(autre, 10, 10), bleu) << sur_la_photo_gardee;
+    EXPECT_EQ(pixel(autre, 900, 1200), rouge) << sur_la_photo_gardee;
+    if (sur_la_photo_gardee) {
+      image_modifiee = 1;
+      f().code_outil = 0;
+      f().SpeedButton18Click(nullptr);
+      EXPECT_EQ(largeur(f().Image1), 940);
+      EXPECT_EQ(hauteur(f().Image1), 1300);
+      EXPECT_EQ(pixel(f().Image1, 10, 10), bleu);
+      EXPECT_EQ(pixel(f().Image1, 900, 1200), rouge);
+    }
+  }
+}
+
 TEST_F(Ajuste, WithoutAPhotoOnlyTheMessageShows) {
   demarre();
   photo_affichee = 0;

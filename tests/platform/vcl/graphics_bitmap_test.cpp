@@ -151,6 +151,32 @@ TEST(GraphicsBitmap, SwapHandsThePixelsOverWithoutCopying) {
   EXPECT_EQ(a.PixelFormat(), pf24bit);
 }
 
+TEST(GraphicsBitmap, SharedPixelsPartAtTheFirstWriteOfEitherSide) {
+  for (const bool writeTheCopy : {false, true}) {
+    TBitmap photo = Numbered(4, 3);
+    photo.SetTransparentColor(clRed);
+    TBitmap snapshot;
+    snapshot.SetPixelFormat(pf24bit);
+    snapshot.Share(photo);
+    EXPECT_EQ(snapshot.Width(), 4);
+    EXPECT_EQ(snapshot.PixelFormat(), pfDevice);
+    EXPECT_EQ(snapshot.TransparentColor(), clRed);
+    EXPECT_EQ(snapshot.Canvas()->Pixels(3, 2), RGB(30, 20, 7));
+    TBitmap& written = writeTheCopy ? snapshot : photo;
+    const TBitmap& kept = writeTheCopy ? photo : snapshot;
+    written.Canvas()->SetPixel(3, 2, clBlue);
+    written.Canvas()->Brush()->SetColor(clLime);
+    written.Canvas()->FillRect(Rect(0, 0, 2, 1));
+    written.ScanLine(1)[0] = 0x11;
+    EXPECT_EQ(written.Canvas()->Pixels(3, 2), clBlue);
+    EXPECT_EQ(written.Canvas()->Pixels(0, 0), clLime);
+    TBitmap check(kept);
+    EXPECT_EQ(check.Canvas()->Pixels(3, 2), RGB(30, 20, 7)) << writeTheCopy;
+    EXPECT_EQ(check.Canvas()->Pixels(0, 0), RGB(0, 0, 7)) << writeTheCopy;
+    EXPECT_EQ(check.Canvas()->Pixels(0, 1), RGB(0, 10, 7)) << writeTheCopy;
+  }
+}
+
 TEST(GraphicsBitmap, StampsComeFromTheProgramsResources) {
   TBitmap b;
   b.LoadFromResourceName(nullptr, "GOUTE_G");

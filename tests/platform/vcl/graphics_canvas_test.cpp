@@ -232,11 +232,62 @@ TEST(GraphicsCanvas, CopyRectClipsOnBothSidesStretchesAndMirrors) {
     dst.Canvas()->CopyRect(c.dest, src.Canvas(), c.source);
     EXPECT_EQ(Map(dst), c.expected) << c.name;
   }
+  // Reduced by whole factors and by an uneven one: the middle pixel of each source run.
+  TBitmap wide;
+  Paint(wide, {"rgbyr#", "gbyr#.", "byr#.g", "yr#.gb"});
+  const struct {
+    const char* name;
+    TRect dest;
+    std::vector<std::string> expected;
+  } reductions[] = {
+      {"halved", Rect(0, 0, 3, 2), {"br...", "r.b..", ".....", ".....", "....."}},
+      {"a third", Rect(0, 0, 2, 1), {"y....", ".....", ".....", ".....", "....."}},
+      {"five of six", Rect(0, 0, 5, 4), {"rgyr#", "gbr#.", "by#.g", "yr.gb", "....."}},
+      {"halved off the left", Rect(-1, 0, 2, 2), {"r....", ".b...", ".....", ".....", "....."}},
+  };
+  for (const auto& c : reductions) {
+    TBitmap dst = White(5, 5);
+    dst.Canvas()->StretchDraw(c.dest, &wide);
+    EXPECT_EQ(Map(dst), c.expected) << c.name;
+  }
   // Within one picture, overlapping.
   TBitmap same;
   Paint(same, {"rgb.."});
   same.Canvas()->CopyRect(Rect(1, 0, 4, 1), same.Canvas(), Rect(0, 0, 3, 1));
   EXPECT_EQ(Map(same)[0], "rrgb.");
+}
+
+// A new picture stretched from another ends as its SetSize and StretchDraw would
+// leave it: opaque, every pixel is the source's; otherwise what lies under the
+// stretch is the brush colour.
+TEST(GraphicsCanvas, AStretchIntoANewPictureMatchesSizingAndStretchingIt) {
+  TBitmap src;
+  Paint(src, {"rgbyr#", "gbyr#.", "byr#.g", "yr#.gb"});
+  struct Case {
+    const char* name;
+    bool transparent;
+    TCopyMode mode;
+    int w, h;
+  };
+  const Case cases[] = {{"halved", false, cmSrcCopy, 3, 2},   {"uneven", false, cmSrcCopy, 5, 3},
+                        {"grown", false, cmSrcCopy, 8, 5},    {"transparent", true, cmSrcCopy, 3, 2},
+                        {"inverted", false, cmSrcInvert, 3, 2}, {"empty", false, cmSrcCopy, 0, 2}};
+  for (const Case& c : cases) {
+    src.SetTransparent(c.transparent);
+    TBitmap expected;
+    expected.Canvas()->Brush()->SetColor(clLime);
+    expected.Canvas()->SetCopyMode(c.mode);
+    expected.SetSize(c.w, c.h);
+    expected.Canvas()->StretchDraw(Rect(0, 0, c.w, c.h), &src);
+    TBitmap made;
+    Paint(made, {"bbbbbbbbb", "bbbbbbbbb"});
+    made.Canvas()->Brush()->SetColor(clLime);
+    made.Canvas()->SetCopyMode(c.mode);
+    made.SetSize(0, 0);
+    made.StretchFrom(src, c.w, c.h);
+    EXPECT_EQ(made.Width(), c.w) << c.name;
+    EXPECT_EQ(Map(made), Map(expected)) << c.name;
+  }
 }
 
 TEST(GraphicsCanvas, CopyModesCombineSourceAndDestination) {
