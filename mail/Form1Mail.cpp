@@ -206,7 +206,6 @@ void TForm1::RadioButton1Click(TObject*) {
   if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("(...)");
   auto* poids = ctl<TLabel>(this, "Label23");
   if (poids) poids->SetCaption("0");
-  if (auto* r = ctl<TRadioButton>(this, "RadioButton1")) r->SetChecked(true);
   // The weight is that of the ticked entries, whatever workbook is selected.
   poids_pieces_jointes = 0;
   TStrings* items = CheckListBox2->Items();
@@ -328,7 +327,10 @@ void TForm1::CheckListBox2ClickCheck(TObject* Sender) {
   nombre_pieces_cochees = n;
   liste_pieces_modifiee = true;
   if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(n));
-  RadioButton1Click(Sender);
+  // Back to the separate files: a ZIP must be built again. Ticking the button runs the count.
+  auto* separes = ctl<TRadioButton>(this, "RadioButton1");
+  if (separes && !separes->Checked()) separes->SetChecked(true);
+  else RadioButton1Click(Sender);
 }
 
 bool TForm1::controle_type_piece_jointe() {
@@ -618,7 +620,13 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
     bool cite = false;
     auto pousse = [&] {
       const auto a = piece.find_first_not_of(" \t"), b = piece.find_last_not_of(" \t");
-      if (a != std::string::npos) IdMessage1.Recipients.push_back(piece.substr(a, b - a + 1));
+      if (a == std::string::npos) return piece.clear();
+      std::string adresse = piece.substr(a, b - a + 1);
+      // "Name" <address>: the envelope takes the address.
+      const auto ouvre = adresse.rfind('<'), ferme = adresse.rfind('>');
+      if (ouvre != std::string::npos && ferme != std::string::npos && ferme > ouvre)
+        adresse = adresse.substr(ouvre + 1, ferme - ouvre - 1);
+      IdMessage1.Recipients.push_back(adresse);
       piece.clear();
     };
     for (char c : t) {
@@ -720,7 +728,6 @@ void TForm1::RadioButton2Click(TObject*) {
                                   "These files could not be added to the ZIP:\n",
                                   "Questi schedari non sono stati aggiunti allo ZIP:\n"};
   if (smtp_occupe()) return;
-  if (auto* r = ctl<TRadioButton>(this, "RadioButton2")) r->SetChecked(true);
   auto* attente = ctl<TLabel>(this, "Label56");
   if (auto* l = ctl<TLabel>(this, "Label119")) l->SetCaption(choisit(resume_zip, langue_interface));
   if (nombre_pieces_cochees == 0) {
