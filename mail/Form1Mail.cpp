@@ -425,6 +425,8 @@ void TForm1::CheckBox5Click(TObject*) {
 }
 
 void TForm1::CheckBox1Click(TObject*) {
+  // The start ticks the box from the settings: that is no new password to keep.
+  if (!fenetre_prete) return;
   if (CheckBox1->Checked()) {
     mot_de_passe_smtp = Edit21->Text();
     memorise_mot_de_passe = 1;

@@ -138,7 +138,7 @@ void TForm1::cree_ressource_mail() {
   auto* port = cree<TEdit>(this, connexion, "Edit22", 100, 84, 60, 21);
   port->SetText("587");
   port->SetEnabled(false);
-  cree<TCheckBox>(this, connexion, "CheckBox12", 170, 86, 110, 17)->SetCaption("Authentification");
+  cree<TCheckBox>(this, connexion, "CheckBox12", 166, 86, 120, 17)->SetCaption("Authentification");
   if (auto* a = dynamic_cast<TCheckBox*>(FindComponent("CheckBox12"))) {
     a->SetChecked(true);
     a->SetEnabled(false);
