@@ -14,11 +14,13 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
+#include "platform/win32/Launch.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "workbooks/TablesNoms.h"
+#include "workbooks/TextesClasseurs.h"
 
 namespace ostrel {
 
@@ -383,8 +385,17 @@ void TForm1::CheckListBox2DblClick(TObject*) {
     message_langue(video, titre_information, MB_OK | MB_ICONINFORMATION);
     return;
   }
-  if (ext == "avi" || ext == "mpg" || ext == "wmv") return;  // the player hand-off is the workbook page's
-  controle_type_piece_jointe();
+  if (ext == "avi" || ext == "mpg" || ext == "wmv") {
+    // The player gets the whole path as one argument, wherever the file lies.
+    const auto barre = e.find_last_of('/');
+    const std::string dossier = barre == std::string::npos ? dossier_installation : e.substr(0, barre);
+    if (win32::WinExecArgs(dossier_installation + "/lecteur_video.exe", {e}, dossier) <= 31)
+      message_langue(textes_classeurs::programme_non_demarre, titre_message, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (!controle_type_piece_jointe() || !win32::FileExists(e)) return;
+  if (auto* apercu = ctl<TControl>(this, "PageControl3")) apercu->SetVisible(true);
+  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(e));
 }
 
 void TForm1::SpeedButton8Click(TObject* Sender) {

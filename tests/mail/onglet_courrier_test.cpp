@@ -468,4 +468,54 @@ TEST_F(OngletCourrier, ANewMessageTakesTheRecipientThroughTheRecipientAddAndASaf
   EXPECT_EQ(f.ComboBox8->Text(), "");
 }
 
+TEST_F(OngletCourrier, TheDoubleClickDecidesByTheExtensionAndGivesThePlayerTheWholePath) {
+  TForm1& f = demarre();
+  ecrit_taille(dossier / "lecteur_video.exe", 10);
+  fs::permissions(dossier / "lecteur_video.exe", fs::perms::owner_all);
+  const fs::path video = fichiers / "défilé d'été.avi";
+  ecrit_taille(video, 10);
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece(video.string(), true);
+  f.CheckListBox2->SetItemIndex(0);
+  f.CheckListBox2DblClick(nullptr);
+  ASSERT_EQ(lanceur.calls.size(), 1u);
+  ASSERT_EQ(lanceur.calls[0].argv.size(), 2u);
+  EXPECT_NE(lanceur.calls[0].argv[0].find("lecteur_video.exe"), std::string::npos);
+  EXPECT_EQ(lanceur.calls[0].argv[1], video.string());
+
+  // "mov" in a folder name is no QuickTime file: the picture is only checked.
+  const fs::path dossier_mov = fichiers / "movies";
+  fs::create_directories(dossier_mov);
+  ecrit_jpeg(dossier_mov / "robe.jpg");
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece((dossier_mov / "robe.jpg").string(), true);
+  f.CheckListBox2->SetItemIndex(0);
+  f.CheckListBox2DblClick(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_TRUE(repondeur.Requests().empty());
+  EXPECT_EQ(lanceur.calls.size(), 1u);
+
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Lecteur vidéo non inaccessible pour ce format vidéo à cet endroit !\n", IDOK);
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece((fichiers / "clip.MOV").string(), true);
+  f.CheckListBox2->SetItemIndex(0);
+  f.CheckListBox2DblClick(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST_F(OngletCourrier, TheQualityWordFollowsTheComboFromTheStart) {
+  TForm1& f = demarre();
+  EXPECT_EQ(c<TComboBox>("ComboBox9")->ItemIndex(), 0);
+  EXPECT_FALSE(c<TComboBox>("ComboBox9")->Enabled());
+  EXPECT_EQ(c<TLabel>("Label41")->Caption(), "(Haute)");
+  c<TCheckBox>("CheckBox7")->SetChecked(true);
+  EXPECT_TRUE(c<TComboBox>("ComboBox9")->Enabled());
+  EXPECT_EQ(c<TComboBox>("ComboBox9")->ItemIndex(), 4);
+  EXPECT_EQ(c<TLabel>("Label41")->Caption(), "(Moyenne)");
+  c<TCheckBox>("CheckBox7")->SetChecked(false);
+  EXPECT_EQ(c<TLabel>("Label41")->Caption(), "(Haute)");
+  (void)f;
+}
+
 }  // namespace
