@@ -518,4 +518,32 @@ TEST_F(OngletCourrier, TheQualityWordFollowsTheComboFromTheStart) {
   (void)f;
 }
 
+TEST_F(OngletCourrier, AWorkbookFillsTheListWithItsFilesTickedAndItemZeroIsTheYearFolder) {
+  const fs::path annee = dossier / "Images" / "2026";
+  fs::create_directories(annee / "Printemps_2026");
+  ecrit_taille(annee / "Printemps_2026" / "robe.txt", 2500);
+  ecrit_taille(annee / "Printemps_2026" / "jupe.txt", 1000);
+  ecrit_taille(annee / "Printemps_2026" / "prov.bmp", 1000);
+  ecrit_taille(annee / "libre.txt", 4100);
+  TForm1& f = demarre();
+  const int i = f.ListBox3->Items()->IndexOf("Printemps_2026");
+  ASSERT_GT(i, 0);
+  f.ListBox3->SetItemIndex(i);
+  f.ListBox3Click(nullptr);
+  ASSERT_EQ(f.CheckListBox2->Items()->Count(), 2);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_TRUE(f.CheckListBox2->Checked(k));
+    EXPECT_EQ(fs::path(f.CheckListBox2->Items()->Strings(k)).parent_path(), annee / "Printemps_2026");
+  }
+  EXPECT_FLOAT_EQ(f.poids_pieces_jointes, 3.0f);
+  EXPECT_EQ(c<TLabel>("Label119")->Caption(), "Pièce jointe : 2 fichier (s)");
+  EXPECT_EQ(c<TUpDown>("UpDown1")->Max(), 1);
+
+  f.ListBox3->SetItemIndex(0);
+  f.ListBox3Click(nullptr);
+  ASSERT_EQ(f.CheckListBox2->Items()->Count(), 1);
+  EXPECT_EQ(f.CheckListBox2->Items()->Strings(0), (annee / "libre.txt").string());
+  EXPECT_FLOAT_EQ(f.poids_pieces_jointes, 4.0f);
+}
+
 }  // namespace
