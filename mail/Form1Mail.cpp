@@ -174,6 +174,7 @@ void TForm1::branche_courrier() {
     if (auto* l = ctl<TLabel>(this, "Label12"))
       l->SetCaption(std::string(choisit(avant, langue_interface)) + a + choisit(apres, langue_interface));
   };
+  if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
   CheckBox7Click(nullptr);
   nomme_zip_message(false);
 }
