@@ -11,6 +11,8 @@
 #include "family/Messages.h"
 #include "platform/net/IdSMTP.h"
 #include "platform/vcl/JpegImage.h"
+#include "platform/vcl/OpenDialog.h"
+#include "platform/vcl/OpenPictureDialog.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
@@ -127,6 +129,11 @@ void TForm1::branche_courrier() {
   clic("SpeedButton7", &TForm1::SpeedButton7Click);
   clic("CheckBox7", &TForm1::CheckBox7Click);
   clic("CheckListBox2", &TForm1::CheckListBox2Click);
+  clic("SpeedButton57", &TForm1::SpeedButton57Click);
+  if (auto* hote = ctl<TEdit>(this, "Edit8"))
+    hote->OnChange = [this, hote](TObject*) {
+      if (auto* l = ctl<TLabel>(this, "Label231")) l->SetVisible(hote->Text().empty());
+    };
   if (auto* p = ctl<TPanel>(this, "Panel4"))
     for (const char* b : {"SpeedButton9", "SpeedButton13444"})
       if (auto* c = ctl<TControl>(this, b)) c->OnClick = [p](TObject*) { p->SetVisible(false); };
@@ -270,6 +277,26 @@ void TForm1::ajoute_piece(const std::string& chemin, bool cochee) {
   if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(CheckListBox2->Items()->Count()));
   liste_pieces_modifiee = true;
   CheckListBox2ClickCheck(nullptr);
+}
+
+void TForm1::SpeedButton57Click(TObject*) {
+  if (smtp_occupe()) return;
+  auto* tout = ctl<TCheckBox>(this, "CheckBox6");
+  if (tout && tout->Checked()) tout->SetChecked(false);  // unticks every entry
+  auto* image = ctl<TRadioButton>(this, "RadioButton6");
+  const bool images = image && image->Checked();
+  std::unique_ptr<TOpenDialog> d;
+  if (images) d = std::make_unique<TOpenPictureDialog>(this);
+  else {
+    d = std::make_unique<TOpenDialog>(this);
+    d->SetFilter("Tous|*.*|Document Word|*.doc|Document text|*.txt|Archive ZIP|*.zip|Fichier PDF|*.pdf");
+  }
+  d->SetInitialDir(dossier_installation);
+  d->SetOptions(d->Options() | ofAllowMultiSelect);
+  if (!d->Execute()) return;
+  // Pictures: only the last one added is ticked; documents come unticked.
+  const int n = d->Files()->Count();
+  for (int i = 0; i < n; ++i) ajoute_piece(d->Files()->Strings(i), images && i == n - 1);
 }
 
 void TForm1::SpeedButton11Click(TObject* Sender) {

@@ -46,6 +46,7 @@
   void RadioButton1Click(TObject* Sender);
   void ListBox3Click(TObject* Sender);
   void SpeedButton11Click(TObject* Sender);
+  void SpeedButton57Click(TObject* Sender);
   void SpeedButton39Click(TObject* Sender);
   void SpeedButton87Click(TObject* Sender);
   void CheckBox6Click(TObject* Sender);

@@ -546,4 +546,32 @@ TEST_F(OngletCourrier, AWorkbookFillsTheListWithItsFilesTickedAndItemZeroIsTheYe
   EXPECT_FLOAT_EQ(f.poids_pieces_jointes, 4.0f);
 }
 
+TEST_F(OngletCourrier, AddingPicturesTicksTheLastOneAndDocumentsComeUnticked) {
+  TForm1& f = demarre();
+  ecrit_taille(fichiers / "a.txt", 1000);
+  ecrit_taille(fichiers / "b.txt", 2000);
+  ecrit_jpeg(fichiers / "p.jpg");
+  f.SpeedButton39Click(nullptr);
+  c<TRadioButton>("RadioButton7")->SetChecked(true);
+  DialogAnswer documents;
+  documents.result = mrOk;
+  documents.text = (fichiers / "a.txt").string();
+  documents.files = {(fichiers / "a.txt").string(), (fichiers / "b.txt").string()};
+  repondeur.Expect({{DialogKind::OpenFile}, std::nullopt, std::nullopt, documents, nullptr});
+  f.SpeedButton57Click(nullptr);
+  ASSERT_EQ(f.CheckListBox2->Items()->Count(), 2);
+  EXPECT_FALSE(f.CheckListBox2->Checked(0));
+  EXPECT_FALSE(f.CheckListBox2->Checked(1));
+  EXPECT_FLOAT_EQ(f.poids_pieces_jointes, 0.0f);
+
+  c<TRadioButton>("RadioButton6")->SetChecked(true);
+  repondeur.ExpectOpenFile((fichiers / "p.jpg").string());
+  f.SpeedButton57Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  ASSERT_EQ(f.CheckListBox2->Items()->Count(), 3);
+  EXPECT_TRUE(f.CheckListBox2->Checked(2));
+  EXPECT_EQ(c<TLabel>("Label80")->Caption(), "p.jpg");
+  EXPECT_EQ(c<TLabel>("Label54")->Caption(), "1");
+}
+
 }  // namespace
