@@ -11,6 +11,7 @@
 #include "family/Messages.h"
 #include "platform/net/IdSMTP.h"
 #include "platform/vcl/JpegImage.h"
+#include "platform/vcl/MenuItem.h"
 #include "platform/vcl/OpenDialog.h"
 #include "platform/vcl/OpenPictureDialog.h"
 #include "platform/vcl/Vcl.h"
@@ -130,6 +131,8 @@ void TForm1::branche_courrier() {
   clic("CheckBox7", &TForm1::CheckBox7Click);
   clic("CheckListBox2", &TForm1::CheckListBox2Click);
   clic("SpeedButton57", &TForm1::SpeedButton57Click);
+  if (auto* menu = dynamic_cast<TMenuItem*>(FindComponent("Paramtresdeconnexion1")))
+    menu->OnClick = [this](TObject* s) { Paramtresdeconnexion1Click(s); };
   if (auto* hote = ctl<TEdit>(this, "Edit8"))
     hote->OnChange = [this, hote](TObject*) {
       if (auto* l = ctl<TLabel>(this, "Label231")) l->SetVisible(hote->Text().empty());
@@ -450,6 +453,17 @@ void TForm1::SpeedButton8Click(TObject* Sender) {
   liste_pieces_modifiee = false;
   if (auto* b = ctl<TControl>(this, "ProgressBar3")) b->SetVisible(false);
   if (auto* b = ctl<TControl>(this, "SpeedButton7")) b->SetEnabled(true);
+}
+
+void TForm1::Paramtresdeconnexion1Click(TObject*) {
+  PageControl2->SetActivePage(TabSheet2);
+  if (auto* p = ctl<TPanel>(this, "Panel4")) {
+    p->SetLeft((Width() - 1018) / 20 + 220);
+    p->SetTop(96);
+    p->SetHeight(273);
+    p->SetWidth(289);
+    p->SetVisible(true);
+  }
 }
 
 void TForm1::CheckBox5Click(TObject*) {

@@ -57,6 +57,7 @@
   void SpeedButton8Click(TObject* Sender);
   void SpeedButton10Click(TObject* Sender);
   void CheckBox5Click(TObject* Sender);
+  void Paramtresdeconnexion1Click(TObject* Sender);
   void CheckBox1Click(TObject* Sender);
   void SpeedButton7Click(TObject* Sender);
   void RadioButton2Click(TObject* Sender);

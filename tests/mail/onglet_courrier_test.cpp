@@ -319,6 +319,11 @@ TEST_F(OngletCourrier, ALoginRefusedAtConnectionHasItsOwnMessage) {
 
 TEST_F(OngletCourrier, APresetWritesItsPortAndLoginAndAnEmptyPasswordStopsBeforeTheNetwork) {
   TForm1& f = demarre();
+  EXPECT_EQ(c<TLabel>("Label12")->Caption(), "Déconnecté");
+  f.Paramtresdeconnexion1Click(nullptr);
+  EXPECT_EQ(f.PageControl2->ActivePage(), f.TabSheet2);
+  EXPECT_TRUE(c<TPanel>("Panel4")->Visible());
+  c<TPanel>("Panel4")->SetVisible(false);
   auto* liste = c<TComboBox>("ComboBox4");
   ASSERT_EQ(liste->Items()->Count(), 14);
   f.Edit5->SetText("moi");
