@@ -1,6 +1,7 @@
 // Sends one message with a 15 MB attachment to a loopback SMTP server
 // (aiosmtpd) through the SMTP component, then the very same bytes with
-// `curl --mail-rcpt -T`, and prints both times and their ratio. The best of
+// `curl --mail-rcpt -T`, and prints both times and their ratio; the main
+// window's face (TIdSMTP) on the same core is timed the same way. The best of
 // five runs of each, taken in turns, is kept (the machine may be busy).
 //   smtp_bench [megabytes=15]
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "platform/net/IdSMTP.h"
 #include "platform/net/NMSMTP.h"
 #include "tests/support/ServeurSmtp.h"
 
@@ -59,6 +61,25 @@ int main(int argc, char** argv) {
     smtp.Disconnect();
     return r;
   };
+  TIdSMTP id;
+  id.Host = "127.0.0.1";
+  id.Port = serveur.port();
+  TIdMessage message;
+  message.From = "styliste@atelier.test";
+  message.Recipients = {"client@boutique.test"};
+  message.Subject = "Collection";
+  message.Body = {"Bonjour"};
+  message.Attachments = {piece.string()};
+  auto envoi_face = [&] {
+    try {
+      id.Connect();
+      id.Send(message);
+      id.Disconnect();
+      return true;
+    } catch (const EIdSMTPError&) {
+      return false;
+    }
+  };
   // A first message gives the bytes curl sends again.
   if (!envoi_composant()) {
     std::fprintf(stderr, "the component's sending failed: %s\n", smtp.LastError().c_str());
@@ -69,12 +90,17 @@ int main(int argc, char** argv) {
   const std::string commande = "/usr/bin/curl -s smtp://127.0.0.1:" + std::to_string(serveur.port()) +
                                " --mail-from styliste@atelier.test --mail-rcpt client@boutique.test -T " +
                                brut.string();
-  double composant = 1e9, reference = 1e9;
+  double composant = 1e9, reference = 1e9, face = 1e9;
   for (int i = 0; i < 5; ++i) {
     bool ok = false;
     composant = std::min(composant, secondes(envoi_composant, ok));
     if (!ok) {
       std::fprintf(stderr, "the component's sending failed: %s\n", smtp.LastError().c_str());
+      return 1;
+    }
+    face = std::min(face, secondes(envoi_face, ok));
+    if (!ok) {
+      std::fprintf(stderr, "the TIdSMTP sending failed: %s\n", id.LastError().c_str());
       return 1;
     }
     reference = std::min(reference, secondes([&] { return std::system(commande.c_str()) == 0; }, ok));
@@ -86,7 +112,9 @@ int main(int argc, char** argv) {
   std::printf("attachment %ld MB (message %.1f MB)\n", mega, fs::file_size(brut) / 1e6);
   std::printf("TNMSMTP           %.3f s\n", composant);
   std::printf("curl --mail-rcpt  %.3f s\n", reference);
+  std::printf("TIdSMTP           %.3f s\n", face);
   std::printf("ratio             %.2f (goal: at most 1.10)\n", composant / reference);
+  std::printf("ratio TIdSMTP     %.2f (goal: at most 1.10)\n", face / reference);
   std::error_code ec;
   fs::remove_all(dossier, ec);
   return 0;

@@ -40,3 +40,52 @@
 
  private:
   void cree_ressource_mail();
+
+  // Composition, the files to send, the connection, the send and the ZIP form.
+ public:
+  void RadioButton1Click(TObject* Sender);
+  void ListBox3Click(TObject* Sender);
+  void SpeedButton11Click(TObject* Sender);
+  void SpeedButton57Click(TObject* Sender);
+  void SpeedButton39Click(TObject* Sender);
+  void SpeedButton87Click(TObject* Sender);
+  void CheckBox6Click(TObject* Sender);
+  void CheckListBox2ClickCheck(TObject* Sender);
+  void CheckListBox2Click(TObject* Sender);
+  void CheckListBox2DblClick(TObject* Sender);
+  void UpDown1Click(TObject* Sender);
+  void SpeedButton8Click(TObject* Sender);
+  void SpeedButton10Click(TObject* Sender);
+  void CheckBox5Click(TObject* Sender);
+  void Paramtresdeconnexion1Click(TObject* Sender);
+  void CheckBox1Click(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void RadioButton2Click(TObject* Sender);
+  void CheckBox7Click(TObject* Sender);
+  void ComboBox9Change(TObject* Sender);
+  bool controle_type_piece_jointe();
+  void prepare_infos_zip();
+  // The hand-off to the large-volume window, at the attachment limit.
+  void ouvre_module_gros_envoi();
+  // Adds one path to the files to send, ticked or not; the list is changed.
+  void ajoute_piece(const std::string& chemin, bool cochee);
+
+  std::unique_ptr<TIdSMTP> IdSMTP1 = std::make_unique<TIdSMTP>();
+  TIdMessage IdMessage1;
+  float poids_pieces_jointes = 0;
+  std::int32_t nombre_pieces_cochees = 0;
+  std::int32_t piece_refusee = 0;
+  std::int32_t pieces_presentes = 0;
+  std::string nom_zip_message;  // the name prepared for the mail's ZIP
+  std::string zip_courrier;     // absolute path of the ZIP last built for the mail
+  std::string hote_smtp;
+  std::string texte_etat_connexion = "Déconnecté";
+  // Set by add, remove and tick; cleared by a ZIP build: decides the stale-ZIP question.
+  bool liste_pieces_modifiee = false;
+
+ private:
+  void branche_courrier();
+  void nomme_zip_message(bool tiret_annee);
+  void place_poids();
+  void resume_pieces(int n);
+  bool smtp_occupe() const;

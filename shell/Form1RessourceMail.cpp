@@ -60,6 +60,8 @@ void TForm1::cree_ressource_mail() {
     qualite->Items()->Add(q);
   qualite->SetEnabled(false);
   etiquette(this, p, "Label41", 344, 420, "(Moyenne)");
+  cache(etiquette(this, p, "Label56", 300, 384, "Wait..."));
+  cache(cree<TListBox>(this, p, "ListBox10", 0, 0, 10, 10));
 
   // Connection and sending state.
   bouton(this, p, "SpeedButton10", 40, 456, 110, 25, "CONNEXION");
@@ -136,6 +138,12 @@ void TForm1::cree_ressource_mail() {
   auto* port = cree<TEdit>(this, connexion, "Edit22", 100, 84, 60, 21);
   port->SetText("587");
   port->SetEnabled(false);
+  cree<TCheckBox>(this, connexion, "CheckBox12", 166, 86, 120, 17)->SetCaption("Authentification");
+  if (auto* a = dynamic_cast<TCheckBox*>(FindComponent("CheckBox12"))) {
+    a->SetChecked(true);
+    a->SetEnabled(false);
+  }
+  cache(etiquette(this, connexion, "Label231", 282, 60, "?"));
   etiquette(this, connexion, "Label27", 8, 116, "Utilisateur :");
   Edit5 = cree<TEdit>(this, connexion, "Edit5", 100, 112, 180, 21);
   etiquette(this, connexion, "Label30", 8, 144, "Mot Passe :");
@@ -143,6 +151,9 @@ void TForm1::cree_ressource_mail() {
   Edit21->SetPasswordChar('*');
   CheckBox1 = cree<TCheckBox>(this, connexion, "CheckBox1", 100, 168, 120, 17);
   CheckBox1->SetCaption("Mémoriser");
+  CheckBox1->SetEnabled(false);
+  cache(etiquette(this, connexion, "Label230", 282, 116, "?"));
+  etiquette(this, connexion, "Label61", 282, 144, "?");
   bouton(this, connexion, "SpeedButton6", 8, 200, 100, 25, "Connexion");
   bouton(this, connexion, "SpeedButton9", 116, 200, 100, 25, "Annuler");
   bouton(this, connexion, "SpeedButton1340", 250, 200, 23, 22)->OnClick = [this](TObject* s) {
@@ -197,6 +208,8 @@ void TForm1::cree_ressource_mail() {
   bouton(this, sauvegarde, "SpeedButton22101", 8, 140, 23, 22);
   bouton(this, sauvegarde, "SpeedButton101", 36, 140, 23, 22);
   bouton(this, sauvegarde, "SpeedButton122", 8, 190, 120, 25, "Fin de tache");
+
+  branche_courrier();
 }
 
 }  // namespace ostrel

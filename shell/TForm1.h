@@ -5,9 +5,11 @@
 // The layer's classes are only named here: a .cpp includes what it uses.
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/net/IdSMTP.h"
 #include "platform/vcl/ControlTypes.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Messages.h"

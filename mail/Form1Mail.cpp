@@ -1,0 +1,899 @@
+// The mail page: the files to send with their weight, the connection panel,
+// the send and the ZIP form of the attachments.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "archive/EtatArchives.h"
+#include "archive/TForm5.h"
+#include "family/Langues.h"
+#include "family/Messages.h"
+#include "platform/net/IdSMTP.h"
+#include "platform/vcl/JpegImage.h"
+#include "platform/vcl/MenuItem.h"
+#include "platform/vcl/OpenDialog.h"
+#include "platform/vcl/OpenPictureDialog.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Clock.h"
+#include "platform/win32/Files.h"
+#include "platform/win32/Launch.h"
+#include "platform/zipkit/Zip.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+#include "workbooks/TablesNoms.h"
+#include "workbooks/TextesClasseurs.h"
+
+namespace ostrel {
+
+namespace {
+
+template <class T>
+T* ctl(TForm1* f, const char* nom) {
+  return dynamic_cast<T*>(f->FindComponent(nom));
+}
+
+std::string nom_de_fichier(const std::string& chemin) {
+  const auto p = chemin.find_last_of("/\\");
+  return p == std::string::npos ? chemin : chemin.substr(p + 1);
+}
+
+std::string minuscules(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
+
+std::string date_du_jour() {
+  const win32::LocalTime t = win32::Now();
+  return std::to_string(t.day) + "/" + std::to_string(t.month) + "/" + std::to_string(t.year);
+}
+
+// The recipient text as one file-name component: no folder separator, no
+// control character, no name made of dots only.
+std::string composant_sur(const std::string& texte) {
+  std::string r;
+  for (unsigned char c : texte) r += (c < 32 || c == '/' || c == '\\' || c == ':' || c == 127) ? '_' : char(c);
+  if (r.find_first_not_of('.') == std::string::npos) r = std::string(r.size(), '_');
+  return r;
+}
+
+bool contient_fin_de_ligne(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
+std::string coupe_259(const std::string& s) { return s.size() > 259 ? s.substr(0, 259) : s; }
+
+const Texte3 resume_n{"Pièce jointe : ", "file joins : ", "schedario unisce : "};
+const Texte3 resume_fichiers{" fichier (s)", " file (s)", " schedario (s)"};
+const Texte3 resume_zip{"Pièce jointe : 1 fichier ZIP", "file joins : : 1 file ZIP",
+                        "schedario unisce : 1 schedario ZIP"};
+const Texte3 aucune_piece{"Aucune pièce jointe", "No file joins", "Nessuno schedario unisce"};
+const Texte3 connecte_texte{"Connecté", "Connected", "Connesso"};
+const Texte3 deconnecte_texte{"Déconnecté", "Diconnect", "Disinserito"};
+const Texte3 bouton_connexion{"Connexion", "Connection", "connessione"};
+const Texte3 bouton_deconnexion{"Déconnexion", "Disconnection", "Deconnessione"};
+
+struct Preset {
+  const char* nom;
+  const char* hote;
+  int port;
+  bool login;
+};
+// Rows 0-1 share one host, row 10 uses row 4's host; row 13 changes nothing.
+const Preset presets[] = {
+    {"Orange (port 587)", "smtp.orange.fr", 587, true},
+    {"Orange (port 25)", "smtp.orange.fr", 25, false},
+    {"CompuServe", "smtp.compuserve.com", 25, false},
+    {"YAHOO", "smtp.mail.yahoo.com", 465, true},
+    {"SFR", "smtp.sfr.fr", 587, true},
+    {"Numéricable", "smtp.numericable.fr", 587, true},
+    {"NOOS", "mail.noos.fr", 25, false},
+    {"LA POSTE", "smtp.laposte.net", 465, true},
+    {"GMAIL", "smtp.gmail.com", 465, true},
+    {"FREE", "smtp.free.fr", 465, true},
+    {"9 TELECOM", "smtp.sfr.fr", 587, true},
+    {"Bouygues Télécom", "smtp.bbox.fr", 25, false},
+    {"Hotmail", "smtp-mail.outlook.com", 587, true},
+    {"", nullptr, 0, false},
+};
+
+bool boucle_locale(const std::string& hote) {
+  return hote == "127.0.0.1" || hote == "localhost" || hote == "::1";
+}
+
+}  // namespace
+
+void TForm1::branche_courrier() {
+  if (auto* c = ctl<TComboBox>(this, "ComboBox4")) {
+    c->Items()->Clear();
+    for (const Preset& p : presets) c->Items()->Add(p.nom);
+    c->SetItemIndex(0);
+  }
+  hote_smtp = presets[0].hote;
+  auto clic = [this](const char* nom, void (TForm1::*h)(TObject*)) {
+    if (auto* c = ctl<TControl>(this, nom)) c->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+  };
+  clic("RadioButton1", &TForm1::RadioButton1Click);
+  clic("RadioButton2", &TForm1::RadioButton2Click);
+  clic("SpeedButton58", &TForm1::RadioButton2Click);
+  clic("SpeedButton11", &TForm1::SpeedButton11Click);
+  clic("SpeedButton39", &TForm1::SpeedButton39Click);
+  clic("SpeedButton87", &TForm1::SpeedButton87Click);
+  clic("SpeedButton13", &TForm1::ListBox3Click);
+  clic("CheckBox6", &TForm1::CheckBox6Click);
+  clic("SpeedButton8", &TForm1::SpeedButton8Click);
+  clic("SpeedButton10", &TForm1::SpeedButton10Click);
+  clic("SpeedButton6", &TForm1::SpeedButton10Click);
+  clic("CheckBox5", &TForm1::CheckBox5Click);
+  clic("CheckBox1", &TForm1::CheckBox1Click);
+  clic("SpeedButton7", &TForm1::SpeedButton7Click);
+  clic("CheckBox7", &TForm1::CheckBox7Click);
+  clic("CheckListBox2", &TForm1::CheckListBox2Click);
+  clic("SpeedButton57", &TForm1::SpeedButton57Click);
+  if (auto* menu = dynamic_cast<TMenuItem*>(FindComponent("Paramtresdeconnexion1")))
+    menu->OnClick = [this](TObject* s) { Paramtresdeconnexion1Click(s); };
+  if (auto* hote = ctl<TEdit>(this, "Edit8"))
+    hote->OnChange = [this, hote](TObject*) {
+      if (auto* l = ctl<TLabel>(this, "Label231")) l->SetVisible(hote->Text().empty());
+    };
+  if (auto* p = ctl<TPanel>(this, "Panel4"))
+    for (const char* b : {"SpeedButton9", "SpeedButton13444"})
+      if (auto* c = ctl<TControl>(this, b)) c->OnClick = [p](TObject*) { p->SetVisible(false); };
+  ListBox3->OnClick = [this](TObject* s) { ListBox3Click(s); };
+  CheckListBox2->OnClickCheck = [this](TObject* s) { CheckListBox2ClickCheck(s); };
+  CheckListBox2->OnDblClick = [this](TObject* s) { CheckListBox2DblClick(s); };
+  if (auto* q = ctl<TComboBox>(this, "ComboBox9")) q->OnChange = [this](TObject* s) { ComboBox9Change(s); };
+  if (auto* u = ctl<TUpDown>(this, "UpDown1"))
+    u->OnClick = [this](TObject* s, TUDBtnType) { UpDown1Click(s); };
+  ComboBox8->OnChange = [this](TObject*) {
+    if (auto* l = ctl<TLabel>(this, "Label19")) l->SetVisible(ComboBox8->Text().empty());
+  };
+  ComboBox11->OnChange = [this](TObject*) {
+    if (auto* l = ctl<TLabel>(this, "Label18")) l->SetVisible(ComboBox11->Text().empty());
+  };
+  Edit21->OnChange = [this](TObject*) {
+    const bool vide = Edit21->Text().empty();
+    if (auto* l = ctl<TLabel>(this, "Label61")) l->SetVisible(vide);
+    CheckBox1->SetEnabled(!vide);
+  };
+  IdSMTP1->OnConnected = [this](TObject*) {
+    if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(choisit(connecte_texte, langue_interface));
+  };
+  IdSMTP1->OnDisconnected = [this](TObject*) {
+    texte_etat_connexion = choisit(deconnecte_texte, langue_interface);
+    if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
+    if (auto* b = ctl<TSpeedButton>(this, "SpeedButton10"))
+      b->SetCaption(choisit(bouton_connexion, langue_interface));
+  };
+  IdSMTP1->OnWorkBegin = [this](TObject*) {
+    static const Texte3 t{"Expédition du message en cours..", "Forwarding of the message in course..",
+                          "Spedizione del messaggio in corso.."};
+    if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption(choisit(t, langue_interface));
+    if (auto* b = ctl<TProgressBar>(this, "ProgressBar3")) b->SetPosition(5);
+  };
+  IdSMTP1->OnWorkEnd = [this](TObject*) {
+    static const Texte3 t{"Message expédié avec Succès", "Message dispatched successfully",
+                          "Messaggio spedito con Successo"};
+    if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption(choisit(t, langue_interface));
+    if (auto* b = ctl<TProgressBar>(this, "ProgressBar3")) b->SetPosition(0);
+  };
+  IdSMTP1->OnRecipientRefused = [this](TObject*, const std::string& a) {
+    static const Texte3 avant{"Destinataire", "Recipient", "Destinatario"};
+    static const Texte3 apres{" non trouvé", " not found", " non trovato"};
+    if (auto* l = ctl<TLabel>(this, "Label12"))
+      l->SetCaption(std::string(choisit(avant, langue_interface)) + a + choisit(apres, langue_interface));
+  };
+  if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
+  CheckBox7Click(nullptr);
+  nomme_zip_message(false);
+}
+
+bool TForm1::smtp_occupe() const { return IdSMTP1->Busy(); }
+
+void TForm1::nomme_zip_message(bool tiret_annee) {
+  const win32::LocalTime t = win32::Now();
+  nom_zip_message = composant_sur(ComboBox8->Text()) + "_" + std::to_string(t.day) + "_" +
+                    std::to_string(t.month) + (tiret_annee ? "-" : "_") + std::to_string(t.year) + "_" +
+                    std::to_string(t.hour) + "_" + std::to_string(t.minute) + ".zip";
+}
+
+void TForm1::place_poids() {
+  auto* poids = ctl<TLabel>(this, "Label23");
+  auto* unite = ctl<TLabel>(this, "Label24");
+  auto* zip = ctl<TLabel>(this, "Label132");
+  if (!poids || !unite) return;
+  const int gauche = 4 * static_cast<int>(poids->Caption().size()) + (Width() - 1018) / 20 + 143;
+  unite->SetLeft(gauche);
+  if (zip) zip->SetLeft(gauche + 30);
+}
+
+void TForm1::resume_pieces(int n) {
+  if (auto* l = ctl<TLabel>(this, "Label119"))
+    l->SetCaption(std::string(choisit(resume_n, langue_interface)) + std::to_string(n) +
+                  choisit(resume_fichiers, langue_interface));
+}
+
+void TForm1::RadioButton1Click(TObject*) {
+  if (auto* l = ctl<TLabel>(this, "Label119")) l->SetVisible(true);
+  if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("(...)");
+  auto* poids = ctl<TLabel>(this, "Label23");
+  if (poids) poids->SetCaption("0");
+  // The weight is that of the ticked entries, whatever workbook is selected.
+  poids_pieces_jointes = 0;
+  TStrings* items = CheckListBox2->Items();
+  if (items->Count() == 0) return;
+  if (CheckListBox2->ItemIndex() < 0) CheckListBox2->SetItemIndex(0);
+  int n = 0;
+  for (int i = 0; i < items->Count(); ++i) {
+    if (!CheckListBox2->Checked(i)) continue;
+    const std::int64_t taille = win32::FileSize(items->Strings(i));
+    if (taille < 0) continue;
+    poids_pieces_jointes += static_cast<float>(taille / 1000);
+    ++n;
+  }
+  if (poids) poids->SetCaption(std::to_string(static_cast<std::int64_t>(poids_pieces_jointes)));
+  place_poids();
+  resume_pieces(n);
+}
+
+void TForm1::ListBox3Click(TObject* Sender) {
+  const int i = ListBox3->ItemIndex();
+  if (i < 0) return;
+  if (auto* apercu = ctl<TControl>(this, "PageControl3")) apercu->SetVisible(false);
+  std::string prefixe = dossier_installation + "/Images/" + annee_courante + "/";
+  win32::SetCurrentDir(prefixe);
+  const std::string classeur = ListBox3->Items()->Strings(i);
+  if (Label49) Label49->SetCaption(classeur);
+  if (i > 0) {
+    win32::SetCurrentDir(prefixe + classeur);
+    prefixe += classeur + "/";
+  }
+  liste_fichiers();
+  win32::SetCurrentDir(dossier_installation);
+  CheckListBox2->Items()->Clear();
+  for (int k = 0; k < nombre_fichiers; ++k) {
+    const int j = CheckListBox2->Items()->Add(prefixe + table_fichiers[k]);
+    CheckListBox2->SetChecked(j, true);
+  }
+  if (auto* u = ctl<TUpDown>(this, "UpDown1")) {
+    u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
+    u->SetPosition(0);
+  }
+  if (nombre_fichiers > 0) {
+    CheckListBox2->SetItemIndex(0);
+    if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(CheckListBox2->Items()->Strings(0)));
+  }
+  liste_pieces_modifiee = true;
+  nombre_pieces_cochees = CheckListBox2->Items()->Count();
+  if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(nombre_pieces_cochees));
+  if (auto* c = ctl<TCheckBox>(this, "CheckBox6")) c->SetChecked(true);
+  RadioButton1Click(Sender);
+}
+
+void TForm1::ajoute_piece(const std::string& chemin, bool cochee) {
+  const int j = CheckListBox2->Items()->Add(chemin);
+  CheckListBox2->SetChecked(j, cochee);
+  if (cochee) CheckListBox2->SetItemIndex(j);
+  if (auto* u = ctl<TUpDown>(this, "UpDown1")) u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
+  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(chemin));
+  if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(CheckListBox2->Items()->Count()));
+  liste_pieces_modifiee = true;
+  CheckListBox2ClickCheck(nullptr);
+}
+
+void TForm1::SpeedButton57Click(TObject*) {
+  if (smtp_occupe()) return;
+  auto* tout = ctl<TCheckBox>(this, "CheckBox6");
+  if (tout && tout->Checked()) tout->SetChecked(false);  // unticks every entry
+  auto* image = ctl<TRadioButton>(this, "RadioButton6");
+  const bool images = image && image->Checked();
+  std::unique_ptr<TOpenDialog> d;
+  if (images) d = std::make_unique<TOpenPictureDialog>(this);
+  else {
+    d = std::make_unique<TOpenDialog>(this);
+    d->SetFilter("Tous|*.*|Document Word|*.doc|Document text|*.txt|Archive ZIP|*.zip|Fichier PDF|*.pdf");
+  }
+  d->SetInitialDir(dossier_installation);
+  d->SetOptions(d->Options() | ofAllowMultiSelect);
+  if (!d->Execute()) return;
+  // Pictures: only the last one added is ticked; documents come unticked.
+  const int n = d->Files()->Count();
+  for (int i = 0; i < n; ++i) ajoute_piece(d->Files()->Strings(i), images && i == n - 1);
+}
+
+void TForm1::SpeedButton11Click(TObject* Sender) {
+  const int i = CheckListBox2->ItemIndex();
+  if (i < 0 || smtp_occupe()) return;
+  CheckListBox2->Items()->Delete(i);
+  liste_pieces_modifiee = true;
+  if (auto* u = ctl<TUpDown>(this, "UpDown1")) {
+    u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
+    u->SetPosition(0);
+  }
+  if (CheckListBox2->Items()->Count() > 0) CheckListBox2->SetItemIndex(0);
+  CheckListBox2ClickCheck(Sender);
+}
+
+void TForm1::SpeedButton39Click(TObject*) {
+  if (smtp_occupe()) return;
+  ListBox3->SetItemIndex(-1);
+  CheckListBox2->Items()->Clear();
+  liste_pieces_modifiee = true;
+  if (auto* l = ctl<TLabel>(this, "Label119")) l->SetCaption(choisit(aucune_piece, langue_interface));
+  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption("...");
+  if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption("0");
+  if (auto* l = ctl<TLabel>(this, "Label23")) l->SetCaption("00");
+  if (auto* l = ctl<TLabel>(this, "Label24")) l->SetCaption(" (KB)");
+  if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("(...)");
+  if (auto* u = ctl<TUpDown>(this, "UpDown1")) {
+    u->SetMax(0);
+    u->SetPosition(0);
+  }
+  place_poids();
+  poids_pieces_jointes = 0;
+  nombre_pieces_cochees = 0;
+}
+
+void TForm1::SpeedButton87Click(TObject* Sender) {
+  static const Texte3 q{"Voulez vous supprimer toute la liste de fichier?",
+                        "Do you want to suppress the whole list of file?",
+                        "Volete sopprimere tutto l'elenco di schedario?"};
+  if (smtp_occupe()) return;
+  if (message_langue(q, titre_message, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  SpeedButton39Click(Sender);
+  resume_pieces(0);
+}
+
+void TForm1::CheckBox6Click(TObject* Sender) {
+  auto* tout = ctl<TCheckBox>(this, "CheckBox6");
+  const bool coche = tout && tout->Checked();
+  for (int i = 0; i < CheckListBox2->Items()->Count(); ++i) CheckListBox2->SetChecked(i, coche);
+  liste_pieces_modifiee = true;
+  CheckListBox2ClickCheck(Sender);
+}
+
+void TForm1::CheckListBox2ClickCheck(TObject* Sender) {
+  int n = 0;
+  for (int i = 0; i < CheckListBox2->Items()->Count(); ++i)
+    if (CheckListBox2->Checked(i)) ++n;
+  nombre_pieces_cochees = n;
+  liste_pieces_modifiee = true;
+  if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(n));
+  // Back to the separate files: a ZIP must be built again. Ticking the button runs the count.
+  auto* separes = ctl<TRadioButton>(this, "RadioButton1");
+  if (separes && !separes->Checked()) separes->SetChecked(true);
+  else RadioButton1Click(Sender);
+}
+
+bool TForm1::controle_type_piece_jointe() {
+  static const Texte3 refus{"Type de fichier non reconnu !", "Non recognized file type !",
+                            "Tipo di schedario non riconosciuto !"};
+  static const Texte3 titre{"Fichier-> ", "File-> ", "schedario -> "};
+  const int i = CheckListBox2->ItemIndex();
+  if (i < 0) return false;
+  const std::string e = CheckListBox2->Items()->Strings(i);
+  const std::string fin = e.size() >= 3 ? e.substr(e.size() - 3) : e;
+  if (fin == "bmp" || fin == "BMP" || fin == "jpg" || fin == "JPG") {
+    piece_refusee = 0;
+    return true;
+  }
+  message_langue(refus, std::string(choisit(titre, langue_interface)) + e, MB_OK | MB_ICONINFORMATION);
+  piece_refusee = 1;
+  return false;
+}
+
+void TForm1::CheckListBox2Click(TObject* Sender) {
+  const int i = CheckListBox2->ItemIndex();
+  if (i < 0) return;
+  if (auto* u = ctl<TUpDown>(this, "UpDown1")) u->SetPosition(i);
+  UpDown1Click(Sender);
+}
+
+void TForm1::UpDown1Click(TObject*) {
+  const int n = CheckListBox2->Items()->Count();
+  auto* u = ctl<TUpDown>(this, "UpDown1");
+  if (!u || n == 0) return;
+  int p = u->Position();
+  if (p >= n || p < 0) p = 0;
+  u->SetPosition(p);
+  CheckListBox2->SetItemIndex(p);
+  const std::string e = CheckListBox2->Items()->Strings(p);
+  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(e));
+}
+
+void TForm1::CheckListBox2DblClick(TObject*) {
+  static const Texte3 video{"Lecteur vidéo non inaccessible pour ce format vidéo à cet endroit !\n",
+                            "Reader non inaccessible video for this format video to this place! \n ",
+                            "Lettore video non inaccessibile per questo formato video a questo luogo! \n "};
+  const int i = CheckListBox2->ItemIndex();
+  if (i < 0) return;
+  const std::string e = CheckListBox2->Items()->Strings(i);
+  // Decided by the extension only, not by a text anywhere in the path.
+  const auto point = e.find_last_of('.');
+  const std::string ext = point == std::string::npos ? "" : minuscules(e.substr(point + 1));
+  if (ext == "mov" || ext == "raw") {
+    message_langue(video, titre_information, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (ext == "avi" || ext == "mpg" || ext == "wmv") {
+    // The player gets the whole path as one argument, wherever the file lies.
+    const auto barre = e.find_last_of('/');
+    const std::string dossier = barre == std::string::npos ? dossier_installation : e.substr(0, barre);
+    if (win32::WinExecArgs(dossier_installation + "/lecteur_video.exe", {e}, dossier) <= 31)
+      message_langue(textes_classeurs::programme_non_demarre, titre_message, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (!controle_type_piece_jointe() || !win32::FileExists(e)) return;
+  if (auto* apercu = ctl<TControl>(this, "PageControl3")) apercu->SetVisible(true);
+  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(e));
+}
+
+void TForm1::SpeedButton8Click(TObject* Sender) {
+  if (smtp_occupe()) return;
+  for (const char* n : {"Edit9", "Edit10"})
+    if (auto* e = ctl<TEdit>(this, n)) e->SetText("");
+  Memo4->Lines()->Clear();
+  Edit11->SetText(date_du_jour());
+  if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption("...");
+  pieces_presentes = 0;
+  infos_archive.nombre_a_archiver = 0;
+  poids_pieces_jointes = 0;
+  if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
+  image_modifiee = 0;
+  nomme_zip_message(true);
+  zip_courrier.clear();
+  if (auto* r = ctl<TRadioButton>(this, "RadioButton1")) r->SetChecked(true);
+  // A typed recipient goes through the recipient add, with its checks.
+  SpeedButton40Click(Sender);
+  ComboBox8->SetText("");
+  for (const char* n : {"Label19", "Label18"})
+    if (auto* l = ctl<TLabel>(this, n)) l->SetVisible(false);
+  SpeedButton39Click(Sender);
+  liste_pieces_modifiee = false;
+  if (auto* b = ctl<TControl>(this, "ProgressBar3")) b->SetVisible(false);
+  if (auto* b = ctl<TControl>(this, "SpeedButton7")) b->SetEnabled(true);
+}
+
+void TForm1::Paramtresdeconnexion1Click(TObject*) {
+  PageControl2->SetActivePage(TabSheet2);
+  if (auto* p = ctl<TPanel>(this, "Panel4")) {
+    p->SetLeft((Width() - 1018) / 20 + 220);
+    p->SetTop(96);
+    p->SetHeight(273);
+    p->SetWidth(289);
+    p->SetVisible(true);
+  }
+}
+
+void TForm1::CheckBox5Click(TObject*) {
+  auto* propre = ctl<TCheckBox>(this, "CheckBox5");
+  const bool coche = propre && propre->Checked();
+  auto* hote = ctl<TEdit>(this, "Edit8");
+  if (hote) hote->SetVisible(coche);
+  if (auto* c = ctl<TControl>(this, "ComboBox4")) c->SetEnabled(!coche);
+  if (auto* l = ctl<TLabel>(this, "Label231")) l->SetVisible(coche && hote && hote->Text().empty());
+  for (const char* n : {"Edit22", "CheckBox12"})
+    if (auto* c = ctl<TControl>(this, n)) c->SetEnabled(coche);
+}
+
+void TForm1::CheckBox1Click(TObject*) {
+  // The start ticks the box from the settings: that is no new password to keep.
+  if (!fenetre_prete) return;
+  if (CheckBox1->Checked()) {
+    mot_de_passe_smtp = Edit21->Text();
+    memorise_mot_de_passe = 1;
+  } else {
+    mot_de_passe_smtp.clear();
+    memorise_mot_de_passe = 0;
+  }
+}
+
+void TForm1::SpeedButton10Click(TObject*) {
+  static const Texte3 refuse{"Le serveur a refusé l'identifiant ou le mot de passe.",
+                             "The server refused the user name or the password.",
+                             "Il server ha rifiutato il nome utente o la password."};
+  static const Texte3 impossible{"Connexion au serveur impossible : ", "Connection to the server failed: ",
+                                 "Connessione al server impossibile: "};
+  if (smtp_occupe()) return;
+  auto* panneau = ctl<TPanel>(this, "Panel4");
+  auto montre = [&](const char* label) {
+    if (auto* l = ctl<TLabel>(this, label)) {
+      l->SetCaption("?");
+      l->SetVisible(true);
+    }
+    if (panneau) {
+      panneau->SetHeight(273);
+      panneau->SetWidth(289);
+      panneau->SetVisible(true);
+    }
+  };
+  utilisateur_smtp = Edit5->Text();
+  auto* propre = ctl<TCheckBox>(this, "CheckBox5");
+  auto* port_edit = ctl<TEdit>(this, "Edit22");
+  auto* auth = ctl<TCheckBox>(this, "CheckBox12");
+  int port = 0;
+  bool login = false;
+  if (propre && propre->Checked()) {
+    auto* hote = ctl<TEdit>(this, "Edit8");
+    hote_smtp = hote ? hote->Text() : "";
+    try {
+      port = port_edit ? std::stoi(port_edit->Text()) : 0;
+    } catch (...) {
+      port = 0;
+    }
+    login = auth && auth->Checked();
+    if (hote_smtp.empty()) {
+      montre("Label231");
+      return;
+    }
+    if (auto* l = ctl<TLabel>(this, "Label231")) l->SetVisible(false);
+  } else {
+    auto* liste = ctl<TComboBox>(this, "ComboBox4");
+    const int r = liste ? liste->ItemIndex() : 0;
+    if (r >= 0 && r < 13) {
+      hote_smtp = presets[r].hote;
+      if (port_edit) port_edit->SetText(std::to_string(presets[r].port));
+      if (auth) auth->SetChecked(presets[r].login);
+    }
+    try {
+      port = port_edit ? std::stoi(port_edit->Text()) : 0;
+    } catch (...) {
+      port = 0;
+    }
+    login = auth && auth->Checked();
+  }
+  if (Edit21->Text().empty()) {
+    montre("Label61");
+    return;
+  }
+  if (Edit5->Text().empty()) {
+    montre("Label230");
+    return;
+  }
+  auto* etat = ctl<TLabel>(this, "Label12");
+  auto* bouton = ctl<TSpeedButton>(this, "SpeedButton10");
+  if (IdSMTP1->Connected()) {
+    texte_etat_connexion = choisit(deconnecte_texte, langue_interface);
+    if (etat) etat->SetCaption(texte_etat_connexion);
+    if (bouton) bouton->SetCaption(choisit(bouton_connexion, langue_interface));
+    IdSMTP1->Disconnect();
+    return;
+  }
+  IdSMTP1->Host = hote_smtp;
+  IdSMTP1->Port = port;
+  IdSMTP1->UserId = Edit5->Text();
+  IdSMTP1->Password = Edit21->Text();
+  IdSMTP1->AuthenticationType = login ? atLogin : atNone;
+  IdSMTP1->AllowPlainLogin = boucle_locale(hote_smtp);
+  auto* attente = ctl<TLabel>(this, "Label84");
+  if (attente) attente->SetVisible(true);
+  try {
+    IdSMTP1->Connect();
+  } catch (const EIdSMTPError& e) {
+    if (attente) attente->SetVisible(false);
+    if (e.resultat == net::ResultatSmtp::IdentificationRefusee)
+      message_langue(refuse, titre_message, MB_OK | MB_ICONINFORMATION);
+    else
+      message_langue(std::string(choisit(impossible, langue_interface)) + e.what(), titre_message,
+                     MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  texte_etat_connexion = choisit(connecte_texte, langue_interface);
+  if (etat) etat->SetCaption(texte_etat_connexion);
+  if (bouton) bouton->SetCaption(choisit(bouton_deconnexion, langue_interface));
+  if (panneau) panneau->SetVisible(false);
+  if (attente) attente->SetVisible(false);
+}
+
+void TForm1::ouvre_module_gros_envoi() {
+  static const Texte3 t{"L'envoi par paquets n'est pas encore disponible.",
+                        "Sending by packets is not available yet.",
+                        "La spedizione per pacchi non è ancora disponibile."};
+  message_langue(t, titre_message, MB_OK | MB_ICONINFORMATION);
+}
+
+void TForm1::SpeedButton7Click(TObject* Sender) {
+  static const Texte3 preparation{"Préparation de l'expédition", "Preparation of the expedition",
+                                  "Preparazione della spedizione"};
+  static const Texte3 zip_perime{
+      "La liste des fichiers à envoyer a été modifiée, voulez-vous\ncorriger le fichier ZIP correspondant ?",
+      "The list of files to be sent was modified, want you \n to correct the corresponding zip file ?",
+      "L'elenco degli schedari a mandare è stato modificato, volere-vous\n correggere lo schedario ZIP "
+      "corrispondente ?"};
+  static const Texte3 titre_corriv{"Message de Corriv", " Message of Corriv", "Messaggio di Corriv"};
+  static const Texte3 adresse_vide{"Adresse Mail ?", " Address Email ?", "EMail del destinatario ?"};
+  static const Texte3 invalide{"Mail non valide !", "Non valid email !", "EMail non valido !"};
+  static const Texte3 emetteur_vide{"Mail de l'expéditeur ?", "Email of the sender ?", "EMail del mittente ?"};
+  static const Texte3 non_connecte{"Vous devez vous connecter avant d'envoyer votre message",
+                                   "You must connect yourselves before sending your message",
+                                   "Dovete connettervi prima di mandare il vostro messaggio"};
+  static const Texte3 trop_lourd{
+      "Le poids des fichiers joints est plus volumineux que le poids\nmaximum paramétré (voir Paramètres).\nVoulez "
+      "vous effectuer cet envoie par paquet?\nSi non, réduisez le nombre de fichier joint.",
+      "The joined file weight is more voluminous than the \n weight maximum programmed (to see Parameters). \n Do "
+      "you want to do that sends by packet? \n If no, reduce the number of joined file.\n",
+      "Il peso degli schedari uniti è più voluminoso del peso \n massimo programmato (vedere Parametri). \n Volete "
+      "effettuare questo mando per pacco? \nSe no, riducete il numero di schedario unisce. \n"};
+  static const Texte3 titre_lourd{" Message de Ostrel ", "Message of Ostrel", "Messaggio di Ostrel "};
+  static const Texte3 echec{"Le message n'a pas pu être envoyé : ", "The message could not be sent: ",
+                            "Il messaggio non è stato spedito: "};
+  static const Texte3 en_tete{"Un champ du message contient un retour à la ligne.",
+                              "A field of the message holds a line break.",
+                              "Un campo del messaggio contiene un ritorno a capo."};
+  if (smtp_occupe()) return;
+  auto* statut = ctl<TLabel>(this, "Label55");
+  auto statut_texte = [&](const std::string& t) {
+    if (statut) statut->SetCaption(t);
+  };
+  statut_texte(choisit(preparation, langue_interface));
+  auto* zip = ctl<TRadioButton>(this, "RadioButton2");
+  const bool forme_zip = zip && zip->Checked();
+  if (forme_zip && liste_pieces_modifiee &&
+      message_langue(zip_perime, titre_corriv, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    RadioButton2Click(Sender);
+  auto verifie = [&](const std::string& a, const char* marque, const Texte3& vide) {
+    auto* l = ctl<TLabel>(this, marque);
+    const Texte3* t = nullptr;
+    if (a.empty()) t = &vide;
+    else if (a.find('@') == std::string::npos || a.find('.') == std::string::npos) t = &invalide;
+    if (!t) return true;
+    if (l) {
+      l->SetCaption(choisit(*t, langue_interface));
+      l->SetVisible(true);
+    }
+    statut_texte("...");
+    return false;
+  };
+  if (!verifie(ComboBox8->Text(), "Label19", adresse_vide)) return;
+  if (!verifie(ComboBox11->Text(), "Label18", emetteur_vide)) return;
+  const int index = std::max(limite_pieces_jointes, 0);
+  limite_pieces_jointes = index;
+  const float limite = static_cast<float>(index * 5000 + 5000);
+  if (poids_pieces_jointes > limite) {
+    if (message_langue(trop_lourd, titre_lourd, MB_YESNO | MB_ICONQUESTION) == IDYES) ouvre_module_gros_envoi();
+    statut_texte("...");
+    return;
+  }
+  auto* barre = ctl<TProgressBar>(this, "ProgressBar3");
+  if (!IdSMTP1->Connected()) {
+    if (barre) {
+      barre->SetPosition(0);
+      barre->SetVisible(false);
+    }
+    message_langue(non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
+    statut_texte("...");
+    SpeedButton10Click(Sender);
+    return;
+  }
+  IdMessage1.Clear();
+  IdMessage1.From = ComboBox11->Text();
+  // Recipients split at commas outside a quoted display name.
+  {
+    const std::string t = ComboBox8->Text();
+    std::string piece;
+    bool cite = false;
+    auto pousse = [&] {
+      const auto a = piece.find_first_not_of(" \t"), b = piece.find_last_not_of(" \t");
+      if (a == std::string::npos) return piece.clear();
+      std::string adresse = piece.substr(a, b - a + 1);
+      // "Name" <address>: the envelope takes the address.
+      const auto ouvre = adresse.rfind('<'), ferme = adresse.rfind('>');
+      if (ouvre != std::string::npos && ferme != std::string::npos && ferme > ouvre)
+        adresse = adresse.substr(ouvre + 1, ferme - ouvre - 1);
+      IdMessage1.Recipients.push_back(adresse);
+      piece.clear();
+    };
+    for (char c : t) {
+      if (c == '"') cite = !cite;
+      if (c == ',' && !cite) pousse();
+      else piece += c;
+    }
+    pousse();
+  }
+  for (int i = 0; i < Memo4->Lines()->Count(); ++i) IdMessage1.Body.push_back(Memo4->Lines()->Strings(i));
+  pieces_presentes = CheckListBox2->Items()->Count() > 0 ? 1 : 0;
+  auto* envoyer = ctl<TControl>(this, "SpeedButton7");
+  if (forme_zip) {
+    // Attached by the path it was written to, whatever folder is current.
+    IdMessage1.Attachments.push_back(zip_courrier.empty() ? dossier_installation + "/Expeditions/" + nom_zip_message
+                                                          : zip_courrier);
+  } else if (pieces_presentes) {
+    if (auto* cachee = ctl<TListBox>(this, "ListBox10")) cachee->Items()->Clear();
+    for (int i = 0; i < CheckListBox2->Items()->Count(); ++i)
+      if (CheckListBox2->Checked(i)) {
+        IdMessage1.Attachments.push_back(CheckListBox2->Items()->Strings(i));
+        if (auto* cachee = ctl<TListBox>(this, "ListBox10")) cachee->Items()->Add(CheckListBox2->Items()->Strings(i));
+      }
+  }
+  auto* sujet = ctl<TEdit>(this, "Edit10");
+  IdMessage1.Subject = sujet ? sujet->Text() : "";
+  if (contient_fin_de_ligne(IdMessage1.Subject) || contient_fin_de_ligne(IdMessage1.From)) {
+    message_langue(en_tete, titre_message, MB_OK | MB_ICONINFORMATION);
+    statut_texte("...");
+    return;
+  }
+  if (envoyer) envoyer->SetEnabled(false);
+  if (barre) {
+    barre->SetPosition(0);
+    barre->SetVisible(true);
+  }
+  try {
+    IdSMTP1->Send(IdMessage1);
+  } catch (const EIdSMTPError& e) {
+    // The message stays as it is, for another try.
+    if (envoyer) envoyer->SetEnabled(true);
+    if (barre) barre->SetVisible(false);
+    statut_texte("...");
+    message_langue(std::string(choisit(echec, langue_interface)) + e.what(), titre_message,
+                   MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (envoyer) envoyer->SetEnabled(true);
+  if (barre) barre->SetVisible(false);
+
+  // The sent-mail record: appended while the list holds 15 items or fewer.
+  if (ComboBox13->Items()->Count() > 15) return;
+  ComboBox13->Items()->Add(Edit9->Text() + " [" + Edit11->Text() + "]");
+  Edit11->SetText(date_du_jour());
+  const int s = ComboBox13->Items()->Count();
+  ListeHistorique& h = liste_historique;
+  h.vide_entree(s);
+  h.dates_envoi[s] = coupe_259(Edit11->Text());
+  h.noms_envoi[s] = coupe_259(Edit9->Text());
+  h.destinataires_envoi[s] = coupe_259(ComboBox8->Text());
+  h.expediteurs_envoi[s] = coupe_259(ComboBox11->Text());
+  h.objets_envoi[s] = coupe_259(IdMessage1.Subject);
+  h.corps_envoi[s] = coupe_259(Memo4->Lines()->Text());
+  for (int k = 0; k < std::min(CheckListBox2->Items()->Count(), ListeHistorique::NombrePieces); ++k)
+    if (CheckListBox2->Checked(k)) h.pieces_envoi[s][k] = CheckListBox2->Items()->Strings(k);
+}
+
+void TForm1::prepare_infos_zip() {
+  poids_pieces_jointes = 0;
+  int n = 0;
+  for (int i = 0; i < CheckListBox2->Items()->Count(); ++i) {
+    if (!CheckListBox2->Checked(i)) continue;
+    const std::int64_t t = win32::FileSize(CheckListBox2->Items()->Strings(i));
+    if (t < 0) continue;
+    poids_pieces_jointes += static_cast<float>(t / 1000);
+    ++n;
+  }
+  int secondes = static_cast<int>(poids_pieces_jointes / 2800);
+  if (secondes == 0) secondes = 2;
+  infos_archive.volume_ko = static_cast<std::int32_t>(poids_pieces_jointes);
+  infos_archive.nombre_a_archiver = n;
+  infos_archive.secondes_estimees = secondes;
+  infos_archive.nom_archive = nom_zip_message;
+  if (ListBox3->ItemIndex() < 0 && ListBox3->Items()->Count() > 0) ListBox3->SetItemIndex(0);
+  infos_archive.nom_classeur = ListBox3->ItemIndex() >= 0 ? ListBox3->Items()->Strings(ListBox3->ItemIndex()) : "";
+}
+
+void TForm1::RadioButton2Click(TObject*) {
+  static const Texte3 rien{"Aucun fichier à compresser, la liste des fichiers à transmettre est vide !\n",
+                           "No file to press, the list of the files to transmit is empty !\n ",
+                           "Nessuno schedario ad archiviare, l'elenco degli schedari a trasmettere è vuoto ! \n "};
+  static const Texte3 titre_info{"Information de Ostrel", "Information of Ostrel", "Notizia di Ostrel"};
+  static const Texte3 dossier_impossible{"Le dossier Expeditions ne peut pas être créé.",
+                                         "The folder Expeditions cannot be created.",
+                                         "La cartella Expeditions non può essere creata."};
+  static const Texte3 zip_impossible{"Le fichier ZIP n'a pas pu être écrit : ", "The ZIP file could not be written: ",
+                                     "Lo schedario ZIP non è stato scritto: "};
+  static const Texte3 non_ajoutes{"Ces fichiers n'ont pas pu être ajoutés au ZIP :\n",
+                                  "These files could not be added to the ZIP:\n",
+                                  "Questi schedari non sono stati aggiunti allo ZIP:\n"};
+  if (smtp_occupe()) return;
+  auto* attente = ctl<TLabel>(this, "Label56");
+  if (auto* l = ctl<TLabel>(this, "Label119")) l->SetCaption(choisit(resume_zip, langue_interface));
+  if (nombre_pieces_cochees == 0) {
+    message_langue(rien, titre_info, MB_OK | MB_ICONINFORMATION);
+    if (attente) attente->SetVisible(false);
+    return;
+  }
+  const std::string dossier = dossier_installation + "/Expeditions";
+  if (!win32::DirectoryExists(dossier) && !win32::ForceDirectories(dossier)) {
+    message_langue(dossier_impossible, titre_message, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  prepare_infos_zip();
+  if (!demande_accord_archive()) return;
+  if (attente) attente->SetVisible(true);
+  if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("[ " + nom_zip_message + " ]");
+  const std::string chemin = dossier + "/" + nom_zip_message;
+  auto* qualite = ctl<TComboBox>(this, "ComboBox9");
+  auto* jpeg = ctl<TCheckBox>(this, "CheckBox7");
+  const bool recode = jpeg && jpeg->Checked();
+  const int q = 95 - 10 * std::max(0, qualite ? qualite->ItemIndex() : 0);
+  // The scratch of the re-encoding is the mail's own, in the private Expeditions.
+  const std::string brouillon = dossier + "/." + nom_zip_message + ".prov.jpg";
+  zipkit::HZIP z = zipkit::cree_zip(chemin);
+  std::vector<std::string> refuses;
+  std::string erreur;
+  if (!z) erreur = chemin;
+  for (int i = 0; z && i < CheckListBox2->Items()->Count(); ++i) {
+    if (!CheckListBox2->Checked(i)) continue;
+    const std::string e = CheckListBox2->Items()->Strings(i);
+    const std::string nom = nom_de_fichier(e);
+    std::string source = e;
+    if (recode && contient(minuscules(nom), "jpg")) {
+      win32::DeleteFile(brouillon);
+      try {
+        TJPEGImage lu;
+        lu.LoadFromFile(e);
+        TBitmap image;
+        image.Assign(&lu);
+        TJPEGImage ecrit;
+        ecrit.SetCompressionQuality(q);
+        ecrit.Assign(&image);
+        ecrit.SaveToFile(brouillon);
+        source = brouillon;
+      } catch (const std::exception& x) {
+        // A picture that cannot be decoded spoils the ZIP: it is not kept.
+        win32::DeleteFile(brouillon);
+        erreur = e;
+        break;
+      }
+    }
+    if (zipkit::ajoute_fichier_zip(z, nom, source) != zipkit::ZR_OK) refuses.push_back(e);
+    if (source == brouillon) win32::DeleteFile(brouillon);
+  }
+  if (!erreur.empty()) {
+    // Without a close the kit's temporary file is removed and no ZIP is put in place.
+    if (z) zipkit::ferme_zip_lecture(z);
+    if (z) zipkit::ferme_zip_ecriture(z);
+    win32::DeleteFile(chemin);
+    zip_courrier.clear();
+    if (attente) attente->SetVisible(false);
+    if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("(...)");
+    message_langue(std::string(choisit(zip_impossible, langue_interface)) + erreur, titre_message,
+                   MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  const bool ferme = zipkit::ferme_zip_ecriture(z) == zipkit::ZR_OK;
+  if (!ferme) {
+    zip_courrier.clear();
+    if (attente) attente->SetVisible(false);
+    message_langue(std::string(choisit(zip_impossible, langue_interface)) + chemin, titre_message,
+                   MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  zip_courrier = chemin;
+  liste_pieces_modifiee = false;
+  poids_pieces_jointes = static_cast<float>(std::max<std::int64_t>(win32::FileSize(chemin), 0) / 1000);
+  if (auto* l = ctl<TLabel>(this, "Label23")) {
+    l->SetCaption(std::to_string(static_cast<std::int64_t>(poids_pieces_jointes)));
+    l->SetLeft((Width() - 1018) / 20 + 128);
+  }
+  place_poids();
+  if (attente) attente->SetVisible(false);
+  if (!refuses.empty()) {
+    std::string liste = choisit(non_ajoutes, langue_interface);
+    for (const auto& r : refuses) liste += r + "\n";
+    message_langue(liste, titre_message, MB_OK | MB_ICONINFORMATION);
+  }
+}
+
+void TForm1::CheckBox7Click(TObject*) {
+  auto* jpeg = ctl<TCheckBox>(this, "CheckBox7");
+  auto* qualite = ctl<TComboBox>(this, "ComboBox9");
+  if (!jpeg || !qualite) return;
+  qualite->SetEnabled(jpeg->Checked());
+  qualite->SetItemIndex(jpeg->Checked() ? 4 : 0);
+  static const Texte3 mots[] = {{"(Haute)", "(High)", "(Alta)"},
+                                {"(Moyenne)", "(Average)", "(Media)"},
+                                {"(Basse)", "(Bass)", "(Basso)"}};
+  const int i = qualite->ItemIndex();
+  if (auto* l = ctl<TLabel>(this, "Label41")) l->SetCaption(choisit(mots[i <= 1 ? 0 : i <= 5 ? 1 : 2], langue_interface));
+}
+
+void TForm1::ComboBox9Change(TObject* Sender) {
+  static const Texte3 mots[] = {{"(Haute)", "(High)", "(Alta)"},
+                                {"(Moyenne)", "(Average)", "(Media)"},
+                                {"(Basse)", "(Bass)", "(Basso)"}};
+  auto* qualite = ctl<TComboBox>(this, "ComboBox9");
+  const int i = qualite ? qualite->ItemIndex() : 0;
+  if (auto* l = ctl<TLabel>(this, "Label41")) l->SetCaption(choisit(mots[i <= 1 ? 0 : i <= 5 ? 1 : 2], langue_interface));
+  RadioButton2Click(Sender);
+}
+
+}  // namespace ostrel
