@@ -40,3 +40,24 @@
 
  private:
   void cree_ressource_mail();
+
+ public:
+  // Recipient lists: each item of ComboBox8 keeps the slot (1..99) it stands for.
+  TProgressBar* ProgressBar12 = nullptr;
+  TOpenDialog* OpenDialog3 = nullptr;
+  void remplit_liste_destinataires();
+  int slot_destinataire(int index) const;
+  // Puts a recipient in the first free slot; false when the list is full.
+  bool ajoute_destinataire(const std::string& nom, const std::string& adresse);
+  void compte_destinataires();
+  void ComboBox8Select(TObject* Sender);
+  void SpeedButton71Click(TObject* Sender);
+  void SpeedButton11101Click(TObject* Sender);
+  void SpeedButton119Click(TObject* Sender);
+  void SpeedButton120Click(TObject* Sender);
+  void SpeedButton118Click(TObject* Sender);
+  void SpeedButton21101Click(TObject* Sender);
+  void SpeedButton22101Click(TObject* Sender);
+
+ private:
+  void cree_ressource_destinataires();

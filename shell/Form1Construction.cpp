@@ -277,8 +277,7 @@ void TForm1::remplit_listes_annees() {
 
 void TForm1::remplit_listes_mail_ftp() {
   construit_projets();
-  for (int k = 1; k < 100; ++k)
-    if (!adresses_destinataires[k].empty()) ComboBox8->Items()->Add(adresses_destinataires[k]);
+  remplit_liste_destinataires();
   Label198->SetCaption(date_sauvegarde_destinataires);
   Label199->SetCaption(date_restauration_destinataires);
   const int n = ComboBox8->Items()->Count();

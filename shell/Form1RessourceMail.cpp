@@ -197,6 +197,9 @@ void TForm1::cree_ressource_mail() {
   bouton(this, sauvegarde, "SpeedButton22101", 8, 140, 23, 22);
   bouton(this, sauvegarde, "SpeedButton101", 36, 140, 23, 22);
   bouton(this, sauvegarde, "SpeedButton122", 8, 190, 120, 25, "Fin de tache");
+
+  // Recipient lists: handlers, the import's dialog and progress bar.
+  cree_ressource_destinataires();
 }
 
 }  // namespace ostrel
