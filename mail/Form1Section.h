@@ -61,3 +61,25 @@
 
  private:
   void cree_ressource_destinataires();
+
+ public:
+  // Sent-mail history: each item of ComboBox13 and ListBox11 keeps its slot (0..99).
+  std::string dossier_archive_mails;
+  std::int32_t zone_archive_ouverte = 0;
+  std::string piece_recherchee;
+  std::int32_t resultat_recherche_piece = 0;
+  void remplit_listes_historique();
+  void rappelle_envoi(int slot);
+  std::int32_t cherche_piece_jointe();
+  void ComboBox13Change(TObject* Sender);
+  void SpeedButton112Click(TObject* Sender);
+  void ListBox11Click(TObject* Sender);
+  void SpeedButton2101Click(TObject* Sender);
+  void SpeedButton113Click(TObject* Sender);
+  void SpeedButton133Click(TObject* Sender);
+  void SpeedButton13456Click(TObject* Sender);
+  void SpeedButton1346Click(TObject* Sender);
+  void SpeedButton1345Click(TObject* Sender);
+
+ private:
+  void cree_ressource_historique();
