@@ -287,12 +287,7 @@ void TForm1::remplit_listes_mail_ftp() {
   ComboBox11->SetHint(ComboBox11->Items()->Count() >= 1 ? "1 expéditeur enregistré"
                                                         : "0 expéditeur enregistré");
   remplit_liste_serveurs_ftp();
-  ComboBox13->Items()->Clear();
-  for (int i = 0; i < 100; ++i) {
-    if (!liste_historique.noms_envoi[i].empty())
-      ComboBox13->Items()->Add(liste_historique.noms_envoi[i] + " [Expédié le " +
-                               liste_historique.dates_envoi[i] + "]");
-  }
+  remplit_listes_historique();
 }
 
 void TForm1::applique_reglages_clients() {

@@ -66,6 +66,19 @@ TEST_F(Historique, RecallFillsTheMailPageFromTheChosenSlot) {
   EXPECT_NE(f.cherche_piece_jointe(), 0);
 }
 
+TEST_F(Historique, EachItemRecallsItsOwnEntryAfterARestart) {
+  TForm1& f = demarre();
+  entree(3, "Trois", "3/12/2026");
+  entree(7, "Sept", "7/12/2026");
+  f.Close();  // the close box stores the history
+  TForm1& g = demarre();
+  ASSERT_EQ(g.ComboBox13->Items()->Count(), 2);
+  g.ComboBox13->SetItemIndex(1);
+  g.ComboBox13Change(g.ComboBox13);
+  EXPECT_EQ(g.Edit9->Text(), "Sept");
+  EXPECT_EQ(g.ComboBox8->Text(), "Sept@exemple.test");
+}
+
 TEST_F(Historique, ThePanelListsTheEntriesAndShowsTheFirst) {
   TForm1& f = demarre();
   f.SpeedButton2101Click(&f);
