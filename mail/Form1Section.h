@@ -89,3 +89,45 @@
   void place_poids();
   void resume_pieces(int n);
   bool smtp_occupe() const;
+ public:
+  // Recipient lists: each item of ComboBox8 keeps the slot (1..99) it stands for.
+  TProgressBar* ProgressBar12 = nullptr;
+  TOpenDialog* OpenDialog3 = nullptr;
+  void remplit_liste_destinataires();
+  int slot_destinataire(int index) const;
+  // Puts a recipient in the first free slot; false when the list is full.
+  bool ajoute_destinataire(const std::string& nom, const std::string& adresse);
+  void compte_destinataires();
+  void ComboBox8Select(TObject* Sender);
+  void SpeedButton71Click(TObject* Sender);
+  void SpeedButton11101Click(TObject* Sender);
+  void SpeedButton119Click(TObject* Sender);
+  void SpeedButton120Click(TObject* Sender);
+  void SpeedButton118Click(TObject* Sender);
+  void SpeedButton21101Click(TObject* Sender);
+  void SpeedButton22101Click(TObject* Sender);
+
+ private:
+  void cree_ressource_destinataires();
+
+ public:
+  // Sent-mail history: each item of ComboBox13 and ListBox11 keeps its slot (0..99).
+  std::string dossier_archive_mails;
+  std::int32_t zone_archive_ouverte = 0;
+  std::string piece_recherchee;
+  std::int32_t resultat_recherche_piece = 0;
+  void remplit_listes_historique();
+  void rappelle_envoi(int slot);
+  std::int32_t cherche_piece_jointe();
+  void ComboBox13Change(TObject* Sender);
+  void SpeedButton112Click(TObject* Sender);
+  void ListBox11Click(TObject* Sender);
+  void SpeedButton2101Click(TObject* Sender);
+  void SpeedButton113Click(TObject* Sender);
+  void SpeedButton133Click(TObject* Sender);
+  void SpeedButton13456Click(TObject* Sender);
+  void SpeedButton1346Click(TObject* Sender);
+  void SpeedButton1345Click(TObject* Sender);
+
+ private:
+  void cree_ressource_historique();

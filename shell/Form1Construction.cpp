@@ -277,8 +277,7 @@ void TForm1::remplit_listes_annees() {
 
 void TForm1::remplit_listes_mail_ftp() {
   construit_projets();
-  for (int k = 1; k < 100; ++k)
-    if (!adresses_destinataires[k].empty()) ComboBox8->Items()->Add(adresses_destinataires[k]);
+  remplit_liste_destinataires();
   Label198->SetCaption(date_sauvegarde_destinataires);
   Label199->SetCaption(date_restauration_destinataires);
   const int n = ComboBox8->Items()->Count();
@@ -288,12 +287,7 @@ void TForm1::remplit_listes_mail_ftp() {
   ComboBox11->SetHint(ComboBox11->Items()->Count() >= 1 ? "1 expéditeur enregistré"
                                                         : "0 expéditeur enregistré");
   remplit_liste_serveurs_ftp();
-  ComboBox13->Items()->Clear();
-  for (int i = 0; i < 100; ++i) {
-    if (!liste_historique.noms_envoi[i].empty())
-      ComboBox13->Items()->Add(liste_historique.noms_envoi[i] + " [Expédié le " +
-                               liste_historique.dates_envoi[i] + "]");
-  }
+  remplit_listes_historique();
 }
 
 void TForm1::applique_reglages_clients() {

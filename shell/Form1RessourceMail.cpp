@@ -210,6 +210,9 @@ void TForm1::cree_ressource_mail() {
   bouton(this, sauvegarde, "SpeedButton122", 8, 190, 120, 25, "Fin de tache");
 
   branche_courrier();
+  // Recipient lists: handlers, the import's dialog and progress bar.
+  cree_ressource_destinataires();
+  cree_ressource_historique();
 }
 
 }  // namespace ostrel

@@ -37,6 +37,7 @@ class TListBox;
 class TMainMenu;
 class TMemo;
 class TMenuItem;
+class TOpenDialog;
 class TOpenPictureDialog;
 class TPageControl;
 class TPanel;

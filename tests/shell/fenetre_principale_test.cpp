@@ -162,6 +162,7 @@ TEST_F(FenetrePrincipale, RecipientsTakeTheFirstFreeSlotAndStopAt99) {
   f.SpeedButton40Click(&f);
   EXPECT_EQ(f.ComboBox8->Items()->Count(), 99);
   adresses_destinataires[5].clear();
+  f.remplit_liste_destinataires();  // the list shows the hole: 98 recipients
   f.ComboBox8->SetText("nouveau@example.org");
   f.SpeedButton40Click(&f);
   EXPECT_EQ(adresses_destinataires[5], "nouveau@example.org");
