@@ -58,18 +58,27 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
     const int lignes = std::min(h, zone.hauteur()), colonnes = std::min(w, zone.largeur());
     prepare_brouillon(bitmap_zone_auxiliaire, h, w, lignes < h || colonnes < w);
     LignesPixels tournee(bitmap_zone_auxiliaire);
-    constexpr int bloc = 32;  // square tiles keep the column writes in the cache
-    for (int y0 = 0; y0 < lignes; y0 += bloc)
-      for (int x0 = 0; x0 < colonnes; x0 += bloc) {
-        const int y1 = std::min(y0 + bloc, lignes), x1 = std::min(x0 + bloc, colonnes);
-        if (vers_la_droite) {
+    const bool mots = zone.octets() == 4 && tournee.octets() == 4;
+    // Towards (h - 1 - y, x) or (y, w - 1 - x), by square tiles that keep the column
+    // writes in the cache.
+    auto tuiles = [&](auto copie) {
+      constexpr int bloc = 32;
+      for (int y0 = 0; y0 < lignes; y0 += bloc)
+        for (int x0 = 0; x0 < colonnes; x0 += bloc) {
+          const int y1 = std::min(y0 + bloc, lignes), x1 = std::min(x0 + bloc, colonnes);
           for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) tournee.copie_dedans(zone, x, y, h - 1 - y, x);
-        } else {
-          for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) tournee.copie_dedans(zone, x, y, y, w - 1 - x);
+            for (int x = x0; x < x1; ++x) {
+              if (vers_la_droite)
+                copie(x, y, h - 1 - y, x);
+              else
+                copie(x, y, y, w - 1 - x);
+            }
         }
-      }
+    };
+    if (mots)
+      tuiles([&](int sx, int sy, int dx, int dy) { tournee.copie_mot(zone, sx, sy, dx, dy); });
+    else
+      tuiles([&](int sx, int sy, int dx, int dy) { tournee.copie_dedans(zone, sx, sy, dx, dy); });
   }
   const int d = (h - w) / 2;
   bitmap_zone->SetSize(h, w);
@@ -120,12 +129,17 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     const int lues = std::min(w, zone.largeur());
     // Rows from the bottom, columns from the left: where two pixels land on one, the
     // later one stays. Row h lies below the zone's picture: nothing is read, nothing written.
-    for (int y = std::min(h, zone.hauteur() - 1); y >= 1; --y)
-      for (int x = 0; x < lues; ++x) {
-        const int yp = y + decalage[static_cast<std::size_t>(x)];
-        if (yp >= 0 && yp < penchee.hauteur())
-          penchee.copie_dedans(zone, x, y, colonne[static_cast<std::size_t>(x)], yp);
-      }
+    auto lignes = [&](auto copie) {
+      for (int y = std::min(h, zone.hauteur() - 1); y >= 1; --y)
+        for (int x = 0; x < lues; ++x) {
+          const int yp = y + decalage[static_cast<std::size_t>(x)];
+          if (yp >= 0 && yp < penchee.hauteur()) copie(x, y, colonne[static_cast<std::size_t>(x)], yp);
+        }
+    };
+    if (zone.octets() == 4 && penchee.octets() == 4)
+      lignes([&](int sx, int sy, int dx, int dy) { penchee.copie_mot(zone, sx, sy, dx, dy); });
+    else
+      lignes([&](int sx, int sy, int dx, int dy) { penchee.copie_dedans(zone, sx, sy, dx, dy); });
   }
   prend_brouillon(image_zone, bitmap_zone_auxiliaire);
   recopie_image(image_copie_vue, Image1);

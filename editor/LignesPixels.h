@@ -1,6 +1,7 @@
 #pragma once
 // The zone tools' pixel access over a bitmap's scan lines. Reads outside the
 // picture find nothing and writes outside are dropped.
+#include <bit>
 #include <cstdint>
 #include <cstddef>
 #include <cstring>
@@ -60,6 +61,15 @@ class LignesPixels {
     d[0] = s[0], d[1] = s[1], d[2] = s[2];
     if (octets_ == 4) d[3] = 0xFF;
   }
+  // copie_dedans when both pictures hold four bytes a pixel: one word a pixel.
+  void copie_mot(const LignesPixels& source, int sx, int sy, int dx, int dy) {
+    constexpr std::uint32_t opaque = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+    std::uint32_t v;
+    std::memcpy(&v, source.at(sx, sy), 4);
+    v |= opaque;
+    std::memcpy(ecrit(dx, dy), &v, 4);
+  }
+  int octets() const { return octets_; }
   TColor couleur(int x, int y) const {
     if (!dedans(x, y)) return clInvalid;
     const std::uint8_t* p = at(x, y);
