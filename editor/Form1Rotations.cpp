@@ -1,5 +1,7 @@
 // Quarter turns and slants of the placed zone.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "editor/EtatEditeur.h"
@@ -58,27 +60,31 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
     const int lignes = std::min(h, zone.hauteur()), colonnes = std::min(w, zone.largeur());
     prepare_brouillon(bitmap_zone_auxiliaire, h, w, lignes < h || colonnes < w);
     LignesPixels tournee(bitmap_zone_auxiliaire);
-    const bool mots = zone.octets() == 4 && tournee.octets() == 4;
     // Towards (h - 1 - y, x) or (y, w - 1 - x), by square tiles that keep the column
-    // writes in the cache.
+    // writes in the cache; each source row is taken once, not once a pixel.
+    const std::uint8_t* const* lues = zone.lignes();
+    std::uint8_t* const* ecrites = tournee.lignes_ecrites();
+    const int lus = zone.octets(), ecrits = tournee.octets();
     auto tuiles = [&](auto copie) {
       constexpr int bloc = 32;
       for (int y0 = 0; y0 < lignes; y0 += bloc)
         for (int x0 = 0; x0 < colonnes; x0 += bloc) {
           const int y1 = std::min(y0 + bloc, lignes), x1 = std::min(x0 + bloc, colonnes);
-          for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-              if (vers_la_droite)
-                copie(x, y, h - 1 - y, x);
-              else
-                copie(x, y, y, w - 1 - x);
+          for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* s = lues[y];
+            if (vers_la_droite) {
+              const int dx = ecrits * (h - 1 - y);
+              for (int x = x0; x < x1; ++x) copie(s + lus * x, ecrites[x] + dx);
+            } else {
+              for (int x = x0; x < x1; ++x) copie(s + lus * x, ecrites[w - 1 - x] + ecrits * y);
             }
+          }
         }
     };
-    if (mots)
-      tuiles([&](int sx, int sy, int dx, int dy) { tournee.copie_mot(zone, sx, sy, dx, dy); });
+    if (lus == 4 && ecrits == 4)
+      tuiles(LignesPixels::copie_mot);
     else
-      tuiles([&](int sx, int sy, int dx, int dy) { tournee.copie_dedans(zone, sx, sy, dx, dy); });
+      tuiles([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
   }
   const int d = (h - w) / 2;
   bitmap_zone->SetSize(h, w);
@@ -126,20 +132,26 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     }
     const LignesPixels zone = LignesPixels::lecture(image_zone);
     LignesPixels penchee(bitmap_zone_auxiliaire);
-    const int lues = std::min(w, zone.largeur());
+    const int colonnes_lues = std::min(w, zone.largeur());
+    const std::uint8_t* const* lues = zone.lignes();
+    std::uint8_t* const* ecrites = penchee.lignes_ecrites();
+    const int lus = zone.octets(), ecrits = penchee.octets(), hauteur = penchee.hauteur();
+    const int *const vers_x = colonne.data(), *const vers_y = decalage.data();
     // Rows from the bottom, columns from the left: where two pixels land on one, the
     // later one stays. Row h lies below the zone's picture: nothing is read, nothing written.
     auto lignes = [&](auto copie) {
-      for (int y = std::min(h, zone.hauteur() - 1); y >= 1; --y)
-        for (int x = 0; x < lues; ++x) {
-          const int yp = y + decalage[static_cast<std::size_t>(x)];
-          if (yp >= 0 && yp < penchee.hauteur()) copie(x, y, colonne[static_cast<std::size_t>(x)], yp);
+      for (int y = std::min(h, zone.hauteur() - 1); y >= 1; --y) {
+        const std::uint8_t* s = lues[y];
+        for (int x = 0; x < colonnes_lues; ++x) {
+          const int yp = y + vers_y[x];
+          if (yp >= 0 && yp < hauteur) copie(s + lus * x, ecrites[yp] + ecrits * vers_x[x]);
         }
+      }
     };
-    if (zone.octets() == 4 && penchee.octets() == 4)
-      lignes([&](int sx, int sy, int dx, int dy) { penchee.copie_mot(zone, sx, sy, dx, dy); });
+    if (lus == 4 && ecrits == 4)
+      lignes(LignesPixels::copie_mot);
     else
-      lignes([&](int sx, int sy, int dx, int dy) { penchee.copie_dedans(zone, sx, sy, dx, dy); });
+      lignes([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
   }
   prend_brouillon(image_zone, bitmap_zone_auxiliaire);
   recopie_image(image_copie_vue, Image1);

@@ -49,27 +49,26 @@ class LignesPixels {
   // Pixel (sx, sy) of `source` to (dx, dy) here, when both lie inside.
   void copie(const LignesPixels& source, int sx, int sy, int dx, int dy) {
     if (!source.dedans(sx, sy) || !dedans(dx, dy)) return;
-    const std::uint8_t* s = source.at(sx, sy);
-    std::uint8_t* d = ecrit(dx, dy);
-    d[0] = s[0], d[1] = s[1], d[2] = s[2];
-    if (octets_ == 4) d[3] = 0xFF;
-  }
-  // As copie, for pixels the caller knows inside both pictures.
-  void copie_dedans(const LignesPixels& source, int sx, int sy, int dx, int dy) {
-    const std::uint8_t* s = source.at(sx, sy);
-    std::uint8_t* d = ecrit(dx, dy);
-    d[0] = s[0], d[1] = s[1], d[2] = s[2];
-    if (octets_ == 4) d[3] = 0xFF;
-  }
-  // copie_dedans when both pictures hold four bytes a pixel: one word a pixel.
-  void copie_mot(const LignesPixels& source, int sx, int sy, int dx, int dy) {
-    constexpr std::uint32_t opaque = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
-    std::uint32_t v;
-    std::memcpy(&v, source.at(sx, sy), 4);
-    v |= opaque;
-    std::memcpy(ecrit(dx, dy), &v, 4);
+    copie_octets(source.at(sx, sy), ecrit(dx, dy), octets_);
   }
   int octets() const { return octets_; }
+  // The rows, for loops that keep a row at hand (the pointers are not reloaded after
+  // each byte written, as they are through the vector).
+  const std::uint8_t* const* lignes() const { return lignes_.data(); }
+  std::uint8_t* const* lignes_ecrites() { return lignes_.data(); }
+  // One pixel as copie writes it, from bytes s to bytes d: both four bytes a pixel
+  // (one word), or any sizes, `octets` being d's.
+  static void copie_mot(const std::uint8_t* s, std::uint8_t* d) {
+    constexpr std::uint32_t opaque = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+    std::uint32_t v;
+    std::memcpy(&v, s, 4);
+    v |= opaque;
+    std::memcpy(d, &v, 4);
+  }
+  static void copie_octets(const std::uint8_t* s, std::uint8_t* d, int octets) {
+    d[0] = s[0], d[1] = s[1], d[2] = s[2];
+    if (octets == 4) d[3] = 0xFF;
+  }
   TColor couleur(int x, int y) const {
     if (!dedans(x, y)) return clInvalid;
     const std::uint8_t* p = at(x, y);
