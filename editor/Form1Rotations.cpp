@@ -82,7 +82,7 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
         }
     };
     if (lus == 4 && ecrits == 4)
-      tuiles(LignesPixels::copie_mot);
+      tuiles([](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_mot(s, d); });
     else
       tuiles([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
   }
@@ -149,7 +149,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
       }
     };
     if (lus == 4 && ecrits == 4)
-      lignes(LignesPixels::copie_mot);
+      lignes([](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_mot(s, d); });
     else
       lignes([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
   }
