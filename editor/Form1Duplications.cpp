@@ -38,12 +38,12 @@ void TForm1::duplique(const Duplication& d) {
   if (!zone_placee()) return;
   if (d.instantane) {
     if (!image_transformation) reinit_canevas_transformation();
-    prend(image_transformation, Image1);
+    recopie_image(image_transformation, Image1);
     etape_zone = 1;
   }
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
-  recree(image_zone_auxiliaire);
-  prend(image_zone_auxiliaire, image_zone);
+  if (!image_zone_auxiliaire) recree(image_zone_auxiliaire);
+  recopie_image(image_zone_auxiliaire, image_zone);  // the pixels read, apart from those written
   const bool en_place = d.recu == Duplication::en_place;
   if (!en_place) {
     image_zone->Canvas()->Brush()->SetColor(clWhite);
@@ -51,7 +51,7 @@ void TForm1::duplique(const Duplication& d) {
     image_zone->SetTransparent(true);
   }
   {
-    const LignesPixels source(image_zone_auxiliaire);
+    const LignesPixels source = LignesPixels::lecture(image_zone_auxiliaire);
     LignesPixels zone(image_zone);
     const int derniere = d.lignes == Duplication::interieures ? h - 2 : h / 2 - 1;
     for (int y = 1; y <= derniere; ++y) {
@@ -75,7 +75,7 @@ void TForm1::duplique(const Duplication& d) {
       }
     }
   }
-  if (!en_place) prend(image_copie_vue, Image1);
+  if (!en_place) recopie_image(image_copie_vue, Image1);
   Image1->Canvas()->Draw(origine_x, origine_y, image_zone->Picture()->Graphic());
   const int x0 = origine_x, y0 = origine_y;
   switch (d.recu) {

@@ -1,5 +1,8 @@
 // Quarter turns and slants of the placed zone.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "editor/EtatEditeur.h"
 #include "editor/LignesPixels.h"
@@ -13,15 +16,36 @@ namespace {
 // sin and cos of 45 taken in radians, as every slant variant has always used them.
 constexpr double sinus_45 = 0.8509035245341184, cosinus_45 = 0.5253219888177297;
 
+// The scratch picture a turn or a slant is written into, made w x h at four bytes a
+// pixel and white, as a new bitmap is. It is kept from one tool to the next (after
+// the exchange with the zone it holds the zone's old pixels), so a picture of the
+// same size is only whitened when `blanchit`: the caller writes every pixel else.
+void prepare_brouillon(TBitmap*& b, int w, int h, bool blanchit) {
+  if (!b || b->TransparentMode() != tmAuto) {
+    delete b;
+    b = new TBitmap;
+  }
+  TBrush* pinceau = b->Canvas()->Brush();
+  pinceau->SetStyle(bsSolid);
+  pinceau->SetColor(clWhite);
+  if (b->Width() != w || b->Height() != h || b->PixelFormat() != pfDevice) {
+    b->SetSize(0, 0);  // resizing would first copy the old pixels in
+    b->SetPixelFormat(pfDevice);
+    b->SetSize(w, h);
+  } else if (blanchit) {
+    b->Canvas()->FillRect(Rect(0, 0, w, h));
+  }
+}
+
+// The zone's picture becomes the scratch one, whose pixels are exchanged, not copied.
+void prend_brouillon(TImage* zone, TBitmap* brouillon) { zone->Picture()->Bitmap()->Swap(*brouillon); }
+
 }  // namespace
 
 void TForm1::debut_transformation() {
   if (!image_transformation) reinit_canevas_transformation();
-  prend(image_transformation, Image1);
+  recopie_image(image_transformation, Image1);
   etape_zone = 1;
-  recree(image_zone_auxiliaire);
-  delete bitmap_zone_auxiliaire;
-  bitmap_zone_auxiliaire = new TBitmap;
 }
 
 // The turned pixel (x, y) lands at (H - 1 - y, x) to the right, (y, W - 1 - x) to the
@@ -31,30 +55,43 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
   if (!zone_placee()) return;
   debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
-  bitmap_zone_auxiliaire->SetSize(h, w);
   {
-    // Written into the bare bitmap, which then becomes the picture once.
-    const LignesPixels zone(image_zone);
-    LignesPixels tournee(bitmap_zone_auxiliaire);
+    const LignesPixels zone = LignesPixels::lecture(image_zone);
     const int lignes = std::min(h, zone.hauteur()), colonnes = std::min(w, zone.largeur());
-    constexpr int bloc = 32;  // square tiles keep the column writes in the cache
-    for (int y0 = 0; y0 < lignes; y0 += bloc)
-      for (int x0 = 0; x0 < colonnes; x0 += bloc)
-        for (int y = y0; y < std::min(y0 + bloc, lignes); ++y)
-          for (int x = x0; x < std::min(x0 + bloc, colonnes); ++x) {
-            if (vers_la_droite)
-              tournee.copie(zone, x, y, h - 1 - y, x);
-            else
-              tournee.copie(zone, x, y, y, w - 1 - x);
+    prepare_brouillon(bitmap_zone_auxiliaire, h, w, lignes < h || colonnes < w);
+    LignesPixels tournee(bitmap_zone_auxiliaire);
+    // Towards (h - 1 - y, x) or (y, w - 1 - x), by square tiles that keep the column
+    // writes in the cache; each source row is taken once, not once a pixel.
+    const std::uint8_t* const* lues = zone.lignes();
+    std::uint8_t* const* ecrites = tournee.lignes_ecrites();
+    const int lus = zone.octets(), ecrits = tournee.octets();
+    auto tuiles = [&](auto copie) {
+      constexpr int bloc = 32;
+      for (int y0 = 0; y0 < lignes; y0 += bloc)
+        for (int x0 = 0; x0 < colonnes; x0 += bloc) {
+          const int y1 = std::min(y0 + bloc, lignes), x1 = std::min(x0 + bloc, colonnes);
+          for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* s = lues[y];
+            if (vers_la_droite) {
+              const int dx = ecrits * (h - 1 - y);
+              for (int x = x0; x < x1; ++x) copie(s + lus * x, ecrites[x] + dx);
+            } else {
+              for (int x = x0; x < x1; ++x) copie(s + lus * x, ecrites[w - 1 - x] + ecrits * y);
+            }
           }
+        }
+    };
+    if (lus == 4 && ecrits == 4)
+      tuiles([](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_mot(s, d); });
+    else
+      tuiles([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
   }
-  image_zone_auxiliaire->Picture()->SetBitmap(bitmap_zone_auxiliaire);
   const int d = (h - w) / 2;
   bitmap_zone->SetSize(h, w);
-  prend(image_zone, image_zone_auxiliaire);  // the zone's picture, at once replaced by the turned one
-  prend(image_copie_vue, Image1);
-  image_zone_auxiliaire->SetTransparent(false);
-  Image1->Canvas()->Draw(origine_x - d, origine_y + d, image_zone_auxiliaire->Picture()->Graphic());
+  prend_brouillon(image_zone, bitmap_zone_auxiliaire);
+  recopie_image(image_copie_vue, Image1);
+  image_zone->SetTransparent(false);  // laid opaque
+  Image1->Canvas()->Draw(origine_x - d, origine_y + d, image_zone->Picture()->Graphic());
   origine_x -= d;
   origine_y += d;
   zone_gauche = origine_x + 92, zone_haut = origine_y, zone_droite = origine_x + h + 92, zone_bas = origine_y + w;
@@ -74,7 +111,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   if (!zone_placee()) return;
   debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
-  bitmap_zone_auxiliaire->SetSize(w + 300, h + 300);
+  prepare_brouillon(bitmap_zone_auxiliaire, w + 300, h + 300, true);
   if (blanchit) {
     Image1->Canvas()->Brush()->SetColor(clWhite);
     Image1->Canvas()->FillRect(Rect(origine_x, origine_y, origine_x + w, origine_y + h));
@@ -82,22 +119,42 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   const int k = w / diviseur;
   int min = 550, max = 0;
   {
-    const LignesPixels zone(image_zone);
-    LignesPixels penchee(bitmap_zone_auxiliaire);
-    for (int y = h; y >= 1; --y)
-      for (int x = 0; x < w; ++x) {
-        const int s = static_cast<int>(sinus_45 * x), c = static_cast<int>(cosinus_45 * x);
-        const int xp = x - c + 150;
-        const int yp = descend ? y + k - s + 150 : y + s - k + 150;
-        // Row h lies below the zone's picture: nothing is read, nothing written.
-        penchee.copie(zone, x, y, xp, yp);
-        if (xp < min) min = xp;
-        if (xp > max) max = xp;
+    // Where column x goes and how far its rows move, the same for every row.
+    std::vector<int> colonne(static_cast<std::size_t>(std::max(0, w))), decalage(colonne.size());
+    for (int x = 0; x < w; ++x) {
+      const int s = static_cast<int>(sinus_45 * x), c = static_cast<int>(cosinus_45 * x);
+      colonne[static_cast<std::size_t>(x)] = x - c + 150;  // always inside the 150 margins
+      decalage[static_cast<std::size_t>(x)] = descend ? k - s + 150 : s - k + 150;
+      if (h >= 1) {
+        min = std::min(min, colonne[static_cast<std::size_t>(x)]);
+        max = std::max(max, colonne[static_cast<std::size_t>(x)]);
       }
+    }
+    const LignesPixels zone = LignesPixels::lecture(image_zone);
+    LignesPixels penchee(bitmap_zone_auxiliaire);
+    const int colonnes_lues = std::min(w, zone.largeur());
+    const std::uint8_t* const* lues = zone.lignes();
+    std::uint8_t* const* ecrites = penchee.lignes_ecrites();
+    const int lus = zone.octets(), ecrits = penchee.octets(), hauteur = penchee.hauteur();
+    const int *const vers_x = colonne.data(), *const vers_y = decalage.data();
+    // Rows from the bottom, columns from the left: where two pixels land on one, the
+    // later one stays. Row h lies below the zone's picture: nothing is read, nothing written.
+    auto lignes = [&](auto copie) {
+      for (int y = std::min(h, zone.hauteur() - 1); y >= 1; --y) {
+        const std::uint8_t* s = lues[y];
+        for (int x = 0; x < colonnes_lues; ++x) {
+          const int yp = y + vers_y[x];
+          if (yp >= 0 && yp < hauteur) copie(s + lus * x, ecrites[yp] + ecrits * vers_x[x]);
+        }
+      }
+    };
+    if (lus == 4 && ecrits == 4)
+      lignes([](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_mot(s, d); });
+    else
+      lignes([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
   }
-  image_zone_auxiliaire->Picture()->SetBitmap(bitmap_zone_auxiliaire);
-  prend(image_zone, image_zone_auxiliaire);
-  prend(image_copie_vue, Image1);
+  prend_brouillon(image_zone, bitmap_zone_auxiliaire);
+  recopie_image(image_copie_vue, Image1);
   zone_gauche = origine_x + min + 92;
   origine_x = origine_x + min - 150;
   zone_droite = origine_x + max + 92;

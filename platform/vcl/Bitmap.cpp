@@ -440,6 +440,11 @@ std::uint8_t* TBitmap::ScanLine(int y) {
   return d_->image.scanLine(y);
 }
 
+const std::uint8_t* TBitmap::ConstScanLine(int y) const {
+  if (d_->image.isNull() || y < 0 || y >= d_->image.height()) throw EInvalidGraphic("Scan line index out of range");
+  return d_->image.constScanLine(y);
+}
+
 void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
   QImage image;
   switch (DetectPictureFormat(bytes)) {
@@ -494,6 +499,23 @@ void TBitmap::Assign(const TGraphic* source) {
     SetImage(*frame);
   else
     Assign(static_cast<const TGraphic*>(nullptr));
+}
+
+void TBitmap::CopyFrom(const TBitmap& source) {
+  if (&source == this) return;
+  QImage& mine = d_->image;
+  const QImage& theirs = source.d_->image;
+  if (mine.isNull() || theirs.isNull() || mine.size() != theirs.size() || mine.format() != theirs.format() ||
+      mine.bytesPerLine() != theirs.bytesPerLine()) {
+    Assign(&source);
+    return;
+  }
+  std::memcpy(mine.bits(), theirs.constBits(), static_cast<std::size_t>(theirs.sizeInBytes()));
+  pixelFormat_ = source.pixelFormat_;
+  transparent_ = source.transparent_;
+  transparentMode_ = source.transparentMode_;
+  transparentColor_ = source.transparentColor_;
+  Changed();
 }
 
 void TBitmap::Swap(TBitmap& other) {

@@ -45,6 +45,9 @@ class VCL_API TBitmap : public TGraphic {
   // pointer stays valid until the size or pixel format changes or the bitmap shares
   // its rows (Share). Throws out of range.
   std::uint8_t* ScanLine(int y);
+  // Row y for reading only: no copy of a shared picture, no change told to viewers.
+  // Valid until the picture is next written or resized. Throws out of range.
+  const std::uint8_t* ConstScanLine(int y) const;
 
   // The file is recognised by its content: a JPEG file named .bmp is decoded as JPEG,
   // and other picture kinds (PNG, GIF, ...) are read as well. Reads 1, 4, 8, 16, 24 and
@@ -68,6 +71,9 @@ class VCL_API TBitmap : public TGraphic {
   // From a TBitmap (copy) or a TJPEGImage (its decoded picture); nullptr empties.
   void Assign(const TGraphic* source) override;
   void Assign(const TPicture* source);
+  // Assign from a bitmap, written into the pixels already held when both have the
+  // same size and format (no new picture then).
+  void CopyFrom(const TBitmap& source);
   TGraphic* Clone() const override;
 
   // A picture compiled into the program (resources/stamps, "GOUTE_G", "POINTC", ...).

@@ -140,6 +140,25 @@ TEST_F(Inclinaisons, EachVariantMovesTheRowsByItsSlant) {
   }
 }
 
+// The second and third slants read only the white margin the first one left: no
+// pixel of an earlier slant may come back in their pictures (the last slant moves
+// the rows elsewhere than the first).
+TEST_F(Inclinaisons, EachSlantStartsFromAWhitePicture) {
+  prepare();
+  const auto penche = {&TForm1::Pivoterdunanglede302Click, &TForm1::Pivoterdunanglede302Click,
+                       &TForm1::Pivoterdunanglede301Click};
+  int i = 0;
+  for (auto variante : penche) {
+    (f().*variante)(nullptr);
+    if (i++ == 0) continue;
+    ASSERT_EQ(largeur(f().image_zone), 310);
+    ASSERT_EQ(hauteur(f().image_zone), 304);
+    for (int y = 0; y < 304; ++y)
+      for (int x = 0; x < 310; ++x) ASSERT_EQ(pixel(f().image_zone, x, y), blanc) << i << ": " << x << "," << y;
+  }
+  termine();
+}
+
 TEST_F(Inclinaisons, AnEmptyZoneWritesNothingAndMovesTheAnchor) {
   demarre();
   peint(f().Image1, 470, 650, jaune);

@@ -177,6 +177,50 @@ TEST(GraphicsBitmap, SharedPixelsPartAtTheFirstWriteOfEitherSide) {
   }
 }
 
+TEST(GraphicsBitmap, AReadOnlyScanLineTellsNoChangeAndLeavesACopyAlone) {
+  const TBitmap numerotee = Numbered(5, 3);
+  TPicture picture;
+  picture.SetBitmap(&numerotee);
+  int changes = 0;
+  picture.OnChange = [&](TObject*) { ++changes; };
+  const TBitmap* lue = picture.Bitmap();
+  const std::uint8_t* ligne = lue->ConstScanLine(2);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(ligne[0], 7);           // blue
+  EXPECT_EQ(ligne[3 * 4 + 2], 30);  // red of (3, 2)
+  EXPECT_THROW(lue->ConstScanLine(3), EInvalidGraphic);
+  EXPECT_THROW(TBitmap().ConstScanLine(0), EInvalidGraphic);
+}
+
+TEST(GraphicsBitmap, CopyFromWritesIntoTheSamePixelsWhenTheSizeAndFormatMatch) {
+  struct Cas {
+    int w, h;
+    TPixelFormat format;
+    bool memes_pixels;
+  };
+  for (const Cas& c : {Cas{5, 3, pfDevice, true}, Cas{4, 3, pfDevice, false}, Cas{5, 3, pf24bit, false}}) {
+    TBitmap source = Numbered(5, 3);
+    source.SetTransparent(true);
+    TBitmap cible;
+    cible.SetPixelFormat(c.format);
+    cible.SetSize(c.w, c.h);
+    cible.SetTransparentColor(clRed);
+    const std::uint8_t* avant = cible.ConstScanLine(0);
+    int changes = 0;
+    cible.OnChange = [&](TObject*) { ++changes; };
+    cible.CopyFrom(source);
+    EXPECT_EQ(cible.ConstScanLine(0) == avant, c.memes_pixels) << c.w << " " << c.format;
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(cible.Width(), 5);
+    EXPECT_EQ(cible.PixelFormat(), pfDevice);
+    EXPECT_TRUE(cible.Transparent());
+    EXPECT_EQ(cible.TransparentMode(), tmAuto);
+    EXPECT_EQ(cible.Canvas()->Pixels(4, 2), RGB(40, 20, 7));
+    source.Canvas()->SetPixel(4, 2, clBlue);  // the copy stays apart
+    EXPECT_EQ(cible.Canvas()->Pixels(4, 2), RGB(40, 20, 7));
+  }
+}
+
 TEST(GraphicsBitmap, StampsComeFromTheProgramsResources) {
   TBitmap b;
   b.LoadFromResourceName(nullptr, "GOUTE_G");
