@@ -9,6 +9,7 @@
 #include "archive/TForm5.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "mail/TForm10.h"
 #include "platform/net/IdSMTP.h"
 #include "platform/vcl/JpegImage.h"
 #include "platform/vcl/MenuItem.h"
@@ -587,10 +588,42 @@ void TForm1::SpeedButton10Click(TObject*) {
 }
 
 void TForm1::ouvre_module_gros_envoi() {
-  static const Texte3 t{"L'envoi par paquets n'est pas encore disponible.",
-                        "Sending by packets is not available yet.",
-                        "La spedizione per pacchi non è ancora disponibile."};
-  message_langue(t, titre_message, MB_OK | MB_ICONINFORMATION);
+  // The work folder is also the open archive's: it is offered for rebuild and closed first.
+  if (!libere_dossier_temp_archive()) return;
+  // The window has its own connection.
+  if (IdSMTP1->Connected()) IdSMTP1->Disconnect();
+  TForm10 f(nullptr);
+  f.message.expediteur = ComboBox11->Text();
+  {
+    const std::string t = ComboBox8->Text();
+    std::string piece;
+    auto pousse = [&] {
+      const auto a = piece.find_first_not_of(" \t"), b = piece.find_last_not_of(" \t");
+      if (a != std::string::npos) f.message.destinataires.push_back(piece.substr(a, b - a + 1));
+      piece.clear();
+    };
+    for (char c : t) {
+      if (c == ',') pousse();
+      else piece += c;
+    }
+    pousse();
+  }
+  if (auto* sujet = ctl<TEdit>(this, "Edit10")) f.message.objet = sujet->Text();
+  for (int i = 0; i < Memo4->Lines()->Count(); ++i) f.message.corps.push_back(Memo4->Lines()->Strings(i));
+  for (int i = 0; i < CheckListBox2->Items()->Count(); ++i)
+    if (CheckListBox2->Checked(i)) f.fichiers_envoi.push_back(CheckListBox2->Items()->Strings(i));
+  f.limite_octets = static_cast<std::uint64_t>(std::max(limite_pieces_jointes, 0) + 1) * 5000 * 1000;
+  f.IdSMTP1->Host = IdSMTP1->Host;
+  f.IdSMTP1->Port = IdSMTP1->Port;
+  f.IdSMTP1->UserId = IdSMTP1->UserId;
+  f.IdSMTP1->Password = IdSMTP1->Password;
+  f.IdSMTP1->AuthenticationType = IdSMTP1->AuthenticationType;
+  f.IdSMTP1->AllowPlainLogin = IdSMTP1->AllowPlainLogin;
+  f.IdSMTP1->TrustedCertificates = IdSMTP1->TrustedCertificates;
+  if (!f.prepare_dossier_travail()) return;
+  f.remplit_dossier(f.fichiers_envoi);
+  f.construit_paquets(f.limite_octets);
+  f.ShowModal();
 }
 
 void TForm1::SpeedButton7Click(TObject* Sender) {

@@ -61,10 +61,14 @@ TForm10::TForm10(TComponent* Owner) : TForm(Owner) {
   Label216->SetCaption("0");
   Label213 = cree<TLabel>(this, this, "Label213", 16, 64, 380, 16);
   Label213->SetCaption("...");
-  ListBox13 = cree<TListBox>(this, this, "ListBox13", 16, 88, 388, 150);
+  ListBox13 = cree<TListBox>(this, this, "ListBox13", 16, 88, 388, 120);
   static const Texte3 construire{"Construire", "Build", "Costruire"};
   static const Texte3 envoyer{"Envoyer", "Send", "Mandare"};
   static const Texte3 sortie{"Sortie", "Exit", "Uscita"};
+  static const Texte3 connexion{"Connexion", "Connection", "connessione"};
+  SpeedButton134 = cree<TSpeedButton>(this, this, "SpeedButton134", 16, 216, 120, 28);
+  SpeedButton134->SetCaption(choisit(connexion, langue_interface));
+  SpeedButton134->OnClick = [this](TObject* s) { SpeedButton134Click(s); };
   SpeedButton138 = cree<TSpeedButton>(this, this, "SpeedButton138", 16, 252, 120, 28);
   SpeedButton138->SetCaption(choisit(construire, langue_interface));
   SpeedButton138->OnClick = [this](TObject* s) { SpeedButton138Click(s); };
@@ -221,6 +225,23 @@ int TForm10::envoie_paquet(int i) {
     return 2;
   }
   return 0;
+}
+
+void TForm10::SpeedButton134Click(TObject*) {
+  static const Texte3 impossible{"Connexion impossible : ", "Connection impossible: ", "Connessione impossibile: "};
+  if (IdSMTP1->Connected()) {
+    IdSMTP1->Disconnect();
+    return;
+  }
+  try {
+    IdSMTP1->Connect();
+  } catch (const EIdSMTPError& e) {
+    message_langue(std::string(choisit(impossible, langue_interface)) + e.what(), titre_message,
+                   MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  static const Texte3 connecte{"Connecté", "Connected", "Connesso"};
+  Label213->SetCaption(choisit(connecte, langue_interface));
 }
 
 void TForm10::SpeedButton138Click(TObject*) {

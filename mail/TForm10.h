@@ -27,7 +27,7 @@ class TForm10 : public TForm {
 
   TLabel *Label204 = nullptr, *Label213 = nullptr, *Label216 = nullptr;
   TListBox* ListBox13 = nullptr;
-  TSpeedButton *SpeedButton138 = nullptr, *SpeedButton133 = nullptr, *SpeedButton135 = nullptr;
+  TSpeedButton *SpeedButton134 = nullptr, *SpeedButton138 = nullptr, *SpeedButton133 = nullptr, *SpeedButton135 = nullptr;
   std::unique_ptr<TIdSMTP> IdSMTP1 = std::make_unique<TIdSMTP>();
 
   // Absolute paths of the work folder and of its package folder.
@@ -45,6 +45,7 @@ class TForm10 : public TForm {
   // Sends package `i` (1-based): 0 when sent, 1 when not connected (after the
   // message), 2 when the server refused it (after the message).
   int envoie_paquet(int i);
+  void SpeedButton134Click(TObject* Sender);  // Connexion, with the mail tab's settings
   void SpeedButton138Click(TObject* Sender);  // Construire
   void SpeedButton133Click(TObject* Sender);  // Envoyer
   void SpeedButton135Click(TObject* Sender);  // Sortie

@@ -14,6 +14,8 @@
 #include "mail/TForm10.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/Globales.h"
+#include "shell/TForm1.h"
+#include "tests/support/FenetreTest.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/ServeurSmtp.h"
 
@@ -191,6 +193,63 @@ TEST_F(GrosEnvoiSmtp, AfterALostConnectionEachRemainingPackageIsSkippedWithTheMe
   const auto recus = serveur.messages();
   ASSERT_EQ(recus.size(), 1u);
   EXPECT_EQ(recus[0].sujet, "Collection (1/3)");
+}
+
+class GrosEnvoiFenetre : public ostrel_test::FenetreTest {
+ protected:
+  template <class T>
+  T* c(const char* nom) {
+    return dynamic_cast<T*>(fenetre->FindComponent(nom));
+  }
+};
+
+TEST_F(GrosEnvoiFenetre, AnOverweightMailIsHandedToTheWindowAndGoesAsPackages) {
+  ostrel_test::ServeurSmtp serveur(racine / "smtp");
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = demarre();
+  c<TCheckBox>("CheckBox5")->SetChecked(true);
+  f.CheckBox5Click(nullptr);
+  c<TEdit>("Edit8")->SetText("127.0.0.1");
+  c<TEdit>("Edit22")->SetText(std::to_string(serveur.port()));
+  c<TCheckBox>("CheckBox12")->SetChecked(false);
+  f.Edit5->SetText("moi");
+  f.Edit21->SetText("secret");
+  f.ComboBox8->SetText("client@exemple.fr");
+  f.ComboBox11->SetText("atelier@exemple.fr");
+  c<TEdit>("Edit10")->SetText("Collection");
+  f.Memo4->Lines()->Add("Bonjour,");
+  f.SpeedButton10Click(nullptr);
+  ASSERT_TRUE(f.IdSMTP1->Connected());
+  limite_pieces_jointes = 0;
+  fs::create_directories(racine / "pieces");
+  for (const char* nom : {"a.bin", "b.bin"}) {
+    std::mt19937 g(nom[0]);
+    std::string octets(3000000, '\0');
+    for (auto& o : octets) o = static_cast<char>(g());
+    std::ofstream(racine / "pieces" / nom, std::ios::binary) << octets;
+  }
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece((racine / "pieces" / "a.bin").string(), true);
+  f.ajoute_piece((racine / "pieces" / "b.bin").string(), true);
+  repondeur.Expect({{DialogKind::MessageBox}, std::string(" Message de Ostrel "), std::nullopt, {IDYES}, nullptr});
+  bool connecte_pendant = true;
+  repondeur.ExpectShowModal("Form10", [&](TCustomForm* boite) {
+    auto* f10 = dynamic_cast<TForm10*>(boite);
+    ASSERT_NE(f10, nullptr);
+    connecte_pendant = f.IdSMTP1->Connected();
+    EXPECT_EQ(f10->nombre_paquets, 2);
+    f10->SpeedButton134Click(nullptr);
+    f10->SpeedButton133Click(nullptr);
+    f10->SpeedButton135Click(nullptr);
+  });
+  f.SpeedButton7Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_FALSE(connecte_pendant);  // the main window's client let go first
+  const auto recus = serveur.messages();
+  ASSERT_EQ(recus.size(), 2u);
+  EXPECT_EQ(recus[0].sujet, "Collection (1/2)");
+  EXPECT_EQ(recus[1].sujet, "Collection (2/2)");
+  EXPECT_EQ(recus[0].destinataires, std::vector<std::string>{"client@exemple.fr"});
 }
 
 }  // namespace
