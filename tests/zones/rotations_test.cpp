@@ -71,9 +71,9 @@ TEST_F(Rotations, TurnsOneAfterAnotherFollowTheZonesSize) {
     ASSERT_EQ(largeur(f().image_zone), w) << i;
     ASSERT_EQ(hauteur(f().image_zone), h) << i;
     // Right then left: every second turn gives the zone back as it was placed.
-    if (i % 2 == 0)
-      for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 100; ++x) ASSERT_EQ(pixel(f().image_zone, x, y), motif(x, y)) << i << ":" << x << "," << y;
+    if (i % 2 != 0) continue;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 100; ++x) ASSERT_EQ(pixel(f().image_zone, x, y), motif(x, y)) << i << ":" << x << "," << y;
   }
   termine();
   // A zone of another size afterwards turns as a first one does.
