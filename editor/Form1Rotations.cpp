@@ -40,6 +40,26 @@ void prepare_brouillon(TBitmap*& b, int w, int h, bool blanchit) {
 // The zone's picture becomes the scratch one, whose pixels are exchanged, not copied.
 void prend_brouillon(TImage* zone, TBitmap* brouillon) { zone->Picture()->Bitmap()->Swap(*brouillon); }
 
+// The zone's size keeper, turned to w x h. Nothing draws into it, so it stays the
+// white of a new bitmap: the one it gave up last turn, kept aside, is the same
+// picture SetSize would make, without a new allocation at each turn.
+void tourne_taille(TBitmap* b, int w, int h) {
+  static TBitmap* mise_de_cote = new TBitmap;  // lives as long as the program
+  TBitmap* m = mise_de_cote;
+  if (m->Width() == w && m->Height() == h && m->PixelFormat() == b->PixelFormat() && !m->Transparent() &&
+      !b->Transparent() && m->TransparentMode() == b->TransparentMode() && b->Width() > 0 && b->Height() > 0) {
+    b->Swap(*m);
+    return;
+  }
+  b->SetSize(w, h);
+  m->SetSize(0, 0);
+  // A very large zone keeps no second picture alive for the whole program.
+  if (static_cast<long long>(w) * h <= 4'000'000 && m->TransparentMode() == tmAuto && !m->Transparent()) {
+    m->SetPixelFormat(b->PixelFormat());
+    m->SetSize(h, w);  // ready for the turn back
+  }
+}
+
 }  // namespace
 
 void TForm1::debut_transformation() {
@@ -87,7 +107,7 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
       tuiles([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
   }
   const int d = (h - w) / 2;
-  bitmap_zone->SetSize(h, w);
+  tourne_taille(bitmap_zone, h, w);
   prend_brouillon(image_zone, bitmap_zone_auxiliaire);
   recopie_image(image_copie_vue, Image1);
   image_zone->SetTransparent(false);  // laid opaque

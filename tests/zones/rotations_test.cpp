@@ -61,6 +61,31 @@ TEST_F(Rotations, FourTurnsGiveTheZoneBack) {
   }
 }
 
+TEST_F(Rotations, TurnsOneAfterAnotherFollowTheZonesSize) {
+  place_zone(100, 40, 50, 60);
+  for (int i = 1; i <= 5; ++i) {
+    (i % 2 ? f().Rotationparladroitede901Click(nullptr) : f().Rotationparlagauchede901Click(nullptr));
+    const int w = i % 2 ? 40 : 100, h = i % 2 ? 100 : 40;
+    EXPECT_EQ(f().bitmap_zone->Width(), w) << i;
+    EXPECT_EQ(f().bitmap_zone->Height(), h) << i;
+    ASSERT_EQ(largeur(f().image_zone), w) << i;
+    ASSERT_EQ(hauteur(f().image_zone), h) << i;
+    // Right then left: every second turn gives the zone back as it was placed.
+    if (i % 2 != 0) continue;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 100; ++x) ASSERT_EQ(pixel(f().image_zone, x, y), motif(x, y)) << i << ":" << x << "," << y;
+  }
+  termine();
+  // A zone of another size afterwards turns as a first one does.
+  place_zone(20, 60, 10, 10);
+  f().Rotationparladroitede901Click(nullptr);
+  EXPECT_EQ(f().bitmap_zone->Width(), 60);
+  EXPECT_EQ(f().bitmap_zone->Height(), 20);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(pixel(f().image_zone, 59 - y, x), motif(x, y)) << x << "," << y;
+  termine();
+}
+
 TEST_F(Rotations, FourByteAndThreeBytePicturesTurnAlike) {
   for (TPixelFormat format : {pf24bit, pf32bit}) {
     place_zone(7, 3, 10, 10);
