@@ -11,24 +11,15 @@
 #include "platform/zipkit/Zip.h"
 #include "shell/Globales.h"
 #include "shell/Ressource.h"
+#include "workbooks/ProtectionPoste.h"
 
 namespace ostrel {
 
 namespace {
 
-std::string sous(const std::string& dossier, const std::string& nom) {
-  if (dossier.empty() || dossier.back() == '/') return dossier + nom;
-  return dossier + "/" + nom;
-}
-
 const Texte3 dossier_impossible{"Le dossier de travail ne peut pas être créé : ",
                                 "The work folder cannot be created: ",
                                 "La cartella di lavoro non può essere creata: "};
-const Texte3 non_connecte{"Vous devez vous connecter avant d'envoyer votre message",
-                          "You must connect yourselves before sending your message",
-                          "Dovete connettervi prima di mandare il vostro messaggio"};
-const Texte3 echec_envoi{"Le message n'a pas pu être envoyé : ", "The message could not be sent: ",
-                         "Il messaggio non è stato spedito: "};
 const Texte3 paquets_impossibles{"Les paquets ne peuvent pas être écrits dans : ",
                                  "The packages cannot be written in: ",
                                  "I pacchi non possono essere scritti in: "};
@@ -38,7 +29,7 @@ void liste_fichiers(const std::string& dossier, const std::string& prefixe, std:
   for (const auto& e : win32::ListFolder(dossier, "*", win32::ListKind::Both, true)) {
     if (e.isFolder) {
       if (prefixe.empty() && e.name == "liste_archives") continue;
-      liste_fichiers(sous(dossier, e.name), prefixe + e.name + "/", noms);
+      liste_fichiers(joint(dossier, e.name), prefixe + e.name + "/", noms);
     } else if (!(prefixe.empty() && e.name == "prov.bmp")) {
       noms.push_back(prefixe + e.name);
     }
@@ -59,36 +50,23 @@ TForm10::TForm10(TComponent* Owner) : TForm(Owner) {
   Label204->SetCaption("...");
   Label216 = cree<TLabel>(this, this, "Label216", 16, 40, 380, 16);
   Label216->SetCaption("0");
-  Label213 = cree<TLabel>(this, this, "Label213", 16, 64, 380, 16);
-  Label213->SetCaption("...");
   ListBox13 = cree<TListBox>(this, this, "ListBox13", 16, 88, 388, 120);
   static const Texte3 construire{"Construire", "Build", "Costruire"};
-  static const Texte3 envoyer{"Envoyer", "Send", "Mandare"};
   static const Texte3 sortie{"Sortie", "Exit", "Uscita"};
-  static const Texte3 connexion{"Connexion", "Connection", "connessione"};
-  SpeedButton134 = cree<TSpeedButton>(this, this, "SpeedButton134", 16, 216, 120, 28);
-  SpeedButton134->SetCaption(choisit(connexion, langue_interface));
-  SpeedButton134->OnClick = [this](TObject* s) { SpeedButton134Click(s); };
   SpeedButton138 = cree<TSpeedButton>(this, this, "SpeedButton138", 16, 252, 120, 28);
   SpeedButton138->SetCaption(choisit(construire, langue_interface));
   SpeedButton138->OnClick = [this](TObject* s) { SpeedButton138Click(s); };
-  SpeedButton133 = cree<TSpeedButton>(this, this, "SpeedButton133", 150, 252, 120, 28);
-  SpeedButton133->SetCaption(choisit(envoyer, langue_interface));
-  SpeedButton133->SetEnabled(false);
-  SpeedButton133->OnClick = [this](TObject* s) { SpeedButton133Click(s); };
   SpeedButton135 = cree<TSpeedButton>(this, this, "SpeedButton135", 284, 252, 120, 28);
   SpeedButton135->SetCaption(choisit(sortie, langue_interface));
   SpeedButton135->OnClick = [this](TObject* s) { SpeedButton135Click(s); };
+  cree_envoi();
 }
 
-TForm10::~TForm10() {
-  // The connection belongs to the window.
-  if (IdSMTP1->Connected()) IdSMTP1->Disconnect();
-}
+TForm10::~TForm10() { ferme_connexion(); }
 
 std::string TForm10::dossier_envoi() const { return dossier_travail(); }
 
-std::string TForm10::dossier_liste_archives() const { return sous(dossier_envoi(), "liste_archives"); }
+std::string TForm10::dossier_liste_archives() const { return joint(dossier_envoi(), "liste_archives"); }
 
 bool TForm10::prepare_dossier_travail() {
   const std::string temp = dossier_envoi();
@@ -102,12 +80,12 @@ bool TForm10::prepare_dossier_travail() {
   }
   for (const auto& e : win32::ListFolder(temp, "*", win32::ListKind::Both, true)) {
     if (e.name == "liste_archives" || e.name == "prov.bmp") continue;
-    const std::string p = sous(temp, e.name);
+    const std::string p = joint(temp, e.name);
     if (e.isFolder) win32::RemoveTree(p);
     else win32::DeleteFile(p);
   }
   for (const auto& e : win32::ListFolder(liste, "*", win32::ListKind::Both, true)) {
-    const std::string p = sous(liste, e.name);
+    const std::string p = joint(liste, e.name);
     if (e.isFolder) win32::RemoveTree(p);
     else win32::DeleteFile(p);
   }
@@ -133,7 +111,7 @@ bool TForm10::remplit_dossier(const std::vector<std::string>& fichiers) {
     }
     const auto barre = source.find_last_of('/');
     const std::string nom = barre == std::string::npos ? source : source.substr(barre + 1);
-    win32::CopyFile(source, sous(temp, nom));
+    win32::CopyFile(source, joint(temp, nom));
   }
   return true;
 }
@@ -149,7 +127,7 @@ int TForm10::construit_paquets(std::uint64_t limite) {
   // Each file is compressed once into a scratch archive beside the work
   // folder; the packages are then copied from it entry by entry.
   const std::string brouillon_dossier = temp + "_paquets";
-  const std::string brouillon = sous(brouillon_dossier, "entrees.zip");
+  const std::string brouillon = joint(brouillon_dossier, "entrees.zip");
   win32::ForceDirectories(brouillon_dossier);
   win32::DeleteFile(brouillon);
   auto echoue = [&] {
@@ -160,7 +138,7 @@ int TForm10::construit_paquets(std::uint64_t limite) {
   };
   zipkit::HZIP w = zipkit::cree_zip(brouillon);
   if (!w) return echoue();
-  for (const auto& nom : noms) zipkit::ajoute_fichier_zip(w, nom, sous(temp, nom));
+  for (const auto& nom : noms) zipkit::ajoute_fichier_zip(w, nom, joint(temp, nom));
   if (zipkit::ferme_zip_ecriture(w) != zipkit::ZR_OK) return echoue();
   zipkit::HZIP r = zipkit::ouvre_zip_lecture(brouillon);
   if (!r) return echoue();
@@ -176,7 +154,7 @@ int TForm10::construit_paquets(std::uint64_t limite) {
   bool ok = true;
   for (std::size_t p = 0; p < plan.size() && ok; ++p) {
     const std::string nom = "document_" + std::to_string(p + 1) + ".zip";
-    const std::string chemin = sous(liste, nom);
+    const std::string chemin = joint(liste, nom);
     win32::DeleteFile(chemin);
     zipkit::HZIP z = zipkit::cree_zip(chemin);
     if (!z) {
@@ -195,7 +173,7 @@ int TForm10::construit_paquets(std::uint64_t limite) {
   win32::RemoveTree(brouillon_dossier);
   if (!ok) {
     for (int i = 1; i <= nombre_paquets + 1; ++i)
-      win32::DeleteFile(sous(liste, "document_" + std::to_string(i) + ".zip"));
+      win32::DeleteFile(joint(liste, "document_" + std::to_string(i) + ".zip"));
     nombre_paquets = 0;
     if (ListBox13) ListBox13->Clear();
     message_langue(std::string(choisit(paquets_impossibles, langue_interface)) + liste, titre_message,
@@ -206,72 +184,12 @@ int TForm10::construit_paquets(std::uint64_t limite) {
   return nombre_paquets;
 }
 
-int TForm10::envoie_paquet(int i) {
-  if (!IdSMTP1->Connected()) {
-    message_langue(non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
-    return 1;
-  }
-  TIdMessage m;
-  m.From = message.expediteur;
-  m.Recipients = message.destinataires;
-  m.Subject = message.objet + " (" + std::to_string(i) + "/" + std::to_string(nombre_paquets) + ")";
-  m.Body = message.corps;
-  m.Attachments = {sous(dossier_liste_archives(), "document_" + std::to_string(i) + ".zip")};
-  try {
-    IdSMTP1->Send(m);
-  } catch (const EIdSMTPError& e) {
-    message_langue(std::string(choisit(echec_envoi, langue_interface)) + e.what(), titre_message,
-                   MB_OK | MB_ICONINFORMATION);
-    return 2;
-  }
-  return 0;
-}
-
-void TForm10::SpeedButton134Click(TObject*) {
-  static const Texte3 impossible{"Connexion impossible : ", "Connection impossible: ", "Connessione impossibile: "};
-  if (IdSMTP1->Connected()) {
-    IdSMTP1->Disconnect();
-    return;
-  }
-  try {
-    IdSMTP1->Connect();
-  } catch (const EIdSMTPError& e) {
-    message_langue(std::string(choisit(impossible, langue_interface)) + e.what(), titre_message,
-                   MB_OK | MB_ICONINFORMATION);
-    return;
-  }
-  static const Texte3 connecte{"Connecté", "Connected", "Connesso"};
-  Label213->SetCaption(choisit(connecte, langue_interface));
-}
-
 void TForm10::SpeedButton138Click(TObject*) {
-  if (IdSMTP1->Connected()) IdSMTP1->Disconnect();
+  ferme_connexion();
   if (SpeedButton133) SpeedButton133->SetEnabled(false);
   if (!prepare_dossier_travail()) return;
   remplit_dossier(fichiers_envoi);
   construit_paquets(limite_octets);
-}
-
-void TForm10::SpeedButton133Click(TObject*) {
-  paquets_envoyes = 0;
-  if (!IdSMTP1->Connected()) {
-    message_langue(non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
-    return;
-  }
-  SpeedButton133->SetEnabled(false);
-  for (int i = 1; i <= nombre_paquets; ++i) {
-    if (envoie_paquet(i) == 0) {
-      ++paquets_envoyes;
-      static const Texte3 fait{"Envoi-> ", "Consignment-> ", "Invio -> "};
-      static const Texte3 sur{" sur ", " on ", " su "};
-      static const Texte3 succes{" effectué avec succès.", " done with success.", " effettuato con successo. "};
-      Label213->SetCaption(std::string(choisit(fait, langue_interface)) + std::to_string(i) +
-                           choisit(sur, langue_interface) + std::to_string(nombre_paquets) +
-                           choisit(succes, langue_interface));
-    }
-  }
-  // Enabled again whatever happened, as on the mail tab.
-  SpeedButton133->SetEnabled(true);
 }
 
 void TForm10::SpeedButton135Click(TObject*) { Close(); }

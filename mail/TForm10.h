@@ -25,10 +25,9 @@ class TForm10 : public TForm {
   explicit TForm10(TComponent* Owner);
   ~TForm10() override;
 
-  TLabel *Label204 = nullptr, *Label213 = nullptr, *Label216 = nullptr;
+  TLabel *Label204 = nullptr, *Label216 = nullptr;
   TListBox* ListBox13 = nullptr;
-  TSpeedButton *SpeedButton134 = nullptr, *SpeedButton138 = nullptr, *SpeedButton133 = nullptr, *SpeedButton135 = nullptr;
-  std::unique_ptr<TIdSMTP> IdSMTP1 = std::make_unique<TIdSMTP>();
+  TSpeedButton *SpeedButton138 = nullptr, *SpeedButton135 = nullptr;
 
   // Absolute paths of the work folder and of its package folder.
   std::string dossier_envoi() const;
@@ -42,19 +41,15 @@ class TForm10 : public TForm {
   // Cuts the work folder's files (sub-folders too) into packages in
   // liste_archives; each file is compressed once. The number of packages.
   int construit_paquets(std::uint64_t limite_octets);
-  // Sends package `i` (1-based): 0 when sent, 1 when not connected (after the
-  // message), 2 when the server refused it (after the message).
-  int envoie_paquet(int i);
-  void SpeedButton134Click(TObject* Sender);  // Connexion, with the mail tab's settings
   void SpeedButton138Click(TObject* Sender);  // Construire
-  void SpeedButton133Click(TObject* Sender);  // Envoyer
   void SpeedButton135Click(TObject* Sender);  // Sortie
 
-  MessageGrosEnvoi message;
   std::vector<std::string> fichiers_envoi;  // absolute paths of the checked attachments
   std::uint64_t limite_octets = 5000 * 1000;
   int nombre_paquets = 0;
-  int paquets_envoyes = 0;
+
+  // The connection panel and the sending of the packages.
+#include "mail/TForm10Envoi.h"
 };
 
 }  // namespace ostrel
