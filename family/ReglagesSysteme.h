@@ -19,6 +19,9 @@ class ReglagesSysteme : public ImageStore {
 
   std::int32_t langue() const { return entier(0); }
   void set_langue(std::int32_t v) { set_entier(0, v); }
+  // The picture an outside mail-reception tool left in Recu, by its name.
+  std::string image_recue() const { return texte(20, LargeurTexte); }
+  void set_image_recue(const std::string& v) { set_texte(20, LargeurTexte, v); }
   // Set in place by the recent-project commands.
   std::int32_t index_projet_recent() const { return entier(284); }
   void set_index_projet_recent(std::int32_t v) { set_entier(284, v); }

@@ -67,6 +67,12 @@
   void prepare_infos_zip();
   // The hand-off to the large-volume window, at the attachment limit.
   void ouvre_module_gros_envoi();
+  // Outside mail tools, bound by no control: the sender program, the picture
+  // left in Recu, and the stop of a mailing (asked in French only).
+  void ExpditeursurInternet1Click(TObject* Sender);
+  void RceptiondesEmails1Click(TObject* Sender);
+  void rappel_image_recue();
+  void SpeedButton15Click(TObject* Sender);
   // Adds one path to the files to send, ticked or not; the list is changed.
   void ajoute_piece(const std::string& chemin, bool cochee);
 
