@@ -161,6 +161,7 @@ void TForm10::cree_panneau_connexion() {
   // Over the other controls when shown, so it is built last.
   Panel4 = cree<TPanel>(this, this, "Panel4", 96, 89, 289, 273);
   Panel4->SetCaption("");
+  Panel4->SetBorderStyle(bsSingle);  // it floats over the window's other controls
   Panel4->SetVisible(false);
   TPanel* p = Panel4;
   cree<TLabel>(this, p, "Label44", 8, 12, 90, 16);
