@@ -388,6 +388,30 @@ TEST_F(EnvoiGrosVolume, AnOverweightMailIsHandedToTheWindowAndGoesAsPackages) {
   EXPECT_EQ(c<TEdit>("Edit10")->Text(), "Collection (2/2)");
 }
 
+TEST_F(EnvoiGrosVolume, TheMessageBarCyclesWhileTheTimerRunsAndThePanelButtonsHideThePanel) {
+  demarre_avec_message();
+  TForm10 f10(nullptr);
+  f10.IdSMTP1WorkBegin(nullptr);
+  EXPECT_TRUE(f10.Timer5->Enabled());
+  EXPECT_EQ(f10.Timer5->Interval(), 25u);
+  EXPECT_EQ(f10.Label213->Caption(), "Expédition du message en cours..");
+  f10.ProgressBar15->SetVisible(false);
+  f10.Timer5Timer(nullptr);
+  EXPECT_TRUE(f10.ProgressBar15->Visible());
+  EXPECT_GT(f10.ProgressBar15->Position(), 5);
+  f10.ProgressBar15->SetPosition(f10.ProgressBar15->Max());
+  f10.Timer5Timer(nullptr);
+  EXPECT_LT(f10.ProgressBar15->Position(), f10.ProgressBar15->Max());  // back to the start
+  f10.IdSMTP1WorkEnd(nullptr);
+  EXPECT_FALSE(f10.Timer5->Enabled());
+  EXPECT_EQ(f10.Label213->Caption(), "Message expédié avec Succès");
+  for (TSpeedButton* b : {f10.SpeedButton139, f10.SpeedButton141}) {
+    f10.Panel4->SetVisible(true);
+    b->OnClick(b);
+    EXPECT_FALSE(f10.Panel4->Visible());
+  }
+}
+
 TEST(DateCourrier, TheDateFieldIsDayMonthYearWhateverTheLocale) {
   struct Cas {
     const char* texte;
