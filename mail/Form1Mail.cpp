@@ -9,6 +9,8 @@
 #include "archive/TForm5.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "mail/ChampsCourrier.h"
+#include "mail/PresetsSmtp.h"
 #include "mail/TForm10.h"
 #include "platform/net/IdSMTP.h"
 #include "platform/vcl/JpegImage.h"
@@ -63,7 +65,6 @@ std::string composant_sur(const std::string& texte) {
 
 bool contient_fin_de_ligne(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
-std::string coupe_259(const std::string& s) { return s.size() > 259 ? s.substr(0, 259) : s; }
 
 const Texte3 resume_n{"Pièce jointe : ", "file joins : ", "schedario unisce : "};
 const Texte3 resume_fichiers{" fichier (s)", " file (s)", " schedario (s)"};
@@ -75,43 +76,15 @@ const Texte3 deconnecte_texte{"Déconnecté", "Diconnect", "Disinserito"};
 const Texte3 bouton_connexion{"Connexion", "Connection", "connessione"};
 const Texte3 bouton_deconnexion{"Déconnexion", "Disconnection", "Deconnessione"};
 
-struct Preset {
-  const char* nom;
-  const char* hote;
-  int port;
-  bool login;
-};
-// Rows 0-1 share one host, row 10 uses row 4's host; row 13 changes nothing.
-const Preset presets[] = {
-    {"Orange (port 587)", "smtp.orange.fr", 587, true},
-    {"Orange (port 25)", "smtp.orange.fr", 25, false},
-    {"CompuServe", "smtp.compuserve.com", 25, false},
-    {"YAHOO", "smtp.mail.yahoo.com", 465, true},
-    {"SFR", "smtp.sfr.fr", 587, true},
-    {"Numéricable", "smtp.numericable.fr", 587, true},
-    {"NOOS", "mail.noos.fr", 25, false},
-    {"LA POSTE", "smtp.laposte.net", 465, true},
-    {"GMAIL", "smtp.gmail.com", 465, true},
-    {"FREE", "smtp.free.fr", 465, true},
-    {"9 TELECOM", "smtp.sfr.fr", 587, true},
-    {"Bouygues Télécom", "smtp.bbox.fr", 25, false},
-    {"Hotmail", "smtp-mail.outlook.com", 587, true},
-    {"", nullptr, 0, false},
-};
-
-bool boucle_locale(const std::string& hote) {
-  return hote == "127.0.0.1" || hote == "localhost" || hote == "::1";
-}
-
 }  // namespace
 
 void TForm1::branche_courrier() {
   if (auto* c = ctl<TComboBox>(this, "ComboBox4")) {
     c->Items()->Clear();
-    for (const Preset& p : presets) c->Items()->Add(p.nom);
+    for (const PresetSmtp& p : presets_smtp) c->Items()->Add(p.nom);
     c->SetItemIndex(0);
   }
-  hote_smtp = presets[0].hote;
+  hote_smtp = presets_smtp[0].hote;
   auto clic = [this](const char* nom, void (TForm1::*h)(TObject*)) {
     if (auto* c = ctl<TControl>(this, nom)) c->OnClick = [this, h](TObject* s) { (this->*h)(s); };
   };
@@ -531,11 +504,10 @@ void TForm1::SpeedButton10Click(TObject*) {
     if (auto* l = ctl<TLabel>(this, "Label231")) l->SetVisible(false);
   } else {
     auto* liste = ctl<TComboBox>(this, "ComboBox4");
-    const int r = liste ? liste->ItemIndex() : 0;
-    if (r >= 0 && r < 13) {
-      hote_smtp = presets[r].hote;
-      if (port_edit) port_edit->SetText(std::to_string(presets[r].port));
-      if (auth) auth->SetChecked(presets[r].login);
+    if (const PresetSmtp* r = preset_smtp(liste ? liste->ItemIndex() : 0)) {
+      hote_smtp = r->hote;
+      if (port_edit) port_edit->SetText(std::to_string(r->port));
+      if (auth) auth->SetChecked(r->login);
     }
     try {
       port = port_edit ? std::stoi(port_edit->Text()) : 0;
@@ -593,33 +565,10 @@ void TForm1::ouvre_module_gros_envoi() {
   // The window has its own connection.
   if (IdSMTP1->Connected()) IdSMTP1->Disconnect();
   TForm10 f(nullptr);
-  f.message.expediteur = ComboBox11->Text();
-  {
-    const std::string t = ComboBox8->Text();
-    std::string piece;
-    auto pousse = [&] {
-      const auto a = piece.find_first_not_of(" \t"), b = piece.find_last_not_of(" \t");
-      if (a != std::string::npos) f.message.destinataires.push_back(piece.substr(a, b - a + 1));
-      piece.clear();
-    };
-    for (char c : t) {
-      if (c == ',') pousse();
-      else piece += c;
-    }
-    pousse();
-  }
-  if (auto* sujet = ctl<TEdit>(this, "Edit10")) f.message.objet = sujet->Text();
-  for (int i = 0; i < Memo4->Lines()->Count(); ++i) f.message.corps.push_back(Memo4->Lines()->Strings(i));
+  if (auto* sujet = ctl<TEdit>(this, "Edit10")) f.objet_memorise = sujet->Text();
   for (int i = 0; i < CheckListBox2->Items()->Count(); ++i)
     if (CheckListBox2->Checked(i)) f.fichiers_envoi.push_back(CheckListBox2->Items()->Strings(i));
   f.limite_octets = static_cast<std::uint64_t>(std::max(limite_pieces_jointes, 0) + 1) * 5000 * 1000;
-  f.IdSMTP1->Host = IdSMTP1->Host;
-  f.IdSMTP1->Port = IdSMTP1->Port;
-  f.IdSMTP1->UserId = IdSMTP1->UserId;
-  f.IdSMTP1->Password = IdSMTP1->Password;
-  f.IdSMTP1->AuthenticationType = IdSMTP1->AuthenticationType;
-  f.IdSMTP1->AllowPlainLogin = IdSMTP1->AllowPlainLogin;
-  f.IdSMTP1->TrustedCertificates = IdSMTP1->TrustedCertificates;
   if (!f.prepare_dossier_travail()) return;
   f.remplit_dossier(f.fichiers_envoi);
   f.construit_paquets(f.limite_octets);
@@ -701,29 +650,7 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
   }
   IdMessage1.Clear();
   IdMessage1.From = ComboBox11->Text();
-  // Recipients split at commas outside a quoted display name.
-  {
-    const std::string t = ComboBox8->Text();
-    std::string piece;
-    bool cite = false;
-    auto pousse = [&] {
-      const auto a = piece.find_first_not_of(" \t"), b = piece.find_last_not_of(" \t");
-      if (a == std::string::npos) return piece.clear();
-      std::string adresse = piece.substr(a, b - a + 1);
-      // "Name" <address>: the envelope takes the address.
-      const auto ouvre = adresse.rfind('<'), ferme = adresse.rfind('>');
-      if (ouvre != std::string::npos && ferme != std::string::npos && ferme > ouvre)
-        adresse = adresse.substr(ouvre + 1, ferme - ouvre - 1);
-      IdMessage1.Recipients.push_back(adresse);
-      piece.clear();
-    };
-    for (char c : t) {
-      if (c == '"') cite = !cite;
-      if (c == ',' && !cite) pousse();
-      else piece += c;
-    }
-    pousse();
-  }
+  IdMessage1.Recipients = decoupe_destinataires(ComboBox8->Text());
   for (int i = 0; i < Memo4->Lines()->Count(); ++i) IdMessage1.Body.push_back(Memo4->Lines()->Strings(i));
   pieces_presentes = CheckListBox2->Items()->Count() > 0 ? 1 : 0;
   auto* envoyer = ctl<TControl>(this, "SpeedButton7");
@@ -765,21 +692,8 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
   if (envoyer) envoyer->SetEnabled(true);
   if (barre) barre->SetVisible(false);
 
-  // The sent-mail record: appended while the list holds 15 items or fewer.
-  if (ComboBox13->Items()->Count() > 15) return;
-  ComboBox13->Items()->Add(Edit9->Text() + " [" + Edit11->Text() + "]");
-  Edit11->SetText(date_du_jour());
-  const int s = ComboBox13->Items()->Count();
-  ListeHistorique& h = liste_historique;
-  h.vide_entree(s);
-  h.dates_envoi[s] = coupe_259(Edit11->Text());
-  h.noms_envoi[s] = coupe_259(Edit9->Text());
-  h.destinataires_envoi[s] = coupe_259(ComboBox8->Text());
-  h.expediteurs_envoi[s] = coupe_259(ComboBox11->Text());
-  h.objets_envoi[s] = coupe_259(IdMessage1.Subject);
-  h.corps_envoi[s] = coupe_259(Memo4->Lines()->Text());
-  for (int k = 0; k < std::min(CheckListBox2->Items()->Count(), ListeHistorique::NombrePieces); ++k)
-    if (CheckListBox2->Checked(k)) h.pieces_envoi[s][k] = CheckListBox2->Items()->Strings(k);
+  // The sent-mail record, while the list holds 15 items or fewer.
+  enregistre_envoi(" [", IdMessage1.Subject);
 }
 
 void TForm1::prepare_infos_zip() {

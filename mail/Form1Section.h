@@ -137,3 +137,23 @@
 
  private:
   void cree_ressource_historique();
+
+ public:
+  // Records the mail just sent: while ComboBox13 holds 15 items or fewer, the
+  // item Edit9 + avant_date + Edit11 + "]" goes to the first free slot (1..99)
+  // with its slot mark, Edit11 becomes today, and the slot takes the mail
+  // tab's texts with `objet` as subject and the ticked files at their list
+  // positions. The slot, or 0 when nothing was recorded.
+  int enregistre_envoi(const std::string& avant_date, const std::string& objet);
+
+  // Events of the NMFast SMTP component, for an edition that carries NMSMTP1.
+  void NMSMTP1Connect(TObject* Sender);
+  void NMSMTP1Failure(TObject* Sender);
+  void NMSMTP1RecipientNotFound(TObject* Sender, const std::string& Address);
+  void NMSMTP1SendStart(TObject* Sender);
+  void NMSMTP1Success(TObject* Sender);
+  void NMSMTP1AttachmentNotFound(TObject* Sender, const std::string& FileName);
+  void NMSMTP1AuthenticationFailed(TObject* Sender, bool& Handled);
+  void NMSMTP1HeaderIncomplete(TObject* Sender, bool& Handled, int hiType);
+  void NMSMTP1EncodeStart(TObject* Sender, const std::string& FileName);
+  void NMSMTP1EncodeEnd(TObject* Sender, const std::string& FileName);

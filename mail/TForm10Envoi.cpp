@@ -1,12 +1,21 @@
-// The large-volume window's connection and the sending of its packages, one
-// numbered message per package.
+// The large-volume window's connection panel (the twin of the mail tab's) and
+// the sending of its packages, one numbered message per package, with the
+// main window's message read at the moment of sending.
+#include <memory>
 #include <string>
 
+#include "family/ChampSecret.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "mail/ChampsCourrier.h"
+#include "mail/PresetsSmtp.h"
 #include "mail/TForm10.h"
+#include "platform/win32/Clock.h"
+#include "platform/win32/Files.h"
+#include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/Ressource.h"
+#include "shell/TForm1.h"
 #include "workbooks/ProtectionPoste.h"
 
 namespace ostrel {
@@ -18,42 +27,403 @@ const Texte3 non_connecte{"Vous devez vous connecter avant d'envoyer votre messa
                           "Dovete connettervi prima di mandare il vostro messaggio"};
 const Texte3 echec_envoi{"Le message n'a pas pu être envoyé : ", "The message could not be sent: ",
                          "Il messaggio non è stato spedito: "};
+const Texte3 date_invalide{"La date du message n'est pas une date jour/mois/année : ",
+                           "The date of the message is no day/month/year date: ",
+                           "La data del messaggio non è una data giorno/mese/anno: "};
+const Texte3 connexion_impossible{"Connexion au serveur impossible : ", "Connection to the server failed: ",
+                                  "Connessione al server impossibile: "};
+const Texte3 identification_refusee{"Le serveur a refusé l'identifiant ou le mot de passe.",
+                                    "The server refused the user name or the password.",
+                                    "Il server ha rifiutato il nome utente o la password."};
+const Texte3 preparation{"Préparation de l'expédition", "Preparation of the expedition",
+                         "Preparazione della spedizione"};
+const Texte3 en_cours{"Expédition du message en cours..", "Forwarding of the message in course..",
+                      "Spedizione del messaggio in corso.."};
+const Texte3 expedie{"Message expédié avec Succès", "Message dispatched successfully",
+                     "Messaggio spedito con Successo"};
+const Texte3 envoi_fait{"Envoi-> ", "Consignment-> ", "Invio -> "};
+const Texte3 sur{" sur ", " on ", " su "};
+const Texte3 succes{" effectué avec succès.", " done with success.", " effettuato con successo. "};
+const Texte3 connecte{"Connecté", "Connected", "Connesso"};
+const Texte3 deconnecte{"Déconnecté", "Diconnect", "Disinserito"};
+const Texte3 bouton_connexion{"Connexion", "Connection", "connessione"};
+const Texte3 bouton_deconnexion{"Déconnexion", "Disconnection", "Deconnessione"};
+
+// The section's texts, set by the constructor in the interface language.
+enum Sorte { Legende, Bulle };
+struct TexteControle {
+  const char* nom;
+  Sorte sorte;
+  Texte3 texte;
+};
+const TexteControle textes[] = {
+    {"Label4", Legende, {"Expédition", "Expedition", "Spedizione"}},
+    {"Label1", Legende, {"Mail du destinataire", " Email of the recipient ", "Maglio del destinatario"}},
+    {"ComboBox8", Bulle,
+     {"Sélection d'un destinataire pour cette expédition.", " Selection of a recipient for this expedition. ",
+      " Selezione di un destinatario per questa spedizione. "}},
+    {"Label212", Legende, {"Statut :", "Status :", "Statuto :"}},
+    {"SpeedButton133", Legende, {"Envoyer", "Send ", "Mandare "}},
+    {"SpeedButton133", Bulle,
+     {"Envoyer le message avec ses pièces jointes", "Send the message with his/her/its joined pieces",
+      "Mandare il messaggio coi suoi locali uniti"}},
+    {"Label44", Legende, {"Fournisseur :", "Supplier :", "Fornitore :"}},
+    {"Label26", Legende, {"Serveur SMTP :", "Server SMTP :", "Server SMTP :"}},
+    {"Label33", Legende, {"Port :", "Port :", "Porto :"}},
+    {"Label30", Legende, {"Mot de passe :", "Password :", "Parola d'ordine :"}},
+    {"Label229", Legende, {"Utilisateur", "User :", " Utente :"}},
+    {"Edit21", Bulle, {"Mot de passe utilisateur", "Password user ", "Parola di ordine utente "}},
+    {"Edit5", Bulle,
+     {"Nom utilisateur (Login de connexion)", "Name user (Login of connection)",
+      " Nome utente (Login di connessione)"}},
+    {"Edit8", Bulle, {"Autre serveur SMTP", "Other server SMTP ", " Altro cameriere SMTP "}},
+    {"Edit22", Bulle, {"Numéro du Port", "Number of the Harbor ", " Numero del Porto "}},
+    {"CheckBox12", Legende, {"Authentification", "Authentification ", " Autenticazione "}},
+    {"CheckBox12", Bulle,
+     {"Connexion avec ou sans Authentification", "Connection with or without Authentification ",
+      " Connessione con o senza Autenticazione "}},
+    {"CheckBox5", Bulle,
+     {"Saisie d'un autre serveur SMTP (port et type)", "Seizure of another server SMTP (harbor and type)",
+      "Pignoramento di un altro cameriere SMTP (porto e tipo)"}},
+    {"CheckBox1", Legende, {"Mémoriser", "Memorize", "Memorizzare"}},
+    {"CheckBox1", Bulle, {"Mémoriser le mot de passe", "Memorize the password", "Memorizzare la parola d'ordine"}},
+    {"SpeedButton134", Legende, {"Connexion", "Connection", "Connessione"}},
+    {"SpeedButton139", Legende, {"Annuler", "Cancel", "Annullare"}},
+    {"SpeedButton140", Bulle, {"Accès à l'aide", "Access to help ", "Accesso all'aiuto"}},
+};
+
+template <class T>
+T* de_form1(const char* nom) {
+  return Form1 ? dynamic_cast<T*>(Form1->FindComponent(nom)) : nullptr;
+}
+
+int entier_ou_zero(const std::string& t) {
+  try {
+    std::size_t fin = 0;
+    const int v = std::stoi(t, &fin);
+    return fin == t.size() ? v : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+std::string nom_paquet(int i) { return "document_" + std::to_string(i) + ".zip"; }
 
 }  // namespace
 
 void TForm10::cree_envoi() {
-  Label213 = cree<TLabel>(this, this, "Label213", 16, 64, 380, 16);
+  Label4 = cree<TLabel>(this, this, "Label4", 16, 334, 200, 16);
+  Label1 = cree<TLabel>(this, this, "Label1", 32, 358, 165, 16);
+  ComboBox8 = cree<TComboBox>(this, this, "ComboBox8", 200, 354, 250, 21);
+  ComboBox8->OnChange = [this](TObject* s) { ComboBox8Change(s); };
+  Label211 = cree<TLabel>(this, this, "Label211", 470, 358, 110, 16);
+  Label211->SetCaption("Wait...");
+  Label211->SetVisible(false);
+  Label212 = cree<TLabel>(this, this, "Label212", 32, 382, 66, 16);
+  Label213 = cree<TLabel>(this, this, "Label213", 100, 382, 380, 16);
   Label213->SetCaption("...");
-  static const Texte3 envoyer{"Envoyer", "Send", "Mandare"};
-  static const Texte3 connexion{"Connexion", "Connection", "connessione"};
-  SpeedButton134 = cree<TSpeedButton>(this, this, "SpeedButton134", 16, 216, 120, 28);
-  SpeedButton134->SetCaption(choisit(connexion, langue_interface));
-  SpeedButton134->OnClick = [this](TObject* s) { SpeedButton134Click(s); };
-  SpeedButton133 = cree<TSpeedButton>(this, this, "SpeedButton133", 150, 252, 120, 28);
-  SpeedButton133->SetCaption(choisit(envoyer, langue_interface));
+  Label232 = cree<TLabel>(this, this, "Label232", 490, 382, 100, 16);
+  Label232->SetCaption("...");
+  Label232->SetVisible(false);
+  ProgressBar14 = cree<TProgressBar>(this, this, "ProgressBar14", 32, 402, 270, 12);
+  ProgressBar14->SetStep(1);
+  ProgressBar14->SetVisible(false);
+  ProgressBar15 = cree<TProgressBar>(this, this, "ProgressBar15", 310, 402, 270, 12);
+  ProgressBar15->SetVisible(false);
+  SpeedButton133 = cree<TSpeedButton>(this, this, "SpeedButton133", 136, 425, 110, 30);
   SpeedButton133->SetEnabled(false);
   SpeedButton133->OnClick = [this](TObject* s) { SpeedButton133Click(s); };
+  Timer5 = composant<TTimer>(this, "Timer5");
+  Timer5->SetInterval(25);
+  Timer5->SetEnabled(false);
+  Timer5->OnTimer = [this](TObject* s) { Timer5Timer(s); };
+  IdSMTP1->Port = 587;
+  IdSMTP1->OnConnected = [this](TObject* s) { IdSMTP1Connected(s); };
+  IdSMTP1->OnDisconnected = [this](TObject* s) { IdSMTP1Disconnected(s); };
+  IdSMTP1->OnWorkBegin = [this](TObject* s) { IdSMTP1WorkBegin(s); };
+  IdSMTP1->OnWorkEnd = [this](TObject* s) { IdSMTP1WorkEnd(s); };
+  cree_panneau_connexion();
+  for (const TexteControle& t : textes) {
+    auto* c = dynamic_cast<TControl*>(FindComponent(t.nom));
+    if (!c) continue;
+    const char* texte = choisit(t.texte, langue_interface);
+    if (t.sorte == Bulle) {
+      c->SetHint(texte);
+      c->SetShowHint(true);
+    } else {
+      c->SetCaption(texte);
+    }
+  }
+  reprend_fenetre_principale();
+}
+
+void TForm10::cree_panneau_connexion() {
+  // Over the other controls when shown, so it is built last.
+  Panel4 = cree<TPanel>(this, this, "Panel4", 96, 89, 289, 273);
+  Panel4->SetCaption("");
+  Panel4->SetBorderStyle(bsSingle);  // it floats over the window's other controls
+  Panel4->SetVisible(false);
+  TPanel* p = Panel4;
+  cree<TLabel>(this, p, "Label44", 8, 12, 90, 16);
+  ComboBox4 = cree<TComboBox>(this, p, "ComboBox4", 100, 8, 180, 21);
+  for (const PresetSmtp& r : presets_smtp) ComboBox4->Items()->Add(r.nom);
+  ComboBox4->SetText("Orange (port 587)");
+  ComboBox4->OnChange = [this](TObject* s) { ComboBox4Change(s); };
+  CheckBox5 = cree<TCheckBox>(this, p, "CheckBox5", 8, 38, 70, 17);
+  CheckBox5->SetCaption("smtp :");
+  CheckBox5->OnClick = [this](TObject* s) { CheckBox5Click(s); };
+  cree<TLabel>(this, p, "Label26", 8, 60, 90, 16);
+  Edit8 = cree<TEdit>(this, p, "Edit8", 100, 56, 180, 21);
+  Edit8->SetVisible(false);
+  Edit8->OnChange = [this](TObject* s) { Edit8Change(s); };
+  Label231 = cree<TLabel>(this, p, "Label231", 282, 60, 6, 16);
+  Label231->SetCaption("?");
+  Label231->SetVisible(false);
+  cree<TLabel>(this, p, "Label33", 8, 88, 90, 16);
+  Edit22 = cree<TEdit>(this, p, "Edit22", 100, 84, 60, 21);
+  Edit22->SetText("587");
+  Edit22->SetEnabled(false);
+  CheckBox12 = cree<TCheckBox>(this, p, "CheckBox12", 166, 86, 120, 17);
+  CheckBox12->SetChecked(true);
+  CheckBox12->SetEnabled(false);
+  Label229 = cree<TLabel>(this, p, "Label229", 8, 116, 90, 16);
+  Edit5 = cree<TEdit>(this, p, "Edit5", 100, 112, 180, 21);
+  Edit5->OnChange = [this](TObject* s) { Edit5Change(s); };
+  Label230 = cree<TLabel>(this, p, "Label230", 282, 116, 6, 16);
+  Label230->SetCaption("?");
+  Label230->SetVisible(false);
+  cree<TLabel>(this, p, "Label30", 8, 144, 90, 16);
+  Edit21 = cree<TEdit>(this, p, "Edit21", 100, 140, 180, 21);
+  Edit21->SetPasswordChar('*');
+  Edit21->OnChange = [this](TObject* s) { Edit21Change(s); };
+  Label61 = cree<TLabel>(this, p, "Label61", 282, 144, 6, 16);
+  Label61->SetCaption("?");
+  CheckBox1 = cree<TCheckBox>(this, p, "CheckBox1", 100, 168, 150, 17);
+  CheckBox1->SetEnabled(false);
+  CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
+  SpeedButton134 = cree<TSpeedButton>(this, p, "SpeedButton134", 8, 200, 100, 25);
+  SpeedButton134->OnClick = [this](TObject* s) { SpeedButton134Click(s); };
+  SpeedButton139 = cree<TSpeedButton>(this, p, "SpeedButton139", 116, 200, 100, 25);
+  SpeedButton139->OnClick = [this](TObject* s) { SpeedButton139Click(s); };
+  SpeedButton140 = cree<TSpeedButton>(this, p, "SpeedButton140", 250, 200, 25, 25);
+  SpeedButton140->SetCaption("?");
+  SpeedButton140->OnClick = [this](TObject* s) { SpeedButton140Click(s); };
+  SpeedButton141 = cree<TSpeedButton>(this, p, "SpeedButton141", 250, 240, 25, 25);
+  SpeedButton141->SetCaption("X");
+  SpeedButton141->OnClick = [this](TObject* s) { SpeedButton141Click(s); };
+}
+
+void TForm10::reprend_fenetre_principale() {
+  Edit5->SetText(utilisateur_smtp);
+  // The password the main window holds: the remembered one, or the one typed there.
+  Edit21->SetText(Form1 ? Form1->Edit21->Text() : mot_de_passe_utilisable(mot_de_passe_smtp));
+  Edit5Change(nullptr);
+  Edit21Change(nullptr);
+  if (!Form1) return;
+  CheckBox1->SetChecked(Form1->CheckBox1->Checked());
+  if (auto* presets = de_form1<TComboBox>("ComboBox4")) {
+    ComboBox4->SetItemIndex(presets->ItemIndex());
+    ComboBox4->SetText(presets->Text());
+  }
+  TStrings* items = Form1->ComboBox8->Items();
+  for (int i = 0; i < items->Count(); ++i) ComboBox8->Items()->AddObject(items->Strings(i), items->Objects(i));
+  ComboBox8->SetText(Form1->ComboBox8->Text());
 }
 
 void TForm10::ferme_connexion() {
-  // The connection belongs to the window.
-  if (IdSMTP1->Connected()) IdSMTP1->Disconnect();
+  // The connection belongs to the window; the main window no longer shows it.
+  if (!IdSMTP1->Connected()) return;
+  IdSMTP1->Disconnect();
+  if (!Form1) return;
+  Form1->texte_etat_connexion = choisit(deconnecte, langue_interface);
+  if (auto* l = de_form1<TLabel>("Label12")) l->SetCaption(Form1->texte_etat_connexion);
+  if (auto* b = de_form1<TSpeedButton>("SpeedButton10")) b->SetCaption(choisit(bouton_connexion, langue_interface));
 }
 
-int TForm10::envoie_paquet(int i) {
-  if (!IdSMTP1->Connected()) {
+void TForm10::montre_panneau_connexion(TLabel* marque) {
+  if (marque) {
+    marque->SetCaption("?");
+    marque->SetVisible(true);
+  }
+  Panel4->SetHeight(273);
+  Panel4->SetWidth(289);
+  Panel4->BringToFront();
+  Panel4->SetVisible(true);
+}
+
+void TForm10::ComboBox4Change(TObject*) {
+  const PresetSmtp* r = preset_smtp(ComboBox4->ItemIndex());
+  if (!r) return;  // the blank row sets nothing
+  hote_smtp = r->hote;
+  IdSMTP1->Port = r->port;
+  Edit22->SetText(std::to_string(r->port));
+  IdSMTP1->AuthenticationType = r->login ? atLogin : atNone;
+  CheckBox12->SetChecked(r->login);
+}
+
+void TForm10::CheckBox5Click(TObject*) {
+  const bool propre = CheckBox5->Checked();
+  Edit8->SetVisible(propre);
+  ComboBox4->SetEnabled(!propre);
+  Label231->SetVisible(propre && Edit8->Text().empty());
+  Edit22->SetEnabled(propre);
+  CheckBox12->SetEnabled(propre);
+}
+
+void TForm10::Edit8Change(TObject*) { Label231->SetVisible(Edit8->Text().empty()); }
+
+void TForm10::Edit5Change(TObject*) { Label230->SetVisible(Edit5->Text().empty()); }
+
+void TForm10::Edit21Change(TObject*) {
+  const bool vide = Edit21->Text().empty();
+  Label61->SetVisible(vide);
+  CheckBox1->SetEnabled(!vide);
+}
+
+void TForm10::CheckBox1Click(TObject*) {
+  // The settings writer stores it protected; it is held revealed only in memory.
+  if (CheckBox1->Checked()) {
+    mot_de_passe_smtp = Edit21->Text();
+    memorise_mot_de_passe = 1;
+  } else {
+    mot_de_passe_smtp.clear();
+    memorise_mot_de_passe = 0;
+  }
+}
+
+void TForm10::ComboBox8Change(TObject*) {
+  // The choice, or what was typed, is the recipient of the packages.
+  if (Form1) Form1->ComboBox8->SetText(ComboBox8->Text());
+}
+
+void TForm10::SpeedButton139Click(TObject*) { Panel4->SetVisible(false); }
+
+void TForm10::SpeedButton141Click(TObject*) { Panel4->SetVisible(false); }
+
+void TForm10::SpeedButton140Click(TObject* Sender) {
+  // The main window's help on the connection (topic 10): a fresh help window, shown modally.
+  if (Form1) Form1->SpeedButton1340Click(Sender);
+}
+
+void TForm10::IdSMTP1Connected(TObject*) {
+  if (auto* l = de_form1<TLabel>("Label12")) l->SetCaption(choisit(connecte, langue_interface));
+}
+
+void TForm10::IdSMTP1Disconnected(TObject*) {}
+
+void TForm10::IdSMTP1WorkBegin(TObject*) {
+  Timer5->SetEnabled(true);
+  ProgressBar15->SetPosition(5);
+  Label213->SetCaption(choisit(en_cours, langue_interface));
+}
+
+void TForm10::IdSMTP1WorkEnd(TObject*) {
+  Label213->SetCaption(choisit(expedie, langue_interface));
+  win32::Sleep(500);
+  Timer5->SetEnabled(false);
+}
+
+void TForm10::Timer5Timer(TObject*) {
+  if (ProgressBar15->Position() >= ProgressBar15->Max()) ProgressBar15->SetPosition(0);
+  if (Timer5->Enabled()) {
+    ProgressBar15->SetVisible(true);
+    ProgressBar15->StepIt();
+  }
+}
+
+void TForm10::SpeedButton134Click(TObject*) {
+  utilisateur_smtp = Edit5->Text();
+  bool login = false;
+  int port = 0;
+  if (CheckBox5->Checked()) {
+    hote_smtp = Edit8->Text();
+    port = entier_ou_zero(Edit22->Text());
+    login = CheckBox12->Checked();
+    if (hote_smtp.empty()) {
+      montre_panneau_connexion(Label231);
+      return;
+    }
+    Label231->SetVisible(false);
+  } else {
+    if (const PresetSmtp* r = preset_smtp(ComboBox4->ItemIndex())) {
+      hote_smtp = r->hote;
+      Edit22->SetText(std::to_string(r->port));
+      CheckBox12->SetChecked(r->login);
+    }
+    // The blank row keeps what was there.
+    port = entier_ou_zero(Edit22->Text());
+    login = CheckBox12->Checked();
+  }
+  if (Edit21->Text().empty()) {
+    montre_panneau_connexion(Label61);
+    return;
+  }
+  if (Edit5->Text().empty()) {
+    montre_panneau_connexion(Label230);
+    return;
+  }
+  auto* bouton = de_form1<TSpeedButton>("SpeedButton10");
+  if (IdSMTP1->Connected()) {
+    if (bouton) bouton->SetCaption(choisit(bouton_connexion, langue_interface));
+    ferme_connexion();
+    return;
+  }
+  IdSMTP1->Host = hote_smtp;
+  IdSMTP1->Port = port;
+  IdSMTP1->UserId = Edit5->Text();
+  IdSMTP1->Password = Edit21->Text();
+  IdSMTP1->AuthenticationType = login ? atLogin : atNone;
+  IdSMTP1->AllowPlainLogin = boucle_locale(hote_smtp);
+  if (Form1) IdSMTP1->TrustedCertificates = Form1->IdSMTP1->TrustedCertificates;
+  if (auto* attente = de_form1<TLabel>("Label84")) attente->SetVisible(false);
+  try {
+    IdSMTP1->Connect();
+  } catch (const EIdSMTPError& e) {
+    if (e.resultat == net::ResultatSmtp::IdentificationRefusee)
+      message_langue(identification_refusee, titre_message, MB_OK | MB_ICONINFORMATION);
+    else
+      message_langue(std::string(choisit(connexion_impossible, langue_interface)) + e.what(), titre_message,
+                     MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (Form1) Form1->texte_etat_connexion = choisit(connecte, langue_interface);
+  if (auto* l = de_form1<TLabel>("Label12")) l->SetCaption(choisit(connecte, langue_interface));
+  if (bouton) bouton->SetCaption(choisit(bouton_deconnexion, langue_interface));
+  Panel4->SetVisible(false);
+}
+
+int TForm10::envoie_paquet() {
+  volume_envoi_ko = cumul_paquets_ko;
+  if (!IdSMTP1->Connected() || !Form1) {
+    Timer5->SetEnabled(false);
+    ProgressBar15->SetEnabled(false);
+    ProgressBar15->SetVisible(false);
+    ProgressBar15->SetPosition(0);
     message_langue(non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
     return 1;
   }
-  TIdMessage m;
-  m.From = message.expediteur;
-  m.Recipients = message.destinataires;
-  m.Subject = message.objet + " (" + std::to_string(i) + "/" + std::to_string(nombre_paquets) + ")";
-  m.Body = message.corps;
-  m.Attachments = {joint(dossier_liste_archives(), "document_" + std::to_string(i) + ".zip")};
+  TForm1& f = *Form1;
+  DateCourrier date;
+  if (!lit_date_courrier(f.Edit11->Text(), date)) {
+    message_langue(std::string(choisit(date_invalide, langue_interface)) + f.Edit11->Text(), titre_message,
+                   MB_OK | MB_ICONINFORMATION);
+    return 2;
+  }
+  IdMessage1.Clear();
+  IdMessage1.From = f.ComboBox11->Text();
+  IdMessage1.Recipients = decoupe_destinataires(f.ComboBox8->Text());
+  if (auto* objet = de_form1<TEdit>("Edit10")) IdMessage1.Subject = objet->Text();
+  IdMessage1.DateYear = date.annee;
+  IdMessage1.DateMonth = date.mois;
+  IdMessage1.DateDay = date.jour;
+  for (int i = 0; i < f.Memo4->Lines()->Count(); ++i) IdMessage1.Body.push_back(f.Memo4->Lines()->Strings(i));
+  f.pieces_presentes = f.CheckListBox2->Items()->Count() > 0 ? 1 : 0;
+  // By its absolute path, whatever folder is current.
+  IdMessage1.Attachments = {joint(dossier_liste_archives(), nom_zip_envoi)};
   try {
-    IdSMTP1->Send(m);
+    IdSMTP1->Send(IdMessage1);
   } catch (const EIdSMTPError& e) {
+    Timer5->SetEnabled(false);
     message_langue(std::string(choisit(echec_envoi, langue_interface)) + e.what(), titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return 2;
@@ -61,43 +431,65 @@ int TForm10::envoie_paquet(int i) {
   return 0;
 }
 
-void TForm10::SpeedButton134Click(TObject*) {
-  static const Texte3 impossible{"Connexion impossible : ", "Connection impossible: ", "Connessione impossibile: "};
-  if (IdSMTP1->Connected()) {
-    IdSMTP1->Disconnect();
-    return;
-  }
-  try {
-    IdSMTP1->Connect();
-  } catch (const EIdSMTPError& e) {
-    message_langue(std::string(choisit(impossible, langue_interface)) + e.what(), titre_message,
-                   MB_OK | MB_ICONINFORMATION);
-    return;
-  }
-  static const Texte3 connecte{"Connecté", "Connected", "Connesso"};
-  Label213->SetCaption(choisit(connecte, langue_interface));
-}
-
 void TForm10::SpeedButton133Click(TObject*) {
   paquets_envoyes = 0;
+  Label213->SetCaption(choisit(preparation, langue_interface));
+  Label232->SetCaption("...");
+  ProgressBar14->SetPosition(0);
+  ProgressBar15->SetPosition(0);
+  ProgressBar14->SetVisible(true);
+  ProgressBar15->SetVisible(true);
+  ProgressBar14->SetMax(nombre_paquets);
+  Label211->SetVisible(true);
+  Label232->SetVisible(true);
   if (!IdSMTP1->Connected()) {
     message_langue(non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
+    Panel4->SetBounds(96, 89, 289, 273);
+    Panel4->BringToFront();
+    Panel4->SetVisible(true);
+    Label211->SetVisible(false);
+    Label232->SetVisible(false);
     return;
   }
   SpeedButton133->SetEnabled(false);
+  ComboBox8->SetEnabled(false);
+  Label213->SetCaption(choisit(en_cours, langue_interface));
+  auto* objet = de_form1<TEdit>("Edit10");
+  const std::string total = std::to_string(nombre_paquets);
+  std::string dernier_objet;
   for (int i = 1; i <= nombre_paquets; ++i) {
-    if (envoie_paquet(i) == 0) {
+    nom_zip_envoi = nom_paquet(i);
+    const std::string numerote = objet_memorise + " (" + std::to_string(i) + "/" + total + ")";
+    if (objet) objet->SetText(numerote);
+    if (ListBox13 && i - 1 < ListBox13->Items()->Count()) ListBox13->SetItemIndex(i - 1);
+    const int r = envoie_paquet();
+    if (r == 0) {
       ++paquets_envoyes;
-      static const Texte3 fait{"Envoi-> ", "Consignment-> ", "Invio -> "};
-      static const Texte3 sur{" sur ", " on ", " su "};
-      static const Texte3 succes{" effectué avec succès.", " done with success.", " effettuato con successo. "};
-      Label213->SetCaption(std::string(choisit(fait, langue_interface)) + std::to_string(i) +
-                           choisit(sur, langue_interface) + std::to_string(nombre_paquets) +
-                           choisit(succes, langue_interface));
+      dernier_objet = numerote;
+      ProgressBar14->StepIt();
+      Label213->SetCaption(std::string(choisit(envoi_fait, langue_interface)) + std::to_string(i) +
+                           choisit(sur, langue_interface) + total + choisit(succes, langue_interface));
+      Label232->SetCaption("( " + std::to_string(i) + " / " + total + " )");
     }
+    ProgressBar15->SetPosition(ProgressBar15->Max());
+    win32::Sleep(1000);
+    ProgressBar15->SetPosition(0);
+    // A refused message or date ends the mailing; a lost connection only skips.
+    if (r == 2) break;
   }
-  // Enabled again whatever happened, as on the mail tab.
+  // What went out, not what was planned.
+  ProgressBar14->SetPosition(paquets_envoyes);
+  Label232->SetCaption("( " + std::to_string(paquets_envoyes) + " / " + total + " )");
+  win32::Sleep(1000);
+  ProgressBar14->SetPosition(0);
+  ProgressBar15->SetPosition(0);
+  ProgressBar14->SetVisible(false);
+  ProgressBar15->SetVisible(false);
+  Label211->SetVisible(false);
+  Label232->SetVisible(false);
+  if (paquets_envoyes > 0 && Form1) Form1->enregistre_envoi(" [", dernier_objet);
   SpeedButton133->SetEnabled(true);
+  ComboBox8->SetEnabled(true);
 }
 
 }  // namespace ostrel

@@ -38,6 +38,9 @@ void TIdSMTP::Send(const TIdMessage& message) {
   }
   m.pieces_jointes = message.Attachments;
   m.sujet = message.Subject;
+  m.date_annee = message.DateYear;
+  m.date_mois = message.DateMonth;
+  m.date_jour = message.DateDay;
   const net::ResultatSmtp r = core_.envoie(m);
   if (r != net::ResultatSmtp::Reussi) throw EIdSMTPError(core_.derniere_erreur(), r);
 }

@@ -27,6 +27,8 @@ struct NET_API TIdMessage {
   std::vector<std::string> Body;         // lines
   std::vector<std::string> Attachments;  // absolute paths
   std::string Subject;
+  // The Date header: midnight of this day; all 0 gives the moment of sending.
+  int DateYear = 0, DateMonth = 0, DateDay = 0;
   void Clear() { *this = TIdMessage{}; }
 };
 

@@ -242,8 +242,10 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
     for (const auto& a : m->destinataires) rcpt = curl_slist_append(rcpt, ("<" + a + ">").c_str());
     for (const auto& a : m->copies) rcpt = curl_slist_append(rcpt, ("<" + a + ">").c_str());
     const win32::LocalTime t = win32::Now();
+    const bool jour_donne = m->date_annee > 0 && m->date_mois >= 1 && m->date_mois <= 12 && m->date_jour >= 1;
     const std::string date =
-        detail::date_entete(t.year, t.month, t.day, t.hour, t.minute, t.second, decalage_local());
+        jour_donne ? detail::date_entete(m->date_annee, m->date_mois, m->date_jour, 0, 0, 0, decalage_local())
+                   : detail::date_entete(t.year, t.month, t.day, t.hour, t.minute, t.second, decalage_local());
     flux = std::make_unique<detail::FluxMime>(
         *m, date, nom_local, [this](const std::string& fichier, bool debut) {
           sur_fil_evenements([&] {

@@ -40,6 +40,8 @@ struct NET_API MessageSmtp {
   std::string sujet;
   std::string corps;  // UTF-8, lines ended by CR LF or LF
   std::vector<std::string> pieces_jointes;  // paths, opened from the current folder
+  // The Date header at midnight of this day; 0: the clock's moment.
+  int date_annee = 0, date_mois = 0, date_jour = 0;
 };
 
 enum class ChampManquant { Expediteur, Destinataire };

@@ -1,0 +1,32 @@
+#include "mail/PresetsSmtp.h"
+
+namespace ostrel {
+
+// The hosts are settings of each provider row.
+const PresetSmtp presets_smtp[NombrePresetsSmtp] = {
+    {"Orange (port 587)", "smtp.orange.fr", 587, true},
+    {"Orange (port 25)", "smtp.orange.fr", 25, false},
+    {"CompuServe", "smtp.compuserve.com", 25, false},
+    {"YAHOO", "smtp.mail.yahoo.com", 465, true},
+    {"SFR", "smtp.sfr.fr", 587, true},
+    {"Numéricable", "smtp.numericable.fr", 587, true},
+    {"NOOS", "mail.noos.fr", 25, false},
+    {"LA POSTE", "smtp.laposte.net", 465, true},
+    {"GMAIL", "smtp.gmail.com", 465, true},
+    {"FREE", "smtp.free.fr", 465, true},
+    {"9 TELECOM", "smtp.sfr.fr", 587, true},
+    {"Bouygues Télécom", "smtp.bbox.fr", 25, false},
+    {"Hotmail", "smtp-mail.outlook.com", 587, true},
+    {"", nullptr, 0, false},
+};
+
+const PresetSmtp* preset_smtp(int i) {
+  if (i < 0 || i >= NombrePresetsSmtp || !presets_smtp[i].hote) return nullptr;
+  return &presets_smtp[i];
+}
+
+bool boucle_locale(const std::string& hote) {
+  return hote == "127.0.0.1" || hote == "localhost" || hote == "::1";
+}
+
+}  // namespace ostrel

@@ -1,0 +1,25 @@
+#pragma once
+// The SMTP provider presets shared by the mail tab's connection panel and the
+// large-volume window's twin: display name, host, port and login per row.
+#include <string>
+
+namespace ostrel {
+
+struct PresetSmtp {
+  const char* nom;
+  const char* hote;  // nullptr: the blank row, which changes nothing
+  int port;
+  bool login;  // AUTH LOGIN
+};
+
+constexpr int NombrePresetsSmtp = 14;
+// Rows 0-1 share one host, row 10 uses row 4's host; row 13 is blank.
+extern const PresetSmtp presets_smtp[NombrePresetsSmtp];
+
+// The row `i` when it sets a server (rows 0-12), else nullptr.
+const PresetSmtp* preset_smtp(int i);
+
+// A server on this machine: its login may go without TLS (test and own servers).
+bool boucle_locale(const std::string& hote);
+
+}  // namespace ostrel
