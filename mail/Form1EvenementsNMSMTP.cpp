@@ -7,19 +7,13 @@
 #include "platform/win32/Clock.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
+#include "mail/TextesCourrier.h"
 
 namespace ostrel {
 
 namespace {
 
-const Texte3 connecte{"Connecté", "Connected", "Connesso"};
 const Texte3 echec{"Echec !", "Failure !", "Insuccesso !"};
-const Texte3 non_trouve_avant{"Destinataire", "Recipient", "Destinatario"};
-const Texte3 non_trouve_apres{" non trouvé", " not found", " non trovato"};
-const Texte3 envoi_commence{"Expédition du message en cours..", "Forwarding of the message in course..",
-                            "Spedizione del messaggio in corso.."};
-const Texte3 envoi_reussi{"Message expédié avec Succès", "Message dispatched successfully",
-                          "Messaggio spedito con Successo"};
 
 template <class T>
 T* ctl(TForm1* f, const char* nom) {
@@ -41,7 +35,7 @@ void arrete_progression(TForm1* f) {
 
 }  // namespace
 
-void TForm1::NMSMTP1Connect(TObject*) { legende(this, "Label12", choisit(connecte, langue_interface)); }
+void TForm1::NMSMTP1Connect(TObject*) { legende(this, "Label12", choisit(textes_courrier::connecte, langue_interface)); }
 
 void TForm1::NMSMTP1Failure(TObject*) {
   arrete_progression(this);
@@ -52,7 +46,7 @@ void TForm1::NMSMTP1RecipientNotFound(TObject*, const std::string& Address) {
   arrete_progression(this);
   // No blank between the word and the address.
   legende(this, "Label12",
-          std::string(choisit(non_trouve_avant, langue_interface)) + Address + choisit(non_trouve_apres, langue_interface));
+          std::string(choisit(textes_courrier::destinataire_avant, langue_interface)) + Address + choisit(textes_courrier::destinataire_apres, langue_interface));
 }
 
 void TForm1::NMSMTP1SendStart(TObject*) {
@@ -64,7 +58,7 @@ void TForm1::NMSMTP1SendStart(TObject*) {
     b->SetEnabled(true);
     b->SetPosition(0);
   }
-  legende(this, "Label55", choisit(envoi_commence, langue_interface));
+  legende(this, "Label55", choisit(textes_courrier::envoi_en_cours, langue_interface));
 }
 
 void TForm1::NMSMTP1Success(TObject*) {
@@ -73,7 +67,7 @@ void TForm1::NMSMTP1Success(TObject*) {
   win32::Sleep(1000);
   if (auto* t = ctl<TTimer>(this, "Timer5")) t->SetEnabled(false);
   if (barre) barre->SetVisible(false);
-  legende(this, "Label55", choisit(envoi_reussi, langue_interface));
+  legende(this, "Label55", choisit(textes_courrier::envoi_reussi, langue_interface));
   if (barre) barre->SetPosition(0);
   // The first free slot, as every sender records; the count word names it.
   std::string objet;

@@ -11,6 +11,7 @@
 #include "family/Messages.h"
 #include "mail/ChampsCourrier.h"
 #include "mail/PresetsSmtp.h"
+#include "mail/TextesCourrier.h"
 #include "mail/TForm10.h"
 #include "platform/net/IdSMTP.h"
 #include "platform/vcl/JpegImage.h"
@@ -71,10 +72,6 @@ const Texte3 resume_fichiers{" fichier (s)", " file (s)", " schedario (s)"};
 const Texte3 resume_zip{"Pièce jointe : 1 fichier ZIP", "file joins : : 1 file ZIP",
                         "schedario unisce : 1 schedario ZIP"};
 const Texte3 aucune_piece{"Aucune pièce jointe", "No file joins", "Nessuno schedario unisce"};
-const Texte3 connecte_texte{"Connecté", "Connected", "Connesso"};
-const Texte3 deconnecte_texte{"Déconnecté", "Diconnect", "Disinserito"};
-const Texte3 bouton_connexion{"Connexion", "Connection", "connessione"};
-const Texte3 bouton_deconnexion{"Déconnexion", "Disconnection", "Deconnessione"};
 
 }  // namespace
 
@@ -132,31 +129,26 @@ void TForm1::branche_courrier() {
     CheckBox1->SetEnabled(!vide);
   };
   IdSMTP1->OnConnected = [this](TObject*) {
-    if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(choisit(connecte_texte, langue_interface));
+    if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(choisit(textes_courrier::connecte, langue_interface));
   };
   IdSMTP1->OnDisconnected = [this](TObject*) {
-    texte_etat_connexion = choisit(deconnecte_texte, langue_interface);
+    texte_etat_connexion = choisit(textes_courrier::deconnecte, langue_interface);
     if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
     if (auto* b = ctl<TSpeedButton>(this, "SpeedButton10"))
-      b->SetCaption(choisit(bouton_connexion, langue_interface));
+      b->SetCaption(choisit(textes_courrier::bouton_connexion, langue_interface));
   };
   IdSMTP1->OnWorkBegin = [this](TObject*) {
-    static const Texte3 t{"Expédition du message en cours..", "Forwarding of the message in course..",
-                          "Spedizione del messaggio in corso.."};
-    if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption(choisit(t, langue_interface));
+    if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption(choisit(textes_courrier::envoi_en_cours, langue_interface));
     if (auto* b = ctl<TProgressBar>(this, "ProgressBar3")) b->SetPosition(5);
   };
   IdSMTP1->OnWorkEnd = [this](TObject*) {
-    static const Texte3 t{"Message expédié avec Succès", "Message dispatched successfully",
-                          "Messaggio spedito con Successo"};
-    if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption(choisit(t, langue_interface));
+    if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption(choisit(textes_courrier::envoi_reussi, langue_interface));
     if (auto* b = ctl<TProgressBar>(this, "ProgressBar3")) b->SetPosition(0);
   };
   IdSMTP1->OnRecipientRefused = [this](TObject*, const std::string& a) {
-    static const Texte3 avant{"Destinataire", "Recipient", "Destinatario"};
-    static const Texte3 apres{" non trouvé", " not found", " non trovato"};
     if (auto* l = ctl<TLabel>(this, "Label12"))
-      l->SetCaption(std::string(choisit(avant, langue_interface)) + a + choisit(apres, langue_interface));
+      l->SetCaption(std::string(choisit(textes_courrier::destinataire_avant, langue_interface)) + a +
+                  choisit(textes_courrier::destinataire_apres, langue_interface));
   };
   if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
   CheckBox7Click(nullptr);
@@ -454,21 +446,10 @@ void TForm1::CheckBox5Click(TObject*) {
 void TForm1::CheckBox1Click(TObject*) {
   // The start ticks the box from the settings: that is no new password to keep.
   if (!fenetre_prete) return;
-  if (CheckBox1->Checked()) {
-    mot_de_passe_smtp = Edit21->Text();
-    memorise_mot_de_passe = 1;
-  } else {
-    mot_de_passe_smtp.clear();
-    memorise_mot_de_passe = 0;
-  }
+  retient_mot_de_passe_smtp(CheckBox1->Checked(), Edit21->Text());
 }
 
 void TForm1::SpeedButton10Click(TObject*) {
-  static const Texte3 refuse{"Le serveur a refusé l'identifiant ou le mot de passe.",
-                             "The server refused the user name or the password.",
-                             "Il server ha rifiutato il nome utente o la password."};
-  static const Texte3 impossible{"Connexion au serveur impossible : ", "Connection to the server failed: ",
-                                 "Connessione al server impossibile: "};
   if (smtp_occupe()) return;
   auto* panneau = ctl<TPanel>(this, "Panel4");
   auto montre = [&](const char* label) {
@@ -527,9 +508,9 @@ void TForm1::SpeedButton10Click(TObject*) {
   auto* etat = ctl<TLabel>(this, "Label12");
   auto* bouton = ctl<TSpeedButton>(this, "SpeedButton10");
   if (IdSMTP1->Connected()) {
-    texte_etat_connexion = choisit(deconnecte_texte, langue_interface);
+    texte_etat_connexion = choisit(textes_courrier::deconnecte, langue_interface);
     if (etat) etat->SetCaption(texte_etat_connexion);
-    if (bouton) bouton->SetCaption(choisit(bouton_connexion, langue_interface));
+    if (bouton) bouton->SetCaption(choisit(textes_courrier::bouton_connexion, langue_interface));
     IdSMTP1->Disconnect();
     return;
   }
@@ -546,15 +527,15 @@ void TForm1::SpeedButton10Click(TObject*) {
   } catch (const EIdSMTPError& e) {
     if (attente) attente->SetVisible(false);
     if (e.resultat == net::ResultatSmtp::IdentificationRefusee)
-      message_langue(refuse, titre_message, MB_OK | MB_ICONINFORMATION);
+      message_langue(textes_courrier::identification_refusee, titre_message, MB_OK | MB_ICONINFORMATION);
     else
-      message_langue(std::string(choisit(impossible, langue_interface)) + e.what(), titre_message,
+      message_langue(std::string(choisit(textes_courrier::connexion_impossible, langue_interface)) + e.what(), titre_message,
                      MB_OK | MB_ICONINFORMATION);
     return;
   }
-  texte_etat_connexion = choisit(connecte_texte, langue_interface);
+  texte_etat_connexion = choisit(textes_courrier::connecte, langue_interface);
   if (etat) etat->SetCaption(texte_etat_connexion);
-  if (bouton) bouton->SetCaption(choisit(bouton_deconnexion, langue_interface));
+  if (bouton) bouton->SetCaption(choisit(textes_courrier::bouton_deconnexion, langue_interface));
   if (panneau) panneau->SetVisible(false);
   if (attente) attente->SetVisible(false);
 }
@@ -576,8 +557,6 @@ void TForm1::ouvre_module_gros_envoi() {
 }
 
 void TForm1::SpeedButton7Click(TObject* Sender) {
-  static const Texte3 preparation{"Préparation de l'expédition", "Preparation of the expedition",
-                                  "Preparazione della spedizione"};
   static const Texte3 zip_perime{
       "La liste des fichiers à envoyer a été modifiée, voulez-vous\ncorriger le fichier ZIP correspondant ?",
       "The list of files to be sent was modified, want you \n to correct the corresponding zip file ?",
@@ -587,9 +566,6 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
   static const Texte3 adresse_vide{"Adresse Mail ?", " Address Email ?", "EMail del destinatario ?"};
   static const Texte3 invalide{"Mail non valide !", "Non valid email !", "EMail non valido !"};
   static const Texte3 emetteur_vide{"Mail de l'expéditeur ?", "Email of the sender ?", "EMail del mittente ?"};
-  static const Texte3 non_connecte{"Vous devez vous connecter avant d'envoyer votre message",
-                                   "You must connect yourselves before sending your message",
-                                   "Dovete connettervi prima di mandare il vostro messaggio"};
   static const Texte3 trop_lourd{
       "Le poids des fichiers joints est plus volumineux que le poids\nmaximum paramétré (voir Paramètres).\nVoulez "
       "vous effectuer cet envoie par paquet?\nSi non, réduisez le nombre de fichier joint.",
@@ -598,8 +574,6 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
       "Il peso degli schedari uniti è più voluminoso del peso \n massimo programmato (vedere Parametri). \n Volete "
       "effettuare questo mando per pacco? \nSe no, riducete il numero di schedario unisce. \n"};
   static const Texte3 titre_lourd{" Message de Ostrel ", "Message of Ostrel", "Messaggio di Ostrel "};
-  static const Texte3 echec{"Le message n'a pas pu être envoyé : ", "The message could not be sent: ",
-                            "Il messaggio non è stato spedito: "};
   static const Texte3 en_tete{"Un champ du message contient un retour à la ligne.",
                               "A field of the message holds a line break.",
                               "Un campo del messaggio contiene un ritorno a capo."};
@@ -608,7 +582,7 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
   auto statut_texte = [&](const std::string& t) {
     if (statut) statut->SetCaption(t);
   };
-  statut_texte(choisit(preparation, langue_interface));
+  statut_texte(choisit(textes_courrier::preparation_envoi, langue_interface));
   auto* zip = ctl<TRadioButton>(this, "RadioButton2");
   const bool forme_zip = zip && zip->Checked();
   if (forme_zip && liste_pieces_modifiee &&
@@ -643,7 +617,7 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
       barre->SetPosition(0);
       barre->SetVisible(false);
     }
-    message_langue(non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_courrier::non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
     statut_texte("...");
     SpeedButton10Click(Sender);
     return;
@@ -685,7 +659,7 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
     if (envoyer) envoyer->SetEnabled(true);
     if (barre) barre->SetVisible(false);
     statut_texte("...");
-    message_langue(std::string(choisit(echec, langue_interface)) + e.what(), titre_message,
+    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) + e.what(), titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return;
   }

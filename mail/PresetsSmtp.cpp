@@ -1,5 +1,7 @@
 #include "mail/PresetsSmtp.h"
 
+#include "shell/Globales.h"
+
 namespace ostrel {
 
 // The hosts are settings of each provider row.
@@ -27,6 +29,11 @@ const PresetSmtp* preset_smtp(int i) {
 
 bool boucle_locale(const std::string& hote) {
   return hote == "127.0.0.1" || hote == "localhost" || hote == "::1";
+}
+
+void retient_mot_de_passe_smtp(bool coche, const std::string& mot_de_passe) {
+  mot_de_passe_smtp = coche ? mot_de_passe : std::string();
+  memorise_mot_de_passe = coche ? 1 : 0;
 }
 
 }  // namespace ostrel

@@ -22,4 +22,8 @@ const PresetSmtp* preset_smtp(int i);
 // A server on this machine: its login may go without TLS (test and own servers).
 bool boucle_locale(const std::string& hote);
 
+// "Mémoriser" of either panel: the password kept (the settings writer stores it
+// protected) or forgotten.
+void retient_mot_de_passe_smtp(bool coche, const std::string& mot_de_passe);
+
 }  // namespace ostrel

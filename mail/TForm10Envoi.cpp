@@ -9,6 +9,7 @@
 #include "family/Messages.h"
 #include "mail/ChampsCourrier.h"
 #include "mail/PresetsSmtp.h"
+#include "mail/TextesCourrier.h"
 #include "mail/TForm10.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
@@ -22,32 +23,12 @@ namespace ostrel {
 
 namespace {
 
-const Texte3 non_connecte{"Vous devez vous connecter avant d'envoyer votre message",
-                          "You must connect yourselves before sending your message",
-                          "Dovete connettervi prima di mandare il vostro messaggio"};
-const Texte3 echec_envoi{"Le message n'a pas pu être envoyé : ", "The message could not be sent: ",
-                         "Il messaggio non è stato spedito: "};
 const Texte3 date_invalide{"La date du message n'est pas une date jour/mois/année : ",
                            "The date of the message is no day/month/year date: ",
                            "La data del messaggio non è una data giorno/mese/anno: "};
-const Texte3 connexion_impossible{"Connexion au serveur impossible : ", "Connection to the server failed: ",
-                                  "Connessione al server impossibile: "};
-const Texte3 identification_refusee{"Le serveur a refusé l'identifiant ou le mot de passe.",
-                                    "The server refused the user name or the password.",
-                                    "Il server ha rifiutato il nome utente o la password."};
-const Texte3 preparation{"Préparation de l'expédition", "Preparation of the expedition",
-                         "Preparazione della spedizione"};
-const Texte3 en_cours{"Expédition du message en cours..", "Forwarding of the message in course..",
-                      "Spedizione del messaggio in corso.."};
-const Texte3 expedie{"Message expédié avec Succès", "Message dispatched successfully",
-                     "Messaggio spedito con Successo"};
 const Texte3 envoi_fait{"Envoi-> ", "Consignment-> ", "Invio -> "};
 const Texte3 sur{" sur ", " on ", " su "};
 const Texte3 succes{" effectué avec succès.", " done with success.", " effettuato con successo. "};
-const Texte3 connecte{"Connecté", "Connected", "Connesso"};
-const Texte3 deconnecte{"Déconnecté", "Diconnect", "Disinserito"};
-const Texte3 bouton_connexion{"Connexion", "Connection", "connessione"};
-const Texte3 bouton_deconnexion{"Déconnexion", "Disconnection", "Deconnessione"};
 
 // The section's texts, set by the constructor in the interface language.
 enum Sorte { Legende, Bulle };
@@ -235,9 +216,9 @@ void TForm10::ferme_connexion() {
   if (!IdSMTP1->Connected()) return;
   IdSMTP1->Disconnect();
   if (!Form1) return;
-  Form1->texte_etat_connexion = choisit(deconnecte, langue_interface);
+  Form1->texte_etat_connexion = choisit(textes_courrier::deconnecte, langue_interface);
   if (auto* l = de_form1<TLabel>("Label12")) l->SetCaption(Form1->texte_etat_connexion);
-  if (auto* b = de_form1<TSpeedButton>("SpeedButton10")) b->SetCaption(choisit(bouton_connexion, langue_interface));
+  if (auto* b = de_form1<TSpeedButton>("SpeedButton10")) b->SetCaption(choisit(textes_courrier::bouton_connexion, langue_interface));
 }
 
 void TForm10::montre_panneau_connexion(TLabel* marque) {
@@ -281,14 +262,7 @@ void TForm10::Edit21Change(TObject*) {
 }
 
 void TForm10::CheckBox1Click(TObject*) {
-  // The settings writer stores it protected; it is held revealed only in memory.
-  if (CheckBox1->Checked()) {
-    mot_de_passe_smtp = Edit21->Text();
-    memorise_mot_de_passe = 1;
-  } else {
-    mot_de_passe_smtp.clear();
-    memorise_mot_de_passe = 0;
-  }
+  retient_mot_de_passe_smtp(CheckBox1->Checked(), Edit21->Text());
 }
 
 void TForm10::ComboBox8Change(TObject*) {
@@ -306,7 +280,7 @@ void TForm10::SpeedButton140Click(TObject* Sender) {
 }
 
 void TForm10::IdSMTP1Connected(TObject*) {
-  if (auto* l = de_form1<TLabel>("Label12")) l->SetCaption(choisit(connecte, langue_interface));
+  if (auto* l = de_form1<TLabel>("Label12")) l->SetCaption(choisit(textes_courrier::connecte, langue_interface));
 }
 
 void TForm10::IdSMTP1Disconnected(TObject*) {}
@@ -314,11 +288,11 @@ void TForm10::IdSMTP1Disconnected(TObject*) {}
 void TForm10::IdSMTP1WorkBegin(TObject*) {
   Timer5->SetEnabled(true);
   ProgressBar15->SetPosition(5);
-  Label213->SetCaption(choisit(en_cours, langue_interface));
+  Label213->SetCaption(choisit(textes_courrier::envoi_en_cours, langue_interface));
 }
 
 void TForm10::IdSMTP1WorkEnd(TObject*) {
-  Label213->SetCaption(choisit(expedie, langue_interface));
+  Label213->SetCaption(choisit(textes_courrier::envoi_reussi, langue_interface));
   win32::Sleep(500);
   Timer5->SetEnabled(false);
 }
@@ -364,7 +338,7 @@ void TForm10::SpeedButton134Click(TObject*) {
   }
   auto* bouton = de_form1<TSpeedButton>("SpeedButton10");
   if (IdSMTP1->Connected()) {
-    if (bouton) bouton->SetCaption(choisit(bouton_connexion, langue_interface));
+    if (bouton) bouton->SetCaption(choisit(textes_courrier::bouton_connexion, langue_interface));
     ferme_connexion();
     return;
   }
@@ -380,15 +354,15 @@ void TForm10::SpeedButton134Click(TObject*) {
     IdSMTP1->Connect();
   } catch (const EIdSMTPError& e) {
     if (e.resultat == net::ResultatSmtp::IdentificationRefusee)
-      message_langue(identification_refusee, titre_message, MB_OK | MB_ICONINFORMATION);
+      message_langue(textes_courrier::identification_refusee, titre_message, MB_OK | MB_ICONINFORMATION);
     else
-      message_langue(std::string(choisit(connexion_impossible, langue_interface)) + e.what(), titre_message,
+      message_langue(std::string(choisit(textes_courrier::connexion_impossible, langue_interface)) + e.what(), titre_message,
                      MB_OK | MB_ICONINFORMATION);
     return;
   }
-  if (Form1) Form1->texte_etat_connexion = choisit(connecte, langue_interface);
-  if (auto* l = de_form1<TLabel>("Label12")) l->SetCaption(choisit(connecte, langue_interface));
-  if (bouton) bouton->SetCaption(choisit(bouton_deconnexion, langue_interface));
+  if (Form1) Form1->texte_etat_connexion = choisit(textes_courrier::connecte, langue_interface);
+  if (auto* l = de_form1<TLabel>("Label12")) l->SetCaption(choisit(textes_courrier::connecte, langue_interface));
+  if (bouton) bouton->SetCaption(choisit(textes_courrier::bouton_deconnexion, langue_interface));
   Panel4->SetVisible(false);
 }
 
@@ -399,7 +373,7 @@ int TForm10::envoie_paquet() {
     ProgressBar15->SetEnabled(false);
     ProgressBar15->SetVisible(false);
     ProgressBar15->SetPosition(0);
-    message_langue(non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_courrier::non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
     return 1;
   }
   TForm1& f = *Form1;
@@ -424,7 +398,7 @@ int TForm10::envoie_paquet() {
     IdSMTP1->Send(IdMessage1);
   } catch (const EIdSMTPError& e) {
     Timer5->SetEnabled(false);
-    message_langue(std::string(choisit(echec_envoi, langue_interface)) + e.what(), titre_message,
+    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) + e.what(), titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return 2;
   }
@@ -433,7 +407,7 @@ int TForm10::envoie_paquet() {
 
 void TForm10::SpeedButton133Click(TObject*) {
   paquets_envoyes = 0;
-  Label213->SetCaption(choisit(preparation, langue_interface));
+  Label213->SetCaption(choisit(textes_courrier::preparation_envoi, langue_interface));
   Label232->SetCaption("...");
   ProgressBar14->SetPosition(0);
   ProgressBar15->SetPosition(0);
@@ -443,7 +417,7 @@ void TForm10::SpeedButton133Click(TObject*) {
   Label211->SetVisible(true);
   Label232->SetVisible(true);
   if (!IdSMTP1->Connected()) {
-    message_langue(non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_courrier::non_connecte, titre_message, MB_OK | MB_ICONINFORMATION);
     Panel4->SetBounds(96, 89, 289, 273);
     Panel4->BringToFront();
     Panel4->SetVisible(true);
@@ -453,7 +427,7 @@ void TForm10::SpeedButton133Click(TObject*) {
   }
   SpeedButton133->SetEnabled(false);
   ComboBox8->SetEnabled(false);
-  Label213->SetCaption(choisit(en_cours, langue_interface));
+  Label213->SetCaption(choisit(textes_courrier::envoi_en_cours, langue_interface));
   auto* objet = de_form1<TEdit>("Edit10");
   const std::string total = std::to_string(nombre_paquets);
   std::string dernier_objet;
