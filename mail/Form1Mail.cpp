@@ -514,23 +514,10 @@ void TForm1::SpeedButton10Click(TObject*) {
     IdSMTP1->Disconnect();
     return;
   }
-  IdSMTP1->Host = hote_smtp;
-  IdSMTP1->Port = port;
-  IdSMTP1->UserId = Edit5->Text();
-  IdSMTP1->Password = Edit21->Text();
-  IdSMTP1->AuthenticationType = login ? atLogin : atNone;
-  IdSMTP1->AllowPlainLogin = boucle_locale(hote_smtp);
   auto* attente = ctl<TLabel>(this, "Label84");
   if (attente) attente->SetVisible(true);
-  try {
-    IdSMTP1->Connect();
-  } catch (const EIdSMTPError& e) {
+  if (!connecte_smtp(*IdSMTP1, hote_smtp, port, Edit5->Text(), Edit21->Text(), login)) {
     if (attente) attente->SetVisible(false);
-    if (e.resultat == net::ResultatSmtp::IdentificationRefusee)
-      message_langue(textes_courrier::identification_refusee, titre_message, MB_OK | MB_ICONINFORMATION);
-    else
-      message_langue(std::string(choisit(textes_courrier::connexion_impossible, langue_interface)) + e.what(), titre_message,
-                     MB_OK | MB_ICONINFORMATION);
     return;
   }
   texte_etat_connexion = choisit(textes_courrier::connecte, langue_interface);

@@ -1,5 +1,7 @@
 #include "mail/PresetsSmtp.h"
 
+#include "family/Messages.h"
+#include "mail/TextesCourrier.h"
 #include "shell/Globales.h"
 
 namespace ostrel {
@@ -34,6 +36,27 @@ bool boucle_locale(const std::string& hote) {
 void retient_mot_de_passe_smtp(bool coche, const std::string& mot_de_passe) {
   mot_de_passe_smtp = coche ? mot_de_passe : std::string();
   memorise_mot_de_passe = coche ? 1 : 0;
+}
+
+bool connecte_smtp(TIdSMTP& smtp, const std::string& hote, int port, const std::string& utilisateur,
+                   const std::string& mot_de_passe, bool login) {
+  smtp.Host = hote;
+  smtp.Port = port;
+  smtp.UserId = utilisateur;
+  smtp.Password = mot_de_passe;
+  smtp.AuthenticationType = login ? atLogin : atNone;
+  smtp.AllowPlainLogin = boucle_locale(hote);
+  try {
+    smtp.Connect();
+  } catch (const EIdSMTPError& e) {
+    if (e.resultat == net::ResultatSmtp::IdentificationRefusee)
+      message_langue(textes_courrier::identification_refusee, titre_message, MB_OK | MB_ICONINFORMATION);
+    else
+      message_langue(std::string(choisit(textes_courrier::connexion_impossible, langue_interface)) + e.what(),
+                     titre_message, MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace ostrel

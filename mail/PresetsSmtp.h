@@ -3,6 +3,8 @@
 // large-volume window's twin: display name, host, port and login per row.
 #include <string>
 
+#include "platform/net/IdSMTP.h"
+
 namespace ostrel {
 
 struct PresetSmtp {
@@ -25,5 +27,10 @@ bool boucle_locale(const std::string& hote);
 // "Mémoriser" of either panel: the password kept (the settings writer stores it
 // protected) or forgotten.
 void retient_mot_de_passe_smtp(bool coche, const std::string& mot_de_passe);
+
+// Connects either panel's client; false after the message in the user's language
+// (a refused login has its own).
+bool connecte_smtp(TIdSMTP& smtp, const std::string& hote, int port, const std::string& utilisateur,
+                   const std::string& mot_de_passe, bool login);
 
 }  // namespace ostrel

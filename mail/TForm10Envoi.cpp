@@ -342,24 +342,9 @@ void TForm10::SpeedButton134Click(TObject*) {
     ferme_connexion();
     return;
   }
-  IdSMTP1->Host = hote_smtp;
-  IdSMTP1->Port = port;
-  IdSMTP1->UserId = Edit5->Text();
-  IdSMTP1->Password = Edit21->Text();
-  IdSMTP1->AuthenticationType = login ? atLogin : atNone;
-  IdSMTP1->AllowPlainLogin = boucle_locale(hote_smtp);
   if (Form1) IdSMTP1->TrustedCertificates = Form1->IdSMTP1->TrustedCertificates;
   if (auto* attente = de_form1<TLabel>("Label84")) attente->SetVisible(false);
-  try {
-    IdSMTP1->Connect();
-  } catch (const EIdSMTPError& e) {
-    if (e.resultat == net::ResultatSmtp::IdentificationRefusee)
-      message_langue(textes_courrier::identification_refusee, titre_message, MB_OK | MB_ICONINFORMATION);
-    else
-      message_langue(std::string(choisit(textes_courrier::connexion_impossible, langue_interface)) + e.what(), titre_message,
-                     MB_OK | MB_ICONINFORMATION);
-    return;
-  }
+  if (!connecte_smtp(*IdSMTP1, hote_smtp, port, Edit5->Text(), Edit21->Text(), login)) return;
   if (Form1) Form1->texte_etat_connexion = choisit(textes_courrier::connecte, langue_interface);
   if (auto* l = de_form1<TLabel>("Label12")) l->SetCaption(choisit(textes_courrier::connecte, langue_interface));
   if (bouton) bouton->SetCaption(choisit(textes_courrier::bouton_deconnexion, langue_interface));
