@@ -379,45 +379,72 @@ int TForm10::construit_paquets(std::uint64_t limite) {
     ProgressBar13->SetPosition(0);
     ProgressBar13->SetVisible(false);
   };
-  // Each file is compressed (and re-encoded) once into a scratch archive beside
-  // the work folder; the packages are then copied from it entry by entry.
+  // Each file is read, re-encoded and compressed once, whatever the cut: the
+  // kinds the kit stores go from their file straight into their package, with
+  // their size known beforehand; the others are deflated once into a scratch
+  // archive beside the work folder and copied from it entry by entry.
   const std::string brouillon_dossier = temp + "_paquets";
   const std::string brouillon = joint(brouillon_dossier, "entrees.zip");
-  const std::string brouillon_jpeg = joint(brouillon_dossier, "prov.jpg");
   win32::RemoveTree(brouillon_dossier);
   win32::ForceDirectories(brouillon_dossier);
+  int faits = 0;
+  auto avance = [&] {
+    ++faits;
+    ProgressBar13->StepIt();
+    Label215->SetCaption(std::to_string(faits) + " / " + std::to_string(total));
+    ProgressBar13->Repaint();
+    Label215->Repaint();
+  };
+  zipkit::HZIP w = nullptr;
   auto echoue = [&] {
+    if (w) zipkit::ferme_zip_ecriture(w);
+    w = nullptr;
     win32::RemoveTree(brouillon_dossier);
     fin_affichage();
     message_langue(std::string(choisit(paquets_impossibles, langue_interface)) + liste, titre_message,
                    MB_OK | MB_ICONWARNING);
     return 0;
   };
-  zipkit::HZIP w = zipkit::cree_zip(brouillon);
-  if (!w) return echoue();
+  struct Fichier {
+    std::string source;
+    int entree_brouillon = -1;  // its entry in the scratch archive; -1: added from `source`
+  };
+  std::vector<Fichier> fichiers(noms.size());
+  std::vector<EntreePaquet> entrees(noms.size());
   const bool recode = CheckBox11->Checked();
+  int dans_brouillon = 0;
   for (int i = 0; i < total; ++i) {
-    std::string source = joint(temp, noms[i]);
+    Fichier& f = fichiers[i];
+    f.source = joint(temp, noms[i]);
     // A picture that does not decode goes as it is.
-    if (recode && nom_a_recoder(nom_seul_de(noms[i])) && recompresse_jpeg(source, brouillon_jpeg))
-      source = brouillon_jpeg;
-    zipkit::ajoute_fichier_zip(w, noms[i], source);
-    if (source == brouillon_jpeg) win32::DeleteFile(brouillon_jpeg);
-    ProgressBar13->StepIt();
-    Label215->SetCaption(std::to_string(i + 1) + " / " + std::to_string(total));
-    ProgressBar13->Repaint();
-    Label215->Repaint();
+    const std::string recodee = joint(brouillon_dossier, std::to_string(i) + ".jpg");
+    if (recode && nom_a_recoder(nom_seul_de(noms[i])) && recompresse_jpeg(f.source, recodee)) f.source = recodee;
+    entrees[i].longueur_nom = noms[i].size();
+    if (zipkit::est_deja_compresse(noms[i])) {
+      const std::int64_t taille = win32::FileSize(f.source);
+      if (taille < 0) return echoue();
+      entrees[i].taille_compressee = static_cast<std::uint64_t>(taille);
+      continue;
+    }
+    if (!w && !(w = zipkit::cree_zip(brouillon))) return echoue();
+    if (zipkit::ajoute_fichier_zip(w, noms[i], f.source) != zipkit::ZR_OK) return echoue();
+    f.entree_brouillon = dans_brouillon++;
+    avance();
   }
-  if (zipkit::ferme_zip_ecriture(w) != zipkit::ZR_OK) return echoue();
-  zipkit::HZIP r = zipkit::ouvre_zip_lecture(brouillon);
-  if (!r) return echoue();
-  zipkit::EntreeZip tout;
-  zipkit::lit_entree_zip(r, -1, &tout);
-  std::vector<EntreePaquet> entrees;
-  for (int i = 0; i < tout.index; ++i) {
-    zipkit::EntreeZip e;
-    zipkit::lit_entree_zip(r, i, &e);
-    entrees.push_back({e.taille_compressee, e.nom.size()});
+  if (w) {
+    const zipkit::ZRESULT fermeture = zipkit::ferme_zip_ecriture(w);
+    w = nullptr;
+    if (fermeture != zipkit::ZR_OK) return echoue();
+  }
+  zipkit::HZIP r = nullptr;
+  if (dans_brouillon > 0) {
+    if (!(r = zipkit::ouvre_zip_lecture(brouillon))) return echoue();
+    for (const Fichier& f : fichiers) {
+      if (f.entree_brouillon < 0) continue;
+      zipkit::EntreeZip e;
+      zipkit::lit_entree_zip(r, f.entree_brouillon, &e);
+      entrees[&f - fichiers.data()].taille_compressee = e.taille_compressee;
+    }
   }
   const auto plan = planifie_paquets(entrees, limite);
   bool ok = true;
@@ -432,8 +459,13 @@ int TForm10::construit_paquets(std::uint64_t limite) {
       ok = false;
       break;
     }
-    for (std::size_t i : plan[p])
-      if (zipkit::copie_entree_brute_zip(z, r, static_cast<int>(i)) != zipkit::ZR_OK) ok = false;
+    for (std::size_t i : plan[p]) {
+      const Fichier& f = fichiers[i];
+      const zipkit::ZRESULT res = f.entree_brouillon < 0 ? zipkit::ajoute_fichier_zip(z, noms[i], f.source)
+                                                         : zipkit::copie_entree_brute_zip(z, r, f.entree_brouillon);
+      if (res != zipkit::ZR_OK) ok = false;
+      if (f.entree_brouillon < 0) avance();
+    }
     if (zipkit::ferme_zip_ecriture(z) != zipkit::ZR_OK) ok = false;
     if (!ok) break;
     ++nombre_paquets;
@@ -445,7 +477,7 @@ int TForm10::construit_paquets(std::uint64_t limite) {
     Label223->SetCaption(std::to_string(cumul_paquets_ko / 1000) + " MB");
     Label223->Repaint();
   }
-  zipkit::ferme_zip_lecture(r);
+  if (r) zipkit::ferme_zip_lecture(r);
   win32::RemoveTree(brouillon_dossier);
   fin_affichage();
   if (!ok) {

@@ -248,6 +248,35 @@ TEST_F(ConstructionGrosEnvoi, TheLabelsAndValuesAfterABuild) {
     EXPECT_EQ(e.path().filename(), "temp") << e.path();
 }
 
+TEST_F(ConstructionGrosEnvoi, StoredAndDeflatedFilesKeepTheirOrderAndFillEachPackageUpToTheLimit) {
+  TForm10 f(nullptr);
+  std::vector<fs::path> fichiers;
+  std::vector<std::string> attendus;
+  for (int i = 0; i < 24; ++i) {
+    const std::string nom = std::string(1, static_cast<char>('a' + i)) + (i % 3 == 0 ? ".txt" : ".jpg");
+    fichiers.push_back(piece(nom, 450000 + 1000 * static_cast<std::size_t>(i)));
+    attendus.push_back(nom);
+  }
+  remplit(f, fichiers);
+  f.SpeedButton138Click(nullptr);
+  ASSERT_GT(f.nombre_paquets, 2);
+  std::vector<std::string> vus;
+  for (int p = 1; p <= f.nombre_paquets; ++p) {
+    const fs::path zip = liste(f) / ("document_" + std::to_string(p) + ".zip");
+    const auto noms = extrait(zip, racine / "x");
+    const auto taille = fs::file_size(zip);
+    EXPECT_LE(taille, 5000u * 1000u) << zip;
+    for (const auto& n : noms) EXPECT_EQ(lit_fichier(racine / "x" / n), lit_fichier(racine / "pieces" / n)) << n;
+    vus.insert(vus.end(), noms.begin(), noms.end());
+    // Closed only before a file that would not fit.
+    if (p < f.nombre_paquets && vus.size() < attendus.size()) {
+      const std::string& suivant = attendus[vus.size()];
+      EXPECT_GT(taille + fs::file_size(racine / "pieces" / suivant) + 76 + 2 * suivant.size(), 5000u * 1000u) << zip;
+    }
+  }
+  EXPECT_EQ(vus, attendus);
+}
+
 TEST_F(ConstructionGrosEnvoi, OnlyJpegNamesAreReEncodedOnceUnderTheirOwnNames) {
   ecrit_photo(racine / "pieces" / "photo.JPG");
   const fs::path bmp = piece("plan.bmp", 20000);
