@@ -372,6 +372,10 @@ int TForm10::construit_paquets(std::uint64_t limite) {
   ProgressBar13->SetMax(total);
   ProgressBar13->SetEnabled(true);
   ProgressBar13->SetVisible(true);
+  // The build holds the window: what it shows is painted now.
+  for (TControl* c : {static_cast<TControl*>(Label209), static_cast<TControl*>(Label210),
+                      static_cast<TControl*>(Image111122), static_cast<TControl*>(ProgressBar13)})
+    c->Repaint();
   auto fin_affichage = [&] {
     Image111122->SetVisible(false);
     Label209->SetVisible(false);

@@ -277,6 +277,26 @@ TEST_F(ConstructionGrosEnvoi, StoredAndDeflatedFilesKeepTheirOrderAndFillEachPac
   EXPECT_EQ(vus, attendus);
 }
 
+TEST_F(ConstructionGrosEnvoi, AWriteThatFailsSaysSoAndLeavesNoPackage) {
+  for (int n : {1, 3, 40}) {
+    SCOPED_TRACE(n);
+    TForm10 f(nullptr);
+    remplit(f, {piece("a.jpg", 3000000), piece("b.bin", 3000000), piece("c.jpg", 3000000)});
+    ScriptedResponder repondeur;
+    repondeur.ExpectMessage("Les paquets ne peuvent pas être écrits dans : " + f.dossier_liste_archives(), IDOK);
+    zipkit::echec_ecriture_zip_pour_tests(n);
+    f.SpeedButton138Click(nullptr);
+    zipkit::echec_ecriture_zip_pour_tests(0);
+    EXPECT_EQ(repondeur.Pending(), 0u);
+    EXPECT_EQ(f.nombre_paquets, 0);
+    EXPECT_EQ(f.ListBox13->Items()->Count(), 0);
+    EXPECT_FALSE(f.SpeedButton133->Enabled());
+    EXPECT_TRUE(fs::is_empty(liste(f)));
+    EXPECT_FALSE(fs::exists(temp(f).string() + "_paquets"));
+    EXPECT_EQ(fs::file_size(temp(f) / "b.bin"), 3000000u);
+  }
+}
+
 TEST_F(ConstructionGrosEnvoi, OnlyJpegNamesAreReEncodedOnceUnderTheirOwnNames) {
   ecrit_photo(racine / "pieces" / "photo.JPG");
   const fs::path bmp = piece("plan.bmp", 20000);
