@@ -6,11 +6,14 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OutilsBench.h"
@@ -48,6 +51,18 @@ bool PackOnce(const std::string& temp, const std::string& archive, const std::st
     if (zipkit::ajoute_fichier_zip(z, nom, source) != zipkit::ZR_OK) return false;
   }
   return zipkit::ferme_zip_ecriture(z) == zipkit::ZR_OK;
+}
+
+// The best of three rounds of Best for each of two runs taken in turn, so that
+// a burst of load on the machine falls on both alike.
+std::pair<double, double> BestInTurn(const std::function<bool()>& a, const std::function<void()>& prepare_b,
+                                     const std::function<bool()>& b) {
+  double best_a = 1e30, best_b = 1e30;
+  for (int round = 0; round < 3; ++round) {
+    best_a = std::min(best_a, Best([] {}, a));
+    best_b = std::min(best_b, Best(prepare_b, b));
+  }
+  return {best_a, best_b};
 }
 
 }  // namespace
@@ -107,12 +122,13 @@ int main(int argc, char** argv) {
   const std::string brouillon = (root / "prov.jpg").string();
 
   int paquets = 0;
-  const double construire = Best([] {}, [&] {
+  auto construit = [&] {
     fenetre.SpeedButton138Click(nullptr);
     paquets = fenetre.nombre_paquets;
     return paquets > 0;
-  });
-  const double kit = Best([&] { fs::remove(une_fois); }, [&] { return PackOnce(temp, une_fois, brouillon, 0); });
+  };
+  const auto [construire, kit] = BestInTurn(construit, [&] { fs::remove(une_fois); },
+                                            [&] { return PackOnce(temp, une_fois, brouillon, 0); });
   std::printf("Construire: %d packages in %.3f s; the ZIP kit once: %.3f s; ratio %.2f (goal <= 1.2)\n", paquets,
               construire, kit, construire / kit);
 
@@ -120,13 +136,8 @@ int main(int argc, char** argv) {
   fenetre.CheckBox11->SetChecked(true);
   fenetre.reconstruction_demandee = 0;  // the work folder is as it was filled
   const int qualite = qualite_jpeg(fenetre.ComboBox14->ItemIndex());
-  const double construire_jpeg = Best([] {}, [&] {
-    fenetre.SpeedButton138Click(nullptr);
-    paquets = fenetre.nombre_paquets;
-    return paquets > 0;
-  });
-  const double kit_jpeg =
-      Best([&] { fs::remove(une_fois); }, [&] { return PackOnce(temp, une_fois, brouillon, qualite); });
+  const auto [construire_jpeg, kit_jpeg] = BestInTurn(construit, [&] { fs::remove(une_fois); },
+                                                      [&] { return PackOnce(temp, une_fois, brouillon, qualite); });
   std::printf("with re-encoding at quality %d: Construire %d packages in %.3f s; re-encoding and the ZIP kit once: "
               "%.3f s; ratio %.2f\n",
               qualite, paquets, construire_jpeg, kit_jpeg, construire_jpeg / kit_jpeg);
