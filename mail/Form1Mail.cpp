@@ -11,6 +11,7 @@
 #include "family/Messages.h"
 #include "mail/ChampsCourrier.h"
 #include "mail/PresetsSmtp.h"
+#include "mail/RecodageJpeg.h"
 #include "mail/TextesCourrier.h"
 #include "mail/TForm10.h"
 #include "platform/net/IdSMTP.h"
@@ -25,6 +26,7 @@
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "shell/RetourDossierProgramme.h"
 #include "shell/TForm1.h"
 #include "workbooks/TablesNoms.h"
 #include "workbooks/TextesClasseurs.h"
@@ -47,8 +49,6 @@ std::string minuscules(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
 }
-
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
 
 std::string date_du_jour() {
   const win32::LocalTime t = win32::Now();
@@ -530,17 +530,26 @@ void TForm1::SpeedButton10Click(TObject*) {
 void TForm1::ouvre_module_gros_envoi() {
   // The work folder is also the open archive's: it is offered for rebuild and closed first.
   if (!libere_dossier_temp_archive()) return;
+  win32::SetCurrentDir(dossier_installation);
+  RetourDossierProgramme retour;
+  const std::string objet = ctl<TEdit>(this, "Edit10") ? ctl<TEdit>(this, "Edit10")->Text() : std::string();
   // The window has its own connection.
   if (IdSMTP1->Connected()) IdSMTP1->Disconnect();
-  TForm10 f(nullptr);
-  if (auto* sujet = ctl<TEdit>(this, "Edit10")) f.objet_memorise = sujet->Text();
-  for (int i = 0; i < CheckListBox2->Items()->Count(); ++i)
-    if (CheckListBox2->Checked(i)) f.fichiers_envoi.push_back(CheckListBox2->Items()->Strings(i));
-  f.limite_octets = static_cast<std::uint64_t>(std::max(limite_pieces_jointes, 0) + 1) * 5000 * 1000;
-  if (!f.prepare_dossier_travail()) return;
-  f.remplit_dossier(f.fichiers_envoi);
-  f.construit_paquets(f.limite_octets);
-  f.ShowModal();
+  // Its constructor gathers the ticked files and fills the work folder.
+  std::unique_ptr<TForm10> fenetre(NewForm<TForm10>(Application));
+  TForm10& f = *fenetre;
+  f.objet_memorise = objet;
+  // Cancelled at a duplicate name, or no work folder: the window does not open.
+  if (f.ouverture_annulee) return;
+  TForm10* demarrage = Form10;
+  Form10 = &f;
+  try {
+    f.ShowModal();
+  } catch (...) {
+    Form10 = demarrage;
+    throw;
+  }
+  Form10 = demarrage;
 }
 
 void TForm1::SpeedButton7Click(TObject* Sender) {
@@ -711,7 +720,7 @@ void TForm1::RadioButton2Click(TObject*) {
   auto* qualite = ctl<TComboBox>(this, "ComboBox9");
   auto* jpeg = ctl<TCheckBox>(this, "CheckBox7");
   const bool recode = jpeg && jpeg->Checked();
-  const int q = 95 - 10 * std::max(0, qualite ? qualite->ItemIndex() : 0);
+  const int q = qualite_jpeg(qualite ? qualite->ItemIndex() : 0);
   // The scratch of the re-encoding is the mail's own, in the private Expeditions.
   const std::string brouillon = dossier + "/." + nom_zip_message + ".prov.jpg";
   zipkit::HZIP z = zipkit::cree_zip(chemin);
@@ -723,24 +732,13 @@ void TForm1::RadioButton2Click(TObject*) {
     const std::string e = CheckListBox2->Items()->Strings(i);
     const std::string nom = nom_de_fichier(e);
     std::string source = e;
-    if (recode && contient(minuscules(nom), "jpg")) {
-      win32::DeleteFile(brouillon);
-      try {
-        TJPEGImage lu;
-        lu.LoadFromFile(e);
-        TBitmap image;
-        image.Assign(&lu);
-        TJPEGImage ecrit;
-        ecrit.SetCompressionQuality(q);
-        ecrit.Assign(&image);
-        ecrit.SaveToFile(brouillon);
-        source = brouillon;
-      } catch (const std::exception& x) {
+    if (recode && nom_a_recoder(nom)) {
+      if (!recode_jpeg(e, brouillon, q)) {
         // A picture that cannot be decoded spoils the ZIP: it is not kept.
-        win32::DeleteFile(brouillon);
         erreur = e;
         break;
       }
+      source = brouillon;
     }
     if (zipkit::ajoute_fichier_zip(z, nom, source) != zipkit::ZR_OK) refuses.push_back(e);
     if (source == brouillon) win32::DeleteFile(brouillon);
@@ -787,20 +785,13 @@ void TForm1::CheckBox7Click(TObject*) {
   if (!jpeg || !qualite) return;
   qualite->SetEnabled(jpeg->Checked());
   qualite->SetItemIndex(jpeg->Checked() ? 4 : 0);
-  static const Texte3 mots[] = {{"(Haute)", "(High)", "(Alta)"},
-                                {"(Moyenne)", "(Average)", "(Media)"},
-                                {"(Basse)", "(Bass)", "(Basso)"}};
-  const int i = qualite->ItemIndex();
-  if (auto* l = ctl<TLabel>(this, "Label41")) l->SetCaption(choisit(mots[i <= 1 ? 0 : i <= 5 ? 1 : 2], langue_interface));
+  if (auto* l = ctl<TLabel>(this, "Label41")) l->SetCaption(choisit(mot_qualite_jpeg(qualite->ItemIndex()), langue_interface));
 }
 
 void TForm1::ComboBox9Change(TObject* Sender) {
-  static const Texte3 mots[] = {{"(Haute)", "(High)", "(Alta)"},
-                                {"(Moyenne)", "(Average)", "(Media)"},
-                                {"(Basse)", "(Bass)", "(Basso)"}};
   auto* qualite = ctl<TComboBox>(this, "ComboBox9");
-  const int i = qualite ? qualite->ItemIndex() : 0;
-  if (auto* l = ctl<TLabel>(this, "Label41")) l->SetCaption(choisit(mots[i <= 1 ? 0 : i <= 5 ? 1 : 2], langue_interface));
+  if (auto* l = ctl<TLabel>(this, "Label41"))
+    l->SetCaption(choisit(mot_qualite_jpeg(qualite ? qualite->ItemIndex() : 0), langue_interface));
   RadioButton2Click(Sender);
 }
 

@@ -22,10 +22,6 @@
   TIdMessage IdMessage1;
   std::string hote_smtp;  // the host a preset or the own-server field chose
 
-  // Values of the packages this section reads (set by the construction).
-  std::string objet_memorise;        // the mail tab's subject when the window opened
-  std::int32_t cumul_paquets_ko = 0;  // KB of the packages built
-  std::int32_t volume_envoi_ko = 0;
   // Packages that went out at the last Envoyer.
   int paquets_envoyes = 0;
 

@@ -230,8 +230,11 @@ class TForm1 : public TForm, private FenetreContexte {
   void place_retrait_piece_jointe();
   // The designed place of the recall window's project name, which the English switch moves.
   int gauche_label69 = 0;
-  void ouvre_aide(int sujet);
   void cree_ressource_complements();
+
+ public:
+  // Sets the help topic, then builds the help window, shows it modally and frees it.
+  void ouvre_aide(int sujet);
 
  public:
   // Controls.

@@ -13,6 +13,7 @@
 #include "shell/TForm2.h"
 #include "shell/TForm8.h"
 #include "family/EcrituresInterrompues.h"
+#include "mail/TForm10.h"
 #include "workbooks/TForm6.h"
 #include "workbooks/TafficheForm.h"
 
@@ -42,6 +43,9 @@ int WinMain(const DescriptionEdition& description) {
     Application->CreateForm(Form2);
     Application->CreateForm(Form6);
     Application->CreateForm(afficheForm);
+    // Its constructor empties the work folder of the last large mailing; the
+    // list of files to send is empty at start, so it asks nothing.
+    Application->CreateForm(Form10);
     splash->Close();
     delete splash;
     Application->Run();

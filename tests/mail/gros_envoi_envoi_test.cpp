@@ -371,6 +371,7 @@ TEST_F(EnvoiGrosVolume, AnOverweightMailIsHandedToTheWindowAndGoesAsPackages) {
     auto* f10 = dynamic_cast<TForm10*>(boite);
     ASSERT_NE(f10, nullptr);
     connecte_pendant = f.IdSMTP1->Connected();
+    f10->SpeedButton138Click(nullptr);
     EXPECT_EQ(f10->nombre_paquets, 2);
     EXPECT_EQ(f10->Edit21->Text(), "secret");
     connecte(*f10, serveur.port());

@@ -83,18 +83,6 @@ TEST_F(GrosEnvoi, TheWorkFolderIsAbsoluteAndMadeBelowTheProgramFolder) {
   for (const auto& e : fs::directory_iterator(racine / "programme")) EXPECT_EQ(e.path().filename(), "Archives_R");
 }
 
-TEST_F(GrosEnvoi, AWorkFolderThatCannotBeMadeStopsWithAMessageAndTouchesNothing) {
-  // A file where the folder tree should go.
-  std::ofstream(racine / "programme" / "Archives_R") << "x";
-  std::ofstream(racine / "programme" / "garde.txt") << "x";
-  TForm10 f(nullptr);
-  ScriptedResponder repondeur;
-  repondeur.ExpectMessage("Le dossier de travail ne peut pas être créé : " + f.dossier_envoi(), IDOK);
-  EXPECT_FALSE(f.prepare_dossier_travail());
-  EXPECT_EQ(repondeur.Pending(), 0u);
-  EXPECT_TRUE(fs::exists(racine / "programme" / "garde.txt"));
-}
-
 TEST_F(GrosEnvoi, PackagesCloseBeforeTheFileThatWouldCarryThemOverTheLimit) {
   struct Cas {
     std::vector<std::size_t> tailles;

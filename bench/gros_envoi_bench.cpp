@@ -1,0 +1,147 @@
+// The large-volume window's Construire on a 40 MB selection of photos and
+// incompressible files at the 5 MB limit, beside packing the same files once
+// into one archive with the ZIP kit; then the same with the JPEG re-encoding
+// on, beside re-encoding each photo once and packing once.
+//   gros_envoi_bench [MB=40]
+#include <stdlib.h>
+
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "OutilsBench.h"
+#include "mail/RecodageJpeg.h"
+#include "mail/TForm10.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/zipkit/Zip.h"
+#include "shell/Globales.h"
+
+namespace fs = std::filesystem;
+using namespace ostrel;
+using bench::Best;
+using bench::Photo;
+
+namespace {
+
+void Write(const fs::path& p, const std::vector<std::uint8_t>& data) {
+  std::ofstream(p, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+// Packing the work folder's files once: one archive, each file added once,
+// after re-encoding the photos when `qualite` is above 0.
+bool PackOnce(const std::string& temp, const std::string& archive, const std::string& scratch, int qualite) {
+  zipkit::HZIP z = zipkit::cree_zip(archive);
+  if (!z) return false;
+  for (const auto& e : fs::directory_iterator(temp)) {
+    if (!e.is_regular_file()) continue;
+    const std::string nom = e.path().filename().string();
+    std::string source = e.path().string();
+    if (qualite > 0 && nom_a_recoder(nom)) {
+      if (!recode_jpeg(source, scratch, qualite)) return false;
+      source = scratch;
+    }
+    if (zipkit::ajoute_fichier_zip(z, nom, source) != zipkit::ZR_OK) return false;
+  }
+  return zipkit::ferme_zip_ecriture(z) == zipkit::ZR_OK;
+}
+
+// The best of three rounds of Best for each of two runs taken in turn, so that
+// a burst of load on the machine falls on both alike.
+std::pair<double, double> BestInTurn(const std::function<bool()>& a, const std::function<void()>& prepare_b,
+                                     const std::function<bool()>& b) {
+  double best_a = 1e30, best_b = 1e30;
+  for (int round = 0; round < 3; ++round) {
+    best_a = std::min(best_a, Best([] {}, a));
+    best_b = std::min(best_b, Best(prepare_b, b));
+  }
+  return {best_a, best_b};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int mo = argc > 1 ? std::atoi(argv[1]) : 40;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/gros-envoi-bench-XXXXXX";
+  const fs::path root = ::mkdtemp(pattern.data());
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+  const fs::path programme = root / "programme";
+  const fs::path pieces = root / "pieces";
+  fs::create_directories(programme);
+  fs::create_directories(pieces);
+  Application->Initialize();
+  dossier_installation = programme.string();
+  limite_pieces_jointes = 0;
+
+  // Half photos (of about 1.5 MB), half incompressible files of 1.5 MB.
+  const std::uintmax_t voulu = static_cast<std::uintmax_t>(mo) * 1000 * 1000;
+  std::vector<std::vector<std::uint8_t>> photos;
+  for (unsigned s = 0; s < 4; ++s) photos.push_back(Photo(2400, 1800, s));
+  std::mt19937_64 random(11);
+  std::uintmax_t total = 0;
+  int n_photos = 0, n_autres = 0;
+  std::vector<std::string> fichiers;
+  for (int i = 0; total < voulu; ++i) {
+    char nom[32];
+    if (i % 2 == 0) {
+      std::snprintf(nom, sizeof nom, "IMG_%04d.jpg", i);
+      const auto& data = photos[static_cast<std::size_t>(i / 2) % photos.size()];
+      Write(pieces / nom, data);
+      total += data.size();
+      ++n_photos;
+    } else {
+      std::snprintf(nom, sizeof nom, "DATA_%04d.bin", i);
+      std::vector<std::uint8_t> data(1500 * 1000);
+      for (auto& o : data) o = static_cast<std::uint8_t>(random());
+      Write(pieces / nom, data);
+      total += data.size();
+      ++n_autres;
+    }
+    fichiers.push_back((pieces / nom).string());
+  }
+  std::printf("%d photos and %d incompressible files: %.1f MB, limit 5 MB\n", n_photos, n_autres, total / 1e6);
+
+  TForm10 fenetre(nullptr);
+  fenetre.fichiers_envoi = fichiers;
+  if (!fenetre.estime_envoi()) {
+    std::fprintf(stderr, "the work folder could not be filled\n");
+    return 1;
+  }
+  const std::string temp = fenetre.dossier_envoi();
+  const std::string une_fois = (root / "une_fois.zip").string();
+  const std::string brouillon = (root / "prov.jpg").string();
+
+  int paquets = 0;
+  auto construit = [&] {
+    fenetre.SpeedButton138Click(nullptr);
+    paquets = fenetre.nombre_paquets;
+    return paquets > 0;
+  };
+  const auto [construire, kit] = BestInTurn(construit, [&] { fs::remove(une_fois); },
+                                            [&] { return PackOnce(temp, une_fois, brouillon, 0); });
+  std::printf("Construire: %d packages in %.3f s; the ZIP kit once: %.3f s; ratio %.2f (goal <= 1.2)\n", paquets,
+              construire, kit, construire / kit);
+
+  // Re-encoding on at " JPG (60%)": each photo re-encoded once in both.
+  fenetre.CheckBox11->SetChecked(true);
+  fenetre.reconstruction_demandee = 0;  // the work folder is as it was filled
+  const int qualite = qualite_jpeg(fenetre.ComboBox14->ItemIndex());
+  const auto [construire_jpeg, kit_jpeg] = BestInTurn(construit, [&] { fs::remove(une_fois); },
+                                                      [&] { return PackOnce(temp, une_fois, brouillon, qualite); });
+  std::printf("with re-encoding at quality %d: Construire %d packages in %.3f s; re-encoding and the ZIP kit once: "
+              "%.3f s; ratio %.2f\n",
+              qualite, paquets, construire_jpeg, kit_jpeg, construire_jpeg / kit_jpeg);
+
+  fs::remove_all(root);
+  return 0;
+}
