@@ -139,6 +139,27 @@
   void cree_ressource_historique();
 
  public:
+  // The Import / Export menu's mail panels, their dragging and the archive buttons' states.
+  void ImporteruncarnetdadresseCSVXLSTXT1Click(TObject* Sender);
+  void ExporterVotrelistedesdestinatairesCSVXLS1Click(TObject* Sender);
+  void ArchiverouDsarchiverlesMailsexpdis1Click(TObject* Sender);
+  void SpeedButton1500Click(TObject* Sender);
+  void Timer7Timer(TObject* Sender);
+  void Panel19MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel19MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel19MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel21MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel21MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel21MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel22MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Panel22MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void Panel22MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  TTimer* Timer7 = nullptr;
+
+ private:
+  void branche_panneaux_courrier();
+
+ public:
   // Records the mail just sent: while ComboBox13 holds 15 items or fewer, the
   // item Edit9 + avant_date + Edit11 + "]" goes to the first free slot (1..99)
   // with its slot mark, Edit11 becomes today, and the slot takes the mail

@@ -213,6 +213,7 @@ void TForm1::cree_ressource_mail() {
   // Recipient lists: handlers, the import's dialog and progress bar.
   cree_ressource_destinataires();
   cree_ressource_historique();
+  branche_panneaux_courrier();
 }
 
 }  // namespace ostrel
