@@ -131,7 +131,9 @@ void TForm1::SpeedButton2101Click(TObject* Sender) {
   auto* panneau = trouve<TPanel>(this, "Panel19");
   auto* liste = trouve<TListBox>(this, "ListBox11");
   if (!panneau || !liste) return;
-  panneau->SetWidth(337);
+  auto* groupe = trouve<TControl>(this, "GroupBox2");
+  const int gauche = groupe ? groupe->Left() + groupe->Width() + 10 : panneau->Left();
+  panneau->SetBounds(gauche, std::max(ScrollBox5->Height() - 571, 0), 337, 497);
   zone_archive_ouverte = 0;
   trouve<TListBox>(this, "ListBox12")->Items()->Clear();
   for (const char* e : {"Label182", "Label180", "Label181"}) trouve<TLabel>(this, e)->SetCaption("");
@@ -170,7 +172,12 @@ void TForm1::SpeedButton133Click(TObject* Sender) {
       return;
     }
     if (auto* d = trouve<TDirectoryListBox>(this, "DirectoryListBox5")) d->SetDirectory(dossier_mails());
-    if (panneau) panneau->SetWidth(641);
+    if (panneau) {
+      panneau->SetWidth(641);
+      // Wider, it would run past the page's right edge and hide the archive lists.
+      if (auto* page = panneau->Parent(); page && panneau->Left() + 641 > page->ClientWidth())
+        panneau->SetLeft(std::max(page->ClientWidth() - 641, 0));
+    }
     zone_archive_ouverte = 1;
   } else {
     if (panneau) panneau->SetWidth(337);
@@ -282,6 +289,9 @@ void TForm1::cree_ressource_historique() {
     l->OnDblClick = [this](TObject* s) { SpeedButton112Click(s); };
   }
   ComboBox13->OnChange = [this](TObject* s) { ComboBox13Change(s); };
+  // The archive list shows the files of the folder chosen beside it.
+  if (auto* d = trouve<TDirectoryListBox>(this, "DirectoryListBox5"))
+    d->SetFileList(trouve<TFileListBox>(this, "FileListBox5"));
 }
 
 }  // namespace ostrel

@@ -182,8 +182,8 @@ void TForm1::cree_ressource_mail() {
   bouton(this, historique, "SpeedButton1345", 344, 334, 23, 22);
   bouton(this, historique, "SpeedButton13456", 372, 334, 23, 22);
   bouton(this, historique, "SpeedButton134", 400, 334, 23, 22);
-  cree<TDirectoryListBox>(this, historique, "DirectoryListBox5", 8, 370, 300, 140);
-  cree<TFileListBox>(this, historique, "FileListBox5", 316, 370, 300, 140);
+  cree<TDirectoryListBox>(this, historique, "DirectoryListBox5", 8, 370, 300, 118);
+  cree<TFileListBox>(this, historique, "FileListBox5", 316, 370, 300, 118);
 
   // Recipient list import.
   auto* import = cache(cree<TPanel>(this, p, "Panel21", 506, 42, 257, 160));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/MenuItem.h"
 #include "platform/vcl/Vcl.h"
@@ -61,8 +62,13 @@ TEST_F(PanneauxCourrier, TheArchiveMenuOpensTheHistoryWithTodaysFolder) {
   auto* historique = c<TPanel>("Panel19");
   ASSERT_TRUE(historique->Visible());
   EXPECT_EQ(historique->Width(), 641);
+  EXPECT_LE(historique->Left() + historique->Width(), historique->Parent()->ClientWidth());
+  EXPECT_GE(historique->Left(), 0);
   ASSERT_FALSE(f.dossier_archive_mails.empty());
   EXPECT_TRUE(fs::is_directory(dossier / "Mails" / f.dossier_archive_mails));
+  // The archive list shows the chosen folder's files.
+  c<TDirectoryListBox>("DirectoryListBox5")->SetDirectory((dossier / "Mails" / f.dossier_archive_mails).string());
+  EXPECT_EQ(c<TFileListBox>("FileListBox5")->Directory(), (dossier / "Mails" / f.dossier_archive_mails).string());
   c<TSpeedButton>("SpeedButton1500")->Click();
   EXPECT_FALSE(historique->Visible());
 }
