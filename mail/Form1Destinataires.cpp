@@ -142,7 +142,9 @@ bool TForm1::ajoute_destinataire(const std::string& nom, const std::string& adre
 void TForm1::compte_destinataires() {
   const int n = ComboBox8->Items()->Count();
   ComboBox8->SetHint(std::to_string(n) + " destinataires (s) enregistré (s)");
-  if (!adresse_emetteur.empty()) ComboBox11->Items()->Add(adresse_emetteur);
+  // Once: every count would add the sender again.
+  if (!adresse_emetteur.empty() && ComboBox11->Items()->IndexOf(adresse_emetteur) < 0)
+    ComboBox11->Items()->Add(adresse_emetteur);
   ComboBox11->SetHint(n > 0 ? "1 expéditeur enregistré" : "0 expéditeur enregistré");
   Label192->SetCaption("[" + std::to_string(n) + "]");
 }

@@ -73,6 +73,20 @@ TEST_F(Destinataires, ImportFromXlsSkipsTheHeadingAndRowsWithoutAddress) {
   EXPECT_EQ(lit(fichier), avant);  // reading the sheet never rewrites it
 }
 
+TEST_F(Destinataires, TheSenderStaysOnceInItsListWhateverTheImports) {
+  TForm1& f = demarre();
+  f.ComboBox11->SetText("atelier@exemple.test");
+  ajoute(f, "Nord", "nord@exemple.test");
+  fs::create_directories(sauvegardes());
+  const fs::path fichier = sauvegardes() / "carnet.xls";
+  ASSERT_TRUE(excel::ecrit_feuille_xls(fichier.string(), liste(2)));
+  importe(f, fichier, "2 destinataire (s) enregistré (s).");
+  importe(f, fichier, "2 destinataire (s) enregistré (s).");
+  int n = 0;
+  for (int i = 0; i < f.ComboBox11->Items()->Count(); ++i) n += f.ComboBox11->Items()->Strings(i) == "atelier@exemple.test";
+  EXPECT_EQ(n, 1);
+}
+
 TEST_F(Destinataires, ImportFromCsvWithSemicolonsOrCommas) {
   TForm1& f = demarre();
   fs::create_directories(sauvegardes());
