@@ -94,6 +94,7 @@ std::string nom_paquet(int i) { return "document_" + std::to_string(i) + ".zip";
 
 void TForm10::cree_envoi() {
   Label4 = cree<TLabel>(this, this, "Label4", 16, 334, 200, 16);
+  Label4->Font()->SetStyle(fsBold);  // a section title, as the two above it
   Label1 = cree<TLabel>(this, this, "Label1", 32, 358, 165, 16);
   ComboBox8 = cree<TComboBox>(this, this, "ComboBox8", 200, 354, 250, 21);
   ComboBox8->OnChange = [this](TObject* s) { ComboBox8Change(s); };
@@ -154,10 +155,10 @@ void TForm10::cree_panneau_connexion() {
   CheckBox5->SetCaption("smtp :");
   CheckBox5->OnClick = [this](TObject* s) { CheckBox5Click(s); };
   cree<TLabel>(this, p, "Label26", 8, 60, 90, 16);
-  Edit8 = cree<TEdit>(this, p, "Edit8", 100, 56, 180, 21);
+  Edit8 = cree<TEdit>(this, p, "Edit8", 100, 56, 170, 21);
   Edit8->SetVisible(false);
   Edit8->OnChange = [this](TObject* s) { Edit8Change(s); };
-  Label231 = cree<TLabel>(this, p, "Label231", 282, 60, 6, 16);
+  Label231 = cree<TLabel>(this, p, "Label231", 274, 60, 10, 16);
   Label231->SetCaption("?");
   Label231->SetVisible(false);
   cree<TLabel>(this, p, "Label33", 8, 88, 90, 16);
@@ -168,16 +169,16 @@ void TForm10::cree_panneau_connexion() {
   CheckBox12->SetChecked(true);
   CheckBox12->SetEnabled(false);
   Label229 = cree<TLabel>(this, p, "Label229", 8, 116, 90, 16);
-  Edit5 = cree<TEdit>(this, p, "Edit5", 100, 112, 180, 21);
+  Edit5 = cree<TEdit>(this, p, "Edit5", 100, 112, 170, 21);
   Edit5->OnChange = [this](TObject* s) { Edit5Change(s); };
-  Label230 = cree<TLabel>(this, p, "Label230", 282, 116, 6, 16);
+  Label230 = cree<TLabel>(this, p, "Label230", 274, 116, 10, 16);
   Label230->SetCaption("?");
   Label230->SetVisible(false);
   cree<TLabel>(this, p, "Label30", 8, 144, 90, 16);
-  Edit21 = cree<TEdit>(this, p, "Edit21", 100, 140, 180, 21);
+  Edit21 = cree<TEdit>(this, p, "Edit21", 100, 140, 170, 21);
   Edit21->SetPasswordChar('*');
   Edit21->OnChange = [this](TObject* s) { Edit21Change(s); };
-  Label61 = cree<TLabel>(this, p, "Label61", 282, 144, 6, 16);
+  Label61 = cree<TLabel>(this, p, "Label61", 274, 144, 10, 16);
   Label61->SetCaption("?");
   CheckBox1 = cree<TCheckBox>(this, p, "CheckBox1", 100, 168, 150, 17);
   CheckBox1->SetEnabled(false);
@@ -434,7 +435,11 @@ void TForm10::SpeedButton133Click(TObject*) {
     win32::Sleep(1000);
     ProgressBar15->SetPosition(0);
     // A refused message or date ends the mailing; a lost connection only skips.
-    if (r == 2) break;
+    if (r == 2) {
+      // Nothing went: the status says no sending is under way, as the mail tab's does.
+      if (paquets_envoyes == 0) Label213->SetCaption("...");
+      break;
+    }
   }
   // What went out, not what was planned.
   ProgressBar14->SetPosition(paquets_envoyes);

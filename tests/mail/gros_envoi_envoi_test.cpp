@@ -178,6 +178,7 @@ TEST_F(EnvoiGrosVolume, AnSmtpErrorEndsTheMailingAndEnablesEnvoyerAndTheRecipien
   EXPECT_TRUE(f10->SpeedButton133->Enabled());
   EXPECT_TRUE(f10->ComboBox8->Enabled());
   EXPECT_EQ(f.ComboBox13->Items()->Count(), 0);  // nothing went, nothing recorded
+  EXPECT_EQ(f10->Label213->Caption(), "...");  // no sending shown as under way
 }
 
 TEST_F(EnvoiGrosVolume, EnvoyerWithoutConnectionShowsTheMessageAndThePanel) {
