@@ -85,7 +85,9 @@ void mesure_zones(TForm1* f);  // the zone tools, at the end of the file
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // "zones": only the zone tools, for profiling them alone.
+  const bool zones_seules = argc > 1 && std::strcmp(argv[1], "zones") == 0;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const fs::path dossier = fs::temp_directory_path() / ("ostrel_editor_bench_" + std::to_string(getpid()));
   fs::create_directories(dossier);
@@ -95,7 +97,7 @@ int main() {
 
   // The very large JPEG, written by a child so that its pixels never weigh on us.
   const std::string grande = (dossier / "grande.jpg").string();
-  dans_un_enfant([&] {
+  if (!zones_seules) dans_un_enfant([&] {
     jpeg::RgbImage image;
     image.width = image.height = 10000;
     image.pixels.resize(3ull * 10000 * 10000);
@@ -108,6 +110,13 @@ int main() {
   reinitialise_globales();
   reinitialise_etat_editeur();
   auto* f = new TForm1(Application);
+  if (zones_seules) {
+    mesure_zones(f);
+    delete f;
+    fs::current_path("/");
+    fs::remove_all(dossier);
+    return 0;
+  }
 
   const int tours = 200;
   const double copie = mesure(tours, [] { PlainImageCopies(470, 650, 1); });
