@@ -46,6 +46,25 @@ double mesure(int tours, const std::function<void()>& preparation, const std::fu
 }
 double mesure(int tours, const std::function<void()>& travail) { return mesure(tours, [] {}, travail); }
 
+// Mean and quickest run of `travail`, in microseconds: on a machine shared with other
+// work the quickest is the figure that says what the code costs.
+struct Temps {
+  double moyenne = 0, meilleur = 0;
+};
+Temps mesure_et_meilleur(int tours, const std::function<void()>& travail) {
+  travail();  // warm-up
+  Temps t{0, 1e300};
+  for (int i = 0; i < tours; ++i) {
+    const auto t0 = horloge::now();
+    travail();
+    const double d = std::chrono::duration<double, std::micro>(horloge::now() - t0).count();
+    t.moyenne += d;
+    t.meilleur = std::min(t.meilleur, d);
+  }
+  t.moyenne /= tours;
+  return t;
+}
+
 void peint(TImage* image, int w, int h, TColor c) {
   TBitmap b;
   b.SetSize(w, h);
@@ -234,19 +253,25 @@ void mesure_zones(TForm1* f) {
     f->origine_x = f->origine_y = 0;
     f->code_outil = 32;
   };
-  const double copie_tuiles = mesure(tours, [] { PlainImageCopies(500, 450, 1); });
-  const double copie_page = mesure(tours, [] { PlainImageCopies(470, 650, 1); });
+  const Temps copie_tuiles = mesure_et_meilleur(tours, [] { PlainImageCopies(500, 450, 1); });
+  const Temps copie_page = mesure_et_meilleur(tours, [] { PlainImageCopies(470, 650, 1); });
   place(50, 50);
-  const double replication = mesure(tours, [f] { f->Rplicationsymtrique1Click(nullptr); });
+  const Temps replication = mesure_et_meilleur(tours, [f] { f->Rplicationsymtrique1Click(nullptr); });
   place(470, 650);
-  const double tour = mesure(tours, [f] { f->Rotationparladroitede901Click(nullptr); });
+  const Temps tour = mesure_et_meilleur(tours, [f] { f->Rotationparladroitede901Click(nullptr); });
   place(470, 650);
-  const double pente = mesure(tours, [f] { f->Pivoterdunanglede302Click(nullptr); });
-  std::printf("plain 500 x 450 picture copy:            %9.1f us\n", copie_tuiles);
-  std::printf("replication of a 50 x 50 zone:           %9.1f us   ratio %6.2f\n", replication,
-              replication / copie_tuiles);
-  std::printf("quarter turn of a 470 x 650 zone:        %9.1f us   ratio %6.2f\n", tour, tour / copie_page);
-  std::printf("slant of a 470 x 650 zone:               %9.1f us   ratio %6.2f\n", pente, pente / copie_page);
+  const Temps pente = mesure_et_meilleur(tours, [f] { f->Pivoterdunanglede302Click(nullptr); });
+  auto ligne = [](const char* quoi, const Temps& t, const Temps& copie) {
+    std::printf("%-41s%9.1f us   ratio %6.2f   (quickest %7.1f us, ratio %6.2f)\n", quoi, t.moyenne,
+                t.moyenne / copie.moyenne, t.meilleur, t.meilleur / copie.meilleur);
+  };
+  std::printf("plain 500 x 450 picture copy:            %9.1f us   (quickest %7.1f us)\n", copie_tuiles.moyenne,
+              copie_tuiles.meilleur);
+  std::printf("plain 470 x 650 picture copy:            %9.1f us   (quickest %7.1f us)\n", copie_page.moyenne,
+              copie_page.meilleur);
+  ligne("replication of a 50 x 50 zone:", replication, copie_tuiles);
+  ligne("quarter turn of a 470 x 650 zone:", tour, copie_page);
+  ligne("slant of a 470 x 650 zone:", pente, copie_page);
 }
 
 }  // namespace

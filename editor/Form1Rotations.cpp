@@ -60,6 +60,61 @@ void tourne_taille(TBitmap* b, int w, int h) {
   }
 }
 
+// The undo snapshot taken by exchanging the view's pixels with the old snapshot's,
+// when both have the same size and settings: the view then holds the old snapshot's
+// pixels until recompose rewrites every one. False, nothing done, otherwise.
+bool cliche_par_echange(TImage* vue, TImage* cliche) {
+  TBitmap* v = bitmap_mots(vue);
+  TBitmap* c = bitmap_mots(cliche);
+  if (!v || !c || v == c || v->Width() != c->Width() || v->Height() != c->Height() ||
+      v->PixelFormat() != c->PixelFormat() || v->TransparentMode() != c->TransparentMode() ||
+      vue->Transparent() != cliche->Transparent() || v->Transparent() != c->Transparent() ||
+      (v->TransparentMode() == tmFixed && v->TransparentColor() != c->TransparentColor()))
+    return false;
+  v->Swap(*c);
+  return true;
+}
+
+// vue <- fond (the same size) with the zone laid opaque at (x, y): what a copy and a
+// draw leave, each row of the view written once.
+void recompose(TImage* vue, const TImage* fond, TImage* zone, int x, int y) {
+  TBitmap& v = *vue->Picture()->Bitmap();
+  const TBitmap& f = *dynamic_cast<const TBitmap*>(fond->Picture()->Graphic());
+  const TBitmap* z = bitmap_mots(zone);
+  if (!z) {
+    v.CopyFrom(f);
+    vue->Canvas()->Draw(x, y, zone->Picture()->Graphic());
+    return;
+  }
+  const int l = v.Width(), h = v.Height();
+  const int zx0 = std::max(0, -x), zx1 = std::min(z->Width(), l - x);
+  v.ScanLine(0);  // its own rows, its viewers told once
+  for (int r = 0; r < h; ++r) {
+    std::uint32_t* d = ligne_mots(v, r);
+    const std::uint32_t* s = ligne_mots(f, r);
+    const int rz = r - y;
+    if (rz < 0 || rz >= z->Height() || zx1 <= zx0) {
+      std::memcpy(d, s, static_cast<std::size_t>(l) * 4);
+      continue;
+    }
+    const int a = x + zx0, b = x + zx1;
+    std::memcpy(d, s, static_cast<std::size_t>(a) * 4);
+    std::memcpy(d + a, ligne_mots(*z, rz) + zx0, static_cast<std::size_t>(b - a) * 4);
+    std::memcpy(d + b, s + b, static_cast<std::size_t>(l - b) * 4);
+  }
+}
+
+// The view now holds the zone laid opaque at (x, y), every pixel of it opaque: the
+// next commit's copy of the view carries it (TForm1::zone_deja_sur_vue).
+void note_zone_sur_vue(TImage* vue, TImage* zone, int x, int y) {
+  const auto* v = dynamic_cast<const TBitmap*>(vue->Picture()->Graphic());
+  const TGraphic* z = zone->Picture()->Graphic();
+  etat_editeur.vue_portant_zone = v && z ? v->Stamp() : 0;
+  etat_editeur.zone_portee = z ? z->Stamp() : 0;
+  etat_editeur.zone_portee_x = x;
+  etat_editeur.zone_portee_y = y;
+}
+
 }  // namespace
 
 void TForm1::debut_transformation() {
@@ -73,7 +128,12 @@ void TForm1::debut_transformation() {
 void TForm1::quart_de_tour(bool vers_la_droite) {
   valide_superpositions(this);
   if (!zone_placee()) return;
-  debut_transformation();
+  if (!image_transformation) reinit_canevas_transformation();
+  const bool echange = cliche_par_echange(Image1, image_transformation);
+  if (echange)
+    etape_zone = 1;
+  else
+    debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
   {
     const LignesPixels zone = LignesPixels::lecture(image_zone);
@@ -109,9 +169,13 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
   const int d = (h - w) / 2;
   tourne_taille(bitmap_zone, h, w);
   prend_brouillon(image_zone, bitmap_zone_auxiliaire);
-  recopie_image(image_copie_vue, Image1);
+  // The view of before is the snapshot's now when the two were exchanged.
+  recopie_image(image_copie_vue, echange ? image_transformation : Image1);
   image_zone->SetTransparent(false);  // laid opaque
-  Image1->Canvas()->Draw(origine_x - d, origine_y + d, image_zone->Picture()->Graphic());
+  if (echange)
+    recompose(Image1, image_transformation, image_zone, origine_x - d, origine_y + d);
+  else
+    Image1->Canvas()->Draw(origine_x - d, origine_y + d, image_zone->Picture()->Graphic());
   origine_x -= d;
   origine_y += d;
   zone_gauche = origine_x + 92, zone_haut = origine_y, zone_droite = origine_x + h + 92, zone_bas = origine_y + w;
@@ -119,6 +183,7 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
   rafraichir_vue = 1;
   mode_zone = 4;
   zone_pivotee = 1;
+  note_zone_sur_vue(Image1, image_zone, origine_x, origine_y);
 }
 
 void TForm1::Rotationparladroitede901Click(TObject*) { quart_de_tour(true); }

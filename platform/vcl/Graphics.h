@@ -171,9 +171,16 @@ class VCL_API TGraphic : public TObject {
   virtual const QImage* Frame() const = 0;
   virtual TColor DrawTransparentColor() const;
 
+  // A number no other state of a graphic had: a new one with each change told to
+  // OnChange (pixels, size, settings). Equal stamps: the same pixels (a copy keeps its
+  // original's stamp until either changes).
+  std::uint64_t Stamp() const { return stamp_; }
+
  protected:
-  void Changed() {
-    if (OnChange) OnChange(this);
-  }
+  void Changed();
   bool transparent_ = false;
+
+ private:
+  static std::uint64_t NextStamp();
+  std::uint64_t stamp_ = NextStamp();
 };
