@@ -36,7 +36,7 @@ struct EtatEditeur {
   std::int32_t numero_mannequin = 0, numero_mannequin_affiche = 0;
   std::int32_t zone_pivotee = 0, zone_blanchie = 0;
   // The view as a zone tool left it, its zone laid opaque at (zone_portee_x,
-  // zone_portee_y): the stamps of the view's and the zone's pictures then (0: none),
+  // zone_portee_y): the versions of the view's and the zone's pictures then (0: none),
   // so that the next commit, which copies the view, need not lay that zone again.
   std::uint64_t vue_portant_zone = 0, zone_portee = 0;
   std::int32_t zone_portee_x = 0, zone_portee_y = 0;

@@ -109,8 +109,8 @@ void recompose(TImage* vue, const TImage* fond, TImage* zone, int x, int y) {
 void note_zone_sur_vue(TImage* vue, TImage* zone, int x, int y) {
   const auto* v = dynamic_cast<const TBitmap*>(vue->Picture()->Graphic());
   const TGraphic* z = zone->Picture()->Graphic();
-  etat_editeur.vue_portant_zone = v && z ? v->Stamp() : 0;
-  etat_editeur.zone_portee = z ? z->Stamp() : 0;
+  etat_editeur.vue_portant_zone = v && z ? v->Version() : 0;
+  etat_editeur.zone_portee = z ? z->Version() : 0;
   etat_editeur.zone_portee_x = x;
   etat_editeur.zone_portee_y = y;
 }

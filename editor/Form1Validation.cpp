@@ -79,8 +79,8 @@ bool TForm1::copie_vue_et_zone() {
 // copy carries every pixel the zone would lay (a zone tool writes its pixels opaque,
 // so the transparent draw would write the view's own pixels again).
 bool TForm1::zone_deja_sur_vue(const TBitmap& travail, const TBitmap& vue, const TBitmap& zone, int zx, int zy) {
-  if (etat_editeur.vue_portant_zone == 0 || etat_editeur.vue_portant_zone != vue.Stamp() ||
-      etat_editeur.zone_portee != zone.Stamp() || etat_editeur.zone_portee_x != origine_x ||
+  if (etat_editeur.vue_portant_zone == 0 || etat_editeur.vue_portant_zone != vue.Version() ||
+      etat_editeur.zone_portee != zone.Version() || etat_editeur.zone_portee_x != origine_x ||
       etat_editeur.zone_portee_y != origine_y)
     return false;
   const int gauche = std::max(zx, 0), haut = std::max(zy, 0);

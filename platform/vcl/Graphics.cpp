@@ -159,13 +159,13 @@ void TFont::Assign(const TFont* source) {
 
 bool TGraphic::Empty() const { return Width() <= 0 || Height() <= 0; }
 
-std::uint64_t TGraphic::NextStamp() {
+std::uint64_t TGraphic::NextVersion() {
   static std::atomic<std::uint64_t> last{0};  // workers may make pictures too
   return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void TGraphic::Changed() {
-  stamp_ = NextStamp();
+  version_ = NextVersion();
   if (OnChange) OnChange(this);
 }
 

@@ -171,16 +171,16 @@ class VCL_API TGraphic : public TObject {
   virtual const QImage* Frame() const = 0;
   virtual TColor DrawTransparentColor() const;
 
-  // A number no other state of a graphic had: a new one with each change told to
-  // OnChange (pixels, size, settings). Equal stamps: the same pixels (a copy keeps its
-  // original's stamp until either changes).
-  std::uint64_t Stamp() const { return stamp_; }
+  // A number no other state of any graphic had: a new one with each change told to
+  // OnChange (pixels, size, settings). Equal versions: the same pixels (a copy keeps its
+  // original's version until either changes).
+  std::uint64_t Version() const { return version_; }
 
  protected:
   void Changed();
   bool transparent_ = false;
 
  private:
-  static std::uint64_t NextStamp();
-  std::uint64_t stamp_ = NextStamp();
+  static std::uint64_t NextVersion();
+  std::uint64_t version_ = NextVersion();
 };
