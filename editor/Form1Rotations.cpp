@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "editor/EtatEditeur.h"
 #include "editor/LignesPixels.h"
 #include "platform/vcl/Vcl.h"
@@ -58,6 +62,66 @@ void tourne_taille(TBitmap* b, int w, int h) {
     m->SetPixelFormat(b->PixelFormat());
     m->SetSize(h, w);  // ready for the turn back
   }
+}
+
+#if defined(__SSE2__)
+// Four rows of four pixels as four columns: c[j] holds pixel j of r[0] .. r[3], opaque.
+inline void transpose_4x4(const __m128i r[4], __m128i c[4]) {
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i t0 = _mm_unpacklo_epi32(r[0], r[1]), t1 = _mm_unpacklo_epi32(r[2], r[3]);
+  const __m128i t2 = _mm_unpackhi_epi32(r[0], r[1]), t3 = _mm_unpackhi_epi32(r[2], r[3]);
+  c[0] = _mm_or_si128(_mm_unpacklo_epi64(t0, t1), opaque);
+  c[1] = _mm_or_si128(_mm_unpackhi_epi64(t0, t1), opaque);
+  c[2] = _mm_or_si128(_mm_unpacklo_epi64(t2, t3), opaque);
+  c[3] = _mm_or_si128(_mm_unpackhi_epi64(t2, t3), opaque);
+}
+inline __m128i quatre(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void pose_quatre(std::uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+#endif
+
+// The zone's rows [0, 4 * (lignes / 4)) and columns [0, 4 * (colonnes / 4)) turned by
+// squares of 4 x 4 pixels (four bytes a pixel on both sides, made opaque as copie_mot
+// does), by tiles that keep the destination rows in the cache. Gives the number of
+// rows done: 0 without the vector registers, the caller then does them all.
+int tourne_par_carres(const std::uint8_t* const* lues, std::uint8_t* const* ecrites, int lignes, int colonnes, int w,
+                      int h, bool vers_la_droite) {
+#if defined(__SSE2__)
+  const int lignes4 = lignes & ~3, colonnes4 = colonnes & ~3;
+  if (lignes4 == 0 || colonnes4 == 0) return 0;
+  constexpr int bloc = 64;
+  for (int y0 = 0; y0 < lignes4; y0 += bloc)
+    for (int x0 = 0; x0 < colonnes4; x0 += bloc) {
+      const int y1 = std::min(y0 + bloc, lignes4), x1 = std::min(x0 + bloc, colonnes4);
+      for (int y = y0; y < y1; y += 4) {
+        const std::uint8_t *s0 = lues[y], *s1 = lues[y + 1], *s2 = lues[y + 2], *s3 = lues[y + 3];
+        for (int x = x0; x < x1; x += 4) {
+          __m128i c[4];
+          if (vers_la_droite) {
+            // Rows y + 3 .. y become columns h - 4 - y .. h - 1 - y of rows x .. x + 3.
+            const __m128i r[4] = {quatre(s3 + 4 * x), quatre(s2 + 4 * x), quatre(s1 + 4 * x), quatre(s0 + 4 * x)};
+            transpose_4x4(r, c);
+            const int colonne = 4 * (h - 4 - y);
+            pose_quatre(ecrites[x] + colonne, c[0]);
+            pose_quatre(ecrites[x + 1] + colonne, c[1]);
+            pose_quatre(ecrites[x + 2] + colonne, c[2]);
+            pose_quatre(ecrites[x + 3] + colonne, c[3]);
+          } else {
+            // Rows y .. y + 3 become columns y .. y + 3 of rows w - 1 - x .. w - 4 - x.
+            const __m128i r[4] = {quatre(s0 + 4 * x), quatre(s1 + 4 * x), quatre(s2 + 4 * x), quatre(s3 + 4 * x)};
+            transpose_4x4(r, c);
+            pose_quatre(ecrites[w - 1 - x] + 4 * y, c[0]);
+            pose_quatre(ecrites[w - 2 - x] + 4 * y, c[1]);
+            pose_quatre(ecrites[w - 3 - x] + 4 * y, c[2]);
+            pose_quatre(ecrites[w - 4 - x] + 4 * y, c[3]);
+          }
+        }
+      }
+    }
+  return lignes4;
+#else
+  (void)lues, (void)ecrites, (void)lignes, (void)colonnes, (void)w, (void)h, (void)vers_la_droite;
+  return 0;
+#endif
 }
 
 // The undo snapshot taken by exchanging the view's pixels with the old snapshot's,
@@ -145,11 +209,12 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
     const std::uint8_t* const* lues = zone.lignes();
     std::uint8_t* const* ecrites = tournee.lignes_ecrites();
     const int lus = zone.octets(), ecrits = tournee.octets();
-    auto tuiles = [&](auto copie) {
+    // Rows [ya, yb) and columns [xa, xb) of the zone, pixel by pixel.
+    auto tuiles = [&](auto copie, int ya, int yb, int xa, int xb) {
       constexpr int bloc = 32;
-      for (int y0 = 0; y0 < lignes; y0 += bloc)
-        for (int x0 = 0; x0 < colonnes; x0 += bloc) {
-          const int y1 = std::min(y0 + bloc, lignes), x1 = std::min(x0 + bloc, colonnes);
+      for (int y0 = ya; y0 < yb; y0 += bloc)
+        for (int x0 = xa; x0 < xb; x0 += bloc) {
+          const int y1 = std::min(y0 + bloc, yb), x1 = std::min(x0 + bloc, xb);
           for (int y = y0; y < y1; ++y) {
             const std::uint8_t* s = lues[y];
             if (vers_la_droite) {
@@ -161,10 +226,16 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
           }
         }
     };
-    if (lus == 4 && ecrits == 4)
-      tuiles([](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_mot(s, d); });
-    else
-      tuiles([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
+    if (lus == 4 && ecrits == 4) {
+      // Whole squares of 4 x 4 pixels turned in registers; the rows and columns left
+      // over pixel by pixel.
+      auto mot = [](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_mot(s, d); };
+      const int lignes4 = tourne_par_carres(lues, ecrites, lignes, colonnes, w, h, vers_la_droite);
+      tuiles(mot, 0, lignes4, lignes4 > 0 ? colonnes & ~3 : 0, colonnes);
+      tuiles(mot, lignes4, lignes, 0, colonnes);
+    } else
+      tuiles([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); }, 0,
+             lignes, 0, colonnes);
   }
   const int d = (h - w) / 2;
   tourne_taille(bitmap_zone, h, w);
