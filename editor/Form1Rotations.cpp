@@ -293,14 +293,36 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     std::uint8_t* const* ecrites = penchee.lignes_ecrites();
     const int lus = zone.octets(), ecrits = penchee.octets(), hauteur = penchee.hauteur();
     const int *const vers_x = colonne.data(), *const vers_y = decalage.data();
-    // Rows from the bottom, columns from the left: where two pixels land on one, the
-    // later one stays. Row h lies below the zone's picture: nothing is read, nothing written.
+    // Rows y from the bottom up to 1, columns from the left: where two pixels land on
+    // one, the later one stays, that is the one of the smaller y, and of the larger x
+    // between two of one row. Row h lies below the zone's picture: nothing is read,
+    // nothing written. Done column by column (a column's pixels keep their column),
+    // by bands of destination rows that stay in the cache; inside a band the columns
+    // that land on one destination column go in that order of precedence, lowest first.
+    const int derniere = std::min(h, zone.hauteur() - 1);
+    std::vector<int> ordre;
+    ordre.reserve(8);
     auto lignes = [&](auto copie) {
-      for (int y = std::min(h, zone.hauteur() - 1); y >= 1; --y) {
-        const std::uint8_t* s = lues[y];
-        for (int x = 0; x < colonnes_lues; ++x) {
-          const int yp = y + vers_y[x];
-          if (yp >= 0 && yp < hauteur) copie(s + lus * x, ecrites[yp] + ecrits * vers_x[x]);
+      if (derniere < 1) return;
+      constexpr int bande = 64;
+      for (int r0 = 0; r0 < hauteur; r0 += bande) {
+        const int r1 = std::min(r0 + bande, hauteur);
+        for (int x = 0; x < colonnes_lues;) {
+          int fin = x + 1;
+          while (fin < colonnes_lues && vers_x[fin] == vers_x[x]) ++fin;
+          ordre.clear();
+          for (int i = x; i < fin; ++i) ordre.push_back(i);
+          // Precedence: the larger shift (the smaller y for one destination row), then the larger x.
+          std::sort(ordre.begin(), ordre.end(),
+                    [&](int a, int b) { return vers_y[a] != vers_y[b] ? vers_y[a] < vers_y[b] : a < b; });
+          const int colonne = ecrits * vers_x[x];
+          for (const int i : ordre) {
+            const int dy = vers_y[i];
+            const int ya = std::max(1, r0 - dy), yb = std::min(derniere, r1 - 1 - dy);
+            const int lu = lus * i;
+            for (int y = ya; y <= yb; ++y) copie(lues[y] + lu, ecrites[y + dy] + colonne);
+          }
+          x = fin;
         }
       }
     };

@@ -1,5 +1,6 @@
 // Quarter turns and slants of the placed zone.
 #include <cmath>
+#include <vector>
 
 #include "tests/zones/ZoneTest.h"
 
@@ -220,6 +221,40 @@ TEST_F(Inclinaisons, EachVariantMovesTheRowsByItsSlant) {
               motif(3, 1));
     EXPECT_EQ(pixel(f().Image1, 209, 303), v.blanchit ? blanc : jaune);
     EXPECT_EQ(pixel(f().image_transformation, 209, 303), jaune);
+    termine();
+  }
+}
+
+// Every pixel of a patterned zone lands where the rows taken from the bottom, each
+// from the left, leave it: where two land on one, the later one stays.
+TEST_F(Inclinaisons, EveryPixelLandsWhereTheRowOrderLeavesIt) {
+  struct Cas {
+    void (TForm1::*penche)(TObject*);
+    int diviseur;
+    bool descend;
+  };
+  const Cas cas[] = {{&TForm1::Pivoterdunanglede452Click, 2, true},
+                     {&TForm1::Pivoterdunanglede451Click, 3, false},
+                     {&TForm1::Pivoterdunanglede301Click, 3, false},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true}};
+  const int w = 37, h = 23, lp = w + 300, hp = h + 300;
+  for (const Cas& v : cas) {
+    place_zone(w, h, 200, 300);
+    (f().*v.penche)(nullptr);
+    std::vector<TColor> attendu(static_cast<std::size_t>(lp * hp), blanc);
+    const int k = w / v.diviseur;
+    for (int y = h - 1; y >= 1; --y)  // row h lies outside the zone's picture
+      for (int x = 0; x < w; ++x) {
+        const int s = static_cast<int>(std::sin(45.0) * x), c = static_cast<int>(std::cos(45.0) * x);
+        const int yp = y + (v.descend ? k - s : s - k) + 150;
+        attendu[static_cast<std::size_t>(yp * lp + x - c + 150)] = motif(x, y);
+      }
+    ASSERT_EQ(largeur(f().image_zone), lp);
+    ASSERT_EQ(hauteur(f().image_zone), hp);
+    for (int y = 0; y < hp; ++y)
+      for (int x = 0; x < lp; ++x)
+        ASSERT_EQ(pixel(f().image_zone, x, y), attendu[static_cast<std::size_t>(y * lp + x)])
+            << v.diviseur << v.descend << ": " << x << "," << y;
     termine();
   }
 }
