@@ -23,8 +23,9 @@ constexpr double sinus_45 = 0.8509035245341184, cosinus_45 = 0.5253219888177297;
 // The scratch picture a turn or a slant is written into, made w x h at four bytes a
 // pixel and white, as a new bitmap is. It is kept from one tool to the next (after
 // the exchange with the zone it holds the zone's old pixels), so a picture of the
-// same size is only whitened when `blanchit`: the caller writes every pixel else.
-void prepare_brouillon(TBitmap*& b, int w, int h, bool blanchit) {
+// same size is only whitened over `a_blanchir`: the caller knows the rest is white
+// or writes every pixel of it.
+void prepare_brouillon(TBitmap*& b, int w, int h, const TRect& a_blanchir) {
   if (!b || b->TransparentMode() != tmAuto) {
     delete b;
     b = new TBitmap;
@@ -36,8 +37,8 @@ void prepare_brouillon(TBitmap*& b, int w, int h, bool blanchit) {
     b->SetSize(0, 0);  // resizing would first copy the old pixels in
     b->SetPixelFormat(pfDevice);
     b->SetSize(w, h);
-  } else if (blanchit) {
-    b->Canvas()->FillRect(Rect(0, 0, w, h));
+  } else if (a_blanchir.Right > a_blanchir.Left && a_blanchir.Bottom > a_blanchir.Top) {
+    b->Canvas()->FillRect(a_blanchir);
   }
 }
 
@@ -202,7 +203,7 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
   {
     const LignesPixels zone = LignesPixels::lecture(image_zone);
     const int lignes = std::min(h, zone.hauteur()), colonnes = std::min(w, zone.largeur());
-    prepare_brouillon(bitmap_zone_auxiliaire, h, w, lignes < h || colonnes < w);
+    prepare_brouillon(bitmap_zone_auxiliaire, h, w, lignes < h || colonnes < w ? Rect(0, 0, h, w) : TRect{});
     LignesPixels tournee(bitmap_zone_auxiliaire);
     // Towards (h - 1 - y, x) or (y, w - 1 - x), by square tiles that keep the column
     // writes in the cache; each source row is taken once, not once a pixel.
@@ -267,7 +268,15 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   if (!zone_placee()) return;
   debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
-  prepare_brouillon(bitmap_zone_auxiliaire, w + 300, h + 300, true);
+  // The scratch picture is an earlier slant's, white but where it was written, while
+  // nothing changed it since: only that part is whitened again.
+  TBitmap* const zone_avant = image_zone->Picture()->Bitmap();
+  const bool zone_connue = etat_editeur.penchee_zone != 0 && zone_avant->Version() == etat_editeur.penchee_zone;
+  const bool brouillon_connu = bitmap_zone_auxiliaire && etat_editeur.penchee_auxiliaire != 0 &&
+                               bitmap_zone_auxiliaire->Version() == etat_editeur.penchee_auxiliaire;
+  prepare_brouillon(bitmap_zone_auxiliaire, w + 300, h + 300,
+                    brouillon_connu ? etat_editeur.bande_auxiliaire : Rect(0, 0, w + 300, h + 300));
+  TRect bande{};  // what this slant writes
   if (blanchit) {
     Image1->Canvas()->Brush()->SetColor(clWhite);
     Image1->Canvas()->FillRect(Rect(origine_x, origine_y, origine_x + w, origine_y + h));
@@ -293,6 +302,11 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     std::uint8_t* const* ecrites = penchee.lignes_ecrites();
     const int lus = zone.octets(), ecrits = penchee.octets(), hauteur = penchee.hauteur();
     const int *const vers_x = colonne.data(), *const vers_y = decalage.data();
+    if (colonnes_lues > 0 && std::min(h, zone.hauteur() - 1) >= 1) {
+      const auto [haut, bas] = std::minmax_element(vers_y, vers_y + colonnes_lues);
+      bande = Rect(vers_x[0], std::max(0, 1 + *haut), vers_x[colonnes_lues - 1] + 1,
+                   std::min(hauteur, std::min(h, zone.hauteur() - 1) + *bas + 1));
+    }
     // Rows y from the bottom up to 1, columns from the left: where two pixels land on
     // one, the later one stays, that is the one of the smaller y, and of the larger x
     // between two of one row. Row h lies below the zone's picture: nothing is read,
@@ -332,6 +346,9 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
       lignes([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
   }
   prend_brouillon(image_zone, bitmap_zone_auxiliaire);
+  // The zone's old picture is the scratch one now, known as it was noted or not at all.
+  etat_editeur.penchee_auxiliaire = zone_connue ? bitmap_zone_auxiliaire->Version() : 0;
+  etat_editeur.bande_auxiliaire = etat_editeur.bande_zone;
   recopie_image(image_copie_vue, Image1);
   zone_gauche = origine_x + min + 92;
   origine_x = origine_x + min - 150;
@@ -344,6 +361,8 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   Image1->Canvas()->Draw(origine_x, origine_y, image_zone->Picture()->Graphic());
   mode_zone = 4;
   zone_pivotee = 1;
+  etat_editeur.penchee_zone = image_zone->Picture()->Bitmap()->Version();
+  etat_editeur.bande_zone = bande;
 }
 
 void TForm1::Pivoterdunanglede452Click(TObject*) { inclinaison(true, 2, true); }
