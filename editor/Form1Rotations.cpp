@@ -319,6 +319,9 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     auto lignes = [&](auto copie) {
       if (derniere < 1) return;
       constexpr int bande = 64;
+      // Rows a fixed step apart in both pictures: a column is walked by that step.
+      const std::ptrdiff_t pas_lu = zone.hauteur() > 1 ? lues[1] - lues[0] : 0;
+      const std::ptrdiff_t pas_ecrit = hauteur > 1 ? ecrites[1] - ecrites[0] : 0;
       for (int r0 = 0; r0 < hauteur; r0 += bande) {
         const int r1 = std::min(r0 + bande, hauteur);
         for (int x = 0; x < colonnes_lues;) {
@@ -333,8 +336,10 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
           for (const int i : ordre) {
             const int dy = vers_y[i];
             const int ya = std::max(1, r0 - dy), yb = std::min(derniere, r1 - 1 - dy);
-            const int lu = lus * i;
-            for (int y = ya; y <= yb; ++y) copie(lues[y] + lu, ecrites[y + dy] + colonne);
+            if (ya > yb) continue;
+            const std::uint8_t* l = lues[ya] + lus * i;
+            std::uint8_t* e = ecrites[ya + dy] + colonne;
+            for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) copie(l, e);
           }
           x = fin;
         }
