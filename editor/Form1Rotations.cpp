@@ -318,12 +318,12 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     ordre.reserve(8);
     auto lignes = [&](auto copie) {
       if (derniere < 1) return;
-      constexpr int bande = 64;
+      constexpr int rangs = 64;  // destination rows a band
       // Rows a fixed step apart in both pictures: a column is walked by that step.
       const std::ptrdiff_t pas_lu = zone.hauteur() > 1 ? lues[1] - lues[0] : 0;
       const std::ptrdiff_t pas_ecrit = hauteur > 1 ? ecrites[1] - ecrites[0] : 0;
-      for (int r0 = 0; r0 < hauteur; r0 += bande) {
-        const int r1 = std::min(r0 + bande, hauteur);
+      for (int r0 = 0; r0 < hauteur; r0 += rangs) {
+        const int r1 = std::min(r0 + rangs, hauteur);
         for (int x = 0; x < colonnes_lues;) {
           int fin = x + 1;
           while (fin < colonnes_lues && vers_x[fin] == vers_x[x]) ++fin;
