@@ -87,6 +87,26 @@ TEST_F(Rotations, TurnsOneAfterAnotherFollowTheZonesSize) {
   termine();
 }
 
+// Sizes that are no multiple of 4 turn as whole ones do, to either side.
+TEST_F(Rotations, EverySizeTurnsEveryPixel) {
+  struct Taille {
+    int w, h;
+  };
+  for (const Taille t : {Taille{37, 22}, Taille{5, 9}, Taille{64, 3}, Taille{3, 64}, Taille{1, 1}})
+    for (const bool droite : {true, false}) {
+      place_zone(t.w, t.h, 100, 100);
+      (droite ? f().Rotationparladroitede901Click(nullptr) : f().Rotationparlagauchede901Click(nullptr));
+      ASSERT_EQ(largeur(f().image_zone), t.h);
+      ASSERT_EQ(hauteur(f().image_zone), t.w);
+      for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x) {
+          const int tx = droite ? t.h - 1 - y : y, ty = droite ? x : t.w - 1 - x;
+          ASSERT_EQ(pixel(f().image_zone, tx, ty), motif(x, y)) << t.w << "x" << t.h << droite << ": " << x << "," << y;
+        }
+      termine();
+    }
+}
+
 TEST_F(Rotations, FourByteAndThreeBytePicturesTurnAlike) {
   for (TPixelFormat format : {pf24bit, pf32bit}) {
     place_zone(7, 3, 10, 10);
