@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -261,6 +262,18 @@ void mesure_zones(TForm1* f) {
   const Temps tour = mesure_et_meilleur(tours, [f] { f->Rotationparladroitede901Click(nullptr); });
   place(470, 650);
   const Temps pente = mesure_et_meilleur(tours, [f] { f->Pivoterdunanglede302Click(nullptr); });
+  // The same turn of a zone with a drawing in it (every pixel its own colour), whose
+  // transparent draws leave most pixels in, beside the one-colour zone above.
+  place(470, 650);
+  TBitmap* dessin = f->image_zone->Picture()->Bitmap();
+  for (int y = 0; y < 650; ++y) {
+    std::uint8_t* ligne = dessin->ScanLine(y);
+    for (int x = 0; x < 470; ++x) {
+      ligne[4 * x] = static_cast<std::uint8_t>(x), ligne[4 * x + 1] = static_cast<std::uint8_t>(y);
+      ligne[4 * x + 2] = static_cast<std::uint8_t>(x + y);
+    }
+  }
+  const Temps tour_dessin = mesure_et_meilleur(tours, [f] { f->Rotationparladroitede901Click(nullptr); });
   auto ligne = [](const char* quoi, const Temps& t, const Temps& copie) {
     std::printf("%-41s%9.1f us   ratio %6.2f   (quickest %7.1f us, ratio %6.2f)\n", quoi, t.moyenne,
                 t.moyenne / copie.moyenne, t.meilleur, t.meilleur / copie.meilleur);
@@ -272,6 +285,7 @@ void mesure_zones(TForm1* f) {
   ligne("replication of a 50 x 50 zone:", replication, copie_tuiles);
   ligne("quarter turn of a 470 x 650 zone:", tour, copie_page);
   ligne("slant of a 470 x 650 zone:", pente, copie_page);
+  ligne("quarter turn of a drawn 470 x 650 zone:", tour_dessin, copie_page);
 }
 
 }  // namespace
