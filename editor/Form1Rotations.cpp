@@ -20,6 +20,18 @@ namespace {
 // sin and cos of 45 taken in radians, as every slant variant has always used them.
 constexpr double sinus_45 = 0.8509035245341184, cosinus_45 = 0.5253219888177297;
 
+// Asks for the cache line at p ahead of its use, where the compiler can say so.
+inline void prefetch(const void* p, bool pour_ecrire) {
+#if defined(__GNUC__)
+  if (pour_ecrire)
+    __builtin_prefetch(p, 1);
+  else
+    __builtin_prefetch(p, 0);
+#else
+  (void)p, (void)pour_ecrire;
+#endif
+}
+
 // The scratch picture a turn or a slant is written into, made w x h at four bytes a
 // pixel and white, as a new bitmap is. It is kept from one tool to the next (after
 // the exchange with the zone it holds the zone's old pixels), so a picture of the
@@ -318,7 +330,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     ordre.reserve(8);
     auto lignes = [&](auto copie) {
       if (derniere < 1) return;
-      constexpr int rangs = 64;  // destination rows a band
+      constexpr int rangs = 128;  // destination rows a band
       // Rows a fixed step apart in both pictures: a column is walked by that step.
       const std::ptrdiff_t pas_lu = zone.hauteur() > 1 ? lues[1] - lues[0] : 0;
       const std::ptrdiff_t pas_ecrit = hauteur > 1 ? ecrites[1] - ecrites[0] : 0;
@@ -339,7 +351,13 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
             if (ya > yb) continue;
             const std::uint8_t* l = lues[ya] + lus * i;
             std::uint8_t* e = ecrites[ya + dy] + colonne;
-            for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) copie(l, e);
+            for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) {
+              // A column walk is no stream the processor foresees: the next pixels to the
+              // right of both rows (the columns after these) are asked for ahead.
+              prefetch(l + 64, false);
+              prefetch(e + 64, true);
+              copie(l, e);
+            }
           }
           x = fin;
         }
