@@ -20,13 +20,15 @@ namespace {
 // sin and cos of 45 taken in radians, as every slant variant has always used them.
 constexpr double sinus_45 = 0.8509035245341184, cosinus_45 = 0.5253219888177297;
 
-// Asks for the cache line at p ahead of its use, where the compiler can say so.
-inline void prefetch(const void* p, bool pour_ecrire) {
+// Asks for the cache line 64 bytes after p ahead of its use, where the compiler can
+// say so (an address past the picture is only a hint, never read).
+inline void prefetch_suivant(const void* p, bool pour_ecrire) {
 #if defined(__GNUC__)
+  const auto* a = reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + 64);
   if (pour_ecrire)
-    __builtin_prefetch(p, 1);
+    __builtin_prefetch(a, 1);
   else
-    __builtin_prefetch(p, 0);
+    __builtin_prefetch(a, 0);
 #else
   (void)p, (void)pour_ecrire;
 #endif
@@ -326,8 +328,20 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     // by bands of destination rows that stay in the cache; inside a band the columns
     // that land on one destination column go in that order of precedence, lowest first.
     const int derniere = std::min(h, zone.hauteur() - 1);
-    std::vector<int> ordre;
-    ordre.reserve(8);
+    // The columns grouped by destination column (they come in a row: x - c never goes
+    // back), each group in its order of precedence: the larger shift (the smaller y for
+    // one destination row), then the larger x, lowest first.
+    std::vector<int> ordre(static_cast<std::size_t>(std::max(0, colonnes_lues))), groupes;
+    for (int x = 0; x < colonnes_lues;) {
+      int fin = x + 1;
+      while (fin < colonnes_lues && vers_x[fin] == vers_x[x]) ++fin;
+      for (int i = x; i < fin; ++i) ordre[static_cast<std::size_t>(i)] = i;
+      std::sort(ordre.begin() + x, ordre.begin() + fin,
+                [&](int a, int b) { return vers_y[a] != vers_y[b] ? vers_y[a] < vers_y[b] : a < b; });
+      groupes.push_back(x);
+      x = fin;
+    }
+    groupes.push_back(colonnes_lues);
     auto lignes = [&](auto copie) {
       if (derniere < 1) return;
       constexpr int rangs = 128;  // destination rows a band
@@ -336,16 +350,10 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
       const std::ptrdiff_t pas_ecrit = hauteur > 1 ? ecrites[1] - ecrites[0] : 0;
       for (int r0 = 0; r0 < hauteur; r0 += rangs) {
         const int r1 = std::min(r0 + rangs, hauteur);
-        for (int x = 0; x < colonnes_lues;) {
-          int fin = x + 1;
-          while (fin < colonnes_lues && vers_x[fin] == vers_x[x]) ++fin;
-          ordre.clear();
-          for (int i = x; i < fin; ++i) ordre.push_back(i);
-          // Precedence: the larger shift (the smaller y for one destination row), then the larger x.
-          std::sort(ordre.begin(), ordre.end(),
-                    [&](int a, int b) { return vers_y[a] != vers_y[b] ? vers_y[a] < vers_y[b] : a < b; });
-          const int colonne = ecrits * vers_x[x];
-          for (const int i : ordre) {
+        for (std::size_t g = 0; g + 1 < groupes.size(); ++g) {
+          const int colonne = ecrits * vers_x[groupes[g]];
+          for (int j = groupes[g]; j < groupes[g + 1]; ++j) {
+            const int i = ordre[static_cast<std::size_t>(j)];
             const int dy = vers_y[i];
             const int ya = std::max(1, r0 - dy), yb = std::min(derniere, r1 - 1 - dy);
             if (ya > yb) continue;
@@ -354,12 +362,11 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
             for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) {
               // A column walk is no stream the processor foresees: the next pixels to the
               // right of both rows (the columns after these) are asked for ahead.
-              prefetch(l + 64, false);
-              prefetch(e + 64, true);
+              prefetch_suivant(l, false);
+              prefetch_suivant(e, true);
               copie(l, e);
             }
           }
-          x = fin;
         }
       }
     };
