@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,25 @@ double mesure(int tours, const std::function<void()>& preparation, const std::fu
 }
 double mesure(int tours, const std::function<void()>& travail) { return mesure(tours, [] {}, travail); }
 
+// Mean and quickest run of `travail`, in microseconds: on a machine shared with other
+// work the quickest is the figure that says what the code costs.
+struct Temps {
+  double moyenne = 0, meilleur = 0;
+};
+Temps mesure_et_meilleur(int tours, const std::function<void()>& travail) {
+  travail();  // warm-up
+  Temps t{0, 1e300};
+  for (int i = 0; i < tours; ++i) {
+    const auto t0 = horloge::now();
+    travail();
+    const double d = std::chrono::duration<double, std::micro>(horloge::now() - t0).count();
+    t.moyenne += d;
+    t.meilleur = std::min(t.meilleur, d);
+  }
+  t.moyenne /= tours;
+  return t;
+}
+
 void peint(TImage* image, int w, int h, TColor c) {
   TBitmap b;
   b.SetSize(w, h);
@@ -85,7 +105,9 @@ void mesure_zones(TForm1* f);  // the zone tools, at the end of the file
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // "zones": only the zone tools, for profiling them alone.
+  const bool zones_seules = argc > 1 && std::strcmp(argv[1], "zones") == 0;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const fs::path dossier = fs::temp_directory_path() / ("ostrel_editor_bench_" + std::to_string(getpid()));
   fs::create_directories(dossier);
@@ -95,7 +117,7 @@ int main() {
 
   // The very large JPEG, written by a child so that its pixels never weigh on us.
   const std::string grande = (dossier / "grande.jpg").string();
-  dans_un_enfant([&] {
+  if (!zones_seules) dans_un_enfant([&] {
     jpeg::RgbImage image;
     image.width = image.height = 10000;
     image.pixels.resize(3ull * 10000 * 10000);
@@ -108,6 +130,13 @@ int main() {
   reinitialise_globales();
   reinitialise_etat_editeur();
   auto* f = new TForm1(Application);
+  if (zones_seules) {
+    mesure_zones(f);
+    delete f;
+    fs::current_path("/");
+    fs::remove_all(dossier);
+    return 0;
+  }
 
   const int tours = 200;
   const double copie = mesure(tours, [] { PlainImageCopies(470, 650, 1); });
@@ -225,19 +254,38 @@ void mesure_zones(TForm1* f) {
     f->origine_x = f->origine_y = 0;
     f->code_outil = 32;
   };
-  const double copie_tuiles = mesure(tours, [] { PlainImageCopies(500, 450, 1); });
-  const double copie_page = mesure(tours, [] { PlainImageCopies(470, 650, 1); });
+  const Temps copie_tuiles = mesure_et_meilleur(tours, [] { PlainImageCopies(500, 450, 1); });
+  const Temps copie_page = mesure_et_meilleur(tours, [] { PlainImageCopies(470, 650, 1); });
   place(50, 50);
-  const double replication = mesure(tours, [f] { f->Rplicationsymtrique1Click(nullptr); });
+  const Temps replication = mesure_et_meilleur(tours, [f] { f->Rplicationsymtrique1Click(nullptr); });
   place(470, 650);
-  const double tour = mesure(tours, [f] { f->Rotationparladroitede901Click(nullptr); });
+  const Temps tour = mesure_et_meilleur(tours, [f] { f->Rotationparladroitede901Click(nullptr); });
   place(470, 650);
-  const double pente = mesure(tours, [f] { f->Pivoterdunanglede302Click(nullptr); });
-  std::printf("plain 500 x 450 picture copy:            %9.1f us\n", copie_tuiles);
-  std::printf("replication of a 50 x 50 zone:           %9.1f us   ratio %6.2f\n", replication,
-              replication / copie_tuiles);
-  std::printf("quarter turn of a 470 x 650 zone:        %9.1f us   ratio %6.2f\n", tour, tour / copie_page);
-  std::printf("slant of a 470 x 650 zone:               %9.1f us   ratio %6.2f\n", pente, pente / copie_page);
+  const Temps pente = mesure_et_meilleur(tours, [f] { f->Pivoterdunanglede302Click(nullptr); });
+  // The same turn of a zone with a drawing in it (every pixel its own colour), whose
+  // transparent draws leave most pixels in, beside the one-colour zone above.
+  place(470, 650);
+  TBitmap* dessin = f->image_zone->Picture()->Bitmap();
+  for (int y = 0; y < 650; ++y) {
+    std::uint8_t* ligne = dessin->ScanLine(y);
+    for (int x = 0; x < 470; ++x) {
+      ligne[4 * x] = static_cast<std::uint8_t>(x), ligne[4 * x + 1] = static_cast<std::uint8_t>(y);
+      ligne[4 * x + 2] = static_cast<std::uint8_t>(x + y);
+    }
+  }
+  const Temps tour_dessin = mesure_et_meilleur(tours, [f] { f->Rotationparladroitede901Click(nullptr); });
+  auto ligne = [](const char* quoi, const Temps& t, const Temps& copie) {
+    std::printf("%-41s%9.1f us   ratio %6.2f   (quickest %7.1f us, ratio %6.2f)\n", quoi, t.moyenne,
+                t.moyenne / copie.moyenne, t.meilleur, t.meilleur / copie.meilleur);
+  };
+  std::printf("plain 500 x 450 picture copy:            %9.1f us   (quickest %7.1f us)\n", copie_tuiles.moyenne,
+              copie_tuiles.meilleur);
+  std::printf("plain 470 x 650 picture copy:            %9.1f us   (quickest %7.1f us)\n", copie_page.moyenne,
+              copie_page.meilleur);
+  ligne("replication of a 50 x 50 zone:", replication, copie_tuiles);
+  ligne("quarter turn of a 470 x 650 zone:", tour, copie_page);
+  ligne("slant of a 470 x 650 zone:", pente, copie_page);
+  ligne("quarter turn of a drawn 470 x 650 zone:", tour_dessin, copie_page);
 }
 
 }  // namespace

@@ -35,6 +35,16 @@ struct EtatEditeur {
   std::int32_t axes_affiches = 0;
   std::int32_t numero_mannequin = 0, numero_mannequin_affiche = 0;
   std::int32_t zone_pivotee = 0, zone_blanchie = 0;
+  // The view as a zone tool left it, its zone laid opaque at (zone_portee_x,
+  // zone_portee_y): the versions of the view's and the zone's pictures then (0: none),
+  // so that the next commit, which copies the view, need not lay that zone again.
+  std::uint64_t vue_portant_zone = 0, zone_portee = 0;
+  std::int32_t zone_portee_x = 0, zone_portee_y = 0;
+  // The slants' pictures (the zone's and the scratch one): white but inside these
+  // rectangles while a picture keeps the version noted (0: not known), so that a slant
+  // whitens only that part of the scratch picture again.
+  std::uint64_t penchee_zone = 0, penchee_auxiliaire = 0;
+  TRect bande_zone{}, bande_auxiliaire{};
 
   // Memorised pictures.
   std::int32_t memo_disponible = 0, memo_en_attente = 0, rang_memo = 0, memo_vue_faite = 0;

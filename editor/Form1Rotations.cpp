@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "editor/EtatEditeur.h"
 #include "editor/LignesPixels.h"
 #include "platform/vcl/Vcl.h"
@@ -16,11 +20,26 @@ namespace {
 // sin and cos of 45 taken in radians, as every slant variant has always used them.
 constexpr double sinus_45 = 0.8509035245341184, cosinus_45 = 0.5253219888177297;
 
+// Asks for the cache line 64 bytes after p ahead of its use, where the compiler can
+// say so (an address past the picture is only a hint, never read).
+inline void prefetch_suivant(const void* p, bool pour_ecrire) {
+#if defined(__GNUC__)
+  const auto* a = reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + 64);
+  if (pour_ecrire)
+    __builtin_prefetch(a, 1);
+  else
+    __builtin_prefetch(a, 0);
+#else
+  (void)p, (void)pour_ecrire;
+#endif
+}
+
 // The scratch picture a turn or a slant is written into, made w x h at four bytes a
 // pixel and white, as a new bitmap is. It is kept from one tool to the next (after
 // the exchange with the zone it holds the zone's old pixels), so a picture of the
-// same size is only whitened when `blanchit`: the caller writes every pixel else.
-void prepare_brouillon(TBitmap*& b, int w, int h, bool blanchit) {
+// same size is only whitened over `a_blanchir`: the caller knows the rest is white
+// or writes every pixel of it.
+void prepare_brouillon(TBitmap*& b, int w, int h, const TRect& a_blanchir) {
   if (!b || b->TransparentMode() != tmAuto) {
     delete b;
     b = new TBitmap;
@@ -32,8 +51,8 @@ void prepare_brouillon(TBitmap*& b, int w, int h, bool blanchit) {
     b->SetSize(0, 0);  // resizing would first copy the old pixels in
     b->SetPixelFormat(pfDevice);
     b->SetSize(w, h);
-  } else if (blanchit) {
-    b->Canvas()->FillRect(Rect(0, 0, w, h));
+  } else if (a_blanchir.Right > a_blanchir.Left && a_blanchir.Bottom > a_blanchir.Top) {
+    b->Canvas()->FillRect(a_blanchir);
   }
 }
 
@@ -60,6 +79,121 @@ void tourne_taille(TBitmap* b, int w, int h) {
   }
 }
 
+#if defined(__SSE2__)
+// Four rows of four pixels as four columns: c[j] holds pixel j of r[0] .. r[3], opaque.
+inline void transpose_4x4(const __m128i r[4], __m128i c[4]) {
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i t0 = _mm_unpacklo_epi32(r[0], r[1]), t1 = _mm_unpacklo_epi32(r[2], r[3]);
+  const __m128i t2 = _mm_unpackhi_epi32(r[0], r[1]), t3 = _mm_unpackhi_epi32(r[2], r[3]);
+  c[0] = _mm_or_si128(_mm_unpacklo_epi64(t0, t1), opaque);
+  c[1] = _mm_or_si128(_mm_unpackhi_epi64(t0, t1), opaque);
+  c[2] = _mm_or_si128(_mm_unpacklo_epi64(t2, t3), opaque);
+  c[3] = _mm_or_si128(_mm_unpackhi_epi64(t2, t3), opaque);
+}
+inline __m128i quatre(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void pose_quatre(std::uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+#endif
+
+// The zone's rows [0, 4 * (lignes / 4)) and columns [0, 4 * (colonnes / 4)) turned by
+// squares of 4 x 4 pixels (four bytes a pixel on both sides, made opaque as copie_mot
+// does), by tiles that keep the destination rows in the cache. Gives the number of
+// rows done: 0 without the vector registers, the caller then does them all.
+int tourne_par_carres(const std::uint8_t* const* lues, std::uint8_t* const* ecrites, int lignes, int colonnes, int w,
+                      int h, bool vers_la_droite) {
+#if defined(__SSE2__)
+  const int lignes4 = lignes & ~3, colonnes4 = colonnes & ~3;
+  if (lignes4 == 0 || colonnes4 == 0) return 0;
+  constexpr int bloc = 64;
+  for (int y0 = 0; y0 < lignes4; y0 += bloc)
+    for (int x0 = 0; x0 < colonnes4; x0 += bloc) {
+      const int y1 = std::min(y0 + bloc, lignes4), x1 = std::min(x0 + bloc, colonnes4);
+      for (int y = y0; y < y1; y += 4) {
+        const std::uint8_t *s0 = lues[y], *s1 = lues[y + 1], *s2 = lues[y + 2], *s3 = lues[y + 3];
+        for (int x = x0; x < x1; x += 4) {
+          __m128i c[4];
+          if (vers_la_droite) {
+            // Rows y + 3 .. y become columns h - 4 - y .. h - 1 - y of rows x .. x + 3.
+            const __m128i r[4] = {quatre(s3 + 4 * x), quatre(s2 + 4 * x), quatre(s1 + 4 * x), quatre(s0 + 4 * x)};
+            transpose_4x4(r, c);
+            const int colonne = 4 * (h - 4 - y);
+            pose_quatre(ecrites[x] + colonne, c[0]);
+            pose_quatre(ecrites[x + 1] + colonne, c[1]);
+            pose_quatre(ecrites[x + 2] + colonne, c[2]);
+            pose_quatre(ecrites[x + 3] + colonne, c[3]);
+          } else {
+            // Rows y .. y + 3 become columns y .. y + 3 of rows w - 1 - x .. w - 4 - x.
+            const __m128i r[4] = {quatre(s0 + 4 * x), quatre(s1 + 4 * x), quatre(s2 + 4 * x), quatre(s3 + 4 * x)};
+            transpose_4x4(r, c);
+            pose_quatre(ecrites[w - 1 - x] + 4 * y, c[0]);
+            pose_quatre(ecrites[w - 2 - x] + 4 * y, c[1]);
+            pose_quatre(ecrites[w - 3 - x] + 4 * y, c[2]);
+            pose_quatre(ecrites[w - 4 - x] + 4 * y, c[3]);
+          }
+        }
+      }
+    }
+  return lignes4;
+#else
+  (void)lues, (void)ecrites, (void)lignes, (void)colonnes, (void)w, (void)h, (void)vers_la_droite;
+  return 0;
+#endif
+}
+
+// The undo snapshot taken by exchanging the view's pixels with the old snapshot's,
+// when both have the same size and settings: the view then holds the old snapshot's
+// pixels until recompose rewrites every one. False, nothing done, otherwise.
+bool cliche_par_echange(TImage* vue, TImage* cliche) {
+  TBitmap* v = bitmap_mots(vue);
+  TBitmap* c = bitmap_mots(cliche);
+  if (!v || !c || v == c || v->Width() != c->Width() || v->Height() != c->Height() ||
+      v->PixelFormat() != c->PixelFormat() || v->TransparentMode() != c->TransparentMode() ||
+      vue->Transparent() != cliche->Transparent() || v->Transparent() != c->Transparent() ||
+      (v->TransparentMode() == tmFixed && v->TransparentColor() != c->TransparentColor()))
+    return false;
+  v->Swap(*c);
+  return true;
+}
+
+// vue <- fond (the same size) with the zone laid opaque at (x, y): what a copy and a
+// draw leave, each row of the view written once.
+void recompose(TImage* vue, const TImage* fond, TImage* zone, int x, int y) {
+  TBitmap& v = *vue->Picture()->Bitmap();
+  const TBitmap& f = *dynamic_cast<const TBitmap*>(fond->Picture()->Graphic());
+  const TBitmap* z = bitmap_mots(zone);
+  if (!z) {
+    v.CopyFrom(f);
+    vue->Canvas()->Draw(x, y, zone->Picture()->Graphic());
+    return;
+  }
+  const int l = v.Width(), h = v.Height();
+  const int zx0 = std::max(0, -x), zx1 = std::min(z->Width(), l - x);
+  v.ScanLine(0);  // its own rows, its viewers told once
+  for (int r = 0; r < h; ++r) {
+    std::uint32_t* d = ligne_mots(v, r);
+    const std::uint32_t* s = ligne_mots(f, r);
+    const int rz = r - y;
+    if (rz < 0 || rz >= z->Height() || zx1 <= zx0) {
+      std::memcpy(d, s, static_cast<std::size_t>(l) * 4);
+      continue;
+    }
+    const int a = x + zx0, b = x + zx1;
+    std::memcpy(d, s, static_cast<std::size_t>(a) * 4);
+    std::memcpy(d + a, ligne_mots(*z, rz) + zx0, static_cast<std::size_t>(b - a) * 4);
+    std::memcpy(d + b, s + b, static_cast<std::size_t>(l - b) * 4);
+  }
+}
+
+// The view now holds the zone laid opaque at (x, y), every pixel of it opaque: the
+// next commit's copy of the view carries it (TForm1::zone_deja_sur_vue).
+void note_zone_sur_vue(TImage* vue, TImage* zone, int x, int y) {
+  const auto* v = dynamic_cast<const TBitmap*>(vue->Picture()->Graphic());
+  const TGraphic* z = zone->Picture()->Graphic();
+  etat_editeur.vue_portant_zone = v && z ? v->Version() : 0;
+  etat_editeur.zone_portee = z ? z->Version() : 0;
+  etat_editeur.zone_portee_x = x;
+  etat_editeur.zone_portee_y = y;
+}
+
 }  // namespace
 
 void TForm1::debut_transformation() {
@@ -73,23 +207,29 @@ void TForm1::debut_transformation() {
 void TForm1::quart_de_tour(bool vers_la_droite) {
   valide_superpositions(this);
   if (!zone_placee()) return;
-  debut_transformation();
+  if (!image_transformation) reinit_canevas_transformation();
+  const bool echange = cliche_par_echange(Image1, image_transformation);
+  if (echange)
+    etape_zone = 1;
+  else
+    debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
   {
     const LignesPixels zone = LignesPixels::lecture(image_zone);
     const int lignes = std::min(h, zone.hauteur()), colonnes = std::min(w, zone.largeur());
-    prepare_brouillon(bitmap_zone_auxiliaire, h, w, lignes < h || colonnes < w);
+    prepare_brouillon(bitmap_zone_auxiliaire, h, w, lignes < h || colonnes < w ? Rect(0, 0, h, w) : TRect{});
     LignesPixels tournee(bitmap_zone_auxiliaire);
     // Towards (h - 1 - y, x) or (y, w - 1 - x), by square tiles that keep the column
     // writes in the cache; each source row is taken once, not once a pixel.
     const std::uint8_t* const* lues = zone.lignes();
     std::uint8_t* const* ecrites = tournee.lignes_ecrites();
     const int lus = zone.octets(), ecrits = tournee.octets();
-    auto tuiles = [&](auto copie) {
+    // Rows [ya, yb) and columns [xa, xb) of the zone, pixel by pixel.
+    auto tuiles = [&](auto copie, int ya, int yb, int xa, int xb) {
       constexpr int bloc = 32;
-      for (int y0 = 0; y0 < lignes; y0 += bloc)
-        for (int x0 = 0; x0 < colonnes; x0 += bloc) {
-          const int y1 = std::min(y0 + bloc, lignes), x1 = std::min(x0 + bloc, colonnes);
+      for (int y0 = ya; y0 < yb; y0 += bloc)
+        for (int x0 = xa; x0 < xb; x0 += bloc) {
+          const int y1 = std::min(y0 + bloc, yb), x1 = std::min(x0 + bloc, xb);
           for (int y = y0; y < y1; ++y) {
             const std::uint8_t* s = lues[y];
             if (vers_la_droite) {
@@ -101,17 +241,27 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
           }
         }
     };
-    if (lus == 4 && ecrits == 4)
-      tuiles([](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_mot(s, d); });
-    else
-      tuiles([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
+    if (lus == 4 && ecrits == 4) {
+      // Whole squares of 4 x 4 pixels turned in registers; the rows and columns left
+      // over pixel by pixel.
+      auto mot = [](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_mot(s, d); };
+      const int lignes4 = tourne_par_carres(lues, ecrites, lignes, colonnes, w, h, vers_la_droite);
+      tuiles(mot, 0, lignes4, lignes4 > 0 ? colonnes & ~3 : 0, colonnes);
+      tuiles(mot, lignes4, lignes, 0, colonnes);
+    } else
+      tuiles([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); }, 0,
+             lignes, 0, colonnes);
   }
   const int d = (h - w) / 2;
   tourne_taille(bitmap_zone, h, w);
   prend_brouillon(image_zone, bitmap_zone_auxiliaire);
-  recopie_image(image_copie_vue, Image1);
+  // The view of before is the snapshot's now when the two were exchanged.
+  recopie_image(image_copie_vue, echange ? image_transformation : Image1);
   image_zone->SetTransparent(false);  // laid opaque
-  Image1->Canvas()->Draw(origine_x - d, origine_y + d, image_zone->Picture()->Graphic());
+  if (echange)
+    recompose(Image1, image_transformation, image_zone, origine_x - d, origine_y + d);
+  else
+    Image1->Canvas()->Draw(origine_x - d, origine_y + d, image_zone->Picture()->Graphic());
   origine_x -= d;
   origine_y += d;
   zone_gauche = origine_x + 92, zone_haut = origine_y, zone_droite = origine_x + h + 92, zone_bas = origine_y + w;
@@ -119,6 +269,7 @@ void TForm1::quart_de_tour(bool vers_la_droite) {
   rafraichir_vue = 1;
   mode_zone = 4;
   zone_pivotee = 1;
+  note_zone_sur_vue(Image1, image_zone, origine_x, origine_y);
 }
 
 void TForm1::Rotationparladroitede901Click(TObject*) { quart_de_tour(true); }
@@ -131,7 +282,15 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   if (!zone_placee()) return;
   debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
-  prepare_brouillon(bitmap_zone_auxiliaire, w + 300, h + 300, true);
+  // The scratch picture is an earlier slant's, white but where it was written, while
+  // nothing changed it since: only that part is whitened again.
+  TBitmap* const zone_avant = image_zone->Picture()->Bitmap();
+  const bool zone_connue = etat_editeur.penchee_zone != 0 && zone_avant->Version() == etat_editeur.penchee_zone;
+  const bool brouillon_connu = bitmap_zone_auxiliaire && etat_editeur.penchee_auxiliaire != 0 &&
+                               bitmap_zone_auxiliaire->Version() == etat_editeur.penchee_auxiliaire;
+  prepare_brouillon(bitmap_zone_auxiliaire, w + 300, h + 300,
+                    brouillon_connu ? etat_editeur.bande_auxiliaire : Rect(0, 0, w + 300, h + 300));
+  TRect bande{};  // what this slant writes
   if (blanchit) {
     Image1->Canvas()->Brush()->SetColor(clWhite);
     Image1->Canvas()->FillRect(Rect(origine_x, origine_y, origine_x + w, origine_y + h));
@@ -157,14 +316,57 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     std::uint8_t* const* ecrites = penchee.lignes_ecrites();
     const int lus = zone.octets(), ecrits = penchee.octets(), hauteur = penchee.hauteur();
     const int *const vers_x = colonne.data(), *const vers_y = decalage.data();
-    // Rows from the bottom, columns from the left: where two pixels land on one, the
-    // later one stays. Row h lies below the zone's picture: nothing is read, nothing written.
+    if (colonnes_lues > 0 && std::min(h, zone.hauteur() - 1) >= 1) {
+      const auto [haut, bas] = std::minmax_element(vers_y, vers_y + colonnes_lues);
+      bande = Rect(vers_x[0], std::max(0, 1 + *haut), vers_x[colonnes_lues - 1] + 1,
+                   std::min(hauteur, std::min(h, zone.hauteur() - 1) + *bas + 1));
+    }
+    // Rows y from the bottom up to 1, columns from the left: where two pixels land on
+    // one, the later one stays, that is the one of the smaller y, and of the larger x
+    // between two of one row. Row h lies below the zone's picture: nothing is read,
+    // nothing written. Done column by column (a column's pixels keep their column),
+    // by bands of destination rows that stay in the cache; inside a band the columns
+    // that land on one destination column go in that order of precedence, lowest first.
+    const int derniere = std::min(h, zone.hauteur() - 1);
+    // The columns grouped by destination column (they come in a row: x - c never goes
+    // back), each group in its order of precedence: the larger shift (the smaller y for
+    // one destination row), then the larger x, lowest first.
+    std::vector<int> ordre(static_cast<std::size_t>(std::max(0, colonnes_lues))), groupes;
+    for (int x = 0; x < colonnes_lues;) {
+      int fin = x + 1;
+      while (fin < colonnes_lues && vers_x[fin] == vers_x[x]) ++fin;
+      for (int i = x; i < fin; ++i) ordre[static_cast<std::size_t>(i)] = i;
+      std::sort(ordre.begin() + x, ordre.begin() + fin,
+                [&](int a, int b) { return vers_y[a] != vers_y[b] ? vers_y[a] < vers_y[b] : a < b; });
+      groupes.push_back(x);
+      x = fin;
+    }
+    groupes.push_back(colonnes_lues);
     auto lignes = [&](auto copie) {
-      for (int y = std::min(h, zone.hauteur() - 1); y >= 1; --y) {
-        const std::uint8_t* s = lues[y];
-        for (int x = 0; x < colonnes_lues; ++x) {
-          const int yp = y + vers_y[x];
-          if (yp >= 0 && yp < hauteur) copie(s + lus * x, ecrites[yp] + ecrits * vers_x[x]);
+      if (derniere < 1) return;
+      constexpr int rangs = 128;  // destination rows a band
+      // Rows a fixed step apart in both pictures: a column is walked by that step.
+      const std::ptrdiff_t pas_lu = zone.hauteur() > 1 ? lues[1] - lues[0] : 0;
+      const std::ptrdiff_t pas_ecrit = hauteur > 1 ? ecrites[1] - ecrites[0] : 0;
+      for (int r0 = 0; r0 < hauteur; r0 += rangs) {
+        const int r1 = std::min(r0 + rangs, hauteur);
+        for (std::size_t g = 0; g + 1 < groupes.size(); ++g) {
+          const int colonne = ecrits * vers_x[groupes[g]];
+          for (int j = groupes[g]; j < groupes[g + 1]; ++j) {
+            const int i = ordre[static_cast<std::size_t>(j)];
+            const int dy = vers_y[i];
+            const int ya = std::max(1, r0 - dy), yb = std::min(derniere, r1 - 1 - dy);
+            if (ya > yb) continue;
+            const std::uint8_t* l = lues[ya] + lus * i;
+            std::uint8_t* e = ecrites[ya + dy] + colonne;
+            for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) {
+              // A column walk is no stream the processor foresees: the next pixels to the
+              // right of both rows (the columns after these) are asked for ahead.
+              prefetch_suivant(l, false);
+              prefetch_suivant(e, true);
+              copie(l, e);
+            }
+          }
         }
       }
     };
@@ -174,6 +376,9 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
       lignes([ecrits](const std::uint8_t* s, std::uint8_t* d) { LignesPixels::copie_octets(s, d, ecrits); });
   }
   prend_brouillon(image_zone, bitmap_zone_auxiliaire);
+  // The zone's old picture is the scratch one now, known as it was noted or not at all.
+  etat_editeur.penchee_auxiliaire = zone_connue ? bitmap_zone_auxiliaire->Version() : 0;
+  etat_editeur.bande_auxiliaire = etat_editeur.bande_zone;
   recopie_image(image_copie_vue, Image1);
   zone_gauche = origine_x + min + 92;
   origine_x = origine_x + min - 150;
@@ -186,6 +391,8 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   Image1->Canvas()->Draw(origine_x, origine_y, image_zone->Picture()->Graphic());
   mode_zone = 4;
   zone_pivotee = 1;
+  etat_editeur.penchee_zone = image_zone->Picture()->Bitmap()->Version();
+  etat_editeur.bande_zone = bande;
 }
 
 void TForm1::Pivoterdunanglede452Click(TObject*) { inclinaison(true, 2, true); }

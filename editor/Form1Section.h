@@ -299,6 +299,9 @@
   void copie_vue_entiere_arriere();  // the whole view's picture, at the view offsets
   void peint_blanc(TImage* image, const TRect& r);
   void regle_en_attente();
+  void regle_en_attente(bool zone_posee);
+  bool copie_vue_et_zone();
+  bool zone_deja_sur_vue(const TBitmap& travail, const TBitmap& vue, const TBitmap& zone, int zx, int zy);
   void repeint_fenetre();
   void enregistre_repetition(void (TForm1::*outil)(TObject*), const std::string& indice = {});
   void indice_repetition(TObject* Sender);

@@ -1,6 +1,9 @@
 // Settling what the tools leave pending: the commit into the whole drawing, the
 // end of the magnifier and the text typed into the hidden editor.
+#include <algorithm>
+
 #include "editor/EtatEditeur.h"
+#include "editor/LignesPixels.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
@@ -24,7 +27,10 @@ int espacement_lignes(int taille) {
 }  // namespace
 
 // The stamp, the zone, the zone at its anchor, the repaint and the text.
-void TForm1::regle_en_attente() {
+void TForm1::regle_en_attente() { regle_en_attente(false); }
+
+// zone_posee: the placed zone is on image_travail already (copie_vue_et_zone).
+void TForm1::regle_en_attente(bool zone_posee) {
   if (tampon_en_attente == 1) {
     if (image_travail)
       image_travail->Canvas()->Draw(decalage_vue_x + point_clic_x - 100, decalage_vue_y + point_clic_y - 300,
@@ -37,7 +43,7 @@ void TForm1::regle_en_attente() {
                                     graphique(image_zone));
     zone_en_attente = 0;
   }
-  if (code_outil == 32 && mode_zoom == 0 && image_travail)
+  if (code_outil == 32 && mode_zoom == 0 && image_travail && !zone_posee)
     image_travail->Canvas()->Draw(decalage_vue_x + origine_x, decalage_vue_y + origine_y, graphique(image_zone));
   if (rafraichir_vue == 1) {
     rafraichir_vue = 0;
@@ -50,13 +56,48 @@ void TForm1::regle_en_attente() {
   }
 }
 
+// The view into the drawing and the placed zone over it in one pass over the rows,
+// when nothing else is laid between them; false when it is not that case.
+bool TForm1::copie_vue_et_zone() {
+  if (code_outil != 32 || mode_zoom != 0 || tampon_en_attente == 1 || zone_en_attente == 1) return false;
+  TBitmap* travail = bitmap_mots(image_travail);
+  const TBitmap* vue = bitmap_mots(Image1);
+  const TGraphic* zone = graphique(image_zone);
+  const TBitmap* pose = zone && !zone->Empty() ? bitmap_mots(image_zone) : nullptr;
+  if (!travail || !vue || travail == vue || (pose == nullptr && zone && !zone->Empty()) ||
+      image_travail->Canvas()->CopyMode() != cmSrcCopy)
+    return false;
+  const int zx = decalage_vue_x + origine_x, zy = decalage_vue_y + origine_y;
+  if (pose && zone_deja_sur_vue(*travail, *vue, *pose, zx, zy)) pose = nullptr;
+  rect_source_vue = Rect(decalage_vue_x, decalage_vue_y, decalage_vue_x + 470, decalage_vue_y + 650);
+  copie_et_pose(*travail, *vue, decalage_vue_x, decalage_vue_y, 470, 650, pose, zx, zy);
+  return true;
+}
+
+// The zone a tool laid opaque on the view at the zone's anchor, neither picture
+// changed since, and all of it that falls in the drawing inside the view's copy: the
+// copy carries every pixel the zone would lay (a zone tool writes its pixels opaque,
+// so the transparent draw would write the view's own pixels again).
+bool TForm1::zone_deja_sur_vue(const TBitmap& travail, const TBitmap& vue, const TBitmap& zone, int zx, int zy) {
+  if (etat_editeur.vue_portant_zone == 0 || etat_editeur.vue_portant_zone != vue.Version() ||
+      etat_editeur.zone_portee != zone.Version() || etat_editeur.zone_portee_x != origine_x ||
+      etat_editeur.zone_portee_y != origine_y)
+    return false;
+  const int gauche = std::max(zx, 0), haut = std::max(zy, 0);
+  const int droite = std::min(zx + zone.Width(), travail.Width()), bas = std::min(zy + zone.Height(), travail.Height());
+  if (droite <= gauche || bas <= haut) return true;
+  return gauche >= decalage_vue_x && haut >= decalage_vue_y &&
+         droite <= decalage_vue_x + std::min(470, vue.Width()) && bas <= decalage_vue_y + std::min(650, vue.Height());
+}
+
 void TForm1::valide_superpositions(TObject* Sender) {
-  if (format_dessin > 1) copie_vue_arriere(470, 650);
+  const bool zone_posee = format_dessin > 1 && copie_vue_et_zone();
+  if (format_dessin > 1 && !zone_posee) copie_vue_arriere(470, 650);
   if (code_outil == 21 && numero_mannequin > 0 && image_travail) {
     image_travail->Canvas()->Draw(decalage_vue_x, decalage_vue_y, graphique(image_tampon));
     tampon_en_attente = 0;
   }
-  regle_en_attente();
+  regle_en_attente(zone_posee);
   if (mode_loupe == 1) SpeedButton140Click(Sender);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The zone tools' pixel access over a bitmap's scan lines. Reads outside the
 // picture find nothing and writes outside are dropped.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstddef>
@@ -84,14 +85,81 @@ class LignesPixels {
       : largeur_(b ? b->Width() : 0), hauteur_(b ? b->Height() : 0),
         octets_(b ? octets_par_pixel(b->PixelFormat()) : 3) {
     lignes_.reserve(static_cast<std::size_t>(hauteur_));
-    for (int y = 0; y < hauteur_; ++y)
-      lignes_.push_back(ecriture ? b->ScanLine(y) : const_cast<std::uint8_t*>(b->ConstScanLine(y)));
+    // One writable row gives the picture its own rows and tells its viewers once; the
+    // others are the same rows, taken without telling them again at each one.
+    if (ecriture && hauteur_ > 0) b->ScanLine(0);
+    for (int y = 0; y < hauteur_; ++y) lignes_.push_back(const_cast<std::uint8_t*>(b->ConstScanLine(y)));
   }
   std::uint8_t* ecrit(int x, int y) { return lignes_[static_cast<std::size_t>(y)] + octets_ * x; }
 
   int largeur_, hauteur_, octets_;
   std::vector<std::uint8_t*> lignes_;
 };
+
+// The bitmap of a picture drawn as it is, four bytes a pixel, else nullptr: the
+// row loops below take only those, the canvas does the others.
+inline TBitmap* bitmap_mots(TImage* image) {
+  auto* b = image ? dynamic_cast<TBitmap*>(image->Picture()->Graphic()) : nullptr;
+  return b && b->Width() > 0 && b->Height() > 0 && octets_par_pixel(b->PixelFormat()) == 4 ? b : nullptr;
+}
+
+// The four bytes a pixel of `b` has in its rows where its transparent colour is drawn
+// (alpha left out), as the canvas compares them.
+inline std::uint32_t mot_transparent(const TBitmap& b) {
+  const auto c = static_cast<std::uint32_t>(ColorToRGB(b.TransparentColor()));
+  return (c & 0xFF) << 16 | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+// n pixels of a zone's row s laid on the row d: opaque as a copy, or transparent,
+// leaving out the key colour, as the canvas draws them.
+inline void pose_segment(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n, bool transparent,
+                         std::uint32_t cle) {
+  if (n <= 0) return;
+  if (!transparent) {
+    std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
+    return;
+  }
+  for (int x = 0; x < n; ++x) {  // a select without branches, which the compiler vectorises
+    const std::uint32_t v = s[x];
+    const std::uint32_t garde = -static_cast<std::uint32_t>((v & 0xFFFFFFu) == cle);
+    d[x] = (d[x] & garde) | ((v | 0xFF000000u) & ~garde);
+  }
+}
+
+// A writable row of a bitmap whose rows were made its own by a ScanLine before.
+inline std::uint32_t* ligne_mots(TBitmap& b, int y) {
+  return reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(b.ConstScanLine(y)));
+}
+inline const std::uint32_t* ligne_mots(const TBitmap& b, int y) {
+  return reinterpret_cast<const std::uint32_t*>(b.ConstScanLine(y));
+}
+
+// `cible` <- the top-left w x h of `vue` at (vx, vy), then `zone` (may be nullptr or
+// empty) laid at (zx, zy) with its own transparency: what a CopyRect and a Draw of a
+// bitmap canvas leave, clipped alike, but each row of `cible` written once while in
+// the cache. All three four bytes a pixel (bitmap_mots), `cible` neither of the others.
+inline void copie_et_pose(TBitmap& cible, const TBitmap& vue, int vx, int vy, int w, int h, const TBitmap* zone,
+                          int zx, int zy) {
+  const int lc = cible.Width(), hc = cible.Height();
+  if (lc <= 0 || hc <= 0) return;
+  const int lz = zone ? zone->Width() : 0, hz = zone ? zone->Height() : 0;
+  const bool transparent = zone && zone->Transparent();
+  const std::uint32_t cle = transparent ? mot_transparent(*zone) : 0;
+  // The copy's columns in the target, and the zone's (in its own coordinates).
+  const int cx0 = std::max(vx, 0), cx1 = std::min({vx + w, vx + vue.Width(), lc});
+  const int zx0 = std::max(0, -zx), zx1 = std::min(lz, lc - zx);
+  const int y0 = std::max(0, std::min(vy, zy)), y1 = std::min(hc, std::max(vy + std::min(h, vue.Height()), zy + hz));
+  if (y1 <= y0) return;
+  cible.ScanLine(0);  // its own rows, its viewers told once
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* d = ligne_mots(cible, y);
+    const int ys = y - vy;
+    if (ys >= 0 && ys < h && ys < vue.Height() && cx1 > cx0)
+      std::memcpy(d + cx0, ligne_mots(vue, ys) + (cx0 - vx), static_cast<std::size_t>(cx1 - cx0) * 4);
+    const int yz = y - zy;
+    if (yz >= 0 && yz < hz) pose_segment(d + zx + zx0, ligne_mots(*zone, yz) + zx0, zx1 - zx0, transparent, cle);
+  }
+}
 
 // x takes a copy of y's picture, as TForm1::prend does, but into the bitmap x already
 // holds when y's has its size and format: no new picture for each step.

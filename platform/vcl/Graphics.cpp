@@ -1,6 +1,7 @@
 #include "platform/vcl/Graphics.h"
 
 #include <QImage>
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/jpeg/AtomicFile.h"
@@ -157,6 +158,16 @@ void TFont::Assign(const TFont* source) {
 // --- TGraphic ------------------------------------------------------------------
 
 bool TGraphic::Empty() const { return Width() <= 0 || Height() <= 0; }
+
+std::uint64_t TGraphic::NextVersion() {
+  static std::atomic<std::uint64_t> last{0};  // workers may make pictures too
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void TGraphic::Changed() {
+  version_ = NextVersion();
+  if (OnChange) OnChange(this);
+}
 
 void TGraphic::SetTransparent(bool t) {
   if (t == transparent_) return;

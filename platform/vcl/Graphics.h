@@ -171,9 +171,16 @@ class VCL_API TGraphic : public TObject {
   virtual const QImage* Frame() const = 0;
   virtual TColor DrawTransparentColor() const;
 
+  // A number no other state of any graphic had: a new one with each change told to
+  // OnChange (pixels, size, settings). Equal versions: the same pixels (a copy keeps its
+  // original's version until either changes).
+  std::uint64_t Version() const { return version_; }
+
  protected:
-  void Changed() {
-    if (OnChange) OnChange(this);
-  }
+  void Changed();
   bool transparent_ = false;
+
+ private:
+  static std::uint64_t NextVersion();
+  std::uint64_t version_ = NextVersion();
 };

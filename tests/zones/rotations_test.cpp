@@ -1,5 +1,6 @@
 // Quarter turns and slants of the placed zone.
 #include <cmath>
+#include <vector>
 
 #include "tests/zones/ZoneTest.h"
 
@@ -86,6 +87,26 @@ TEST_F(Rotations, TurnsOneAfterAnotherFollowTheZonesSize) {
   termine();
 }
 
+// Sizes that are no multiple of 4 turn as whole ones do, to either side.
+TEST_F(Rotations, EverySizeTurnsEveryPixel) {
+  struct Taille {
+    int w, h;
+  };
+  for (const Taille t : {Taille{37, 22}, Taille{5, 9}, Taille{64, 3}, Taille{3, 64}, Taille{1, 1}})
+    for (const bool droite : {true, false}) {
+      place_zone(t.w, t.h, 100, 100);
+      (droite ? f().Rotationparladroitede901Click(nullptr) : f().Rotationparlagauchede901Click(nullptr));
+      ASSERT_EQ(largeur(f().image_zone), t.h);
+      ASSERT_EQ(hauteur(f().image_zone), t.w);
+      for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x) {
+          const int tx = droite ? t.h - 1 - y : y, ty = droite ? x : t.w - 1 - x;
+          ASSERT_EQ(pixel(f().image_zone, tx, ty), motif(x, y)) << t.w << "x" << t.h << droite << ": " << x << "," << y;
+        }
+      termine();
+    }
+}
+
 TEST_F(Rotations, FourByteAndThreeBytePicturesTurnAlike) {
   for (TPixelFormat format : {pf24bit, pf32bit}) {
     place_zone(7, 3, 10, 10);
@@ -106,6 +127,65 @@ TEST_F(Rotations, UndoAfterATurnPutsBackTheViewOfBefore) {
   f().Effacerladerniermodification1Click(nullptr);
   EXPECT_EQ(pixel(f().Image1, 100, 80), jaune);
   EXPECT_EQ(f().etape_zone, 0);
+}
+
+// The commit at the start of the next tool carries the turned zone into the drawing
+// wherever it lies, and what was drawn over it since does not stay on it.
+TEST_F(Rotations, TheNextCommitLaysTheTurnedZoneOnTheDrawing) {
+  enum class Apres { rien, dessin_sur_la_zone, zone_deplacee, zone_au_dela_de_la_vue };
+  for (Apres apres : {Apres::rien, Apres::dessin_sur_la_zone, Apres::zone_deplacee, Apres::zone_au_dela_de_la_vue}) {
+    // 100 x 40 at (50, 60) turns into 40 x 100 at (80, 30); at (420, 60), into 40 x 100
+    // at (450, 30), past the 470-wide view.
+    const int x0 = apres == Apres::zone_au_dela_de_la_vue ? 420 : 50;
+    place_zone(100, 40, x0, 60);
+    peint(f().image_travail, 1000, 1000, blanc);
+    f().Rotationparladroitede901Click(nullptr);
+    ASSERT_EQ(f().origine_x, x0 + 30);
+    const TColor premiere = pixel(f().image_zone, 10, 20), seconde = pixel(f().image_zone, 30, 20);
+    if (apres == Apres::dessin_sur_la_zone) f().Image1->Canvas()->SetPixel(x0 + 40, 50, jaune);
+    if (apres == Apres::zone_deplacee) f().origine_y += 200;
+    const int y = apres == Apres::zone_deplacee ? 250 : 50;
+    f().valide_superpositions(nullptr);
+    const int cas = static_cast<int>(apres);
+    EXPECT_EQ(pixel(f().image_travail, x0 + 40, y), premiere) << cas;
+    EXPECT_EQ(pixel(f().image_travail, x0 + 60, y), seconde) << cas;
+    EXPECT_EQ(pixel(f().image_travail, x0 + 80, y), blanc) << cas;
+    if (apres == Apres::zone_deplacee) {
+      // The view's copy holds the zone at its old place, the drawing gets it at both.
+      EXPECT_EQ(pixel(f().image_travail, x0 + 40, 50), premiere);
+      EXPECT_EQ(pixel(f().image_travail, x0 + 40, 250), premiere);
+    }
+    termine();
+  }
+}
+
+// The view of before is kept for undo and in the view copy, whatever the view's size.
+TEST_F(Rotations, TheViewOfBeforeIsKeptForUndoAndInTheViewCopy) {
+  for (int largeur_vue : {470, 300}) {
+    place_zone(100, 40, 50, 60, largeur_vue, 400);
+    f().Image1->Canvas()->SetPixel(100, 80, jaune);  // under the turned zone
+    f().image_copie_vue = new TImage(&f());
+    peint(f().image_copie_vue, 10, 10, vert);
+    f().Rotationparladroitede901Click(nullptr);
+    EXPECT_EQ(pixel(f().Image1, 100, 80), pixel(f().image_zone, 20, 50)) << largeur_vue;
+    EXPECT_EQ(largeur(f().Image1), largeur_vue);
+    EXPECT_EQ(hauteur(f().Image1), 400);
+    for (TImage* avant : {f().image_transformation, f().image_copie_vue}) {
+      EXPECT_EQ(pixel(avant, 100, 80), jaune) << largeur_vue;
+      EXPECT_EQ(pixel(avant, 150, 99), blanc) << largeur_vue;
+      EXPECT_EQ(largeur(avant), largeur_vue);
+    }
+    // Turned back, the zone takes its place again and the snapshot is the turned view.
+    const TColor tournee = pixel(f().Image1, 100, 80);
+    f().Rotationparlagauchede901Click(nullptr);
+    EXPECT_EQ(pixel(f().Image1, 50, 60), motif(0, 0)) << largeur_vue;
+    EXPECT_EQ(pixel(f().image_transformation, 100, 80), tournee) << largeur_vue;
+    EXPECT_EQ(pixel(f().Image1, 100, 80), pixel(f().image_zone, 50, 20)) << largeur_vue;
+    image_modifiee = 1;
+    f().Effacerladerniermodification1Click(nullptr);
+    EXPECT_EQ(pixel(f().Image1, 50, 60), blanc) << largeur_vue;  // the view after the first turn
+    termine();
+  }
 }
 
 // Zone 10 x 4 at (200, 300): row 1 patterned, row 0 green, the others white.
@@ -161,6 +241,40 @@ TEST_F(Inclinaisons, EachVariantMovesTheRowsByItsSlant) {
               motif(3, 1));
     EXPECT_EQ(pixel(f().Image1, 209, 303), v.blanchit ? blanc : jaune);
     EXPECT_EQ(pixel(f().image_transformation, 209, 303), jaune);
+    termine();
+  }
+}
+
+// Every pixel of a patterned zone lands where the rows taken from the bottom, each
+// from the left, leave it: where two land on one, the later one stays.
+TEST_F(Inclinaisons, EveryPixelLandsWhereTheRowOrderLeavesIt) {
+  struct Cas {
+    void (TForm1::*penche)(TObject*);
+    int diviseur;
+    bool descend;
+  };
+  const Cas cas[] = {{&TForm1::Pivoterdunanglede452Click, 2, true},
+                     {&TForm1::Pivoterdunanglede451Click, 3, false},
+                     {&TForm1::Pivoterdunanglede301Click, 3, false},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true}};
+  const int w = 37, h = 23, lp = w + 300, hp = h + 300;
+  for (const Cas& v : cas) {
+    place_zone(w, h, 200, 300);
+    (f().*v.penche)(nullptr);
+    std::vector<TColor> attendu(static_cast<std::size_t>(lp * hp), blanc);
+    const int k = w / v.diviseur;
+    for (int y = h - 1; y >= 1; --y)  // row h lies outside the zone's picture
+      for (int x = 0; x < w; ++x) {
+        const int s = static_cast<int>(std::sin(45.0) * x), c = static_cast<int>(std::cos(45.0) * x);
+        const int yp = y + (v.descend ? k - s : s - k) + 150;
+        attendu[static_cast<std::size_t>(yp * lp + x - c + 150)] = motif(x, y);
+      }
+    ASSERT_EQ(largeur(f().image_zone), lp);
+    ASSERT_EQ(hauteur(f().image_zone), hp);
+    for (int y = 0; y < hp; ++y)
+      for (int x = 0; x < lp; ++x)
+        ASSERT_EQ(pixel(f().image_zone, x, y), attendu[static_cast<std::size_t>(y * lp + x)])
+            << v.diviseur << v.descend << ": " << x << "," << y;
     termine();
   }
 }

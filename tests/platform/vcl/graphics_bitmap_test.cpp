@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
@@ -219,6 +222,35 @@ TEST(GraphicsBitmap, CopyFromWritesIntoTheSamePixelsWhenTheSizeAndFormatMatch) {
     source.Canvas()->SetPixel(4, 2, clBlue);  // the copy stays apart
     EXPECT_EQ(cible.Canvas()->Pixels(4, 2), RGB(40, 20, 7));
   }
+}
+
+// A picture's version tells whether it is as it was: every change gives a new one,
+// never one an earlier state of any picture had; reading keeps it.
+TEST(GraphicsBitmap, EveryChangeGivesANewVersionAndReadingKeepsIt) {
+  TBitmap a, b;
+  EXPECT_NE(a.Version(), b.Version());
+  std::vector<std::uint64_t> vues{a.Version(), b.Version()};
+  auto nouvelle = [&](const TBitmap& x) {
+    for (std::uint64_t v : vues) EXPECT_NE(x.Version(), v);
+    vues.push_back(x.Version());
+  };
+  a.SetSize(4, 3);
+  nouvelle(a);
+  a.Canvas()->SetPixel(1, 1, clRed);
+  nouvelle(a);
+  a.ScanLine(2);
+  nouvelle(a);
+  a.SetTransparent(true);
+  nouvelle(a);
+  const std::uint64_t lue = a.Version();
+  (void)a.ConstScanLine(1);
+  (void)a.Canvas()->Pixels(1, 1);
+  (void)a.TransparentColor();
+  EXPECT_EQ(a.Version(), lue);
+  b.SetSize(4, 3);
+  a.Swap(b);
+  nouvelle(a);
+  nouvelle(b);
 }
 
 TEST(GraphicsBitmap, StampsComeFromTheProgramsResources) {
