@@ -1,5 +1,6 @@
 // The form resource of the import/export window: both tabs, the menu, the
 // dialogs and the timer, each component once with its design-time properties.
+#include "pellago/MenuArchives.h"
 #include "pellago/Ressource.h"
 #include "pellago/TForm1.h"
 
@@ -91,40 +92,8 @@ void TForm1::cree_ressource() {
 }
 
 void TForm1::cree_menu() {
-  MainMenu1 = composant<TMainMenu>(this, "MainMenu1");
-  TMenuItem* racine = MainMenu1->Items();
-  Fichier1 = article(this, racine, "Fichier1", "Fichier");
-  Sortie1 = article(this, Fichier1, "Sortie1", "Sortie");
-  Sortie1->OnClick = [this](TObject* s) { Sortie1Click(s); };
-  Importation = article(this, racine, "Importation", "Importation");
-  Rappeldunearchive1 = article(this, Importation, "Rappeldunearchive1", "Rappel d'une archive");
-  Rappeldunearchive1->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
-  N2 = article(this, Importation, "N2", "-");
-  Rappel1 = article(this, racine, "Rappel1", "Exportation");
-  Rappeldunearchive2 = article(this, Rappel1, "Rappeldunearchive2", "Rappel d'une archive");
-  Rappeldunearchive2->OnClick = [this](TObject* s) { Rappeldunearchive2Click(s); };
-  Nouvellearchive1 = article(this, Rappel1, "Nouvellearchive1", "Nouvelle archive");
-  Nouvellearchive1->OnClick = [this](TObject* s) { SpeedButton19Click(s); };
-  SupprimeruneArchiveZIP1 = article(this, Rappel1, "SupprimeruneArchiveZIP1", "Supprimer une Archive (ZIP)");
-  SupprimeruneArchiveZIP1->OnClick = [this](TObject* s) { SupprimeruneArchiveZIP1Click(s); };
-  N1 = article(this, Rappel1, "N1", "-");
-  Langue1 = article(this, racine, "Langue1", "Langue");
-  Franais1 = article(this, Langue1, "Franais1", "Français");
-  Anglais1 = article(this, Langue1, "Anglais1", "Anglais");
-  Italien1 = article(this, Langue1, "Italien1", "Italien");
-  for (TMenuItem* m : {Franais1, Anglais1, Italien1}) {
-    m->SetRadioItem(true);
-    m->SetGroupIndex(1);
-  }
-  Franais1->SetChecked(true);
-  Franais1->OnClick = [this](TObject* s) { Franais1Click(s); };
-  Anglais1->OnClick = [this](TObject* s) { Anglais1Click(s); };
-  Italien1->OnClick = [this](TObject* s) { Italien1Click(s); };
-  Aide1 = article(this, racine, "Aide1", "Aide");
-  Accslaideenligne1 = article(this, Aide1, "Accslaideenligne1", "Accès à l'aide en ligne");
+  cree_menu_archives(this, "Accès à l'aide en ligne");
   Accslaideenligne1->OnClick = [this](TObject* s) { Accslaideenligne1Click(s); };
-  SitedeVelmora1 = article(this, Aide1, "SitedeVelmora1", "Site de Velmora");
-  SitedeVelmora1->OnClick = [this](TObject* s) { SitedeVelmora1Click(s); };
   Paramtre1 = article(this, Aide1, "Paramtre1", "Paramètre");
   Paramtre1->OnClick = [this](TObject* s) { Paramtre1Click(s); };
   SetMenu(MainMenu1);
