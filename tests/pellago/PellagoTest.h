@@ -22,6 +22,7 @@
 #include "platform/win32/Clock.h"
 #include "platform/win32/Launch.h"
 #include "platform/zipkit/Zip.h"
+#include "tests/support/BibliothequeTest.h"
 #include "tests/support/FichiersTest.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -29,78 +30,9 @@ namespace pellago_test {
 
 namespace fs = std::filesystem;
 
-class PellagoTest : public ::testing::Test, public ostrel_test::FichiersTest {
+class PellagoTest : public ostrel_test::BibliothequeTest {
  protected:
-  void SetUp() override {
-    char modele[] = "/tmp/pellago-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    racine = modele;
-    dossier = racine / "Ostrel";
-    fs::create_directories(dossier / "Images" / "2024");
-    ::setenv("HOME", racine.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (racine / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (racine / "data").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (racine / "cache").c_str(), 1);
-    ASSERT_EQ(::chdir(dossier.c_str()), 0);
-    regle_horloge(2024, 3, 7, 9, 5);
-    win32::SetPausesForTests(true);
-    win32::SetLauncherForTests(&lanceur);
-    donnees(2);
-  }
-  void TearDown() override {
-    win32::SetLauncherForTests(nullptr);
-    win32::SetClockForTests(nullptr);
-    (void)::chdir("/");
-    std::error_code ec;
-    fs::remove_all(racine, ec);
-  }
-
-  static void regle_horloge(int annee, int mois, int jour, int heure, int minute) {
-    win32::SetClockForTests([=] { return win32::LocalTime{annee, mois, jour, heure, minute, 0, 0}; });
-  }
-
-  // donnees.inf as the caller writes it before the call.
-  void donnees(int mode, const std::string& chemin = "") {
-    std::vector<std::uint8_t> r(544, 0);
-    r[4] = static_cast<std::uint8_t>(mode);
-    std::copy(chemin.begin(), chemin.end(), r.begin() + 20);
-    ecrit(dossier / "donnees.inf", r);
-  }
-
-  // Calls the library; `etapes` runs with its window open.
-  void ouvre(std::function<void(TCustomForm*)> etapes) {
-    repondeur.ExpectShowModal("Form1", [&, etapes](TCustomForm* f) {
-      fenetre = f;
-      etapes(f);
-    });
-    pellago(2);
-    fenetre = nullptr;
-  }
-
-  template <class T>
-  T* c(const char* nom) const {
-    auto* x = dynamic_cast<T*>(fenetre->FindComponent(nom));
-    EXPECT_NE(x, nullptr) << nom;
-    return x;
-  }
-  void clique(const char* bouton) { UserInput::Click(c<TControl>(bouton)); }
-  void nomme(const std::string& nom) { c<TEdit>("Edit1")->SetText(nom); }
-  void sortie() { clique("SpeedButton111"); }
-  // The rows of a check list, with their marks.
-  std::vector<std::pair<std::string, bool>> lignes(const char* liste) const {
-    std::vector<std::pair<std::string, bool>> r;
-    auto* l = c<TCheckListBox>(liste);
-    for (int k = 0; k < l->Count(); ++k) r.emplace_back(l->Items()->Strings(k), l->Checked(k));
-    return r;
-  }
-
-  fs::path annee_archives() const { return dossier / "Archives_E" / "2024"; }
-
-
-  fs::path racine, dossier;
-  win32::RecordingLauncher lanceur;
-  ScriptedResponder repondeur;
-  TCustomForm* fenetre = nullptr;
+  PellagoTest() : BibliothequeTest("pellago", [](int mode) { pellago(mode); }) {}
 };
 
 }  // namespace pellago_test
