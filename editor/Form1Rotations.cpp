@@ -288,8 +288,6 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   const bool zone_connue = etat_editeur.penchee_zone != 0 && zone_avant->Version() == etat_editeur.penchee_zone;
   const bool brouillon_connu = bitmap_zone_auxiliaire && etat_editeur.penchee_auxiliaire != 0 &&
                                bitmap_zone_auxiliaire->Version() == etat_editeur.penchee_auxiliaire;
-  prepare_brouillon(bitmap_zone_auxiliaire, w + 300, h + 300,
-                    brouillon_connu ? etat_editeur.bande_auxiliaire : Rect(0, 0, w + 300, h + 300));
   TRect bande{};  // what this slant writes
   if (blanchit) {
     Image1->Canvas()->Brush()->SetColor(clWhite);
@@ -310,7 +308,73 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
       }
     }
     const LignesPixels zone = LignesPixels::lecture(image_zone);
+    // The rows each destination column is written over (its columns' rows put
+    // together): there the old pixels of the scratch picture need no whitening.
+    // Used only where, row by row, the written columns form one run, as a slant's do.
+    const int lp = w + 300, hp = h + 300;
+    const int derniere_lue = std::min(h, zone.hauteur() - 1), largeur_lue = std::min(w, zone.largeur());
+    std::vector<int> haut_ecrit(static_cast<std::size_t>(lp), 1), bas_ecrit(static_cast<std::size_t>(lp), 0);
+    int c0 = lp, c1 = 0;
+    for (int x = 0; derniere_lue >= 1 && x < largeur_lue; ++x) {
+      const int c = colonne[static_cast<std::size_t>(x)], dy = decalage[static_cast<std::size_t>(x)];
+      const int a = std::max(0, 1 + dy), b = std::min(hp - 1, derniere_lue + dy);
+      if (a > b) continue;
+      int& ha = haut_ecrit[static_cast<std::size_t>(c)];
+      int& ba = bas_ecrit[static_cast<std::size_t>(c)];
+      if (ha > ba)
+        ha = a, ba = b;
+      else if (a <= ba + 1 && b + 1 >= ha)
+        ha = std::min(ha, a), ba = std::max(ba, b);
+      else
+        c0 = -1;  // two runs in one column
+      if (c0 >= 0) c0 = std::min(c0, c), c1 = std::max(c1, c + 1);
+    }
+    // One run a row: consecutive columns, each written, whose tops and bottoms all
+    // go the same way.
+    bool une_suite = c0 >= 0 && c0 < c1;
+    int sens = 0;
+    for (int c = c0; une_suite && c < c1; ++c) {
+      const auto i = static_cast<std::size_t>(c);
+      if (haut_ecrit[i] > bas_ecrit[i]) une_suite = false;
+      if (!une_suite || c == c0) continue;
+      const int dh = haut_ecrit[i] - haut_ecrit[i - 1], db = bas_ecrit[i] - bas_ecrit[i - 1];
+      const int s_h = (dh > 0) - (dh < 0), s_b = (db > 0) - (db < 0);
+      for (int s_c : {s_h, s_b}) {
+        if (s_c == 0) continue;
+        if (sens == 0) sens = s_c;
+        if (s_c != sens) une_suite = false;
+      }
+    }
+    const TRect ancienne = etat_editeur.bande_auxiliaire;
+    TBitmap* const brouillon_avant = bitmap_zone_auxiliaire;
+    const bool en_partie = brouillon_connu && une_suite && brouillon_avant && brouillon_avant->Width() == lp &&
+                           brouillon_avant->Height() == hp && brouillon_avant->PixelFormat() == pfDevice &&
+                           brouillon_avant->TransparentMode() == tmAuto && octets_par_pixel(pfDevice) == 4;
+    prepare_brouillon(bitmap_zone_auxiliaire, lp, hp,
+                      en_partie ? TRect{} : brouillon_connu ? ancienne : Rect(0, 0, lp, hp));
     LignesPixels penchee(bitmap_zone_auxiliaire);
+    if (en_partie && bitmap_zone_auxiliaire == brouillon_avant) {
+      // The old band whitened again but where this slant writes, row by row.
+      const int gauche = std::max(0, ancienne.Left), droite = std::min(lp, ancienne.Right);
+      const int* const hauts = haut_ecrit.data();
+      const int* const bas = bas_ecrit.data();
+      for (int r = std::max(0, ancienne.Top); gauche < droite && r < std::min(hp, ancienne.Bottom); ++r) {
+        // The columns written in row r, [ca, cb): the tops and bottoms are monotone.
+        int ca, cb;
+        if (sens >= 0) {
+          ca = static_cast<int>(std::partition_point(bas + c0, bas + c1, [r](int v) { return v < r; }) - bas);
+          cb = static_cast<int>(std::partition_point(hauts + c0, hauts + c1, [r](int v) { return v <= r; }) - hauts);
+        } else {
+          ca = static_cast<int>(std::partition_point(hauts + c0, hauts + c1, [r](int v) { return v > r; }) - hauts);
+          cb = static_cast<int>(std::partition_point(bas + c0, bas + c1, [r](int v) { return v >= r; }) - bas);
+        }
+        if (ca >= cb) ca = cb = droite;
+        const int g1 = std::min(droite, std::max(gauche, ca)), d0 = std::max(gauche, std::min(droite, cb));
+        std::uint8_t* ligne = penchee.lignes_ecrites()[r];
+        std::memset(ligne + 4 * gauche, 0xFF, static_cast<std::size_t>(g1 - gauche) * 4);
+        std::memset(ligne + 4 * d0, 0xFF, static_cast<std::size_t>(droite - d0) * 4);
+      }
+    }
     const int colonnes_lues = std::min(w, zone.largeur());
     const std::uint8_t* const* lues = zone.lignes();
     std::uint8_t* const* ecrites = penchee.lignes_ecrites();

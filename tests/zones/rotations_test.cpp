@@ -279,6 +279,44 @@ TEST_F(Inclinaisons, EveryPixelLandsWhereTheRowOrderLeavesIt) {
   }
 }
 
+// Slants one after another of a zone larger than the margins: each reads the pixels
+// the one before left, and its scratch picture held another slant's rows before.
+TEST_F(Inclinaisons, SlantsInARowEachLandEveryPixelByTheRowOrder) {
+  struct Cas {
+    void (TForm1::*penche)(TObject*);
+    int diviseur;
+    bool descend;
+  };
+  const Cas cas[] = {{&TForm1::Pivoterdunanglede302Click, 2, true},  {&TForm1::Pivoterdunanglede302Click, 2, true},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true},  {&TForm1::Pivoterdunanglede451Click, 3, false},
+                     {&TForm1::Pivoterdunanglede301Click, 3, false}, {&TForm1::Pivoterdunanglede452Click, 2, true},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true}};
+  const int w = 230, h = 170, lp = w + 300, hp = h + 300;
+  place_zone(w, h, 100, 300);
+  for (const Cas& v : cas) {
+    const int lz = largeur(f().image_zone), hz = hauteur(f().image_zone);
+    std::vector<TColor> avant(static_cast<std::size_t>(lz * hz));
+    for (int y = 0; y < hz; ++y)
+      for (int x = 0; x < lz; ++x) avant[static_cast<std::size_t>(y * lz + x)] = pixel(f().image_zone, x, y);
+    (f().*v.penche)(nullptr);
+    std::vector<TColor> attendu(static_cast<std::size_t>(lp * hp), blanc);
+    const int k = w / v.diviseur;
+    for (int y = std::min(h, hz - 1); y >= 1; --y)
+      for (int x = 0; x < std::min(w, lz); ++x) {
+        const int s = static_cast<int>(std::sin(45.0) * x), c = static_cast<int>(std::cos(45.0) * x);
+        const int yp = y + (v.descend ? k - s : s - k) + 150;
+        if (yp >= 0 && yp < hp) attendu[static_cast<std::size_t>(yp * lp + x - c + 150)] = avant[static_cast<std::size_t>(y * lz + x)];
+      }
+    ASSERT_EQ(largeur(f().image_zone), lp);
+    ASSERT_EQ(hauteur(f().image_zone), hp);
+    for (int y = 0; y < hp; ++y)
+      for (int x = 0; x < lp; ++x)
+        ASSERT_EQ(pixel(f().image_zone, x, y), attendu[static_cast<std::size_t>(y * lp + x)])
+            << v.diviseur << v.descend << ": " << x << "," << y;
+  }
+  termine();
+}
+
 // The second and third slants read only the white margin the first one left: no
 // pixel of an earlier slant may come back in their pictures (the last slant moves
 // the rows elsewhere than the first).
