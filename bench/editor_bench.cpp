@@ -256,6 +256,8 @@ void mesure_zones(TForm1* f) {
   };
   const Temps copie_tuiles = mesure_et_meilleur(tours, [] { PlainImageCopies(500, 450, 1); });
   const Temps copie_page = mesure_et_meilleur(tours, [] { PlainImageCopies(470, 650, 1); });
+  // A slant writes its zone into a picture 300 pixels larger each way.
+  const Temps copie_pente = mesure_et_meilleur(tours, [] { PlainImageCopies(770, 950, 1); });
   place(50, 50);
   const Temps replication = mesure_et_meilleur(tours, [f] { f->Rplicationsymtrique1Click(nullptr); });
   place(470, 650);
@@ -285,6 +287,9 @@ void mesure_zones(TForm1* f) {
   ligne("replication of a 50 x 50 zone:", replication, copie_tuiles);
   ligne("quarter turn of a 470 x 650 zone:", tour, copie_page);
   ligne("slant of a 470 x 650 zone:", pente, copie_page);
+  std::printf("plain 770 x 950 picture copy:            %9.1f us   (quickest %7.1f us)\n", copie_pente.moyenne,
+              copie_pente.meilleur);
+  ligne("slant, beside the 770 x 950 it writes:", pente, copie_pente);
   ligne("quarter turn of a drawn 470 x 650 zone:", tour_dessin, copie_page);
 }
 
