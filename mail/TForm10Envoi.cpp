@@ -436,8 +436,8 @@ void TForm10::SpeedButton133Click(TObject*) {
     ProgressBar15->SetPosition(0);
     // A refused message or date ends the mailing; a lost connection only skips.
     if (r == 2) {
-      // Nothing went: the status says no sending is under way, as the mail tab's does.
-      if (paquets_envoyes == 0) Label213->SetCaption("...");
+      // The mailing ended: the status says no sending is under way, as the mail tab's does.
+      Label213->SetCaption("...");
       break;
     }
   }
