@@ -173,6 +173,34 @@ void TForm1::SpeedButton120Click(TObject* Sender) {
   if (auto* p = dynamic_cast<TPanel*>(FindComponent("Panel21"))) p->SetVisible(false);
 }
 
+// The rows of a read sheet, from row 2 (row 1 is the heading), up to the list's
+// limit; a row without an address holds no recipient. `suivi` shows each address
+// as it is added. Ends with the import panel closed, the count told and shown.
+void TForm1::ajoute_lignes_destinataires(const excel::Feuille& lignes, TLabel* suivi, TObject* Sender) {
+  ProgressBar12->SetVisible(true);
+  ProgressBar12->SetPosition(0);
+  ProgressBar12->SetMax(100 - ComboBox8->Items()->Count());
+  int ajoutes = 0;
+  for (std::size_t r = 1; r < lignes.size(); ++r) {
+    const std::string adresse = cellule(lignes[r], 1);
+    if (adresse.empty()) continue;
+    if (!ajoute_destinataire(cellule(lignes[r], 0), adresse)) break;
+    if (suivi) suivi->SetCaption(adresse);
+    ++ajoutes;
+    ProgressBar12->StepIt();
+    if (ComboBox8->Items()->Count() >= kMaxDestinataires) {
+      message_langue(maximum_atteint, titre_maximum, MB_OK | MB_ICONINFORMATION);
+      break;
+    }
+  }
+  ProgressBar12->SetPosition(0);
+  ProgressBar12->SetVisible(false);
+  SpeedButton120Click(Sender);
+  message_langue(std::to_string(ajoutes) + choisit(enregistres, langue_interface), titre_francais,
+                 MB_OK | MB_ICONINFORMATION);
+  compte_destinataires();
+}
+
 void TForm1::SpeedButton11101Click(TObject* Sender) {
   static const Texte3 question{
       "Le chargement d'une nouvelle liste de destinataires,\nsera ajoutée à celle déjà existantes (Maxi 100 "
@@ -196,28 +224,7 @@ void TForm1::SpeedButton11101Click(TObject* Sender) {
     message_langue(choisit(fichier_illisible, langue_interface) + chemin, titre_message, MB_OK | MB_ICONWARNING);
     return;
   }
-  ProgressBar12->SetVisible(true);
-  ProgressBar12->SetPosition(0);
-  ProgressBar12->SetMax(100 - ComboBox8->Items()->Count());
-  int importes = 0;
-  // Row 1 is the heading; a row without an address holds no recipient.
-  for (std::size_t r = 1; r < lignes->size(); ++r) {
-    const std::string adresse = cellule((*lignes)[r], 1);
-    if (adresse.empty()) continue;
-    if (!ajoute_destinataire(cellule((*lignes)[r], 0), adresse)) break;
-    ++importes;
-    ProgressBar12->StepIt();
-    if (ComboBox8->Items()->Count() >= kMaxDestinataires) {
-      message_langue(maximum_atteint, titre_maximum, MB_OK | MB_ICONINFORMATION);
-      break;
-    }
-  }
-  ProgressBar12->SetPosition(0);
-  ProgressBar12->SetVisible(false);
-  SpeedButton120Click(Sender);
-  message_langue(std::to_string(importes) + choisit(enregistres, langue_interface), titre_francais,
-                 MB_OK | MB_ICONINFORMATION);
-  compte_destinataires();
+  ajoute_lignes_destinataires(*lignes, nullptr, Sender);
 }
 
 void TForm1::SpeedButton119Click(TObject* Sender) {
@@ -287,28 +294,7 @@ void TForm1::SpeedButton21101Click(TObject* Sender) {
       societes_destinataires[k].clear();
     }
   }
-  ProgressBar12->SetVisible(true);
-  ProgressBar12->SetPosition(0);
-  ProgressBar12->SetMax(100 - ComboBox8->Items()->Count());
-  int restaures = 0;
-  for (std::size_t r = 1; r < lignes->size(); ++r) {
-    const std::string adresse = cellule((*lignes)[r], 1);
-    if (adresse.empty()) continue;
-    if (!ajoute_destinataire(cellule((*lignes)[r], 0), adresse)) break;
-    Label199->SetCaption(adresse);
-    ++restaures;
-    ProgressBar12->StepIt();
-    if (ComboBox8->Items()->Count() >= kMaxDestinataires) {
-      message_langue(maximum_atteint, titre_maximum, MB_OK | MB_ICONINFORMATION);
-      break;
-    }
-  }
-  ProgressBar12->SetPosition(0);
-  ProgressBar12->SetVisible(false);
-  SpeedButton120Click(Sender);
-  message_langue(std::to_string(restaures) + choisit(enregistres, langue_interface), titre_francais,
-                 MB_OK | MB_ICONINFORMATION);
-  compte_destinataires();
+  ajoute_lignes_destinataires(*lignes, Label199, Sender);
   date_restauration_destinataires = date_heure_courante();
   Label199->SetCaption(date_restauration_destinataires);
 }

@@ -115,6 +115,8 @@
 
  private:
   void cree_ressource_destinataires();
+  void ajoute_lignes_destinataires(const std::vector<std::vector<std::string>>& lignes, TLabel* suivi,
+                                   TObject* Sender);
 
  public:
   // Sent-mail history: each item of ComboBox13 and ListBox11 keeps its slot (0..99).
