@@ -84,10 +84,7 @@ void TForm1::rappelle_envoi(int s) {
   if (auto* tout = trouve<TCheckBox>(this, "CheckBox6")) tout->SetChecked(true);
   for (int i = 0; i < n; ++i) CheckListBox2->SetChecked(i, true);
   if (auto* l = trouve<TLabel>(this, "Label54")) l->SetCaption(std::to_string(n));
-  static const Texte3 debut{"Pièce jointe : ", "file joins : ", "schedario unisce : "};
-  static const Texte3 fin{" fichier (s)", " file (s)", " schedario (s)"};
-  if (auto* l = trouve<TLabel>(this, "Label119"))
-    l->SetCaption(choisit(debut, langue_interface) + std::to_string(n) + choisit(fin, langue_interface));
+  resume_pieces(n);
 }
 
 std::int32_t TForm1::cherche_piece_jointe() {

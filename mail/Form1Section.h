@@ -75,6 +75,8 @@
   void SpeedButton15Click(TObject* Sender);
   // Adds one path to the files to send, ticked or not; the list is changed.
   void ajoute_piece(const std::string& chemin, bool cochee);
+  // Label119's "N files" summary, in the interface language.
+  void resume_pieces(int n);
 
   std::unique_ptr<TIdSMTP> IdSMTP1 = std::make_unique<TIdSMTP>();
   TIdMessage IdMessage1;
@@ -93,7 +95,6 @@
   void branche_courrier();
   void nomme_zip_message(bool tiret_annee);
   void place_poids();
-  void resume_pieces(int n);
   bool smtp_occupe() const;
  public:
   // Recipient lists: each item of ComboBox8 keeps the slot (1..99) it stands for.

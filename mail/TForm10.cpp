@@ -44,8 +44,6 @@ const Texte3 trop_gros{
     "Questo schedario supera il peso massimo dei locali uniti selezionato in Parametri, non sarà aggiunto in questa "
     "spedizione."};
 const Texte3 avant_paquetage{" MB (Avant paquetage) ", " MB (Before pack) ", " MB (Prima di equipaggiamento) "};
-const Texte3 resume_n{"Pièce jointe : ", "file joins : ", "schedario unisce : "};
-const Texte3 resume_fichiers{" fichier (s)", " file (s)", " schedario (s)"};
 
 // The work folder's listing stops there, as the file table did.
 constexpr std::size_t kMaxFichiers = 3999;
@@ -301,7 +299,6 @@ void TForm10::liste_fichiers_envoi() {
   if (liste->Items()->Count() == 0) return;
   liste->SetItemIndex(0);
   if (auto* u = dynamic_cast<TUpDown*>(Form1->FindComponent("UpDown1"))) u->SetPosition(0);
-  auto* resume = dynamic_cast<TLabel*>(Form1->FindComponent("Label119"));
   int n = 0;
   for (int i = 0; i < liste->Items()->Count(); ++i) {
     if (!liste->Checked(i)) continue;
@@ -310,10 +307,7 @@ void TForm10::liste_fichiers_envoi() {
     const std::int64_t taille = win32::FileSize(chemin);
     if (taille < 0) continue;
     volume_envoi_ko += static_cast<std::int32_t>(taille / 1000);
-    ++n;
-    if (resume)
-      resume->SetCaption(std::string(choisit(resume_n, langue_interface)) + std::to_string(n) +
-                         choisit(resume_fichiers, langue_interface));
+    Form1->resume_pieces(++n);
   }
 }
 
