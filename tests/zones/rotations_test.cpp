@@ -191,6 +191,27 @@ TEST_F(Rotations, TheViewOfBeforeIsKeptForUndoAndInTheViewCopy) {
 // Zone 10 x 4 at (200, 300): row 1 patterned, row 0 green, the others white.
 class Inclinaisons : public ZoneTest {
  protected:
+  // The slant as rows taken from row `premiere` up to row 1, each from the left,
+  // of the `w` first columns of `source`; where two land on one, the later stays.
+  template <class Source>
+  static std::vector<TColor> pente_attendue(Source source, int premiere, int w, int k, bool descend, int lp, int hp) {
+    std::vector<TColor> attendu(static_cast<std::size_t>(lp * hp), blanc);
+    for (int y = premiere; y >= 1; --y)
+      for (int x = 0; x < w; ++x) {
+        const int s = static_cast<int>(std::sin(45.0) * x), c = static_cast<int>(std::cos(45.0) * x);
+        const int yp = y + (descend ? k - s : s - k) + 150;
+        if (yp >= 0 && yp < hp) attendu[static_cast<std::size_t>(yp * lp + x - c + 150)] = source(x, y);
+      }
+    return attendu;
+  }
+  void compare_pente(const std::vector<TColor>& attendu, int lp, int hp, int diviseur, bool descend) {
+    ASSERT_EQ(largeur(f().image_zone), lp);
+    ASSERT_EQ(hauteur(f().image_zone), hp);
+    for (int y = 0; y < hp; ++y)
+      for (int x = 0; x < lp; ++x)
+        ASSERT_EQ(pixel(f().image_zone, x, y), attendu[static_cast<std::size_t>(y * lp + x)])
+            << diviseur << descend << ": " << x << "," << y;
+  }
   void prepare() {
     place_zone(10, 4, 200, 300);
     rectangle(f().image_zone, Rect(0, 0, 10, 4), blanc);
@@ -261,20 +282,8 @@ TEST_F(Inclinaisons, EveryPixelLandsWhereTheRowOrderLeavesIt) {
   for (const Cas& v : cas) {
     place_zone(w, h, 200, 300);
     (f().*v.penche)(nullptr);
-    std::vector<TColor> attendu(static_cast<std::size_t>(lp * hp), blanc);
-    const int k = w / v.diviseur;
-    for (int y = h - 1; y >= 1; --y)  // row h lies outside the zone's picture
-      for (int x = 0; x < w; ++x) {
-        const int s = static_cast<int>(std::sin(45.0) * x), c = static_cast<int>(std::cos(45.0) * x);
-        const int yp = y + (v.descend ? k - s : s - k) + 150;
-        attendu[static_cast<std::size_t>(yp * lp + x - c + 150)] = motif(x, y);
-      }
-    ASSERT_EQ(largeur(f().image_zone), lp);
-    ASSERT_EQ(hauteur(f().image_zone), hp);
-    for (int y = 0; y < hp; ++y)
-      for (int x = 0; x < lp; ++x)
-        ASSERT_EQ(pixel(f().image_zone, x, y), attendu[static_cast<std::size_t>(y * lp + x)])
-            << v.diviseur << v.descend << ": " << x << "," << y;
+    // Row h lies outside the zone's picture.
+    compare_pente(pente_attendue(motif, h - 1, w, w / v.diviseur, v.descend, lp, hp), lp, hp, v.diviseur, v.descend);
     termine();
   }
 }
@@ -299,20 +308,9 @@ TEST_F(Inclinaisons, SlantsInARowEachLandEveryPixelByTheRowOrder) {
     for (int y = 0; y < hz; ++y)
       for (int x = 0; x < lz; ++x) avant[static_cast<std::size_t>(y * lz + x)] = pixel(f().image_zone, x, y);
     (f().*v.penche)(nullptr);
-    std::vector<TColor> attendu(static_cast<std::size_t>(lp * hp), blanc);
-    const int k = w / v.diviseur;
-    for (int y = std::min(h, hz - 1); y >= 1; --y)
-      for (int x = 0; x < std::min(w, lz); ++x) {
-        const int s = static_cast<int>(std::sin(45.0) * x), c = static_cast<int>(std::cos(45.0) * x);
-        const int yp = y + (v.descend ? k - s : s - k) + 150;
-        if (yp >= 0 && yp < hp) attendu[static_cast<std::size_t>(yp * lp + x - c + 150)] = avant[static_cast<std::size_t>(y * lz + x)];
-      }
-    ASSERT_EQ(largeur(f().image_zone), lp);
-    ASSERT_EQ(hauteur(f().image_zone), hp);
-    for (int y = 0; y < hp; ++y)
-      for (int x = 0; x < lp; ++x)
-        ASSERT_EQ(pixel(f().image_zone, x, y), attendu[static_cast<std::size_t>(y * lp + x)])
-            << v.diviseur << v.descend << ": " << x << "," << y;
+    const auto lu = [&](int x, int y) { return avant[static_cast<std::size_t>(y * lz + x)]; };
+    compare_pente(pente_attendue(lu, std::min(h, hz - 1), std::min(w, lz), w / v.diviseur, v.descend, lp, hp), lp,
+                  hp, v.diviseur, v.descend);
   }
   termine();
 }
