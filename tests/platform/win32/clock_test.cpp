@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/win32/Clock.h"
 
 namespace {
@@ -42,9 +44,13 @@ TEST(Win32Clock, TestsCanSetTheClock) {
 }
 
 TEST(Win32Clock, PausesRunAtZeroLengthWhenTestsAsk) {
+  using clock = std::chrono::steady_clock;
   win32::SetPausesForTests(true);
+  auto start = clock::now();
   win32::Sleep(3600u * 1000u);  // would hold the test for an hour otherwise
+  EXPECT_LT(clock::now() - start, std::chrono::minutes(10));
   win32::SetPausesForTests(false);
-  win32::Sleep(1);
-  SUCCEED();
+  start = clock::now();
+  win32::Sleep(20);  // a real pause again once the tests stop asking
+  EXPECT_GE(clock::now() - start, std::chrono::milliseconds(20));
 }
