@@ -119,7 +119,24 @@ std::string BaseName(const std::string& path) {
   return sep == std::string::npos ? path : path.substr(sep + 1);
 }
 
-// A bare name: beside this program, then in the current folder, then on PATH.
+// The PATH's folders. An empty or relative entry stands for the current folder,
+// which received files fill: it is never searched.
+std::vector<std::string> PathFolders() {
+  std::vector<std::string> folders;
+  const char* path = std::getenv("PATH");
+  if (!path) return folders;
+  const std::string list = path;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start && list[start] == '/') folders.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
+}
+
+// A bare name: beside this program, then on PATH; never in the current folder.
 std::string LookUpBareName(const std::string& name) {
   std::vector<std::string> candidates;
   if (EndsWithExe(name)) {
@@ -128,17 +145,8 @@ std::string LookUpBareName(const std::string& name) {
     if (Lower(stem) != stem) candidates.push_back(Lower(stem));
   }
   candidates.push_back(name);
-  std::vector<std::string> folders = {ProgramFolder(), GetCurrentDir()};
-  if (const char* path = std::getenv("PATH")) {
-    std::string list = path;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-      std::size_t end = list.find(':', start);
-      if (end == std::string::npos) end = list.size();
-      if (end > start) folders.push_back(list.substr(start, end - start));
-      start = end + 1;
-    }
-  }
+  std::vector<std::string> folders = {ProgramFolder()};
+  for (auto& f : PathFolders()) folders.push_back(std::move(f));
   for (const auto& folder : folders) {
     if (folder.empty()) continue;
     for (const auto& c : candidates)
@@ -147,26 +155,11 @@ std::string LookUpBareName(const std::string& name) {
   return {};
 }
 
-// The program posix_spawnp would run for a bare name: the PATH only.
-bool OnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  const std::string list = path;
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    std::size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    if (end > start && IsExecutableFile(list.substr(start, end - start) + "/" + name)) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 // A document, folder or address handed to the desktop. When the opener is not
 // installed the user is told which package brings it, not left with nothing.
 int StartOpener(const std::string& target, const std::string& folder) {
   if (CurrentLauncher().Start({kOpener, target}, folder)) return kShellStarted;
-  if (g_openerMissing && !OnPath(kOpener)) g_openerMissing(kOpener, kOpenerPackage);
+  if (g_openerMissing && FindOnPath(kOpener).empty()) g_openerMissing(kOpener, kOpenerPackage);
   return kNotFound;
 }
 
@@ -194,6 +187,12 @@ std::string SchemeOf(const std::string& file) {
 }  // namespace
 
 std::vector<std::string> SplitCommandLine(const std::string& commandLine) { return Split(commandLine, true); }
+
+std::string FindOnPath(const std::string& name) {
+  for (const auto& folder : PathFolders())
+    if (IsExecutableFile(folder + "/" + name)) return folder + "/" + name;
+  return {};
+}
 
 std::string OwnExecutable() {
   std::vector<char> buffer(4096);

@@ -30,8 +30,11 @@ WIN32_API std::vector<std::string> SplitCommandLine(const std::string& commandLi
 // ("corriv.exe", "ostrel.exe", "brisane.exe") are the binaries beside it; a
 // Windows path goes through MapPath (and, when nothing is there, its ".exe"
 // name is looked up as below); any other name, without its ".exe", is looked up beside
-// this program, then in the current folder, then on PATH.
+// this program, then on PATH (never in the current folder).
 WIN32_API std::string ResolveProgram(const std::string& name);
+
+// The program a bare name stands for on the PATH's absolute folders, "" when none.
+WIN32_API std::string FindOnPath(const std::string& name);
 
 // Starts a command line without waiting: > 31 when started; 2 when the line is
 // empty or names no program; 11 when the program could not be run. Arguments

@@ -72,7 +72,7 @@ TEST(Win32Launch, WinExecStartsTheMappedProgramWithItsArguments) {
   EXPECT_GT(win32::WinExec(R"(corriv.exe C:\App\Archives_E\2014\ete.zip)", win32::SW_SHOWNORMAL), 31);
   EXPECT_GT(win32::WinExec("CORRIV.EXE 7_4_2015_5_21.zip", win32::SW_SHOWNORMAL), 31);
   EXPECT_GT(win32::WinExec(R"("C:\Program Files\VideoLAN\VLC\vlc.exe" C:\PROV\robe.mov -f)", 1), 31);
-  EXPECT_GT(win32::WinExec("lecteur_video.exe \"robe d'été.avi\"", 1), 31);
+  EXPECT_GT(win32::WinExec(s.home.program + "/lecteur_video.exe \"robe d'été.avi\"", 1), 31);
   ASSERT_EQ(s.launcher.calls.size(), 4u);
   EXPECT_EQ(s.launcher.calls[0].argv, (V{s.bin + "/corriv", s.home.data + "/ostrel/drives/c/App/Archives_E/2014/ete.zip"}));
   EXPECT_EQ(s.launcher.calls[1].argv, (V{s.bin + "/corriv", "7_4_2015_5_21.zip"}));
@@ -112,6 +112,30 @@ TEST(Win32Launch, ProgramsAreFoundOnThePathToo) {
   ASSERT_EQ(argv.size(), 2u);
   EXPECT_EQ(fs::path(argv[0]).filename(), "true");
   EXPECT_EQ(argv[1], "--flag");
+}
+
+// The current folder is the workbook's while a document opens: a program that
+// arrived there under a bare name is never the one started.
+TEST(Win32Launch, BareNamesAreNeverLookedUpInTheCurrentFolder) {
+  LaunchSetup s;
+  const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+  fs::create_directories("relative");
+  for (const char* planted : {"evince", "relative/okular", "xdg-open"}) MakeProgram(s.home.program + "/" + planted);
+  ::setenv("PATH", (std::string(".::relative:") + s.bin + ":" + saved).c_str(), 1);
+  EXPECT_EQ(win32::ResolveProgram("evince"), "");
+  EXPECT_EQ(win32::ResolveProgram("evince.exe"), "");
+  EXPECT_EQ(win32::ResolveProgram("okular"), "");
+  EXPECT_EQ(win32::FindOnPath("evince"), "");
+  EXPECT_EQ(win32::ResolveProgram("vlc"), s.bin + "/vlc");  // beside the program
+  EXPECT_EQ(win32::WinExec("evince notes.pdf", 1), 2);
+  EXPECT_TRUE(s.launcher.calls.empty());
+  // The real launcher neither: its bare opener name is not taken from the folder it starts in.
+  win32::SetLauncherForTests(nullptr);
+  ::setenv("PATH", ".:relative", 1);
+  WriteBytes("doc.txt", "x");
+  EXPECT_LE(win32::ShellExecute("open", "doc.txt", "", s.home.program, 1), 32);
+  ::setenv("PATH", saved.c_str(), 1);
+  win32::SetLauncherForTests(&s.launcher);
 }
 
 TEST(Win32Launch, ShellOpenHandsAddressesAndPathsToTheDesktop) {
