@@ -64,6 +64,17 @@ WIN32_API int ShellExecute(const std::string& verb, const std::string& file, con
 using OpenerMissingNotice = std::function<void(const std::string& program, const std::string& package)>;
 WIN32_API void SetOpenerMissingNotice(OpenerMissingNotice notice);
 
+// A document the desktop's opener would run rather than show: a regular file
+// whose name (or the name a link gives it) has the extension of a launcher, a
+// script, an executable or a package (.desktop, .sh, .py, .exe, .jar, .AppImage,
+// .deb, ... in any case), or whose content begins as a script ("#!"), an ELF or
+// a DOS/Windows program does. The execute bit is not looked at. ShellExecute's
+// "open" and WinExec/WinExecArgs of an opener (xdg-open, gio, kde-open, ...)
+// refuse such a document (31) and tell the notice its native path.
+WIN32_API bool IsRunnableDocument(const std::string& native);
+using RunnableDocumentNotice = std::function<void(const std::string& native)>;
+WIN32_API void SetRunnableDocumentNotice(RunnableDocumentNotice notice);
+
 // Tests: the launcher that receives the starts (nullptr: the real one), and
 // the folder taken as the one of this program's binary ("" for the real one).
 WIN32_API void SetLauncherForTests(Launcher* launcher);
