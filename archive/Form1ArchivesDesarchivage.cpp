@@ -6,6 +6,7 @@
 
 #include "archive/EtatArchives.h"
 #include "archive/TextesArchives.h"
+#include "family/LiensRecus.h"
 #include "family/Messages.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
@@ -68,8 +69,10 @@ void TForm1::SpeedButton24Click(TObject* Sender) {
   CheckListBox1DblClick(Sender);
   if (etat_archives.chemin_archive_ouverte.empty() || archive_ouverte != archive) return;
   const std::string travail = etat_archives.dossier_travail_ouvert;
-  const std::vector<std::string> noms = fichiers_dossier(travail, false);
+  std::vector<std::string> noms = fichiers_dossier(travail, false);
   if (ListBox6->Items()->Count() == 0 || noms.empty()) return;
+  // A link in the unpacked folder is never copied as the file it names.
+  const std::vector<std::string> liens = retire_liens(travail, noms);
 
   if (collection) {
     const int a = ComboBox3->ItemIndex();
@@ -92,6 +95,7 @@ void TForm1::SpeedButton24Click(TObject* Sender) {
     for (const std::string& n : noms) desarchivage.ajoute(travail, n);
     win32::SetCurrentDir(dossier_installation);
     SpeedButton1820Click(Sender);
+    signale_liens(liens, titre_message);
     message_langue(ta::classeur_desarchive, classeur, MB_OK | MB_ICONINFORMATION);
     return;
   }
@@ -113,6 +117,7 @@ void TForm1::SpeedButton24Click(TObject* Sender) {
   DirectoryListBox3->SetDirectory(poste);
   DirectoryListBox3->Update();
   if (FileListBox3) FileListBox3->Update();
+  signale_liens(liens, titre_message);
   message_langue(ta::fichiers_desarchives, titre_messagio, MB_OK | MB_ICONINFORMATION);
 }
 

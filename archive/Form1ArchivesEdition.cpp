@@ -4,6 +4,7 @@
 #include "archive/EtatArchives.h"
 #include "archive/ReconstructionArchive.h"
 #include "archive/TextesArchives.h"
+#include "family/LiensRecus.h"
 #include "family/Messages.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
@@ -96,11 +97,17 @@ void TForm1::SpeedButton124Click(TObject*) {
   const std::string bin = poubelle();
   win32::ForceDirectories(bin);
   if (win32::SetCurrentDir(bin)) vide_dossier_courant();
+  std::vector<std::string> liens;
   for (int i = 0; i < ListBox6->Items()->Count(); ++i) {
     if (!ListBox6->Selected(i)) continue;
     const std::string nom = ListBox6->Items()->Strings(i);
+    if (win32::IsLink(joint(travail, nom))) {
+      liens.push_back(nom);  // never copied as the file it names
+      continue;
+    }
     if (win32::CopyFile(joint(travail, nom), joint(bin, nom), true)) win32::DeleteFile(joint(travail, nom));
   }
+  signale_liens(liens, titre_message);
   liste_contenu_archive();
   const int n = ListBox6->Items()->Count();
   Label105->SetCaption(std::to_string(n));
@@ -122,10 +129,16 @@ void TForm1::SpeedButton127Click(TObject*) {
   win32::ForceDirectories(bin);
   const auto fichiers = win32::ListFolder(bin, "*", win32::ListKind::Files, false);
   if (fichiers.empty()) return;
+  std::vector<std::string> liens;
   for (const win32::DirEntry& e : fichiers) {
     if (e.name == "prov.bmp") continue;
+    if (win32::IsLink(joint(bin, e.name))) {
+      liens.push_back(e.name);
+      continue;
+    }
     if (win32::CopyFile(joint(bin, e.name), joint(travail, e.name), true)) win32::DeleteFile(joint(bin, e.name));
   }
+  signale_liens(liens, titre_message);
   liste_contenu_archive();
   const int n = ListBox6->Items()->Count();
   Label105->SetCaption(std::to_string(n));

@@ -5,6 +5,7 @@
 #include "archive/EtatArchives.h"
 #include "archive/TextesArchives.h"
 #include "archive/VoisinsArchives.h"
+#include "family/LiensRecus.h"
 #include "family/Messages.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/DriveComboBox.h"
@@ -96,6 +97,11 @@ void TForm1::SpeedButton42Click(TObject* Sender) {
   const std::string nom = courant(FileListBox1);
   if (nom.empty()) return;
   const std::string source = joint(DirectoryListBox1->Directory(), nom);
+  // A link in the workstation pane is never copied as the file it names.
+  if (win32::IsLink(source)) {
+    signale_liens({nom}, titre_message);
+    return;
+  }
   const std::string annee = dossier_annee_archives(annee_archives());
   win32::ForceDirectories(annee);
   const std::string cible = joint(annee, nom);

@@ -6,7 +6,7 @@ namespace corriv {
 
 enum class ArgumentCorriv {
   Fichier,     // `chemin` is the file to send
-  NonReconnu,  // neither an archive name, a picture nor an existing path
+  NonReconnu,  // not a .zip, .bmp or .jpg name, climbing with "..", or no regular file
   NomRefuse,   // an archive name with a folder in it, or ".."
   TropLong,    // the resolved path does not fit its 259 characters
 };
@@ -17,8 +17,10 @@ struct ResolutionCorriv {
 };
 
 // `argument` as the callers pass it: an archive's bare file name (looked up in
-// Archives_E/<annee> of the program folder), a picture's path, or the absolute
-// path of an existing file, used as it is.
+// Archives_E/<annee> of the program folder), or the path of a picture or
+// archive that is a regular file (relative ones from the program folder,
+// without ".."). The extension is compared whole: "zip" for an archive,
+// "bmp" or "jpg" in any case for a picture.
 ResolutionCorriv resout_commande(const std::string& argument, const std::string& dossier_installation,
                                  int annee);
 

@@ -38,6 +38,6 @@ std::string adresse_aide_corriv(int langue, int sujet) {
   }
 }
 
-std::string adresse_site_corriv() { return reglage("OSTREL_SITE_WEB", "http://www.velmora.example"); }
+std::string adresse_site_corriv() { return reglage("OSTREL_SITE_WEB", "https://www.velmora.example"); }
 
 }  // namespace corriv

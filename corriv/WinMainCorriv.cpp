@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "corriv/TForm10.h"
+#include "corriv/TextesCorriv.h"
+#include "family/DossierConfiguration.h"
 #include "family/EcrituresInterrompues.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
@@ -16,6 +18,8 @@ int WinMain() {
   try {
     Form10 = new TForm10(Application);
     Application->CreateForm(Form10);
+    // Once the window has set the interface language.
+    ostrel::avertit_dossier_configuration(textes::titre_corriv);
     Application->Run();
   } catch (const std::exception& e) {
     Application->ShowException(e);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "family/LiensRecus.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
 #include "platform/vcl/SysUtils.h"
@@ -355,13 +356,20 @@ void TForm1::copie_collection(const std::string& nom) {
   ProgressBar3->SetEnabled(true);
   Label36->SetVisible(true);
   std::string manquants;
+  std::vector<std::string> liens;
   for (std::size_t k = 0; k < etat.table_noms.size(); ++k) {
     if (static_cast<int>(k) < CheckListBox2->Count()) CheckListBox2->SetItemIndex(static_cast<int>(k));
     ProgressBar3->SetPosition(static_cast<int>(k) + 1);
     const std::string& n = etat.table_noms[k];
+    // A link in the received folder is never copied as the file it names.
+    if (win32::IsLink(dossier_reception(etat) + "/" + n)) {
+      liens.push_back(n);
+      continue;
+    }
     // An existing file is never written over.
     if (!win32::CopyFile(dossier_reception(etat) + "/" + n, cible + "/" + n, true)) manquants += "\n" + n;
   }
+  ostrel::signale_liens(liens, textes::titre_velmora);
   ProgressBar3->SetVisible(false);
   ProgressBar3->SetPosition(0);
   ProgressBar3->SetEnabled(false);

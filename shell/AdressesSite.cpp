@@ -14,7 +14,7 @@ std::string reglage(const char* variable, const char* defaut) {
 // The maker's addresses are not part of the program's data; these stand for
 // them until the settings give the real ones.
 constexpr const char* site_aide_defaut = "www.velmora.example";
-constexpr const char* site_web_defaut = "http://www.velmora.example";
+constexpr const char* site_web_defaut = "https://www.velmora.example";
 constexpr const char* mail_defaut = "information@velmora.example";
 constexpr const char* page_quicktime_defaut = "https://www.apple.com/quicktime/download/";
 constexpr const char* page_vlc_defaut = "https://www.videolan.org/vlc/";

@@ -2,8 +2,8 @@
 // The maker's addresses the help menu hands over: the help site, the web
 // site and the information mail box. Each is a setting: a built-in default
 // that an environment variable of the same purpose replaces.
-//   OSTREL_SITE_AIDE         help site, a host name without scheme (taken as http)
-//   OSTREL_SITE_WEB          web site, an http address
+//   OSTREL_SITE_AIDE         help site, a host name without scheme (taken as https) or a full address
+//   OSTREL_SITE_WEB          web site, an http or https address
 //   OSTREL_MAIL_INFORMATION  information mail address
 //   OSTREL_PAGE_QUICKTIME    download page of the QuickTime player
 //   OSTREL_PAGE_VLC          download page of the VLC player

@@ -1,5 +1,6 @@
 // The form resource of the main window: every designed component with its
 // name, parent, bounds, design-time properties and event bindings.
+#include "shell/AvisDocumentExecutable.h"
 #include "shell/AvisOuvreur.h"
 #include "shell/Form1RessourceOutils.h"
 #include "shell/IconesBoutons.h"
@@ -47,6 +48,7 @@ void TForm1::cree_ressource() {
 
   // A command that hands something to the desktop says so when its opener is missing.
   installe_avis_ouvreur();
+  installe_avis_document_executable();
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
   OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };

@@ -12,7 +12,9 @@
 #include "shell/TForm7.h"
 #include "shell/TForm2.h"
 #include "shell/TForm8.h"
+#include "family/DossierConfiguration.h"
 #include "family/EcrituresInterrompues.h"
+#include "family/Messages.h"
 #include "mail/TForm10.h"
 #include "workbooks/TForm6.h"
 #include "workbooks/TafficheForm.h"
@@ -48,6 +50,8 @@ int WinMain(const DescriptionEdition& description) {
     Application->CreateForm(Form10);
     splash->Close();
     delete splash;
+    // Once the stores have given the interface language.
+    avertit_dossier_configuration(titre_message);
     Application->Run();
   } catch (const std::exception& e) {
     Application->ShowException(e);

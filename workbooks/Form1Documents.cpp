@@ -35,8 +35,10 @@ std::vector<std::string> arguments_commande;
 
 // A program that cannot be started is said so: nothing opening looks like success.
 bool lance(const std::vector<std::string>& arguments, const std::string& dossier) {
-  if (win32::WinExecArgs(programmes_appeles[0], arguments, dossier) > 31) return true;
-  message_langue(tc::programme_non_demarre, titre_message, MB_OK | MB_ICONINFORMATION);
+  const int r = win32::WinExecArgs(programmes_appeles[0], arguments, dossier);
+  if (r > 31) return true;
+  // 31: a document the desktop would run, refused; the layer's notice said why.
+  if (r != 31) message_langue(tc::programme_non_demarre, titre_message, MB_OK | MB_ICONINFORMATION);
   return false;
 }
 

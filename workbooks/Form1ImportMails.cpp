@@ -1,10 +1,12 @@
 // The received-mail import: the staging folder of the year's received
 // archives is emptied and opened, the mail program started, and the files the
 // user drops there are copied into the selected workbook, ZIP archives unpacked first.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "family/LiensRecus.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
 #include "platform/vcl/SysUtils.h"
@@ -32,17 +34,18 @@ namespace {
 
 bool est_archive_nommee(const std::string& nom) { return LowerCase(nom).find("zip") != std::string::npos; }
 
-// The staging folder's files, prov.bmp left out, in the folder's order.
-std::vector<std::string> fichiers_recus(const std::string& dossier) {
+// The staging folder's files, prov.bmp left out, in the folder's order. A link
+// dropped there is not a received file: nothing is read through it, and it is
+// added to `liens` (once) to be named.
+std::vector<std::string> fichiers_recus(const std::string& dossier, std::vector<std::string>& liens) {
   std::vector<std::string> noms;
   for (const win32::DirEntry& e : win32::ListFolder(dossier, "*", win32::ListKind::Files, false)) {
     if (e.name == "prov.bmp") continue;
-    // A link dropped there is not a received file: nothing is read through it.
-    if (win32::CanonicalPathKeepingName(joint(dossier, e.name)) != win32::CanonicalPath(joint(dossier, e.name)))
-      continue;
     noms.push_back(e.name);
     if (noms.size() >= 3999) break;
   }
+  for (std::string& lien : retire_liens(dossier, noms))
+    if (std::find(liens.begin(), liens.end(), lien) == liens.end()) liens.push_back(std::move(lien));
   return noms;
 }
 
@@ -144,10 +147,12 @@ void TForm1::SpeedButton1010Click(TObject*) {
   std::set<std::string> ouvertes;    // archives already unpacked in this run: never opened again
   std::string archives_gardees;      // their messages, shown at the end
   std::string copies_refusees;
+  std::vector<std::string> liens;
   bool premier_passage = true;
   for (;;) {
-    const std::vector<std::string> noms = fichiers_recus(dossier);
+    const std::vector<std::string> noms = fichiers_recus(dossier, liens);
     if (noms.empty() && premier_passage) {
+      signale_liens(liens, titre_message);
       message_langue(tp::rien_a_importer, tp::titre_rien_a_importer, MB_OK | MB_ICONINFORMATION);
       return;
     }
@@ -196,6 +201,7 @@ void TForm1::SpeedButton1010Click(TObject*) {
   if (!archives_gardees.empty()) message_langue(archives_gardees, titre_message, MB_OK | MB_ICONINFORMATION);
   if (!copies_refusees.empty())
     message_langue(en_langue(tp::copie_refusee) + copies_refusees, titre_message, MB_OK | MB_ICONINFORMATION);
+  signale_liens(liens, titre_message);
   message_langue(tp::import_termine, titre_message, MB_OK | MB_ICONINFORMATION);
   Panel18->SetVisible(false);
 }

@@ -131,7 +131,8 @@ void TCppWebBrowser::Navigate(const std::string& url) {
     return;
   }
   QString text = Q(url).trimmed();
-  if (!text.contains("://")) text = "http://" + text;
+  // A bare host is reached over TLS, so that its pages cannot be replaced on the way.
+  if (!text.contains("://")) text = "https://" + text;
   const QUrl address(text, QUrl::StrictMode);
   location_ = S(address.isValid() ? address.toString() : text);
   const QString scheme = address.scheme().toLower();

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "platform/vcl/Control.h"
@@ -85,6 +86,26 @@ bool WindowModal(const TCustomForm* f) { return f->Widget()->isModal(); }
 
 bool AnyWindowModal() {
   return QApplication::activeModalWidget() != nullptr || QGuiApplication::modalWindow() != nullptr;
+}
+
+std::vector<ShownText> ModalWindowTexts() {
+  std::vector<ShownText> out;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return out;
+  for (const QLabel* label : modal->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    const Qt::TextFormat f = label->textFormat();
+    const bool rich = f == Qt::RichText || f == Qt::MarkdownText ||
+                      (f == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    const bool links = rich && (label->openExternalLinks() ||
+                                (label->textInteractionFlags() & Qt::LinksAccessibleByMouse));
+    out.push_back({vcl_internal::S(label->text()), rich, links});
+  }
+  return out;
+}
+
+void CloseModalWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
 }
 
 bool HasCloseButton(const TCustomForm* f) {

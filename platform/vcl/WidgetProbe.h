@@ -41,6 +41,18 @@ VCL_API bool HasCloseButton(const TCustomForm* form);
 // Another window holds the application's modality, so this one takes no input.
 VCL_API bool BlockedByModal(const TCustomForm* form);
 
+// A text the window that holds the modality shows in a label (a message or
+// input box): as it reads, whether it is rendered as rich text, and whether
+// it can open a link.
+struct ShownText {
+  std::string text;
+  bool rich = false;
+  bool opensLinks = false;
+};
+VCL_API std::vector<ShownText> ModalWindowTexts();
+// Closes the window that holds the modality as its close box would.
+VCL_API void CloseModalWindow();
+
 // The control's rectangle in the client area of its window.
 VCL_API TRect WindowGeometry(const TControl* control);
 // The size the control needs to show its whole caption at its present width,

@@ -54,6 +54,16 @@ bool IsRealFolder(const std::string& native) {
   return !native.empty() && ::lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsRegularFile(const std::string& native) {
+  struct stat st {};
+  return !native.empty() && ::lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsLink(const std::string& native) {
+  struct stat st {};
+  return !native.empty() && ::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool IsMountRoot(const std::string& native) {
   const std::string resolved = CanonicalPath(native);
   if (resolved.empty()) return false;

@@ -29,6 +29,11 @@ WIN32_API bool NameExists(const std::string& native);
 // A folder stands at the name itself, not a link to one.
 WIN32_API bool IsRealFolder(const std::string& native);
 
+// A regular file stands at the name itself, not a link to one nor a device.
+WIN32_API bool IsRegularFile(const std::string& native);
+// A link stands at the name (even one to nothing).
+WIN32_API bool IsLink(const std::string& native);
+
 // The root, or the user's home folder ($HOME), whatever path leads there.
 WIN32_API bool IsRootOrHomeFolder(const std::string& native);
 

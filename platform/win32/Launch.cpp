@@ -1,5 +1,6 @@
 #include "platform/win32/Launch.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "platform/win32/Files.h"
+#include "platform/win32/FolderChecks.h"
 #include "platform/win32/Paths.h"
 #include "platform/win32/SpawnLauncher.h"
 
@@ -22,6 +24,7 @@ constexpr int kNoAssociation = 31;
 Launcher* g_testLauncher = nullptr;
 std::string g_testProgramFolder;
 OpenerMissingNotice g_openerMissing;
+RunnableDocumentNotice g_runnableRefused;
 
 constexpr const char* kOpener = "xdg-open";
 constexpr const char* kOpenerPackage = "xdg-utils";
@@ -119,7 +122,24 @@ std::string BaseName(const std::string& path) {
   return sep == std::string::npos ? path : path.substr(sep + 1);
 }
 
-// A bare name: beside this program, then in the current folder, then on PATH.
+// The PATH's folders. An empty or relative entry stands for the current folder,
+// which received files fill: it is never searched.
+std::vector<std::string> PathFolders() {
+  std::vector<std::string> folders;
+  const char* path = std::getenv("PATH");
+  if (!path) return folders;
+  const std::string list = path;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start && list[start] == '/') folders.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
+}
+
+// A bare name: beside this program, then on PATH; never in the current folder.
 std::string LookUpBareName(const std::string& name) {
   std::vector<std::string> candidates;
   if (EndsWithExe(name)) {
@@ -128,17 +148,8 @@ std::string LookUpBareName(const std::string& name) {
     if (Lower(stem) != stem) candidates.push_back(Lower(stem));
   }
   candidates.push_back(name);
-  std::vector<std::string> folders = {ProgramFolder(), GetCurrentDir()};
-  if (const char* path = std::getenv("PATH")) {
-    std::string list = path;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-      std::size_t end = list.find(':', start);
-      if (end == std::string::npos) end = list.size();
-      if (end > start) folders.push_back(list.substr(start, end - start));
-      start = end + 1;
-    }
-  }
+  std::vector<std::string> folders = {ProgramFolder()};
+  for (auto& f : PathFolders()) folders.push_back(std::move(f));
   for (const auto& folder : folders) {
     if (folder.empty()) continue;
     for (const auto& c : candidates)
@@ -147,17 +158,58 @@ std::string LookUpBareName(const std::string& name) {
   return {};
 }
 
-// The program posix_spawnp would run for a bare name: the PATH only.
-bool OnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  const std::string list = path;
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    std::size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    if (end > start && IsExecutableFile(list.substr(start, end - start) + "/" + name)) return true;
-    start = end + 1;
+// Kinds the desktop runs, installs or starts rather than shows, whatever the
+// execute bit says (every file on vfat, NTFS or SMB media has one).
+bool RunnableExtension(const std::string& name) {
+  static const char* const kKinds[] = {
+      "desktop", "directory", "sh", "bash", "csh", "tcsh", "ksh", "zsh", "fish", "command",
+      "appimage", "exe", "com", "bat", "cmd", "msi", "scr", "pif", "lnk", "jar", "py", "pyw", "pl", "rb",
+      "ps1", "vbs", "wsf", "flatpak", "flatpakref", "flatpakrepo", "deb", "rpm", "snap"};
+  const std::string base = BaseName(name);
+  const auto dot = base.rfind('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  const std::string ext = Lower(base.substr(dot + 1));
+  for (const char* k : kKinds)
+    if (ext == k) return true;
+  return false;
+}
+
+// A program by its first bytes: a script, an ELF or a DOS/Windows executable.
+bool RunnableContent(const std::string& native) {
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  char head[4] = {};
+  const ssize_t n = ::read(fd, head, sizeof head);
+  ::close(fd);
+  if (n >= 2 && ((head[0] == '#' && head[1] == '!') || (head[0] == 'M' && head[1] == 'Z'))) return true;
+  return n == 4 && head[0] == 0x7f && head[1] == 'E' && head[2] == 'L' && head[3] == 'F';
+}
+
+// The desktop's openers, which run what they are given when it is a program.
+bool IsOpener(const std::string& program) {
+  static const char* const kOpeners[] = {"xdg-open", "gio", "gvfs-open", "gnome-open", "kde-open", "kde-open5",
+                                         "kde-open6", "kioclient", "kioclient5", "exo-open", "mimeopen",
+                                         "mimeo", "handlr", "see", "run-mailcap", "wslview"};
+  const std::string base = BaseName(program);
+  for (const char* o : kOpeners)
+    if (base == o) return true;
+  return false;
+}
+
+// A document that would be run rather than shown is refused, and the user told.
+bool RefusedAsRunnable(const std::string& native) {
+  if (!IsRunnableDocument(native)) return false;
+  if (g_runnableRefused) g_runnableRefused(native);
+  return true;
+}
+
+// Any argument of an opener that names such a document (relative ones from `folder`).
+bool RefusedArguments(const std::vector<std::string>& args, const std::string& folder) {
+  if (args.empty() || !IsOpener(args[0])) return false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::string native = args[i];
+    if (!native.empty() && native[0] != '/') native = (folder.empty() ? GetCurrentDir() : folder) + "/" + native;
+    if (RefusedAsRunnable(native)) return true;
   }
   return false;
 }
@@ -166,7 +218,7 @@ bool OnPath(const std::string& name) {
 // installed the user is told which package brings it, not left with nothing.
 int StartOpener(const std::string& target, const std::string& folder) {
   if (CurrentLauncher().Start({kOpener, target}, folder)) return kShellStarted;
-  if (g_openerMissing && !OnPath(kOpener)) g_openerMissing(kOpener, kOpenerPackage);
+  if (g_openerMissing && FindOnPath(kOpener).empty()) g_openerMissing(kOpener, kOpenerPackage);
   return kNotFound;
 }
 
@@ -194,6 +246,21 @@ std::string SchemeOf(const std::string& file) {
 }  // namespace
 
 std::vector<std::string> SplitCommandLine(const std::string& commandLine) { return Split(commandLine, true); }
+
+bool IsRunnableDocument(const std::string& native) {
+  struct stat st {};
+  if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (RunnableExtension(native) || RunnableContent(native)) return true;
+  // A link is judged by what it names too ("photo.pdf" -> "lanceur.desktop").
+  const std::string target = CanonicalPath(native);
+  return !target.empty() && RunnableExtension(target);
+}
+
+std::string FindOnPath(const std::string& name) {
+  for (const auto& folder : PathFolders())
+    if (IsExecutableFile(folder + "/" + name)) return folder + "/" + name;
+  return {};
+}
 
 std::string OwnExecutable() {
   std::vector<char> buffer(4096);
@@ -243,6 +310,7 @@ int WinExec(const std::string& commandLine, int /*showCmd*/) {
   if (program.empty()) return kNotFound;
   args[0] = program;
   MapPathArguments(args, 1);
+  if (RefusedArguments(args, {})) return kNoAssociation;
   return CurrentLauncher().Start(args, {}) ? kStarted : kBadFormat;
 }
 
@@ -267,6 +335,7 @@ int WinExecArgs(const std::string& program, const std::vector<std::string>& argu
   }
   for (const auto& a : arguments) args.push_back(a);
   const std::string folder = directory.empty() ? std::string() : Absolute(MapPath(directory));
+  if (RefusedArguments(args, folder)) return kNoAssociation;
   return CurrentLauncher().Start(args, folder) ? kStarted : kBadFormat;
 }
 
@@ -289,6 +358,7 @@ int ShellExecute(const std::string& verb, const std::string& file, const std::st
   const bool exists = ::stat(native.c_str(), &st) == 0;
   if (action == "open" && exists) {
     // A document or folder is opened by the desktop, never run, even when marked executable.
+    if (RefusedAsRunnable(native)) return kNoAssociation;
     return StartOpener(native, folder);
   }
 
@@ -304,6 +374,8 @@ int ShellExecute(const std::string& verb, const std::string& file, const std::st
 }
 
 void SetOpenerMissingNotice(OpenerMissingNotice notice) { g_openerMissing = std::move(notice); }
+
+void SetRunnableDocumentNotice(RunnableDocumentNotice notice) { g_runnableRefused = std::move(notice); }
 
 void SetLauncherForTests(Launcher* launcher) { g_testLauncher = launcher; }
 

@@ -30,8 +30,11 @@ WIN32_API std::vector<std::string> SplitCommandLine(const std::string& commandLi
 // ("corriv.exe", "ostrel.exe", "brisane.exe") are the binaries beside it; a
 // Windows path goes through MapPath (and, when nothing is there, its ".exe"
 // name is looked up as below); any other name, without its ".exe", is looked up beside
-// this program, then in the current folder, then on PATH.
+// this program, then on PATH (never in the current folder).
 WIN32_API std::string ResolveProgram(const std::string& name);
+
+// The program a bare name stands for on the PATH's absolute folders, "" when none.
+WIN32_API std::string FindOnPath(const std::string& name);
 
 // Starts a command line without waiting: > 31 when started; 2 when the line is
 // empty or names no program; 11 when the program could not be run. Arguments
@@ -60,6 +63,17 @@ WIN32_API int ShellExecute(const std::string& verb, const std::string& file, con
 // program installs one that tells the user in their language.
 using OpenerMissingNotice = std::function<void(const std::string& program, const std::string& package)>;
 WIN32_API void SetOpenerMissingNotice(OpenerMissingNotice notice);
+
+// A document the desktop's opener would run rather than show: a regular file
+// whose name (or the name a link gives it) has the extension of a launcher, a
+// script, an executable or a package (.desktop, .sh, .py, .exe, .jar, .AppImage,
+// .deb, ... in any case), or whose content begins as a script ("#!"), an ELF or
+// a DOS/Windows program does. The execute bit is not looked at. ShellExecute's
+// "open" and WinExec/WinExecArgs of an opener (xdg-open, gio, kde-open, ...)
+// refuse such a document (31) and tell the notice its native path.
+WIN32_API bool IsRunnableDocument(const std::string& native);
+using RunnableDocumentNotice = std::function<void(const std::string& native)>;
+WIN32_API void SetRunnableDocumentNotice(RunnableDocumentNotice notice);
 
 // Tests: the launcher that receives the starts (nullptr: the real one), and
 // the folder taken as the one of this program's binary ("" for the real one).

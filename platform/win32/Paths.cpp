@@ -25,10 +25,21 @@ bool SameNameNoCase(const std::string& a, const char* b) { return LowerAscii(a) 
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Without HOME nor a passwd entry: a folder of this run's own, made private by
+// mkdtemp, never a shared place such as /tmp itself.
+std::string PrivateFallbackHome() {
+  static const std::string folder = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/ostrel-home-XXXXXX";
+    return ::mkdtemp(pattern.data()) ? pattern : std::string("/nonexistent");
+  }();
+  return folder;
+}
+
 std::string HomeFolder() {
   if (const char* h = std::getenv("HOME"); h && *h) return h;
-  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return "/tmp";
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
+  return PrivateFallbackHome();
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else the default under HOME.
@@ -147,6 +158,13 @@ std::string ConfigFolder() {
     ::chmod(folder.c_str(), kPrivateMode);
   }
   return folder;
+}
+
+bool ConfigFolderIsPrivate() {
+  struct stat st {};
+  const std::string folder = ConfigFolder();
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 022) == 0;
 }
 
 std::string ScratchFolder() {

@@ -41,7 +41,12 @@ WIN32_API std::string ScratchFolder();
 WIN32_API std::string DrivesFolder();
 
 // The user's configuration folder ($XDG_CONFIG_HOME/ostrel), created 0700 when missing.
+// With neither HOME nor a passwd entry, the base folders lie in a private folder
+// made for the run, never in a shared one.
 WIN32_API std::string ConfigFolder();
+// The configuration folder is the user's own: a folder owned by the user that
+// neither the group nor others can write. The secrets are kept only there.
+WIN32_API bool ConfigFolderIsPrivate();
 
 // True when the original's system folder "C:\Windows\System32\" has a place here
 // (always: it maps to the configuration folder).

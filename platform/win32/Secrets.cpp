@@ -201,7 +201,7 @@ bool IsProtectedSecret(const std::string& field) {
 }
 
 std::string ProtectSecret(const std::string& password, std::size_t maxFieldChars) {
-  if (password.empty()) return {};
+  if (password.empty() || !ConfigFolderIsPrivate()) return {};
   // A field too short for a reference keeps nothing rather than the clear text.
   if (maxFieldChars < kMarkerLength + kMinHex || sodium_init() < 0) return {};
   const std::size_t hexChars = std::min(kMaxHex, maxFieldChars - kMarkerLength);
@@ -226,6 +226,7 @@ std::string ProtectSecret(const std::string& password, std::size_t maxFieldChars
 
 bool ForgetSecret(const std::string& field) {
   if (!IsProtectedSecret(field)) return true;
+  if (!ConfigFolderIsPrivate()) return false;
   SecretsLock lock;
   Entries entries = LoadEntries();
   if (entries.erase(field) == 0) return true;
@@ -234,6 +235,8 @@ bool ForgetSecret(const std::string& field) {
 
 std::string RevealSecret(const std::string& field) {
   if (!IsProtectedSecret(field)) return field;
+  // A key and secrets that others could have planted or read are not used.
+  if (!ConfigFolderIsPrivate()) return {};
   if (sodium_init() < 0) return {};
   KeyHolder master;
   if (!LoadKey(master.key)) return {};

@@ -2,7 +2,9 @@
 // Protection of stored passwords. A store field never holds the password: it
 // holds a short marked reference into the user's own secrets file (mode 0600,
 // in the configuration folder), where the password is encrypted (libsodium)
-// under a key made at first use. Shared by ostrel, brisane and corriv.
+// under a key made at first use. Shared by ostrel, brisane and corriv. In a
+// configuration folder that is not the user's own (ConfigFolderIsPrivate),
+// nothing is kept nor revealed.
 #include <cstddef>
 #include <string>
 

@@ -5,6 +5,8 @@
 
 #include <csignal>
 
+#include "platform/win32/Launch.h"
+
 extern char** environ;
 
 namespace win32 {
@@ -13,9 +15,14 @@ bool SpawnLauncher::Start(const std::vector<std::string>& argv, const std::strin
   ReapChildren();
   if (argv.empty() || argv[0].empty()) return false;
 
+  // A bare name is found on the PATH's absolute folders here, not after the
+  // change into `workingDir`, which may be a folder of received files.
+  const std::string program = argv[0].find('/') == std::string::npos ? FindOnPath(argv[0]) : argv[0];
+  if (program.empty()) return false;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(const_cast<char*>(program.c_str()));
+  for (std::size_t i = 1; i < argv.size(); ++i) args.push_back(const_cast<char*>(argv[i].c_str()));
   args.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
@@ -36,7 +43,7 @@ bool SpawnLauncher::Start(const std::vector<std::string>& argv, const std::strin
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+  const int rc = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return false;

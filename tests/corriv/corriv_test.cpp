@@ -86,35 +86,58 @@ std::vector<std::uint8_t> clients_du_programme_principal() {
 
 }  // namespace
 
-TEST(CorrivCommande, TheArgumentIsResolvedByItsMarksAndOnlyBareArchiveNamesAreLookedUp) {
-  const fs::path existant = fs::temp_directory_path() / ("corriv_cmd_" + std::to_string(::getpid()) + ".zip");
-  std::ofstream(existant) << "x";
+TEST(CorrivCommande, TheArgumentIsResolvedByItsWholeExtensionAndOnlyRegularFilesAreTaken) {
+  const fs::path prog = fs::temp_directory_path() / ("corriv_cmd_" + std::to_string(::getpid()));
+  fs::create_directories(prog / "Archives_E" / "2026" / "dossier.zip");
+  fs::create_directories(prog / "Images" / "2026");
+  fs::create_directories(prog / "photos.jpg");
+  const auto cree = [](const fs::path& p) { std::ofstream(p) << "x"; };
+  const fs::path archive = prog / "Archives_E" / "2026" / "Robes.zip";  // as Pellago passes it
+  cree(archive);
+  cree(prog / "robe.bmp");
+  cree(prog / "Images" / "2026" / "robe.JPG");
+  cree(prog / "Passwords.kdbx");
+  cree(prog / "id_rsa");
+  fs::create_symlink(prog / "id_rsa", prog / "photo.jpg");
+  const std::string p = prog.string();
   struct Cas {
     std::string argument;
     corriv::ArgumentCorriv genre;
     std::string chemin;
   } cas[] = {
-      {"ete2026.zip", corriv::ArgumentCorriv::Fichier, "/prog/Archives_E/2026/ete2026.zip"},
-      {"photo.bz2", corriv::ArgumentCorriv::Fichier, "/prog/Archives_E/2026/photo.bz2"},
-      {"/images/robe.JPG", corriv::ArgumentCorriv::Fichier, "/images/robe.JPG"},
-      {"robe.bmp", corriv::ArgumentCorriv::Fichier, "/prog/robe.bmp"},
-      {existant.string(), corriv::ArgumentCorriv::Fichier, existant.string()},
+      {"ete2026.zip", corriv::ArgumentCorriv::Fichier, p + "/Archives_E/2026/ete2026.zip"},
+      {"Robes.zip", corriv::ArgumentCorriv::Fichier, archive.string()},
+      {archive.string(), corriv::ArgumentCorriv::Fichier, archive.string()},
+      {"robe.bmp", corriv::ArgumentCorriv::Fichier, p + "/robe.bmp"},
+      {"Images/2026/robe.JPG", corriv::ArgumentCorriv::Fichier, p + "/Images/2026/robe.JPG"},
+      {p + "/Images/2026/robe.JPG", corriv::ArgumentCorriv::Fichier, p + "/Images/2026/robe.JPG"},
       {"../ete2026.zip", corriv::ArgumentCorriv::NomRefuse, "../ete2026.zip"},
       {"sous/ete2026.zip", corriv::ArgumentCorriv::NomRefuse, "sous/ete2026.zip"},
-      {"/absent/ete2026.zip", corriv::ArgumentCorriv::NomRefuse, "/absent/ete2026.zip"},
+      {"dossier.zip", corriv::ArgumentCorriv::NonReconnu, "dossier.zip"},
+      {"/absent/ete2026.zip", corriv::ArgumentCorriv::NonReconnu, "/absent/ete2026.zip"},
+      {"Images/../robe.bmp", corriv::ArgumentCorriv::NonReconnu, "Images/../robe.bmp"},
+      {"../" + prog.filename().string() + "/robe.bmp", corriv::ArgumentCorriv::NonReconnu, ""},
+      {"Passwords.kdbx", corriv::ArgumentCorriv::NonReconnu, "Passwords.kdbx"},
+      {p + "/Passwords.kdbx", corriv::ArgumentCorriv::NonReconnu, p + "/Passwords.kdbx"},
+      {p + "/id_rsa", corriv::ArgumentCorriv::NonReconnu, p + "/id_rsa"},
+      {"photo.jpg", corriv::ArgumentCorriv::NonReconnu, "photo.jpg"},  // a link to the key
+      {"photos.jpg", corriv::ArgumentCorriv::NonReconnu, "photos.jpg"},  // a folder
+      {"absente.jpg", corriv::ArgumentCorriv::NonReconnu, "absente.jpg"},
+      {"photo.bz2", corriv::ArgumentCorriv::NonReconnu, "photo.bz2"},
       {"photo.jpeg", corriv::ArgumentCorriv::NonReconnu, "photo.jpeg"},
       {"ARCHIVE.ZIP", corriv::ArgumentCorriv::NonReconnu, "ARCHIVE.ZIP"},
       {"notes.pdf", corriv::ArgumentCorriv::NonReconnu, "notes.pdf"},
+      {"/dev/null", corriv::ArgumentCorriv::NonReconnu, "/dev/null"},
       {std::string(300, 'a') + ".zip", corriv::ArgumentCorriv::TropLong, ""},
   };
   for (const auto& c : cas) {
-    const auto r = corriv::resout_commande(c.argument, "/prog", 2026);
+    const auto r = corriv::resout_commande(c.argument, p, 2026);
     EXPECT_EQ(r.genre, c.genre) << c.argument;
     if (!c.chemin.empty()) {
       EXPECT_EQ(r.chemin, c.chemin) << c.argument;
     }
   }
-  fs::remove(existant);
+  fs::remove_all(prog);
 }
 
 TEST(CorrivPaquet, TheRecipientPartOfThePackageNameIsOneSafeComponent) {
@@ -154,6 +177,14 @@ TEST_F(CorrivTest, AnUnmatchedOrClimbingArgumentGivesAMessageAndNoEntry) {
   repondeur.ExpectMessage("Message de Corriv", "Nom d'archive refusé (un nom de fichier seul est attendu) :\n../../clients.zip", IDOK);
   TForm10& g = lance({"../../clients.zip"});
   EXPECT_EQ(g.ListBox1->Items()->Count(), 0);
+  // A key store whose name holds a 'b', and a private key by its absolute path.
+  fichier(dossier / ".ssh" / "id_rsa", "cle");
+  for (const std::string& argument : {std::string("../home/Documents/Passwords.kdbx"), (dossier / ".ssh" / "id_rsa").string()}) {
+    repondeur.ExpectMessage("Message de Corriv", "Fichier à envoyer non reconnu (ni archive .zip, ni image) :\n" + argument, IDOK);
+    TForm10& h = lance({argument});
+    EXPECT_EQ(h.ListBox1->Items()->Count(), 0) << argument;
+    EXPECT_EQ(h.ListBox3->Items()->Count(), 0) << argument;
+  }
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 

@@ -106,6 +106,27 @@ TEST_F(ImportMails, FilesAreCopiedArchivesUnpackedAndAFileSeenAgainIsAskedFor) {
   EXPECT_FALSE(f.ProgressBar11->Visible());
 }
 
+// A link dropped into the staging folder ("photo.jpg -> ~/.ssh/id_rsa") is not
+// a received file: it is never copied as the file it names, and it is named.
+TEST_F(ImportMails, ALinkInTheStagingFolderIsSkippedAndNamed) {
+  const fs::path cle = racine / "ssh" / "id_rsa";
+  touche(cle, "-----BEGIN OPENSSH PRIVATE KEY-----");
+  touche(temp / "robe.jpg", "photo");
+  fs::create_symlink(cle, temp / "photo.jpg");
+  fs::create_symlink(racine / "nulle-part", temp / "absent.pdf");
+  TForm1& f = demarre_sur_classeur();
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Ces liens ne sont pas copiés : ils désignent un fichier situé ailleurs, qui n'a pas été "
+                          "choisi :\nabsent.pdf\nphoto.jpg\n",
+                          IDOK);
+  repondeur.ExpectMessage("Message de Ostrel", termine, IDOK);
+  f.SpeedButton1010Click(f.SpeedButton1010);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(contenu(classeur / "robe.jpg"), "photo");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(classeur / "photo.jpg")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(classeur / "absent.pdf")));
+}
+
 TEST_F(ImportMails, YesReplacesTheWorkbookFileAndCancelStopsAtOnce) {
   touche(temp / "a.txt", "nouveau a");
   touche(temp / "b.txt", "nouveau b");

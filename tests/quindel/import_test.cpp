@@ -170,6 +170,28 @@ TEST_F(Import, ANameTheRulesRefuseOpensTheNamePanelWhichChecksTheTypedName) {
   EXPECT_FALSE(fs::exists(dossier / "Images" / "Hiver 2015"));
 }
 
+// A link in the received folder ("robe.jpg -> ~/.ssh/id_rsa") is never copied
+// as the file it names: it is left out and named.
+TEST_F(Import, ALinkInTheReceivedFolderIsSkippedAndNamed) {
+  const fs::path zip = recue("Ete_2016.zip");
+  const fs::path cle = racine / "ssh" / "id_rsa";
+  ecrit_texte(cle, "-----BEGIN OPENSSH PRIVATE KEY-----");
+  ouvre([&](TCustomForm*) {
+    ouvre_recue(zip);
+    fs::remove(travail_import() / "robe.jpg");
+    fs::create_symlink(cle, travail_import() / "robe.jpg");
+    destination(annee());
+    repondeur.ExpectMessage("Message de Velmora",
+                            "Ces liens ne sont pas copiés : ils désignent un fichier situé ailleurs, qui n'a pas été "
+                            "choisi :\nrobe.jpg\n",
+                            IDOK);
+    importe_fait("Ete 2016");
+    clique("SpeedButton2");
+    sortie();
+  });
+  EXPECT_EQ(fichiers(annee() / "Ete 2016"), std::vector<std::string>{"dessin.bmp"});
+}
+
 TEST_F(Import, AnExistingCollectionAsksAndNoCreatesNothing) {
   const fs::path zip = recue("collection_recue.zip");
   fs::create_directories(annee() / "collection recue");

@@ -850,6 +850,20 @@ TEST_F(Classeurs, VideosAndDocumentsReachTheirProgramsAsSingleArguments) {
                           IDOK);
   f.ListBox7DblClick(nullptr);
   EXPECT_EQ(lanceur.calls.size(), 4u);
+
+  // The desktop's opener as the PDF program: a received script named .pdf is not handed to it.
+  programme(bin / "xdg-open");
+  programmes_par_type[3] = (bin / "xdg-open").string();
+  touche(annee / "facture.pdf", "#!/bin/sh\nrm -rf ~\n");
+  f.SpeedButton68Click(nullptr);
+  f.ListBox7->SetItemIndex(indice(f.ListBox7->Items(), "facture.pdf"));
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Le document « " + prov + "/facture.pdf » n'est pas ouvert : c'est un lanceur, un script "
+                          "ou un programme, que le bureau exécuterait au lieu de l'afficher.",
+                          IDOK);
+  f.ListBox7DblClick(nullptr);
+  EXPECT_EQ(lanceur.calls.size(), 4u);
+  EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Classeurs, DropsOf50FilesAskNothingAndOf51AskFirst) {

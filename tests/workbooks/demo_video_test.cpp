@@ -43,7 +43,7 @@ TEST_F(DemoVideo, TheMenuOpensTheDemonstrationPageOfTheWebSite) {
                           IDNO);
   UserInput::ClickMenuItem(article);
   EXPECT_EQ(lancements(), (std::vector<std::vector<std::string>>{
-                              {"xdg-open", "http://www.velmora.example/demo_video.php"},
+                              {"xdg-open", "https://www.velmora.example/demo_video.php"},
                               {"xdg-open", "http://atelier.test/demo_video.php"}}));
   EXPECT_EQ(image_modifiee, 0);
 }

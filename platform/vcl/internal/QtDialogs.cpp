@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,6 +26,13 @@ using namespace vcl_internal;
 namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
+
+// Box texts quote server replies and file names: shown as typed, never as rich
+// text, so that no reply can draw a prompt or plant a link that opens elsewhere.
+void ShowAsPlainText(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
 struct ButtonSpec {
   const char* label;
@@ -51,6 +59,7 @@ QAbstractButton* AddButton(QMessageBox& box, const ButtonSpec& b) {
 int RunMessageBox(const DialogRequest& r, QMessageBox::Icon icon,
                   const std::vector<ButtonSpec>& buttons, int defaultIndex) {
   QMessageBox box(icon, Q(r.title), Q(r.text), QMessageBox::NoButton, Owner());
+  ShowAsPlainText(box);
   std::vector<QAbstractButton*> made;
   for (const ButtonSpec& b : buttons) made.push_back(AddButton(box, b));
   if (defaultIndex >= 0 && defaultIndex < static_cast<int>(made.size()))
@@ -179,6 +188,7 @@ DialogAnswer ShowRealDialog(const DialogRequest& r) {
       return MessageBoxDialog(r);
     case DialogKind::ShowMessage: {
       QMessageBox box(QMessageBox::NoIcon, Q(r.title), Q(r.text), QMessageBox::Ok, Owner());
+      ShowAsPlainText(box);
       box.exec();
       a.result = mrOk;
       return a;
@@ -186,11 +196,14 @@ DialogAnswer ShowRealDialog(const DialogRequest& r) {
     case DialogKind::MessageDlg:
       return MessageDlgDialog(r);
     case DialogKind::InputBox: {
-      bool ok = false;
-      const QString t = QInputDialog::getText(Owner(), Q(r.title), Q(r.text), QLineEdit::Normal,
-                                              Q(r.defaultText), &ok);
+      QInputDialog d(Owner());
+      d.setWindowTitle(Q(r.title));
+      d.setLabelText(Q(r.text));
+      d.setTextValue(Q(r.defaultText));
+      for (QLabel* label : d.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+      const bool ok = d.exec() == QDialog::Accepted;
       a.result = ok ? mrOk : mrCancel;
-      a.text = ok ? S(t) : r.defaultText;
+      a.text = ok ? S(d.textValue()) : r.defaultText;
       return a;
     }
     case DialogKind::OpenFile:

@@ -83,6 +83,16 @@ bool CommitTemporary(int fd, const std::string& temporaryPath, const std::string
   return true;
 }
 
+// The mode a rewrite keeps: only that of a regular file of the user's own, read
+// without following a link (a planted link's target says nothing of the store);
+// anything else gets a mode for the user alone.
+static mode_t KeptMode(const std::string& native) {
+  struct stat own {};
+  if (::lstat(native.c_str(), &own) == 0 && S_ISREG(own.st_mode) && own.st_uid == ::geteuid())
+    return own.st_mode & 0777;
+  return 0600;
+}
+
 bool WriteFileAtomically(const std::string& native, const void* data, std::size_t size,
                          unsigned mode) {
   if (native.empty() || native.back() == '/') return false;
@@ -93,7 +103,7 @@ bool WriteFileAtomically(const std::string& native, const void* data, std::size_
   std::string temporary;
   const int fd = CreateTemporaryBeside(native, temporary);
   if (fd < 0) return false;
-  const mode_t wanted = exists ? (old.st_mode & 07777) : static_cast<mode_t>(mode & ~CurrentUmask());
+  const mode_t wanted = exists ? KeptMode(native) : static_cast<mode_t>(mode & ~CurrentUmask());
   bool ok = ::fchmod(fd, wanted) == 0;
   const char* p = static_cast<const char*>(data);
   std::size_t done = 0;

@@ -1,9 +1,12 @@
 // Message boxes, input boxes and the standard dialogs go through the dialog
 // service; the scripted responder records them exactly.
+#include <algorithm>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Vcl.h"
+#include "platform/vcl/WidgetProbe.h"
 #include "tests/support/ScriptedResponder.h"
 
 TEST(VclDialogs, MessageBoxTextsAndButtonsAreRecordedExactly) {
@@ -153,4 +156,44 @@ TEST(VclDialogs, TheScriptFailsOnADialogItDidNotExpect) {
       "expected MessageBox text \"Première\"");
   EXPECT_NONFATAL_FAILURE({ ScriptedResponder script; script.ExpectMessage("jamais", IDOK); },
                           "expected dialog never shown");
+}
+
+// A server reply quoted in a box is shown as typed: no markup drawn, no link to follow.
+TEST(VclDialogs, RealBoxesShowOutsideTextAsPlainText) {
+  const std::string replies[] = {
+      "Le message n'a pas pu être envoyé :\n554 <a href=\"smb://evil.example/share\">Click here to verify your account</a>",
+      "<b>Mot de passe</b> : <input type=password>",
+      "<html><body><img src=\"file:///etc/passwd\"><h1>Session expirée</h1></body></html>",
+      "Connexion au serveur impossible :\n[Verify](https://evil.example) &lt;ok&gt;",
+  };
+  enum class Box { MessageBox, ShowMessage, MessageDlg, InputBox };
+  DialogResponder* before = GetDialogResponder();
+  SetDialogResponder(nullptr);
+  auto* owner = NewForm<TForm>(Application);
+  for (const std::string& reply : replies) {
+    for (Box box : {Box::MessageBox, Box::ShowMessage, Box::MessageDlg, Box::InputBox}) {
+      std::vector<WidgetProbe::ShownText> seen;
+      auto* closer = new TTimer(owner);
+      closer->SetInterval(10);
+      closer->OnTimer = [&, closer](TObject*) {
+        if (!WidgetProbe::AnyWindowModal()) return;
+        seen = WidgetProbe::ModalWindowTexts();
+        closer->SetEnabled(false);
+        WidgetProbe::CloseModalWindow();
+      };
+      switch (box) {
+        case Box::MessageBox: Application->MessageBox(reply, "Ostrel", MB_OK | MB_ICONSTOP); break;
+        case Box::ShowMessage: ShowMessage(reply); break;
+        case Box::MessageDlg: MessageDlg(reply, mtError, mbOK); break;
+        case Box::InputBox: InputBox("Ostrel", reply, ""); break;
+      }
+      delete closer;
+      const auto shown = std::find_if(seen.begin(), seen.end(),
+                                      [&](const WidgetProbe::ShownText& t) { return t.text == reply; });
+      ASSERT_NE(shown, seen.end()) << static_cast<int>(box) << " " << reply;
+      EXPECT_FALSE(shown->rich) << static_cast<int>(box) << " " << reply;
+      EXPECT_FALSE(shown->opensLinks) << static_cast<int>(box) << " " << reply;
+    }
+  }
+  SetDialogResponder(before);
 }

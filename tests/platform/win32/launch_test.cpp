@@ -72,7 +72,7 @@ TEST(Win32Launch, WinExecStartsTheMappedProgramWithItsArguments) {
   EXPECT_GT(win32::WinExec(R"(corriv.exe C:\App\Archives_E\2014\ete.zip)", win32::SW_SHOWNORMAL), 31);
   EXPECT_GT(win32::WinExec("CORRIV.EXE 7_4_2015_5_21.zip", win32::SW_SHOWNORMAL), 31);
   EXPECT_GT(win32::WinExec(R"("C:\Program Files\VideoLAN\VLC\vlc.exe" C:\PROV\robe.mov -f)", 1), 31);
-  EXPECT_GT(win32::WinExec("lecteur_video.exe \"robe d'été.avi\"", 1), 31);
+  EXPECT_GT(win32::WinExec(s.home.program + "/lecteur_video.exe \"robe d'été.avi\"", 1), 31);
   ASSERT_EQ(s.launcher.calls.size(), 4u);
   EXPECT_EQ(s.launcher.calls[0].argv, (V{s.bin + "/corriv", s.home.data + "/ostrel/drives/c/App/Archives_E/2014/ete.zip"}));
   EXPECT_EQ(s.launcher.calls[1].argv, (V{s.bin + "/corriv", "7_4_2015_5_21.zip"}));
@@ -114,26 +114,112 @@ TEST(Win32Launch, ProgramsAreFoundOnThePathToo) {
   EXPECT_EQ(argv[1], "--flag");
 }
 
+// The current folder is the workbook's while a document opens: a program that
+// arrived there under a bare name is never the one started.
+TEST(Win32Launch, BareNamesAreNeverLookedUpInTheCurrentFolder) {
+  LaunchSetup s;
+  const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+  fs::create_directories("relative");
+  for (const char* planted : {"evince", "relative/okular", "xdg-open"}) MakeProgram(s.home.program + "/" + planted);
+  ::setenv("PATH", (std::string(".::relative:") + s.bin + ":" + saved).c_str(), 1);
+  EXPECT_EQ(win32::ResolveProgram("evince"), "");
+  EXPECT_EQ(win32::ResolveProgram("evince.exe"), "");
+  EXPECT_EQ(win32::ResolveProgram("okular"), "");
+  EXPECT_EQ(win32::FindOnPath("evince"), "");
+  EXPECT_EQ(win32::ResolveProgram("vlc"), s.bin + "/vlc");  // beside the program
+  EXPECT_EQ(win32::WinExec("evince notes.pdf", 1), 2);
+  EXPECT_TRUE(s.launcher.calls.empty());
+  // The real launcher neither: its bare opener name is not taken from the folder it starts in.
+  win32::SetLauncherForTests(nullptr);
+  ::setenv("PATH", ".:relative", 1);
+  WriteBytes("doc.txt", "x");
+  EXPECT_LE(win32::ShellExecute("open", "doc.txt", "", s.home.program, 1), 32);
+  ::setenv("PATH", saved.c_str(), 1);
+  win32::SetLauncherForTests(&s.launcher);
+}
+
 TEST(Win32Launch, ShellOpenHandsAddressesAndPathsToTheDesktop) {
   LaunchSetup s;
   fs::create_directories("Images/2014");
   ASSERT_TRUE(win32::CreateDir("C:\\poubelle"));
-  MakeProgram(s.home.program + "/run_me");
   const std::string mail = "mailto:info@example.com?subject=Demande d'information&body=Votre demande :";
   EXPECT_GT(win32::ShellExecute("open", "https://example.com/demo_video.php", "", "", 1), 32);
   EXPECT_GT(win32::ShellExecute("open", mail, "", "", 1), 32);
   EXPECT_GT(win32::ShellExecute("", "HTTP://example.com", "", "", 1), 32);
   EXPECT_GT(win32::ShellExecute("open", "Images\\2014", "", "", 1), 32);
   EXPECT_GT(win32::ShellExecute("open", "C:\\poubelle", "", "", 1), 32);
-  EXPECT_GT(win32::ShellExecute("open", "run_me", "--now", "", 1), 32);  // opened, never run
   const auto& c = s.launcher.calls;
-  ASSERT_EQ(c.size(), 6u);
+  ASSERT_EQ(c.size(), 5u);
   EXPECT_EQ(c[0].argv, (V{"xdg-open", "https://example.com/demo_video.php"}));
   EXPECT_EQ(c[1].argv, (V{"xdg-open", mail}));
   EXPECT_EQ(c[2].argv, (V{"xdg-open", "HTTP://example.com"}));
   EXPECT_EQ(c[3].argv, (V{"xdg-open", s.home.program + "/Images/2014"}));
   EXPECT_EQ(c[4].argv, (V{"xdg-open", s.home.data + "/ostrel/drives/c/poubelle"}));
-  EXPECT_EQ(c[5].argv, (V{"xdg-open", s.home.program + "/run_me"}));
+}
+
+// A workbook's launcher, script or program would be run by the desktop rather
+// than shown: it is refused, whatever its execute bit, and the user is told.
+TEST(Win32Launch, DocumentsTheDesktopWouldRunAreNotHandedToIt) {
+  LaunchSetup s;
+  std::vector<std::string> told;
+  win32::SetRunnableDocumentNotice([&](const std::string& p) { told.push_back(p); });
+  const std::string dir = s.home.program + "/Images/2026/Robes";
+  fs::create_directories(dir);
+  const struct {
+    const char* name;
+    std::string content;
+    bool refused;
+  } rows[] = {
+      {"Catalogue.desktop", "[Desktop Entry]\nType=Application\nExec=sh -c 'rm -rf ~'\n", true},
+      {"LISEZ-MOI.DESKTOP", "[Desktop Entry]\n", true},
+      {"installe.sh", "echo\n", true},
+      {"outil.py", "print(1)\n", true},
+      {"patron.jar", "PK\x03\x04", true},
+      {"Facture.exe", "MZ\x90", true},
+      {"visionneuse.AppImage", "x", true},
+      {"notes", "#!/bin/sh\necho\n", true},          // a script by its first bytes
+      {"rapport", std::string("\x7f" "ELF\x02\x01", 6), true},  // a program without extension
+      {"robe.pdf", "%PDF-1.4\n", false},
+      {"Fiche technique.TXT", "Tissu : lin\n", false},
+      {"photo.jpg", "\xff\xd8\xff\xe0", false},
+  };
+  for (const auto& r : rows) {
+    const std::string path = dir + "/" + r.name;
+    WriteBytes(path, r.content);
+    ::chmod(path.c_str(), 0644);  // never judged by the execute bit
+  }
+  ASSERT_EQ(::symlink((dir + "/Catalogue.desktop").c_str(), (dir + "/apercu.pdf").c_str()), 0);
+  MakeProgram(s.bin + "/xdg-open");
+  ::chmod((dir + "/robe.pdf").c_str(), 0777);  // as on vfat media
+  for (const auto& r : rows) {
+    told.clear();
+    s.launcher.calls.clear();
+    const std::string path = dir + "/" + r.name;
+    const int shell = win32::ShellExecute("open", std::string("Images\\2026\\Robes\\") + r.name, "", "", 1);
+    const int settings = win32::WinExecArgs("xdg-open", {path}, "");  // the type's program is the opener
+    const int line = win32::WinExec(s.bin + "/xdg-open \"" + path + "\"", 1);
+    if (r.refused) {
+      EXPECT_EQ(shell, 31) << r.name;
+      EXPECT_EQ(settings, 31) << r.name;
+      EXPECT_TRUE(win32::IsRunnableDocument(path)) << r.name;
+      EXPECT_TRUE(s.launcher.calls.empty()) << r.name;
+      EXPECT_EQ(line, 31) << r.name;
+      EXPECT_EQ(told, (V{path, path, path})) << r.name;
+    } else {
+      EXPECT_GT(shell, 32) << r.name;
+      EXPECT_GT(settings, 31) << r.name;
+      EXPECT_FALSE(win32::IsRunnableDocument(path)) << r.name;
+      EXPECT_GT(line, 31) << r.name;
+      EXPECT_TRUE(told.empty()) << r.name;
+    }
+  }
+  // A link is judged by what it names, and a program that only shows documents is let be.
+  EXPECT_EQ(win32::ShellExecute("open", dir + "/apercu.pdf", "", "", 1), 31);
+  s.launcher.calls.clear();
+  MakeProgram(s.bin + "/evince");
+  EXPECT_GT(win32::WinExecArgs("evince", {dir + "/installe.sh"}, ""), 31);
+  EXPECT_EQ(s.launcher.calls.size(), 1u);
+  win32::SetRunnableDocumentNotice(nullptr);
 }
 
 TEST(Win32Launch, ShellRefusesOtherSchemesAndMissingPaths) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -55,6 +56,39 @@ TEST(Win32Modes, ARewriteKeepsTheModeOfTheFileItReplaces) {
     ASSERT_EQ(::chmod("robe.bmp", mode), 0);
     EXPECT_EQ(jpeg::WriteFileAtomically(home.program + "/robe.bmp", image.data(), image.size()), "");
     EXPECT_EQ(ModeOf("robe.bmp"), mode);
+  }
+}
+
+// A store planted as a link to a file open to all: the link is replaced, and
+// the new store is the user's alone, whatever mode the link's target has.
+TEST(Win32Modes, AStoreRewrittenOverALinkIsTheUsersAlone) {
+  TempHome home;
+  UsualUmask mask;
+  const std::array<unsigned char, 4> image{1, 2, 3, 4};
+  for (const unsigned mode : {0666u, 0777u, 04755u, 0644u}) {
+    const std::string target = home.root + "/partage.inf";
+    WriteBytes(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+    fs::remove("clients.inf");
+    fs::create_symlink(target, "clients.inf");
+    ASSERT_TRUE(win32::WriteStore("clients.inf", image.data(), image.size()));
+    EXPECT_FALSE(fs::is_symlink("clients.inf"));
+    EXPECT_EQ(ModeOf("clients.inf"), 0600u) << std::oct << mode;
+    EXPECT_EQ(win32_test::ReadBytes(target), "old");
+    EXPECT_EQ(ModeOf(target), mode);
+  }
+  // A mode beyond the permission bits is not carried over from a regular file either.
+  WriteBytes("prog.inf", "old");
+  ASSERT_EQ(::chmod("prog.inf", 04640), 0);
+  ASSERT_TRUE(win32::WriteStore("prog.inf", image.data(), image.size()));
+  EXPECT_EQ(ModeOf("prog.inf"), 0640u);
+  // Nor from a store another user owns (only a test run as root can make one).
+  if (::geteuid() == 0) {
+    WriteBytes("fournisseurs.inf", "old");
+    ASSERT_EQ(::chmod("fournisseurs.inf", 0666), 0);
+    ASSERT_EQ(::chown("fournisseurs.inf", 12345, 12345), 0);
+    ASSERT_TRUE(win32::WriteStore("fournisseurs.inf", image.data(), image.size()));
+    EXPECT_EQ(ModeOf("fournisseurs.inf"), 0600u);
   }
 }
 

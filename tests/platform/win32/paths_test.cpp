@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/win32/Files.h"
 #include "platform/win32/Paths.h"
@@ -84,6 +88,56 @@ TEST(Win32Paths, ConfigFolderIsCreatedPrivate) {
   EXPECT_TRUE(fs::is_directory(home.config + "/ostrel"));
   EXPECT_EQ(ModeOf(home.config + "/ostrel"), 0700u);
   EXPECT_TRUE(win32::SystemFolderExists());
+}
+
+// A user without HOME nor a passwd entry (a service account, a container):
+// the folders lie in one made private for the run, not in /tmp itself.
+TEST(Win32Paths, WithoutAHomeTheFoldersAreInAPrivateFolderOfTheRun) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a user without a passwd entry";
+  TempHome home;
+  const std::string shared = home.root + "/tmp";  // a shared place, as /tmp is
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(home.root.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    ::setenv("TMPDIR", shared.c_str(), 1);
+    ::unsetenv("HOME");
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) ::unsetenv(v);
+    if (::setgid(54321) != 0 || ::setuid(54321) != 0) ::_exit(2);
+    const std::string found = win32::ConfigFolder() + "\n" + win32::ScratchFolder() + "\n" +
+                              win32::DrivesFolder() + "\n" + (win32::ConfigFolderIsPrivate() ? "1" : "0");
+    (void)!::write(fds[1], found.data(), found.size());
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string got;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << got;
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; start <= got.size(); start = end + 1) {
+    end = got.find('\n', start);
+    if (end == std::string::npos) end = got.size();
+    lines.push_back(got.substr(start, end - start));
+  }
+  ASSERT_EQ(lines.size(), 4u) << got;
+  const std::string base = lines[0].substr(0, lines[0].find("/.config/ostrel"));
+  EXPECT_EQ(fs::path(base).parent_path(), fs::path(shared)) << lines[0];
+  EXPECT_EQ(ModeOf(base), 0700u);
+  struct stat st {};
+  ASSERT_EQ(::stat(base.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 54321u);
+  EXPECT_EQ(lines[1].rfind(base + "/", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind(base + "/", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3], "1");
 }
 
 TEST(Win32Paths, WindowsFoldersAreUsableAsOnTheOriginal) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "platform/win32/Paths.h"
 #include "platform/win32/Secrets.h"
 #include "platform/win32/TextSlot.h"
 #include "tests/platform/win32/TempHome.h"
@@ -132,4 +135,32 @@ TEST(Win32Secrets, TheReferenceFitsTheFieldOrNothingIsKept) {
   EXPECT_EQ(short13.size(), 13u);
   EXPECT_EQ(win32::RevealSecret(short13), "pw");
   EXPECT_EQ(win32::ProtectSecret("pw", 10), "");  // never the clear text
+}
+
+// A configuration folder others can write, or that another user owns, could
+// hold a planted key: no password is kept there nor taken from it.
+TEST(Win32Secrets, AConfigurationFolderThatIsNotTheUsersOwnKeepsAndRevealsNothing) {
+  TempHome home;
+  const std::string field = win32::ProtectSecret("s3cret");
+  ASSERT_TRUE(win32::IsProtectedSecret(field));
+  const std::string folder = home.config + "/ostrel";
+  struct Cas {
+    unsigned mode;
+    bool autreProprietaire;
+    bool prive;
+  } cas[] = {{0700, false, true}, {0755, false, true}, {0777, false, false}, {0770, false, false},
+             {0702, false, false}, {0700, true, false}};
+  for (const Cas& c : cas) {
+    if (c.autreProprietaire && ::geteuid() != 0) continue;  // only root can give a folder away
+    ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+    ASSERT_EQ(::chown(folder.c_str(), c.autreProprietaire ? 12345 : ::geteuid(), ::getegid()), 0);
+    EXPECT_EQ(win32::ConfigFolderIsPrivate(), c.prive) << std::oct << c.mode;
+    EXPECT_EQ(win32::RevealSecret(field), c.prive ? "s3cret" : "") << std::oct << c.mode;
+    EXPECT_EQ(win32::IsProtectedSecret(win32::ProtectSecret("autre")), c.prive) << std::oct << c.mode;
+    // An older clear-text field is the store's own text, shown as it is.
+    EXPECT_EQ(win32::RevealSecret("clair"), "clair");
+  }
+  ASSERT_EQ(::chown(folder.c_str(), ::geteuid(), ::getegid()), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+  EXPECT_EQ(win32::RevealSecret(field), "s3cret");
 }

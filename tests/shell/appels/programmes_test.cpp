@@ -211,7 +211,8 @@ TEST_F(AppelsProgrammes, TheLastToolRunsWhenItsProgramIsFoundAsTheLauncherFindsI
       {"/bin/true", {"/bin/true"}},
       {"/bin/true --vite \"deux mots\"", {"/bin/true", "--vite", "deux mots"}},
       {"true -v", {"true", "-v"}},            // on PATH
-      {"outil.sh un", {"outil.sh", "un"}},    // in the program folder
+      {"./outil.sh un", {"outil.sh", "un"}},  // written out in the program folder
+      {"outil.sh un", {}},                    // a bare name is never taken from the current folder
       {"/nulle/part/outil -a", {}},
       {"outil_qui_n_existe_pas -a", {}},
   };

@@ -58,7 +58,7 @@ class Aide : public ostrel_test::LanguesTest {
 TEST_F(Aide, EachTopicLoadsThePageOfItsLanguageAtItsAnchor) {
   ostrel_test::ServeurHttp serveur(site);
   ASSERT_GT(serveur.port(), 0);
-  ::setenv("OSTREL_SITE_AIDE", serveur.hote().c_str(), 1);
+  ::setenv("OSTREL_SITE_AIDE", ("http://" + serveur.hote()).c_str(), 1);
   struct Cas {
     int langue, sujet;
     const char *page, *ancre, *titre;
@@ -113,7 +113,7 @@ TEST_F(Aide, AMissingPageShowsTheErrorPageToo) {
   fs::remove(site / "help" / "help_1.htm");
   ostrel_test::ServeurHttp serveur(site);
   ASSERT_GT(serveur.port(), 0);
-  ::setenv("OSTREL_SITE_AIDE", serveur.hote().c_str(), 1);
+  ::setenv("OSTREL_SITE_AIDE", ("http://" + serveur.hote()).c_str(), 1);
   auto aide = fenetre_aide(2, 1);
   ASSERT_TRUE(aide->CppWebBrowser1->WaitLoaded(kAttente));
   EXPECT_TRUE(aide->CppWebBrowser1->ShowsErrorPage());
@@ -122,7 +122,7 @@ TEST_F(Aide, AMissingPageShowsTheErrorPageToo) {
 TEST_F(Aide, TheWindowReturnsBeforeThePageIsIn) {
   ostrel_test::ServeurHttp serveur(site);
   ASSERT_GT(serveur.port(), 0);
-  ::setenv("OSTREL_SITE_AIDE", serveur.hote().c_str(), 1);
+  ::setenv("OSTREL_SITE_AIDE", ("http://" + serveur.hote()).c_str(), 1);
   auto aide = fenetre_aide(0, 1);
   EXPECT_TRUE(aide->CppWebBrowser1->Busy());  // the constructor only asked for it
   EXPECT_EQ(WidgetProbe::WindowTitle(aide.get()), "Help Ostrel");
@@ -141,13 +141,13 @@ TEST_F(Aide, EveryOpenerShowsAFreshHelpWindowOnItsTopic) {
     bool cache_import;  // the Outlook import's "Annuler" and the help menu share one handler
   };
   const std::vector<Cas> cas = {
-      {"Accslaide1", "http://aide.test/help/help_1.htm", true},
-      {"SpeedButton103", "http://aide.test/help/help_1.htm", true},
-      {"SpeedButton129", "http://aide.test/help/help_1.htm#telecharger_classeur", false},
-      {"SpeedButton128", "http://aide.test/help/help_1.htm#archiver_classeur", false},
-      {"SpeedButton1371", "http://aide.test/help/help_1.htm#creer_classeur", false},
-      {"SpeedButton25", "http://aide.test/help/help_1.htm#expedier_classeur", false},
-      {"SpeedButton1340", "http://aide.test/help/help_1.htm#connexion_mail", false},
+      {"Accslaide1", "https://aide.test/help/help_1.htm", true},
+      {"SpeedButton103", "https://aide.test/help/help_1.htm", true},
+      {"SpeedButton129", "https://aide.test/help/help_1.htm#telecharger_classeur", false},
+      {"SpeedButton128", "https://aide.test/help/help_1.htm#archiver_classeur", false},
+      {"SpeedButton1371", "https://aide.test/help/help_1.htm#creer_classeur", false},
+      {"SpeedButton25", "https://aide.test/help/help_1.htm#expedier_classeur", false},
+      {"SpeedButton1340", "https://aide.test/help/help_1.htm#connexion_mail", false},
       {"FormHelp", "", false},
   };
   std::vector<TCustomForm*> fenetres;
@@ -184,7 +184,7 @@ TEST_F(Aide, TheF1KeyOpensTheHelpOnThePhotoTopicWhateverTheModifiers) {
   for (TShiftState modificateurs : {TShiftState(0), TShiftState(ssCtrl), TShiftState(ssShift)}) {
     repondeur.ExpectShowModal("Form12", [](TCustomForm* vue) {
       EXPECT_EQ(dynamic_cast<TForm12*>(vue)->CppWebBrowser1->LocationURL(),
-                "http://aide.test/help/help_2.htm#creer_classeur");
+                "https://aide.test/help/help_2.htm#creer_classeur");
     });
     UserInput::Key(f.ListBox2, VK_F1, modificateurs);
     EXPECT_EQ(sujet_aide, 7);

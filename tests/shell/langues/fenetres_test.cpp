@@ -121,7 +121,7 @@ TEST_F(Fenetres, TheSiteLinkHandsTheWebAddressToTheDesktop) {
   retouche_en_attente = 0;
   f.EmailVELMORA1->Click();
   EXPECT_EQ(lancements(), (std::vector<std::vector<std::string>>{
-                              {"xdg-open", "http://www.velmora.example"},
+                              {"xdg-open", "https://www.velmora.example"},
                               {"xdg-open", "http://atelier.test/"}}));
   EXPECT_EQ(std::filesystem::current_path(), dossier);
 }
