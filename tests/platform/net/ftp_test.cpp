@@ -1,9 +1,11 @@
-// The FTP component against a real loopback server (pyftpdlib).
+// The FTP component against real loopback servers (pyftpdlib; vsftpd for TLS
+// data connections).
 #include "platform/net/IdFTP.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "tests/support/CertificatTest.h"
 #include "tests/support/ServeurFtp.h"
+#include "tests/support/ServeurVsftpd.h"
 
 namespace fs = std::filesystem;
 using ostrel_test::ServeurFtp;
@@ -37,7 +40,8 @@ class FtpComposant : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(racine_); }
 
-  void prepare(net::TIdFTP& ftp, const ServeurFtp& s) {
+  template <class Serveur>
+  void prepare(net::TIdFTP& ftp, const Serveur& s) {
     ftp.Host = s.entree();
     ftp.Username = s.utilisateur();
     ftp.Password = s.mot_de_passe();
@@ -234,7 +238,12 @@ TEST_F(FtpComposant, AWrongPasswordFailsAndLeavesItDisconnected) {
   net::TIdFTP ftp;
   prepare(ftp, s);
   ftp.Password = "faux";
-  EXPECT_THROW(ftp.Connect(), net::EIdFTP);
+  try {
+    ftp.Connect();
+    ADD_FAILURE() << "connected";
+  } catch (const net::EIdFTP& e) {
+    EXPECT_EQ(e.raison(), net::RaisonFtp::LoginRefuse);
+  }
   EXPECT_FALSE(ftp.Connected());
 }
 
@@ -244,13 +253,17 @@ TEST_F(FtpComposant, APlainLoginNeedsTheEntrysConsent) {
   net::TIdFTP ftp;
   prepare(ftp, s);
   ftp.Host = "127.0.0.1:" + std::to_string(s.port());  // no "ftp://"
-  EXPECT_THROW(ftp.Connect(), net::EIdFTP);
+  try {
+    ftp.Connect();
+    ADD_FAILURE() << "connected";
+  } catch (const net::EIdFTP& e) {
+    EXPECT_EQ(e.raison(), net::RaisonFtp::SansTls);
+  }
   EXPECT_FALSE(ftp.Connected());
 }
 
-// The login and the commands go over TLS. (pyftpdlib starts the TLS of a data
-// connection only after the transfer command, later than libcurl does, so
-// this server's TLS data connections are not tried here.)
+// The login and the commands go over TLS. (pyftpdlib resets the TLS data
+// connections libcurl opens: those are tried against vsftpd below.)
 TEST_F(FtpComposant, ExplicitTlsWithTheCertificateChecked) {
   const auto cert = ostrel_test::cree_certificat_test(racine_);
   ASSERT_TRUE(cert.valide);
@@ -276,9 +289,167 @@ TEST_F(FtpComposant, ExplicitTlsWithTheCertificateChecked) {
     ftp.FichierAutorites = (racine_ / "autre.pem").string();
     const auto autre = ostrel_test::cree_certificat_test(racine_ / "serveur");
     ftp.FichierAutorites = autre.certificat.string();
-    EXPECT_THROW(ftp.Connect(), net::EIdFTP);
+    try {
+      ftp.Connect();
+      ADD_FAILURE() << "connected";
+    } catch (const net::EIdFTP& e) {
+      EXPECT_EQ(e.raison(), net::RaisonFtp::CertificatRefuse);
+    }
     EXPECT_FALSE(ftp.Connected());
   }
+}
+
+TEST_F(FtpComposant, EveryCommandWorksOverTlsWithPassiveDataConnections) {
+  const auto cert = ostrel_test::cree_certificat_test(racine_);
+  ASSERT_TRUE(cert.valide);
+  fs::create_directories(racine_ / "serveur" / "photos");
+  ecrit(racine_ / "serveur" / "photos" / "robe.jpg", "jpeg");
+  std::string contenu(700 * 1024 + 5, '\0');
+  for (std::size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 13 + 1);
+  ecrit(racine_ / "poste" / "envoi.bin", contenu);
+  ostrel_test::ServeurVsftpd s(racine_ / "serveur", cert);
+  ASSERT_TRUE(s.pret());
+  net::TIdFTP ftp;
+  prepare(ftp, s);
+  ftp.FichierAutorites = cert.certificat.string();
+  ftp.Connect();
+  ASSERT_TRUE(ftp.Connected());
+  EXPECT_TRUE(ftp.Chiffre());
+
+  std::vector<std::string> noms, lignes;
+  ftp.List(noms, false);
+  EXPECT_TRUE(contient(noms, "photos"));
+  ftp.List(lignes, true);
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].front(), 'd');
+
+  ftp.ChangeDir("photos");
+  std::int64_t attendu = 0;
+  ftp.OnWork = [&](std::int64_t, std::int64_t total) { attendu = total; };
+  ftp.Put((racine_ / "poste" / "envoi.bin").string(), "envoi.bin");
+  EXPECT_EQ(lit(racine_ / "serveur" / "photos" / "envoi.bin"), contenu);
+  ftp.Get("envoi.bin", (racine_ / "poste" / "retour.bin").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "retour.bin"), contenu);
+  EXPECT_EQ(attendu, static_cast<std::int64_t>(contenu.size()));
+  ftp.Get("robe.jpg", (racine_ / "poste" / "robe.jpg").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "robe.jpg"), "jpeg");
+
+  ftp.MakeDir("été");
+  EXPECT_TRUE(fs::is_directory(racine_ / "serveur" / "photos" / "été"));
+  ftp.Rename("été", "hiver");
+  EXPECT_TRUE(fs::is_directory(racine_ / "serveur" / "photos" / "hiver"));
+  ftp.RemoveDir("hiver");
+  EXPECT_FALSE(fs::exists(racine_ / "serveur" / "photos" / "hiver"));
+  ftp.Delete("envoi.bin");
+  EXPECT_FALSE(fs::exists(racine_ / "serveur" / "photos" / "envoi.bin"));
+  EXPECT_EQ(ftp.Size("robe.jpg"), 4);
+  EXPECT_TRUE(ftp.Connected());
+}
+
+TEST_F(FtpComposant, AnUntrustedCertificateIsRefusedBeforeTheLogin) {
+  const auto cert = ostrel_test::cree_certificat_test(racine_);
+  fs::create_directories(racine_ / "autre");
+  const auto autre = ostrel_test::cree_certificat_test(racine_ / "autre");
+  ASSERT_TRUE(cert.valide && autre.valide);
+  ostrel_test::ServeurVsftpd s(racine_ / "serveur", cert);
+  ASSERT_TRUE(s.pret());
+  net::TIdFTP ftp;
+  prepare(ftp, s);
+  ftp.FichierAutorites = autre.certificat.string();
+  try {
+    ftp.Connect();
+    ADD_FAILURE() << "connected";
+  } catch (const net::EIdFTP& e) {
+    EXPECT_EQ(e.raison(), net::RaisonFtp::CertificatRefuse);
+  }
+  EXPECT_FALSE(ftp.Connected());
+}
+
+TEST_F(FtpComposant, AServerRefusingPortIsUsedPassive) {
+  ecrit(racine_ / "serveur" / "f.txt", "contenu");
+  ostrel_test::OptionsServeurFtp o;
+  o.refuse_port = true;
+  ServeurFtp s(racine_ / "serveur", o);
+  ASSERT_TRUE(s.pret());
+  net::TIdFTP ftp;
+  prepare(ftp, s);
+  ftp.Connect();
+  std::vector<std::string> noms;
+  ftp.List(noms, false);
+  EXPECT_TRUE(contient(noms, "f.txt"));
+  ftp.Get("f.txt", (racine_ / "poste" / "f.txt").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "f.txt"), "contenu");
+  ftp.Put((racine_ / "poste" / "f.txt").string(), "g.txt");
+  EXPECT_EQ(lit(racine_ / "serveur" / "g.txt"), "contenu");
+}
+
+TEST_F(FtpComposant, AServerWithoutSizeIsDownloadedFromWithoutATotal) {
+  ecrit(racine_ / "serveur" / "f.txt", "sans taille");
+  ostrel_test::OptionsServeurFtp o;
+  o.refuse_size = true;
+  ServeurFtp s(racine_ / "serveur", o);
+  ASSERT_TRUE(s.pret());
+  net::TIdFTP ftp;
+  prepare(ftp, s);
+  ftp.Connect();
+  EXPECT_EQ(ftp.Size("f.txt"), -1);
+  std::int64_t total = -1, fait = 0;
+  ftp.OnWork = [&](std::int64_t f, std::int64_t t) {
+    fait = f;
+    total = t;
+  };
+  ftp.Get("f.txt", (racine_ / "poste" / "f.txt").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "f.txt"), "sans taille");
+  EXPECT_EQ(fait, 11);
+  EXPECT_EQ(total, 0);
+  // A file that is not there still says so, and the session goes on.
+  try {
+    ftp.Get("absent.txt", (racine_ / "poste" / "absent.txt").string());
+    ADD_FAILURE() << "downloaded";
+  } catch (const net::EIdFTP& e) {
+    EXPECT_EQ(e.raison(), net::RaisonFtp::FichierAbsent);
+  }
+  EXPECT_TRUE(ftp.Connected());
+}
+
+TEST_F(FtpComposant, ListingLinesWithACarriageReturnOrLineFeedInANameAreLeftOut) {
+  ecrit(racine_ / "serveur" / " blanc devant.txt", "b");
+  ecrit(racine_ / "serveur" / "retour\rchariot.txt", "r");
+  ecrit(racine_ / "serveur" / "saut\nligne.txt", "s");
+  ecrit(racine_ / "serveur" / "fin\r", "f");
+  ServeurFtp s(racine_ / "serveur");
+  ASSERT_TRUE(s.pret());
+  net::TIdFTP ftp;
+  prepare(ftp, s);
+  ftp.Connect();
+  for (bool details : {true, false}) {
+    std::vector<std::string> lignes;
+    ftp.List(lignes, details);
+    ASSERT_EQ(lignes.size(), 1u) << details;
+    const std::string& l = lignes[0];
+    EXPECT_EQ(l.substr(l.size() - 17), " blanc devant.txt") << details;
+  }
+}
+
+TEST_F(FtpComposant, AServerThatNeverAnswersEndsAtTheTimeOut) {
+  ostrel_test::OptionsServeurFtp o;
+  o.liste_muette = true;
+  ServeurFtp s(racine_ / "serveur", o);
+  ASSERT_TRUE(s.pret());
+  net::TIdFTP ftp;
+  prepare(ftp, s);
+  EXPECT_LE(ftp.ReadTimeout, 30);
+  ftp.ReadTimeout = 2;
+  ftp.Connect();
+  const auto debut = std::chrono::steady_clock::now();
+  std::vector<std::string> lignes;
+  try {
+    ftp.List(lignes, true);
+    ADD_FAILURE() << "listed";
+  } catch (const net::EIdFTP& e) {
+    EXPECT_EQ(e.raison(), net::RaisonFtp::DelaiDepasse) << e.what();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(15));
 }
 
 TEST_F(FtpComposant, ACommandWhileAnotherRunsIsRefused) {
