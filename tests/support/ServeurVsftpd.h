@@ -3,8 +3,9 @@
 // 127.0.0.1 over one folder, with a private configuration and explicit TLS
 // required for the login and the data. pyftpdlib's TLS handler resets the
 // TLS data connections libcurl opens; vsftpd, which users meet, does not.
-// It runs as the user running the tests and takes the anonymous login, with
-// every write command allowed.
+// It runs as the user running the tests (so without a chroot: the client
+// starts in the folder, at its absolute path) and takes the anonymous login,
+// with every write command allowed.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -29,7 +30,8 @@ namespace ostrel_test {
 
 class ServeurVsftpd {
  public:
-  ServeurVsftpd(const std::filesystem::path& racine, const CertificatTest& tls) {
+  ServeurVsftpd(const std::filesystem::path& racine, const CertificatTest& tls)
+      : dossier_(std::filesystem::absolute(racine).string()) {
     port_ = ServeurHttp::port_libre();
     configuration_ = std::filesystem::temp_directory_path() /
                      ("vsftpd_" + std::to_string(::getpid()) + "_" + std::to_string(port_) + ".conf");
@@ -39,7 +41,7 @@ class ServeurVsftpd {
         << "\nbackground=NO\nrun_as_launching_user=YES\nseccomp_sandbox=NO\nisolate=NO\n"
            "isolate_network=NO\nanonymous_enable=YES\nlocal_enable=NO\nno_anon_password=YES\n"
            "anon_root="
-        << std::filesystem::absolute(racine).string()
+        << dossier_
         << "\nwrite_enable=YES\nanon_upload_enable=YES\nanon_mkdir_write_enable=YES\n"
            "anon_other_write_enable=YES\nanon_world_readable_only=NO\nanon_umask=022\n"
            "ssl_enable=YES\nallow_anon_ssl=YES\nforce_anon_logins_ssl=YES\nforce_anon_data_ssl=YES\n"
@@ -86,6 +88,9 @@ class ServeurVsftpd {
   std::string entree() const { return "127.0.0.1:" + std::to_string(port_); }
   std::string utilisateur() const { return "anonymous"; }
   std::string mot_de_passe() const { return "secret"; }
+  // The folder served, as the client names it. The server's "/" is the
+  // system's root: a test goes to this folder before it writes anything.
+  const std::string& dossier() const { return dossier_; }
 
  private:
   bool attend_ecoute() const {
@@ -103,6 +108,7 @@ class ServeurVsftpd {
     return false;
   }
 
+  std::string dossier_;
   std::filesystem::path configuration_;
   pid_t pid_ = -1;
   int port_ = 0;
