@@ -680,3 +680,35 @@ TEST_F(OngletFtp, TheWindowAnswersWhileACallWaitsAndTheTimeOutOrACloseEndsIt) {
       << dernier_texte(repondeur);
   EXPECT_FALSE(f.IdFTP1->Occupe());
 }
+
+// The workstation pane's two small buttons: back to the source's root, and
+// the folders read again.
+TEST_F(OngletFtp, TheWorkstationButtonsGoToTheSourceRootAndReadTheFoldersAgain) {
+  TForm1& f = demarre();
+  for (const char* d : {"Images/2026", "Archives_E/2026", "Expeditions"}) fs::create_directories(dossier / d);
+  struct Cas {
+    const char* source;
+    std::string attendu;
+  };
+  for (const Cas& c : {Cas{"RadioButton9", (dossier / "Images").string()},
+                       Cas{"RadioButton5", (dossier / "Archives_E").string()}}) {
+    trouve<TRadioButton>(&f, c.source)->SetChecked(true);
+    f.DirectoryListBox2->SetDirectory(poste.string());
+    clique(f, "SpeedButton86");
+    EXPECT_EQ(f.DirectoryListBox2->Directory(), c.attendu) << c.source;
+    EXPECT_EQ(f.FileListBox2->Directory(), c.attendu) << c.source;
+  }
+  trouve<TRadioButton>(&f, "RadioButton8")->SetChecked(true);
+  f.DirectoryListBox2->SetDirectory(poste.string());
+  clique(f, "SpeedButton86");
+  EXPECT_EQ(f.DirectoryListBox2->Directory(), poste.string());
+
+  const int avant = f.DirectoryListBox2->Count();
+  fs::create_directories(poste / "nouveau");
+  ecrit_texte(poste / "nouveau.txt", "n");
+  clique(f, "SpeedButton82");
+  EXPECT_EQ(f.DirectoryListBox2->Count(), avant + 1);
+  bool vu = false;
+  for (int i = 0; i < f.FileListBox2->Count(); ++i) vu = vu || f.FileListBox2->Items()->Strings(i) == "nouveau.txt";
+  EXPECT_TRUE(vu);
+}
