@@ -35,8 +35,8 @@ const Texte3 login_refuse{
     "Name of the server, Name user or incorrect password, \n please recapture these information to connect to you! \n ",
     "Nome del server, Nome utente o parola di ordine scorretta, \n  volete riafferrare queste notizie per connettervi! \n "};
 const Texte3 titre_login{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"};
-const Texte3 liste_echouee{"La liste du dossier racine a échoué : ", "The listing of the root folder failed: ",
-                           "L'elenco dello schienale radice è fallito: "};
+const Texte3 liste_echouee{"La liste du dossier racine a échoué.", "The listing of the root folder failed.",
+                           "L'elenco dello schienale radice è fallito."};
 
 class ClientFtpFenetre : public TComponent {
  public:
@@ -65,6 +65,7 @@ void TForm2::teste_serveur_ftp(int ligne) {
   }
   test_en_cours_ = true;
   Label45->SetCaption(choisit(patienter, langue_interface));
+  Label45->SetHint("");
   Label45->Repaint();
   win32::Sleep(100);
   bool reussi = false;
@@ -95,9 +96,11 @@ void TForm2::teste_serveur_ftp(int ligne) {
         IdFTP1->ChangeDir("/");
         IdFTP1->List(lignes, true);
       } catch (const net::EIdFTP& e) {
+        // The line fits under the rows; the reason goes to the label's hint.
         Label45->SetCaption(std::string(choisit(connexion_ok, langue_interface)) + "\n" +
-                            choisit(liste_echouee, langue_interface) +
-                            choisit(texte_raison_ftp(e.raison()), langue_interface));
+                            choisit(liste_echouee, langue_interface));
+        Label45->SetHint(explique_erreur_ftp(e, langue_interface));
+        Label45->SetShowHint(true);
       }
     }
   }

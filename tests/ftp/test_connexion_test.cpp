@@ -217,9 +217,8 @@ TEST_F(TestConnexionTls, ALoginWhoseListingFailsSaysSo) {
   ouvre(f, [&](TForm2& p) {
     remplit(p, 0, s.entree(), s.utilisateur(), s.mot_de_passe());
     clique(p, "SpeedButton27");
-    const std::string attendu = std::string(ok) + "\nLa liste du dossier racine a échoué : ";
-    EXPECT_EQ(p.Label45->Caption().substr(0, attendu.size()), attendu);
-    EXPECT_GT(p.Label45->Caption().size(), attendu.size());
+    EXPECT_EQ(p.Label45->Caption(), std::string(ok) + "\nLa liste du dossier racine a échoué.");
+    EXPECT_FALSE(p.Label45->Hint().empty());
     clique(p, "SpeedButton16");
   });
   EXPECT_EQ(repondeur.Pending(), 0u);
