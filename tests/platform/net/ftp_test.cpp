@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ std::string lit(const fs::path& p) {
 void ecrit(const fs::path& p, const std::string& s) {
   std::ofstream f(p, std::ios::binary);
   f << s;
+}
+
+// The reason of the failure `appel` ends in.
+net::RaisonFtp raison_echec(const std::function<void()>& appel) {
+  try {
+    appel();
+  } catch (const net::EIdFTP& e) {
+    return e.raison();
+  }
+  ADD_FAILURE() << "no failure";
+  return net::RaisonFtp::Autre;
 }
 
 class FtpComposant : public ::testing::Test {
@@ -238,12 +250,7 @@ TEST_F(FtpComposant, AWrongPasswordFailsAndLeavesItDisconnected) {
   net::TIdFTP ftp;
   prepare(ftp, s);
   ftp.Password = "faux";
-  try {
-    ftp.Connect();
-    ADD_FAILURE() << "connected";
-  } catch (const net::EIdFTP& e) {
-    EXPECT_EQ(e.raison(), net::RaisonFtp::LoginRefuse);
-  }
+  EXPECT_EQ(raison_echec([&] { ftp.Connect(); }), net::RaisonFtp::LoginRefuse);
   EXPECT_FALSE(ftp.Connected());
 }
 
@@ -253,12 +260,7 @@ TEST_F(FtpComposant, APlainLoginNeedsTheEntrysConsent) {
   net::TIdFTP ftp;
   prepare(ftp, s);
   ftp.Host = "127.0.0.1:" + std::to_string(s.port());  // no "ftp://"
-  try {
-    ftp.Connect();
-    ADD_FAILURE() << "connected";
-  } catch (const net::EIdFTP& e) {
-    EXPECT_EQ(e.raison(), net::RaisonFtp::SansTls);
-  }
+  EXPECT_EQ(raison_echec([&] { ftp.Connect(); }), net::RaisonFtp::SansTls);
   EXPECT_FALSE(ftp.Connected());
 }
 
@@ -289,12 +291,7 @@ TEST_F(FtpComposant, ExplicitTlsWithTheCertificateChecked) {
     ftp.FichierAutorites = (racine_ / "autre.pem").string();
     const auto autre = ostrel_test::cree_certificat_test(racine_ / "serveur");
     ftp.FichierAutorites = autre.certificat.string();
-    try {
-      ftp.Connect();
-      ADD_FAILURE() << "connected";
-    } catch (const net::EIdFTP& e) {
-      EXPECT_EQ(e.raison(), net::RaisonFtp::CertificatRefuse);
-    }
+    EXPECT_EQ(raison_echec([&] { ftp.Connect(); }), net::RaisonFtp::CertificatRefuse);
     EXPECT_FALSE(ftp.Connected());
   }
 }
@@ -346,25 +343,6 @@ TEST_F(FtpComposant, EveryCommandWorksOverTlsWithPassiveDataConnections) {
   EXPECT_TRUE(ftp.Connected());
 }
 
-TEST_F(FtpComposant, AnUntrustedCertificateIsRefusedBeforeTheLogin) {
-  const auto cert = ostrel_test::cree_certificat_test(racine_);
-  fs::create_directories(racine_ / "autre");
-  const auto autre = ostrel_test::cree_certificat_test(racine_ / "autre");
-  ASSERT_TRUE(cert.valide && autre.valide);
-  ostrel_test::ServeurVsftpd s(racine_ / "serveur", cert);
-  ASSERT_TRUE(s.pret());
-  net::TIdFTP ftp;
-  prepare(ftp, s);
-  ftp.FichierAutorites = autre.certificat.string();
-  try {
-    ftp.Connect();
-    ADD_FAILURE() << "connected";
-  } catch (const net::EIdFTP& e) {
-    EXPECT_EQ(e.raison(), net::RaisonFtp::CertificatRefuse);
-  }
-  EXPECT_FALSE(ftp.Connected());
-}
-
 TEST_F(FtpComposant, AServerRefusingPortIsUsedPassive) {
   ecrit(racine_ / "serveur" / "f.txt", "contenu");
   ostrel_test::OptionsServeurFtp o;
@@ -403,12 +381,8 @@ TEST_F(FtpComposant, AServerWithoutSizeIsDownloadedFromWithoutATotal) {
   EXPECT_EQ(fait, 11);
   EXPECT_EQ(total, 0);
   // A file that is not there still says so, and the session goes on.
-  try {
-    ftp.Get("absent.txt", (racine_ / "poste" / "absent.txt").string());
-    ADD_FAILURE() << "downloaded";
-  } catch (const net::EIdFTP& e) {
-    EXPECT_EQ(e.raison(), net::RaisonFtp::FichierAbsent);
-  }
+  EXPECT_EQ(raison_echec([&] { ftp.Get("absent.txt", (racine_ / "poste" / "absent.txt").string()); }),
+            net::RaisonFtp::FichierAbsent);
   EXPECT_TRUE(ftp.Connected());
 }
 
@@ -443,12 +417,7 @@ TEST_F(FtpComposant, AServerThatNeverAnswersEndsAtTheTimeOut) {
   ftp.Connect();
   const auto debut = std::chrono::steady_clock::now();
   std::vector<std::string> lignes;
-  try {
-    ftp.List(lignes, true);
-    ADD_FAILURE() << "listed";
-  } catch (const net::EIdFTP& e) {
-    EXPECT_EQ(e.raison(), net::RaisonFtp::DelaiDepasse) << e.what();
-  }
+  EXPECT_EQ(raison_echec([&] { ftp.List(lignes, true); }), net::RaisonFtp::DelaiDepasse);
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(15));
 }
 
