@@ -235,6 +235,9 @@ TEST_F(FtpComposant, AServerDroppingMidTransferLeavesTheOldFileAndDisconnects) {
     ADD_FAILURE() << "the download went through";
   } catch (const net::EIdFTP& e) {
     EXPECT_TRUE(e.session_perdue());
+    // The cause, not libcurl's note on the active data connection.
+    EXPECT_EQ(e.raison(), net::RaisonFtp::TransfertInterrompu) << e.what();
+    EXPECT_EQ(std::string(e.what()).find("inet_ntop"), std::string::npos) << e.what();
   }
   EXPECT_EQ(lit(racine_ / "poste" / "long.bin"), "ancien");
   EXPECT_FALSE(ftp.Connected());
