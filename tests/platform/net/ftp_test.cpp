@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,14 @@ class FtpComposant : public ::testing::Test {
     ftp.Host = s.entree();
     ftp.Username = s.utilisateur();
     ftp.Password = s.mot_de_passe();
+  }
+  // A server over the server folder, with `ftp` logged in to it.
+  std::unique_ptr<ServeurFtp> connecte(net::TIdFTP& ftp, ostrel_test::OptionsServeurFtp o = {}) {
+    auto s = std::make_unique<ServeurFtp>(racine_ / "serveur", o);
+    if (!s->pret()) return nullptr;
+    prepare(ftp, *s);
+    ftp.Connect();
+    return s;
   }
   bool contient(const std::vector<std::string>& v, const std::string& x) {
     return std::find(v.begin(), v.end(), x) != v.end();
@@ -350,11 +359,9 @@ TEST_F(FtpComposant, AServerRefusingPortIsUsedPassive) {
   ecrit(racine_ / "serveur" / "f.txt", "contenu");
   ostrel_test::OptionsServeurFtp o;
   o.refuse_port = true;
-  ServeurFtp s(racine_ / "serveur", o);
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
-  ftp.Connect();
+  const auto s = connecte(ftp, o);
+  ASSERT_TRUE(s);
   std::vector<std::string> noms;
   ftp.List(noms, false);
   EXPECT_TRUE(contient(noms, "f.txt"));
@@ -368,11 +375,9 @@ TEST_F(FtpComposant, AServerWithoutSizeIsDownloadedFromWithoutATotal) {
   ecrit(racine_ / "serveur" / "f.txt", "sans taille");
   ostrel_test::OptionsServeurFtp o;
   o.refuse_size = true;
-  ServeurFtp s(racine_ / "serveur", o);
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
-  ftp.Connect();
+  const auto s = connecte(ftp, o);
+  ASSERT_TRUE(s);
   EXPECT_EQ(ftp.Size("f.txt"), -1);
   std::int64_t total = -1, fait = 0;
   ftp.OnWork = [&](std::int64_t f, std::int64_t t) {
@@ -394,11 +399,9 @@ TEST_F(FtpComposant, ListingLinesWithACarriageReturnOrLineFeedInANameAreLeftOut)
   ecrit(racine_ / "serveur" / "retour\rchariot.txt", "r");
   ecrit(racine_ / "serveur" / "saut\nligne.txt", "s");
   ecrit(racine_ / "serveur" / "fin\r", "f");
-  ServeurFtp s(racine_ / "serveur");
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
-  ftp.Connect();
+  const auto s = connecte(ftp);
+  ASSERT_TRUE(s);
   for (bool details : {true, false}) {
     std::vector<std::string> lignes;
     ftp.List(lignes, details);
@@ -411,13 +414,11 @@ TEST_F(FtpComposant, ListingLinesWithACarriageReturnOrLineFeedInANameAreLeftOut)
 TEST_F(FtpComposant, AServerThatNeverAnswersEndsAtTheTimeOut) {
   ostrel_test::OptionsServeurFtp o;
   o.liste_muette = true;
-  ServeurFtp s(racine_ / "serveur", o);
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
   EXPECT_LE(ftp.ReadTimeout, 30);
   ftp.ReadTimeout = 2;
-  ftp.Connect();
+  const auto s = connecte(ftp, o);
+  ASSERT_TRUE(s);
   const auto debut = std::chrono::steady_clock::now();
   std::vector<std::string> lignes;
   EXPECT_EQ(raison_echec([&] { ftp.List(lignes, true); }), net::RaisonFtp::DelaiDepasse);
