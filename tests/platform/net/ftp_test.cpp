@@ -355,6 +355,24 @@ TEST_F(FtpComposant, EveryCommandWorksOverTlsWithPassiveDataConnections) {
   EXPECT_TRUE(ftp.Connected());
 }
 
+// An "ftp://" entry allows a clear login; a server that offers TLS still gets
+// it, and the data connections then go passive too.
+TEST_F(FtpComposant, AnFtpEntryToATlsServerIsEncryptedAndPassive) {
+  const auto cert = ostrel_test::cree_certificat_test(racine_);
+  ASSERT_TRUE(cert.valide);
+  ecrit(racine_ / "serveur" / "f.txt", "tls");
+  ostrel_test::ServeurVsftpd s(racine_ / "serveur", cert);
+  ASSERT_TRUE(s.pret());
+  net::TIdFTP ftp;
+  prepare(ftp, s);
+  ftp.Host = "ftp://" + s.entree();
+  ftp.FichierAutorites = cert.certificat.string();
+  ftp.Connect();
+  EXPECT_TRUE(ftp.Chiffre());
+  ftp.Get("f.txt", (racine_ / "poste" / "f.txt").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "f.txt"), "tls");
+}
+
 TEST_F(FtpComposant, AServerRefusingPortIsUsedPassive) {
   ecrit(racine_ / "serveur" / "f.txt", "contenu");
   ostrel_test::OptionsServeurFtp o;
