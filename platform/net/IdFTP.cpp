@@ -345,6 +345,11 @@ void TIdFTP::execute(Requete& r) {
     curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // TLS 1.2: under TLS 1.3 the server sends its session tickets after the
+    // handshake; an upload's data connection never reads them, so its close
+    // resets the connection and the server loses the file's end (vsftpd: 426).
+    curl_easy_setopt(c, CURLOPT_SSLVERSION,
+                     static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
     if (!FichierAutorites.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, FichierAutorites.c_str());
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
     if (!passif) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");

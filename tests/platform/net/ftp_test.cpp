@@ -342,6 +342,12 @@ TEST_F(FtpComposant, EveryCommandWorksOverTlsWithPassiveDataConnections) {
   EXPECT_EQ(attendu, static_cast<std::int64_t>(contenu.size()));
   ftp.Get("robe.jpg", (racine_ / "poste" / "robe.jpg").string());
   EXPECT_EQ(lit(racine_ / "poste" / "robe.jpg"), "jpeg");
+  // Uploads in a row arrive whole (each data connection closes cleanly).
+  for (int i = 0; i < 4; ++i) {
+    const std::string nom = "suite" + std::to_string(i) + ".bin";
+    ftp.Put((racine_ / "poste" / "envoi.bin").string(), nom);
+    EXPECT_EQ(fs::file_size(racine_ / "serveur" / "photos" / nom), contenu.size()) << nom;
+  }
 
   ftp.MakeDir("été");
   EXPECT_TRUE(fs::is_directory(racine_ / "serveur" / "photos" / "été"));
