@@ -280,6 +280,7 @@ void TForm1::cree_ressource_historique() {
   lie("SpeedButton1346", &TForm1::SpeedButton1346Click);
   lie("SpeedButton1345", &TForm1::SpeedButton1345Click);
   lie("SpeedButton13456", &TForm1::SpeedButton13456Click);
+  lie("SpeedButton134", &TForm1::SpeedButton134Click);
   lie("SpeedButton2101", &TForm1::SpeedButton2101Click);
   if (auto* l = trouve<TListBox>(this, "ListBox11")) {
     l->OnClick = [this](TObject* s) { ListBox11Click(s); };

@@ -8,7 +8,7 @@ packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev libturbojpeg0-dev zlib1g-dev libsodium-dev
   libminizip-dev libcurl4-openssl-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3
-  python3-aiosmtpd python3-pyftpdlib python3-openssl openssl curl
+  python3-aiosmtpd python3-pyftpdlib python3-openssl openssl curl vsftpd
   fonts-dejavu-core adwaita-icon-theme xdg-utils)
 missing=()
 for p in "${packages[@]}"; do

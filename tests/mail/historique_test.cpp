@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/Globales.h"
@@ -146,3 +147,35 @@ TEST_F(Historique, RestoreFromAFolderWithoutHistoryChangesNothing) {
 }
 
 }  // namespace
+
+// The destroy button of the archive area: the chosen file of the dated folder
+// goes for good after a Yes; No keeps it.
+TEST_F(Historique, TheDestroyButtonRemovesTheChosenArchiveAfterAYes) {
+  TForm1& f = demarre();
+  const fs::path date = dossier / "Mails" / "Sauvegarde du [1-12-2026]";
+  fs::create_directories(date);
+  for (const char* n : {"historique.inf", "note.txt"}) std::fclose(std::fopen((date / n).c_str(), "w"));
+  auto* dossiers = c<TDirectoryListBox>(f, "DirectoryListBox5");
+  auto* fichiers = c<TFileListBox>(f, "FileListBox5");
+  ASSERT_TRUE(dossiers->SetDirectory(date.string()));
+  fichiers->Update();
+  auto choisit = [&](const std::string& nom) {
+    for (int i = 0; i < fichiers->Count(); ++i)
+      if (fichiers->Items()->Strings(i) == nom) fichiers->SetItemIndex(i);
+  };
+  auto* bouton = c<TSpeedButton>(f, "SpeedButton134");
+  bouton->SetEnabled(true);
+  choisit("historique.inf");
+  const std::string question = "Etes vous sûre de vouloir Détruire cette Archive?\n";
+  repondeur.ExpectMessage("Archive-> historique.inf", question, IDNO);
+  bouton->Click();
+  EXPECT_TRUE(fs::exists(date / "historique.inf"));
+  repondeur.ExpectMessage("Archive-> historique.inf", question, IDYES);
+  bouton->Click();
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_FALSE(fs::exists(date / "historique.inf"));
+  EXPECT_TRUE(fs::exists(date / "note.txt"));
+  ASSERT_EQ(fichiers->Count(), 1);
+  EXPECT_EQ(fichiers->Items()->Strings(0), "note.txt");
+  EXPECT_EQ(fs::current_path(), dossier);
+}
