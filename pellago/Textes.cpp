@@ -118,12 +118,9 @@ const Texte3 conversion_echouee{
     "Cette photo n'a pas pu être convertie (fichier JPEG illisible) ;\nrien n'est importé :\n",
     "This photo could not be converted (unreadable JPEG file);\nnothing is imported:\n",
     "Questa foto non ha potuto essere convertita (schedario JPEG illeggibile);\nniente è importato:\n"};
-const Texte3 entrees_ignorees{
-    "Ces éléments de l'archive n'ont pas été extraits\n(nom hors du dossier de réception, lien ou fichier "
-    "endommagé) :\n",
-    "These items of the archive were not extracted\n(name outside the receiving folder, link or damaged file):\n",
-    "Questi elementi dell'archivio non sono stati estratti\n(nome fuori della cartella di ricevimento, collegamento "
-    "o schedario danneggiato):\n"};
+const Texte3 entrees_ignorees{"Ces éléments de l'archive n'ont pas été extraits :\n",
+                              "These items of the archive were not extracted:\n",
+                              "Questi elementi dell'archivio non sono stati estratti:\n"};
 const Texte3 archive_illisible{"Cette archive ne peut pas être lue (fichier absent ou endommagé) :\n",
                                "This archive cannot be read (missing or damaged file):\n",
                                "Questo archivio non può essere letto (schedario assente o danneggiato):\n"};

@@ -91,6 +91,11 @@ const Texte3 collection_existe{
 const Texte3 import_fait{"Importation de la nouvelle collection effectuée avec succès\n ",
                          "Import of the new collection done with success\n ",
                          "Importazione della nuova collezione effettuata con successo\n "};
+const Texte3 import_partiel{
+    "Importation partielle : ces éléments de l'archive n'ont pas pu être extraits et manquent à la collection :\n",
+    "Partial import: these items of the archive could not be extracted and are missing from the collection:\n",
+    "Importazione parziale: questi elementi dell'archivio non hanno potuto essere estratti e mancano alla "
+    "collezione:\n"};
 const Texte3 import_incomplet{"Fichiers non copiés dans la collection : ", "Files not copied into the collection: ",
                               "Schedari non copiati nella collezione: "};
 const Texte3 nom_collection_vide{"Veuillez saisir un Nom valide pour cette Collection.\n",
