@@ -54,6 +54,12 @@ const Texte3 annee_future{
     "Anno posteriore all'anno in corso (non accessibile),\nselezionare l'anno in corso o anteriore."};
 const Texte3 annee_absente{"Année sélectionnée non trouvée !", "Year selected non found !",
                            "Anno selezionato non trovato !"};
+// Followed by the path chosen.
+const Texte3 suppression_refusee{
+    "Seule une archive ZIP du dossier de l'année (Archives_E) peut être supprimée ; ce fichier est laissé tel "
+    "quel :\n",
+    "Only a ZIP archive of the year's folder (Archives_E) can be deleted; this file is left as it is:\n",
+    "Solo un archivio ZIP della cartella dell'anno (Archives_E) può essere eliminato; questo file resta com'è:\n"};
 const Texte3 archive_supprimee{"L'archive sélectionnée a bien été supprimée.\n",
                                "The selected archive has been suppressed well.\n",
                                "L'archivio selezionato è stato soppresso bene.\n"};

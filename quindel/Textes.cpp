@@ -63,6 +63,12 @@ const Texte3 archive_illisible{"Cette archive ne peut pas être ouverte (ZIP end
 const Texte3 dossier_travail_refuse{"Le dossier de travail de cette archive ne peut pas être préparé :\n",
                                     "The work folder of this archive cannot be prepared:\n",
                                     "La cartella di lavoro di questo archivio non può essere preparata:\n"};
+// Followed by the path chosen.
+const Texte3 suppression_refusee{
+    "Seule une archive ZIP du dossier de l'année (Archives_E) peut être supprimée ; ce fichier est laissé tel "
+    "quel :\n",
+    "Only a ZIP archive of the year's folder (Archives_E) can be deleted; this file is left as it is:\n",
+    "Solo un archivio ZIP della cartella dell'anno (Archives_E) può essere eliminato; questo file resta com'è:\n"};
 const Texte3 archive_supprimee{"L'archive sélectionnée a bien été supprimée.\n",
                                "The selected archive has been suppressed well.\n",
                                "L'archivio selezionato è stato soppresso bene.\n"};

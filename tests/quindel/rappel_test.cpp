@@ -19,6 +19,31 @@ class Rappel : public QuindelTest {
   }
 };
 
+// The delete command takes a ZIP of the year's folder, nothing else.
+TEST_F(Rappel, DeletionTakesOnlyAZipOfTheYearsFolder) {
+  photo(racine / "a" / "robe.jpg");
+  const fs::path zip = archive("a_supprimer", {racine / "a" / "robe.jpg"});
+  ecrit_texte(annee_archives() / "notes.txt", "à garder");
+  ecrit_texte(racine / "ailleurs" / "autre.zip", "à garder");
+  ouvre([&](TCustomForm*) {
+    for (const fs::path& p : {annee_archives() / "notes.txt", racine / "ailleurs" / "autre.zip"}) {
+      repondeur.ExpectOpenFile(p.string());
+      repondeur.ExpectMessage("Message de Velmora",
+                              "Seule une archive ZIP du dossier de l'année (Archives_E) peut être supprimée ; ce "
+                              "fichier est laissé tel quel :\n" + p.string(),
+                              IDOK);
+      UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
+    }
+    repondeur.ExpectOpenFile(zip.string());
+    repondeur.ExpectMessage(zip.string(), "L'archive sélectionnée a bien été supprimée.\n", IDOK);
+    UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
+    sortie();
+  });
+  EXPECT_TRUE(fs::exists(annee_archives() / "notes.txt"));
+  EXPECT_TRUE(fs::exists(racine / "ailleurs" / "autre.zip"));
+  EXPECT_FALSE(fs::exists(zip));
+}
+
 TEST_F(Rappel, ARecallBesideAPlainFileOfTheSameNameDeletesNothing) {
   photo(racine / "a" / "robe.jpg");
   const fs::path zip = archive("essai_rappel", {racine / "a" / "robe.jpg"});
