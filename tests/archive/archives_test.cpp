@@ -157,6 +157,16 @@ class Archives : public ostrel_test::FenetreTest {
   void reconstruit_oui() {
     repondeur.ExpectMessage("Archive-> " + archive_ouverte, question_reconstruire, IDYES);
   }
+  // "Ajout" of a workstation file plus.txt to the open archive, then the rebuild.
+  void ajoute_et_reconstruit(TForm1& f) {
+    ecrit_texte(racine / "poste" / "plus.txt", "plus");
+    f.PageControl6->SetActivePage(f.TabSheet11);
+    choisit_poste(f, racine / "poste", {"plus.txt"});
+    f.SpeedButton125Click(nullptr);
+    reconstruit_oui();
+    repondeur.ExpectMessage("", reussite, IDOK);
+    f.SpeedButton126Click(nullptr);
+  }
 };
 
 TEST_F(Archives, AWorkbookIsArchivedWithExactlyItsCheckedFilesAndTheBoxSaysHowMuch) {
@@ -344,13 +354,7 @@ TEST_F(Archives, ASecondArchiveWithTheSameSubFolderEntryKeepsItsOwnEntry) {
   ouvre_archive(f, "Beta.zip");
   EXPECT_EQ(lit_texte(travail() / "croquis" / "c.jpg"), jpeg_reel(2));
   EXPECT_EQ(lit_texte(travail() / "liste_archives" / "paquet1.zip"), "paquet");
-  ecrit_texte(racine / "poste" / "plus.txt", "plus");
-  f.PageControl6->SetActivePage(f.TabSheet11);
-  choisit_poste(f, racine / "poste", {"plus.txt"});
-  f.SpeedButton125Click(nullptr);
-  reconstruit_oui();
-  repondeur.ExpectMessage("", reussite, IDOK);
-  f.SpeedButton126Click(nullptr);
+  ajoute_et_reconstruit(f);
   const auto entrees = contenu_zip(annee_e() / "Beta.zip");
   EXPECT_EQ(entrees, (std::map<std::string, std::string>{
                          {"b.txt", "b"}, {"croquis/c.jpg", jpeg_reel(2)}, {"plus.txt", "plus"}}));
@@ -386,13 +390,7 @@ TEST_F(Archives, EntriesTheKitRefusesAreNamedAndKeptByTheRebuild) {
                           IDOK);
   ouvre_archive(f, "Mixte.zip");
   EXPECT_EQ(f.ListBox6->Items()->Count(), 1);
-  ecrit_texte(racine / "poste" / "plus.txt", "plus");
-  f.PageControl6->SetActivePage(f.TabSheet11);
-  choisit_poste(f, racine / "poste", {"plus.txt"});
-  f.SpeedButton125Click(nullptr);
-  reconstruit_oui();
-  repondeur.ExpectMessage("", reussite, IDOK);
-  f.SpeedButton126Click(nullptr);
+  ajoute_et_reconstruit(f);
   auto apres = fiches_zip(archive);
   const auto plus =
       std::find_if(apres.begin(), apres.end(), [](const std::string& s) { return s.rfind("plus.txt", 0) == 0; });
