@@ -117,10 +117,8 @@ std::string TForm1::demande_nom_dessin(const std::string& propose) {
 }
 
 const TImage* TForm1::dessin_a_ecrire() const {
-  // A view that holds the drawing whole is what is written: what the user sees.
-  const TGraphic* vue = Image1->Picture()->Graphic();
-  if (vue && vue->Width() == largeur_dessin && vue->Height() == hauteur_dessin) return Image1;
-  // A view that shows a piece of a larger drawing was copied back by the commit.
+  // After the commit the whole drawing is image_travail, when it has the
+  // drawing's size (what is pending is laid there).
   if (image_travail && format_dessin != 1 && image_travail->Picture()->Width() == largeur_dessin &&
       image_travail->Picture()->Height() == hauteur_dessin)
     return image_travail;
@@ -161,10 +159,13 @@ bool TForm1::sauve_dessin(TObject* Sender, bool demander_nom) {
     if (cible.empty()) return false;  // no name: the drawing stays changed
   }
   if (axes_affiches == 1) trace_axes_page(Sender);
+  // A view that holds the drawing whole is what the user sees, beyond the part
+  // the commit copies back: the drawing written starts from all of it.
+  const TGraphic* vue = Image1->Picture()->Graphic();
+  if (vue && image_travail && format_dessin != 1 && mode_zoom == 0 && vue->Width() == largeur_dessin &&
+      vue->Height() == hauteur_dessin)
+    prend(image_travail, Image1);
   valide_superpositions(Sender);
-  // After the commit the whole drawing is image_travail, when it has the
-  // drawing's size; otherwise (a new page, a picture fitted to the page) the
-  // view holds the drawing whole.
   const TImage* dessin = dessin_a_ecrire();
   if (en_place && !confirme_remplacement(dessin, cible)) return false;
   try {

@@ -198,4 +198,17 @@ TEST_F(RemplacementPhoto, WhatIsWrittenIsWhatTheViewShows) {
   }
 }
 
+// Erase all then undo: the view has the photo back, and so has the file written.
+TEST_F(RemplacementPhoto, AnUndoneEraseWritesThePictureBack) {
+  ouvre_photo();
+  repondeur.ExpectMessage("Etes vous sûre de vouloir effacer toute la fenêtre ?", IDYES);
+  UserInput::ClickMenuItem(f().EffacementdetoutelImage1);
+  UserInput::Key(f().ScrollBox5, 'Z', ssCtrl);
+  EXPECT_TRUE(uni(*f().Image1->Picture()->Bitmap(), rouge));
+  repondeur.ExpectMessage(question_photo(photo(), kLargeur, kHauteur, kLargeur, kHauteur), IDNO);
+  repondeur.ExpectSaveFile(voisin().string());
+  UserInput::ClickMenuItem(f().Sauver1);
+  EXPECT_TRUE(uni(lit_image(voisin()), rouge));
+}
+
 }  // namespace
