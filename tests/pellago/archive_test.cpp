@@ -263,14 +263,7 @@ TEST_F(Archive, DeletionRefusesAnythingButAZipOfTheYearsFolder) {
                               annee_archives() / "pas_un_fichier.zip",
                               annee_archives() / "lien.zip"};
   ouvre([&](TCustomForm*) {
-    for (const fs::path& p : refuses) {
-      repondeur.ExpectOpenFile(p.string());
-      repondeur.ExpectMessage("Message de Velmora",
-                              "Seule une archive ZIP du dossier de l'année (Archives_E) peut être supprimée ; ce "
-                              "fichier est laissé tel quel :\n" + p.string(),
-                              IDOK);
-      UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
-    }
+    for (const fs::path& p : refuses) suppression_refusee(p);
     sortie();
   });
   for (const fs::path& p : refuses) EXPECT_TRUE(fs::exists(fs::symlink_status(p))) << p;

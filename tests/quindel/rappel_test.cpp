@@ -26,14 +26,8 @@ TEST_F(Rappel, DeletionTakesOnlyAZipOfTheYearsFolder) {
   ecrit_texte(annee_archives() / "notes.txt", "à garder");
   ecrit_texte(racine / "ailleurs" / "autre.zip", "à garder");
   ouvre([&](TCustomForm*) {
-    for (const fs::path& p : {annee_archives() / "notes.txt", racine / "ailleurs" / "autre.zip"}) {
-      repondeur.ExpectOpenFile(p.string());
-      repondeur.ExpectMessage("Message de Velmora",
-                              "Seule une archive ZIP du dossier de l'année (Archives_E) peut être supprimée ; ce "
-                              "fichier est laissé tel quel :\n" + p.string(),
-                              IDOK);
-      UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
-    }
+    for (const fs::path& p : {annee_archives() / "notes.txt", racine / "ailleurs" / "autre.zip"})
+      suppression_refusee(p);
     repondeur.ExpectOpenFile(zip.string());
     repondeur.ExpectMessage(zip.string(), "L'archive sélectionnée a bien été supprimée.\n", IDOK);
     UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
