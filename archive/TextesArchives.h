@@ -13,6 +13,8 @@ std::string en_langue(const Texte3& t);
 extern const Texte3 information, titre_message_annee, annee_non_trouvee, annee_posterieure, titre_notizia,
     aucune_archive, titre_messagio, archive_vide, suffixe_archives, liste_archives_limitee;
 extern const Texte3 fichiers_selectionnes, fichier_selectionne;
+// Followed by the entries the kit refused, one a line.
+extern const Texte3 entrees_non_deballees;
 
 // Archiving.
 extern const Texte3 aucun_fichier_coche, titre_espace_message, archive_existe, archivage_reussi,

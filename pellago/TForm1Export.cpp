@@ -617,8 +617,15 @@ void TForm1::SupprimeruneArchiveZIP1Click(TObject*) {
   win32::ForceDirectories(annee);
   OpenDialog1->SetInitialDir(annee);
   if (!OpenDialog1->Execute()) return;
-  etat.chemin_archive = OpenDialog1->FileName();
-  if (win32::FileExists(etat.chemin_archive)) win32::DeleteFile(etat.chemin_archive);
+  const std::string chemin = OpenDialog1->FileName();
+  // Only an archive of the year's folder is deleted, nothing else the dialog may return.
+  if (!win32::IsFileOfKindIn(chemin, annee, ".zip")) {
+    message_langue(std::string(ostrel::choisit(textes::suppression_refusee, langue_interface)) + chemin,
+                   textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  etat.chemin_archive = chemin;
+  win32::DeleteFile(etat.chemin_archive);
   // Success is said only when the file is gone.
   message_langue(win32::NameExists(etat.chemin_archive) ? textes::archive_non_supprimee : textes::archive_supprimee,
                  etat.chemin_archive, MB_OK | MB_ICONINFORMATION);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "family/EntreesRefusees.h"
 #include "family/Messages.h"
 #include "pellago/Magasins.h"
 #include "pellago/Scanners.h"
@@ -163,14 +164,18 @@ void TForm1::decompresse_archive() {
   }
   ProgressBar2->Repaint();
   zipkit::dossier_extraction_zip(zip, temp);
-  // The kit refuses names that would land outside the work folder, links and
-  // damaged entries; the user is told which ones were left out.
+  // The kit refuses names that would land outside the work folder, links,
+  // damaged entries and names already there; the user is told which ones were
+  // left out, and why.
   std::string ignorees;
   for (int i = 0; i < n; ++i) {
     zipkit::EntreeZip e;
-    if (zipkit::lit_entree_zip(zip, i, &e) == zipkit::ZR_OK && !e.dossier) {
+    const zipkit::ZRESULT lue = zipkit::lit_entree_zip(zip, i, &e);
+    if (lue != zipkit::ZR_OK) {
+      ignorees += ostrel::ligne_entree_refusee("#" + std::to_string(i + 1), lue, langue_interface);
+    } else if (!e.dossier) {
       const zipkit::ZRESULT r = zipkit::extrait_entree_zip(zip, i, e.nom);
-      if (r == zipkit::ZR_UNSAFENAME || r == zipkit::ZR_LINK || r == zipkit::ZR_CORRUPT) ignorees += e.nom + "\n";
+      if (r != zipkit::ZR_OK) ignorees += ostrel::ligne_entree_refusee(e.nom, r, langue_interface);
     }
     ProgressBar2->StepBy(1);
     ProgressBar2->Repaint();

@@ -25,7 +25,7 @@ extern const Texte3 nom_vide, nom_reserve, nom_court, nom_tiret, nom_interdit, n
 extern const Texte3 deja_charge;
 extern const Texte3 format_illisible;
 extern const Texte3 annee_future, annee_absente;
-extern const Texte3 archive_supprimee, archive_non_supprimee;
+extern const Texte3 archive_supprimee, archive_non_supprimee, suppression_refusee;
 extern const Texte3 aucune_coche, archive_non_ecrite, archive_introuvable;
 extern const Texte3 poids_envoi;
 extern const Texte3 trop_de_fichiers;

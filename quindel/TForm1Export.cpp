@@ -629,11 +629,12 @@ void TForm1::SupprimeruneArchiveZIP1Click(TObject*) {
   OpenDialog1->SetInitialDir(annee);
   if (!OpenDialog1->Execute()) return;
   const std::string chemin = OpenDialog1->FileName();
-  if (win32::CanonicalPath(win32::ParentFolder(chemin)) != win32::CanonicalPath(annee)) {
-    information(texte(textes::archive_hors_annee) + chemin, textes::titre_velmora);
+  // Only an archive of the year's folder is deleted, nothing else the dialog may return.
+  if (!win32::IsFileOfKindIn(chemin, annee, ".zip")) {
+    information(texte(textes::suppression_refusee) + chemin, textes::titre_velmora);
     return;
   }
-  if (win32::FileExists(chemin)) win32::DeleteFile(chemin);
+  win32::DeleteFile(chemin);
   message_langue(win32::NameExists(chemin) ? textes::archive_non_supprimee : textes::archive_supprimee, chemin,
                  MB_OK | MB_ICONINFORMATION);
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "family/EntreesRefusees.h"
 #include "family/LiensRecus.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
@@ -147,11 +148,19 @@ void TForm1::ouvre_archive() {
   ProgressBar2->SetVisible(true);
   Label35->SetVisible(true);
   zipkit::dossier_extraction_zip(z, travail);
+  etat.entrees_laissees.clear();
   for (int k = 0; k < total.index; ++k) {
     zipkit::EntreeZip entree;
-    // The kit refuses absolute names, "..", links and existing targets.
-    if (zipkit::lit_entree_zip(z, k, &entree) == zipkit::ZR_OK && !entree.dossier && !entree.lien)
-      zipkit::extrait_entree_zip(z, k, entree.nom);
+    // The kit refuses absolute names, "..", links, damaged entries and existing
+    // targets: each one left out is named when the collection is imported.
+    const zipkit::ZRESULT lue = zipkit::lit_entree_zip(z, k, &entree);
+    const zipkit::ZRESULT r = lue != zipkit::ZR_OK ? lue
+                              : entree.dossier    ? zipkit::ZR_OK
+                              : entree.lien       ? zipkit::ZR_LINK
+                                                  : zipkit::extrait_entree_zip(z, k, entree.nom);
+    if (r != zipkit::ZR_OK)
+      etat.entrees_laissees += ostrel::ligne_entree_refusee(
+          lue == zipkit::ZR_OK ? entree.nom : "#" + std::to_string(k + 1), r, langue_interface);
     ProgressBar2->SetPosition(k + 1);
   }
   zipkit::ferme_zip_lecture(z);
@@ -376,9 +385,12 @@ void TForm1::copie_collection(const std::string& nom) {
   Label36->SetVisible(false);
   DirectoryListBox1->Update();
   rafraichit_collections();
-  if (!manquants.empty()) {
-    message_langue(texte(textes::import_incomplet) + nom + manquants, "Collection-> " + nom,
-                   MB_OK | MB_ICONINFORMATION);
+  // A partial import says what was left out, never that it succeeded.
+  std::string laisses;
+  if (!etat.entrees_laissees.empty()) laisses = texte(textes::import_partiel) + etat.entrees_laissees;
+  if (!manquants.empty()) laisses += texte(textes::import_incomplet) + nom + manquants;
+  if (!laisses.empty()) {
+    message_langue(laisses, "Collection-> " + nom, MB_OK | MB_ICONINFORMATION);
     return;
   }
   message_langue(textes::import_fait, "Collection-> " + nom, MB_OK | MB_ICONINFORMATION);

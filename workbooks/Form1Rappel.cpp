@@ -254,6 +254,7 @@ void TForm1::SpeedButton33Click(TObject* Sender) {
   fichier_du_dessin = chemin;
   largeur_dessin = image.Width();
   hauteur_dessin = image.Height();
+  dessin_photo = !page_de_l_editeur(largeur_dessin, hauteur_dessin);
   format_dessin = largeur_dessin == 458 && hauteur_dessin == 430 ? 1
                   : largeur_dessin == 470 && hauteur_dessin == 650 ? 5
                                                                  : 4;

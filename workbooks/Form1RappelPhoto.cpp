@@ -107,6 +107,7 @@ bool TForm1::rappel_photo_projet(TObject* Sender) {
   recree(image_reference);
   PageControl1->SetVisible(false);
   fichier_du_dessin = chemin;
+  dessin_photo = !page_de_l_editeur(largeur_dessin, hauteur_dessin);
   image_modifiee = 0;
   retouche_en_attente = 0;
 

@@ -1,10 +1,13 @@
 #include "platform/vcl/Graphics.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <atomic>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/jpeg/AtomicFile.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/win32/Paths.h"
 
 namespace {
@@ -70,6 +73,17 @@ TPictureFileFormat DetectPictureFormat(const std::uint8_t* data, std::size_t siz
 
 TPictureFileFormat DetectPictureFormat(const std::vector<std::uint8_t>& bytes) {
   return DetectPictureFormat(bytes.data(), bytes.size());
+}
+
+bool ReadPictureFileSize(const std::string& path, int& width, int& height) {
+  QImageReader reader(QString::fromStdString(path));
+  reader.setDecideFormatFromContent(true);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty()) return false;
+  width = size.width();
+  height = size.height();
+  if (reader.format() == "jpeg" && jpeg::SwapsSides(jpeg::ReadOrientationFile(path))) std::swap(width, height);
+  return true;
 }
 
 // --- TPen, TBrush, TFont -------------------------------------------------------

@@ -327,14 +327,16 @@ void TForm5::SpeedButton4Click(TObject*) {
 #ifndef CADRAGE_NORVIK
   dernier_fichier = chemin;
 #endif
-  page->Canvas()->Brush()->SetColor(clWhite);
-  page->Canvas()->FillRect(Rect(0, 0, w0, h0));
-  // The reader is chosen by the file's content; on failure the page stays
-  // white and the picture to frame as it was.
+  // The reader is chosen by the file's content. The file is read before the
+  // page changes: on failure the layer shows the error and the page and the
+  // picture to frame stay as the user sees them, which is what "OK" writes.
   TPicture lue;
   lue.LoadFromFile(chemin);
   TBitmap nouvelle;
   nouvelle.Assign(lue.Graphic());
+  if (nouvelle.Empty()) throw EInvalidGraphic(chemin);
+  page->Canvas()->Brush()->SetColor(clWhite);
+  page->Canvas()->FillRect(Rect(0, 0, w0, h0));
 #ifdef CADRAGE_NORVIK
   ajuste(&nouvelle, w0, h0);
   page->Assign(&nouvelle);

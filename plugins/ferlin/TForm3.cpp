@@ -1,7 +1,9 @@
 #include "plugins/ferlin/TForm3.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 
 #include "family/Langues.h"
 #include "family/Messages.h"
@@ -71,6 +73,10 @@ const ostrel::Texte3 kNomTropLong{
     "Le nom de ce mannequin ne peut pas être rendu au programme de dessin :\n",
     "The name of this mannequin cannot be handed to the drawing program:\n",
     "Il nome di questo manichino non può essere reso al programma di disegno:\n"};
+// Followed by the picture's name.
+const ostrel::Texte3 kImageIllisible{"Cette image des mannequins ne peut pas être lue ; elle est laissée de côté :\n",
+                                     "This mannequin picture cannot be read; it is left out:\n",
+                                     "Questa immagine dei manichini non può essere letta; è lasciata da parte:\n"};
 const ostrel::Texte3 kEcritureImpossible{
     "Le choix n'a pas pu être écrit dans donnees.inf.", "The choice could not be written to donnees.inf.",
     "La scelta non ha potuto essere scritta in donnees.inf."};
@@ -267,8 +273,29 @@ void TForm3::libere() {
 
 void TForm3::montre_numero() { LoadBitmapResource(Image1->Picture()->Bitmap(), bibliotheque_, numero_image); }
 
-void TForm3::montre_personnel(const std::string& nom) {
-  Image1->Picture()->LoadFromFile(plugins::chemin(dossier_mannequins(), nom));
+bool TForm3::montre_personnel(const std::string& nom) {
+  try {
+    Image1->Picture()->LoadFromFile(plugins::chemin(dossier_mannequins(), nom));
+    return true;
+  } catch (const std::exception&) {
+    ostrel::message_langue(std::string(ostrel::choisit(kImageIllisible, langue)) + nom, ostrel::titre_information,
+                           MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
+}
+
+// Shows the offered picture at `i`, leaving out (and off the list) those that
+// cannot be read, so that none can be chosen; the index of the one shown, -1 when none is left.
+int TForm3::montre_lisible(std::size_t i) {
+  while (!offerts.empty()) {
+    if (i >= offerts.size()) i = 0;
+    if (montre_personnel(offerts[i])) return static_cast<int>(i);
+    offerts.erase(offerts.begin() + static_cast<std::ptrdiff_t>(i));
+    ListBox1->Items()->Delete(static_cast<int>(i));
+    Label4->SetCaption(std::to_string(offerts.size()));
+  }
+  SpeedButton2->SetEnabled(false);
+  return -1;
 }
 
 void TForm3::liste_personnel() {
@@ -299,11 +326,10 @@ void TForm3::filtre(int entree) {
   Label4->SetCaption(std::to_string(offerts.size()));
   ListBox1->Clear();
   for (const std::string& n : offerts) ListBox1->Items()->Add(n);
+  // A picture that cannot be read is said and left out: the bank opens all the same.
+  montre_lisible(0);
   Label2->SetCaption(offerts.empty() ? std::string() : offerts.front());
-  if (!offerts.empty()) {
-    nom_personnel = offerts.front();
-    montre_personnel(nom_personnel);
-  }
+  if (!offerts.empty()) nom_personnel = offerts.front();
 }
 
 void TForm3::ComboBox1Change(TObject*) {
@@ -359,11 +385,19 @@ void TForm3::UpDown1Click(TObject*, TUDBtnType) {
   } else {
     const int n = static_cast<int>(offerts.size());
     if (p >= n) p = 0;
+    if (n == 0) {
+      UpDown1->SetPosition(p);
+      return;
+    }
+    p = montre_lisible(static_cast<std::size_t>(p));
+    if (p < 0) {
+      UpDown1->SetPosition(0);
+      Label2->SetCaption("");
+      return;
+    }
     UpDown1->SetPosition(p);
-    if (n == 0) return;
-    nom_personnel = n == 1 ? offerts.front() : offerts[p];
+    nom_personnel = offerts[static_cast<std::size_t>(p)];
     Label2->SetCaption(nom_personnel);
-    montre_personnel(nom_personnel);
     return;
   }
   UpDown1->SetPosition(p);

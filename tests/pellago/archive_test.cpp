@@ -241,13 +241,33 @@ TEST_F(Archive, DeletionSaysSoOnlyWhenTheFileIsGone) {
     repondeur.ExpectOpenFile(chemin);
     repondeur.ExpectMessage(chemin, "L'archive sélectionnée a bien été supprimée.\n", IDOK);
     UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
-    const std::string dossier_zip = (annee_archives() / "pas_un_fichier.zip").string();
-    repondeur.ExpectOpenFile(dossier_zip);
-    repondeur.ExpectMessage(dossier_zip, "L'archive sélectionnée n'a pas pu être supprimée.\n", IDOK);
-    UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
     sortie();
   });
   EXPECT_FALSE(fs::exists(annee_archives() / "a_supprimer.zip"));
+}
+
+// Whatever else the dialog returns stays, and the box says why.
+TEST_F(Archive, DeletionRefusesAnythingButAZipOfTheYearsFolder) {
+  fs::create_directories(annee_archives());
+  const fs::path dehors = racine / "ailleurs" / "notes.txt";
+  ecrit_texte(dehors, "mes notes");
+  ecrit_texte(annee_archives() / "liste.txt", "x");
+  ecrit_texte(annee_archives() / "sous" / "dedans.zip", "x");
+  ecrit_texte(annee_archives().parent_path() / "2020" / "ancienne.zip", "x");
+  fs::create_directories(annee_archives() / "pas_un_fichier.zip");
+  fs::create_symlink(dehors, annee_archives() / "lien.zip");
+  const fs::path refuses[] = {dehors,
+                              annee_archives() / "liste.txt",
+                              annee_archives() / "sous" / "dedans.zip",
+                              annee_archives().parent_path() / "2020" / "ancienne.zip",
+                              annee_archives() / "pas_un_fichier.zip",
+                              annee_archives() / "lien.zip"};
+  ouvre([&](TCustomForm*) {
+    for (const fs::path& p : refuses) suppression_refusee(p);
+    sortie();
+  });
+  for (const fs::path& p : refuses) EXPECT_TRUE(fs::exists(fs::symlink_status(p))) << p;
+  EXPECT_EQ(lit(dehors).size(), 9u);
 }
 
 TEST_F(Archive, SendingStartsTheMailToolWithTheArchivesAbsolutePathFromTheProgramFolder) {
