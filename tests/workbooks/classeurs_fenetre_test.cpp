@@ -22,6 +22,7 @@
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
 #include "platform/win32/Memory.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/win32/Paths.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
@@ -937,6 +938,30 @@ TEST_F(Classeurs, ADroppedFolderComesWithItsContentOrIsRefusedWithAMessage) {
   repondeur.ExpectMessage("Message de Ostrel", mise_a_jour, IDNO);
   SimulateDrop(&f, {(dossier / "Images").string()});
   EXPECT_FALSE(fs::exists(annee / "Images"));
+}
+
+// The desktop writes a name that is no UTF-8 as its bytes ("caf%E9.jpg"): the
+// file of that name comes; a source that is gone is named and not listed.
+TEST_F(Classeurs, ADroppedNameKeepsItsBytesAndAMissingSourceIsNamed) {
+  const fs::path source = racine / "source";
+  fs::create_directories(source);
+  const std::string latin1 = std::string("caf") + char(0xE9) + ".jpg";
+  touche(source / latin1, "photo");
+  TForm1& f = demarre_classeurs();
+  Application->ProcessMessages();
+  f.PageControl15->SetActivePage(f.TabSheet8);
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "1 fichier(s) n'ont pas pu être copiés dans ce classeur.\ndisparu.txt", IDOK);
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Voulez vous mettre à jour les listes de ce classeur ?\n si oui cela peut prendre "
+                          "quelques instants.",
+                          IDNO);
+  UserInput::DropAddresses(&f, {"file://" + source.string() + "/caf%E9.jpg",
+                                "file://" + source.string() + "/disparu.txt"});
+  EXPECT_EQ(contenu(annee / latin1), "photo");
+  const std::vector<std::string> rangs = articles(f.ListBox7->Items());
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), latin1), 1);
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), "disparu.txt"), 0);
 }
 
 // --- Memory alert ----------------------------------------------------------------
