@@ -9,7 +9,9 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"
 #include "workbooks/RappelPhoto.h"
+#include "workbooks/TafficheForm.h"
 #include "editor/EtatEditeur.h"
 #include "workbooks/TablesNoms.h"
 
@@ -633,6 +636,51 @@ TEST_F(Classeurs, APhotoThatCannotBeReadIsSaidSoAndAnUprightOneOpensUpright) {
   EXPECT_EQ(f.Caption(), "b_tournee.jpg");
   EXPECT_EQ(fichier_du_dessin, dessin);
   EXPECT_EQ(fs::current_path(), dossier);
+}
+
+// Stored 2 x 1, its tag says it was taken turned: every window that shows it
+// shows it 1 x 2, and the drawing made from it is upright too.
+TEST_F(Classeurs, EveryLoaderShowsATurnedPhotoUpright) {
+  TBitmap prise;
+  prise.SetSize(2, 1);
+  ostrel_test::ecrit_jpeg(annee / "tournee.jpg", prise, 6);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
+  struct Cas {
+    const char* chargeur;
+    std::function<const TPicture*()> charge;
+  };
+  std::unique_ptr<TafficheForm> annees;
+  const Cas cas[] = {
+      {"recall window", [&] {
+         f.Toutlesprojets1Click(nullptr);
+         return f.Image1000->Picture();
+       }},
+      {"workbook selection", [&] {
+         f.ListBox2->SetItemIndex(0);
+         f.ListBox2Click(nullptr);
+         return f.Image1->Picture();
+       }},
+      {"thumbnail double-click", [&] {
+         f.attend_vignettes();
+         f.double_clic_vignette(f.vignettes_photos.at(0));
+         return f.Image1->Picture();
+       }},
+      {"year browser", [&] {
+         annees = std::make_unique<TafficheForm>(Application);
+         annees->DirectoryListBox1->SetDirectory(annee.string());
+         annees->FileListBox1Change(annees->FileListBox1);
+         return annees->Image1->Picture();
+       }},
+  };
+  for (const Cas& c : cas) {
+    f.Image1->Picture()->SetBitmap(nullptr);
+    const TPicture* vue = c.charge();
+    EXPECT_EQ(vue->Width(), 1) << c.chargeur;
+    EXPECT_EQ(vue->Height(), 2) << c.chargeur;
+  }
 }
 
 TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
