@@ -63,7 +63,8 @@ void TForm1::SpeedButton1810Click(TObject* Sender) {
     case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(titre_notizia_espace));
     case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(titre_information_di));
     case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(titre_notizia_espace));
-    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(titre_messaggio_espace));
+    case RefusNom::Tiret:
+    case RefusNom::Espace: return refuse(tc::creation_tiret, en_langue(titre_messaggio_espace));
     case RefusNom::Point: return refuse(tc::creation_point, en_langue(titre_messaggio_espace));
     case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(titre_messaggio_espace));
     case RefusNom::Separateur:

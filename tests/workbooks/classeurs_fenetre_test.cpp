@@ -21,6 +21,7 @@
 #include "platform/vcl/ImageList.h"
 #include "platform/vcl/ThumbnailService.h"
 #include "platform/vcl/Vcl.h"
+#include "platform/vcl/WidgetProbe.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
 #include "platform/win32/Memory.h"
@@ -199,8 +200,13 @@ TEST_F(Classeurs, RenameRefusesBadNamesAndRenamesTheFolder) {
   f.Renommerlacollection1Click(nullptr);
   EXPECT_EQ(f.Label85->Caption(), "Printemps");
 
+  const char* const espace =
+      "Les caractères '-' et  ' ' sont interdit\ndans un Nom de classeur !\nL'espace est interdit dans un nom "
+      "de fichier!\n";
   const std::pair<const char*, std::pair<const char*, const char*>> refus[] = {
-      {"Robe-soir", {"Message de Ostrel",
+      {"Robe-soir", {"Message de Ostrel", espace}},
+      {"Robe de soir", {"Message de Ostrel", espace}},
+      {"Robe.soir", {"Message de Ostrel",
                      "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n"}},
       {"Robe_soir", {"Message de Ostrel",
                      "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de Ostrel !\n"}},
@@ -224,7 +230,24 @@ TEST_F(Classeurs, RenameRefusesBadNamesAndRenamesTheFolder) {
   EXPECT_GT(indice(f.ListBox2->Items(), "Automne2026"), 0);
 }
 
-TEST_F(Classeurs, ARenameTakesTheNamesACreationTakes) {
+// The count of the other-files page stands right of its caption in every language.
+TEST_F(Classeurs, TheFileCountLiesRightOfItsCaption) {
+  TForm1& f = demarre_classeurs();
+  f.PageControl15->SetActivePage(f.TabSheet8);
+  TLabel* legende = dynamic_cast<TLabel*>(f.FindComponent("Label206"));
+  ASSERT_NE(legende, nullptr);
+  for (TMenuItem* langue : {f.Francais1, f.Anglais1, f.Italien1}) {
+    UserInput::ClickMenuItem(langue);
+    Application->ProcessMessages();
+    const TRect a = WidgetProbe::WindowGeometry(legende);
+    const int besoin = WidgetProbe::CaptionExtent(legende).x;
+    EXPECT_LE(std::max<int>(a.Right, a.Left + besoin), WidgetProbe::WindowGeometry(f.Label78).Left)
+        << legende->Caption();
+  }
+}
+
+// A workbook created with blanks can be renamed, but not to a name with a blank.
+TEST_F(Classeurs, ARenameTakesTheNamesACreationTakesButABlank) {
   TForm1& f = demarre_classeurs();
   const std::string nom = "été 2026 Robes";  // blanks and accents: 14 characters, 16 bytes
   f.Edit4->SetText(nom);
@@ -233,17 +256,24 @@ TEST_F(Classeurs, ARenameTakesTheNamesACreationTakes) {
   f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), nom));
   f.Renommerlacollection1Click(nullptr);
   f.Edit15->SetText("Robes été");  // 9 characters, 11 bytes
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Les caractères '-' et  ' ' sont interdit\ndans un Nom de classeur !\nL'espace est interdit "
+                          "dans un nom de fichier!\n",
+                          IDOK);
+  f.SpeedButton19Click(nullptr);
+  EXPECT_TRUE(fs::is_directory(annee / nom));
+  f.Edit15->SetText("RobesÉté");  // 8 characters, 10 bytes
   repondeur.ExpectMessage("Information de Ostrel", "classeur renommée avec succès.\n", IDOK);
   f.SpeedButton19Click(nullptr);
-  EXPECT_TRUE(fs::is_directory(annee / "Robes été"));
+  EXPECT_TRUE(fs::is_directory(annee / "RobesÉté"));
   EXPECT_FALSE(fs::exists(annee / nom));
-  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Robes été"));
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "RobesÉté"));
   f.Renommerlacollection1Click(nullptr);
-  f.Edit15->SetText("Rob été");  // 7 characters, 9 bytes
+  f.Edit15->SetText("Rob été");  // 7 characters, 9 bytes: the length comes first
   repondeur.ExpectMessage("Information de Ostrel",
                           "Veuillez saisir 8 caractères minimum pour un Nom de classeur.\n", IDOK);
   f.SpeedButton19Click(nullptr);
-  EXPECT_TRUE(fs::is_directory(annee / "Robes été"));
+  EXPECT_TRUE(fs::is_directory(annee / "RobesÉté"));
 }
 
 TEST_F(Classeurs, DeletingAWorkbookGoesThroughTheWasteFolderAndNothingElseGoes) {
