@@ -461,6 +461,28 @@ TEST_F(Classeurs, AMissingYearIsCreatedOnceOrTheCalendarYearComesBack) {
   f.ComboBox3Change(nullptr);
   EXPECT_FALSE(fs::exists(dossier / "Images" / "2012"));
   EXPECT_EQ(annee_courante, "2026");
+  // Every year caption names the year now current: the photo and collections
+  // tabs, the recall window and the mail tab.
+  for (TLabel* l : {f.Label4, f.Label186, f.Label65, f.Label124}) EXPECT_EQ(l->Caption(), "2026") << l->Name();
+
+  // A later year is refused: the year stays, and so do its captions.
+  f.ComboBox3->SetItemIndex(2010 - 2005);
+  f.ComboBox3Change(nullptr);
+  ASSERT_EQ(annee_courante, "2010");
+  const int calendrier = index_annee_en_cours;
+  index_annee_en_cours = 2011 - 2005;  // as if the calendar said 2011
+  f.ComboBox3->SetItemIndex(2012 - 2005);
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Année postérieure à l'année en cours (non accessible),\nsélectionner l'année en cours ou "
+                          "antérieure. ",
+                          IDOK);
+  f.ComboBox3Change(nullptr);
+  EXPECT_EQ(annee_courante, "2010");
+  for (TLabel* l : {f.Label4, f.Label186, f.Label65, f.Label124}) EXPECT_EQ(l->Caption(), "2010") << l->Name();
+  index_annee_en_cours = calendrier;
+  f.ComboBox3->SetItemIndex(calendrier);
+  f.ComboBox3Change(nullptr);
+  ASSERT_EQ(annee_courante, "2026");
 
   // A year whose folders cannot all be made is said so and not entered.
   fs::remove_all(dossier / "Archives_E");
