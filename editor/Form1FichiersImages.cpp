@@ -4,7 +4,7 @@
 #include "editor/EtatEditeur.h"
 #include "editor/NatureImage.h"
 #include "editor/TextesEditeur.h"
-#include "platform/jpeg/Orientation.h"
+#include "family/LecturePhoto.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
@@ -22,21 +22,6 @@ namespace {
 constexpr int flags_information = MB_OK | MB_ICONINFORMATION;
 
 }  // namespace
-
-// The picture of a file by its content, upright when its orientation tag says
-// it was taken turned; a picture that cannot be read throws EInvalidGraphic
-// (EPictureTooLarge over the limit).
-// Decoded straight into the bitmap's own rows: no picture in between.
-void TForm1::lit_photo(const std::string& chemin, TBitmap& lue) {
-  lue.LoadFromFile(chemin);
-  if (nature_image(chemin) == NatureImage::Jpeg) {
-    const int orientation = jpeg::ReadOrientationFile(chemin);
-    if (orientation >= 2 && orientation <= 8) {
-      redresse(lue, orientation);
-      lue.SetPixelFormat(pfDevice);
-    }
-  }
-}
 
 // Decoded in full before the target changes: a picture that cannot be read
 // leaves the target as it was. The decoded pixels move into the target.

@@ -315,7 +315,6 @@
   void reception(TObject* Sender, Reception sorte);
   void debut_reception(TObject* Sender);
   void charge_dans(TImage* cible, const std::string& chemin);
-  void lit_photo(const std::string& chemin, TBitmap& lue);
   // The stamp as a blank transparent page, from vide.bmp when there is one.
   void tampon_vierge(TObject* Sender);
   void crayon(int curseur);

@@ -12,6 +12,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
+#include "family/LecturePhoto.h"
 #include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
@@ -50,14 +51,11 @@ std::string sans_extension(const std::string& nom) {
   return point == std::string::npos || point == 0 ? nom : nom.substr(0, point);
 }
 
-// A picture decoded whole before it replaces anything.
+// A picture decoded whole (and upright) before it replaces anything.
 bool lit_image(const std::string& chemin, TBitmap& image) {
   try {
-    TPicture lu;
-    lu.LoadFromFile(chemin);
-    if (lu.Empty()) return false;
-    image.Assign(lu.Graphic());
-    return true;
+    lit_photo(chemin, image);
+    return !image.Empty();
   } catch (const std::exception&) {
     return false;
   }

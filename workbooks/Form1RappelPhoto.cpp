@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/EtatEditeur.h"
+#include "family/LecturePhoto.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"

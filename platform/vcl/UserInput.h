@@ -48,8 +48,13 @@ VCL_API void CloseBox(TCustomForm* form);
 // The user drags the window's border: its inside becomes width x height.
 VCL_API void ResizeWindow(TCustomForm* form, int width, int height);
 // Local files dropped from the desktop onto the form (onto `over`, one of its
-// controls, when given).
+// controls, when given); a path is bytes, whatever their encoding.
 VCL_API void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over = nullptr);
+// The same with the addresses as the desktop writes them ("file:///tmp/caf%E9.jpg").
+VCL_API void DropAddresses(TCustomForm* form, const std::vector<std::string>& addresses, TControl* over = nullptr);
+// What a screen reader's "activate" sends: the control's first accessible
+// action (a check box's or radio button's toggle, a button's press).
+VCL_API void AccessibleActivate(TControl* control);
 // Runs the event loop for about `ms` milliseconds (timers tick meanwhile).
 VCL_API void Wait(int ms);
 

@@ -86,9 +86,7 @@ class EventRouter : public QObject {
     if (!w || !e->mimeData() || !e->mimeData()->hasUrls()) return false;
     auto* form = dynamic_cast<TCustomForm*>(Live(w->window()));
     if (!form || !form->AcceptsFiles() || w == form->Widget()) return false;
-    std::vector<std::string> files;
-    for (const QUrl& u : e->mimeData()->urls())
-      if (u.isLocalFile()) files.push_back(u.toLocalFile().toStdString());
+    const std::vector<std::string> files = DroppedLocalFiles(e->mimeData());
     if (files.empty()) return false;
     e->acceptProposedAction();
     if (e->type() == QEvent::Drop) DeliverDroppedFiles(form, files);

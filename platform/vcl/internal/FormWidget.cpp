@@ -63,9 +63,7 @@ void FormWidget::dragMoveEvent(QDragMoveEvent* e) {
 
 void FormWidget::dropEvent(QDropEvent* e) {
   if (!form_ || !form_->AcceptsFiles()) return;
-  std::vector<std::string> files;
-  for (const QUrl& u : e->mimeData()->urls())
-    if (u.isLocalFile()) files.push_back(u.toLocalFile().toStdString());
+  const std::vector<std::string> files = DroppedLocalFiles(e->mimeData());
   if (files.empty()) return;
   e->acceptProposedAction();
   DeliverDroppedFiles(form_, files);
@@ -77,6 +75,18 @@ void FormWidget::changeEvent(QEvent* e) {
     RunFromEventLoop([this] {
       CallEventHandler(isActiveWindow() ? form_->OnActivate : form_->OnDeactivate, form_);
     });
+}
+
+std::vector<std::string> DroppedLocalFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (!data) return files;
+  for (const QUrl& u : data->urls()) {
+    if (!u.isLocalFile()) continue;
+    QByteArray path = QByteArray::fromPercentEncoding(u.path(QUrl::FullyEncoded).toLatin1());
+    if (!u.host().isEmpty()) path.prepend("//" + u.host(QUrl::FullyEncoded).toLatin1());
+    if (!path.isEmpty()) files.push_back(path.toStdString());
+  }
+  return files;
 }
 
 void DeliverDroppedFiles(TCustomForm* form, const std::vector<std::string>& files) {
