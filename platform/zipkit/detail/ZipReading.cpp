@@ -134,10 +134,13 @@ StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* b
   std::uint64_t left = entry.compressedSize;
   std::uint64_t produced = 0;
   uLong sum = crc32(0L, Z_NULL, 0);
+  // Stops at the first byte past the declared size: an entry lying about its
+  // size never writes more than it declared.
   auto emit = [&](const char* data, std::size_t n) {
+    if (n > entry.size - produced) return StreamResult::Corrupt;
     sum = crc32_z(sum, reinterpret_cast<const Bytef*>(data), n);
     produced += n;
-    return out < 0 || WriteAll(out, data, n);
+    return out < 0 || WriteAll(out, data, n) ? StreamResult::Ok : StreamResult::WriteFailed;
   };
 
   if (entry.method == 0) {
@@ -145,7 +148,7 @@ StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* b
     while (left > 0) {
       const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, bufferSize));
       if (!ReadAt(fd, buffer, n, offset)) return StreamResult::Corrupt;
-      if (!emit(buffer, n)) return StreamResult::WriteFailed;
+      if (const StreamResult r = emit(buffer, n); r != StreamResult::Ok) return r;
       offset += n;
       left -= n;
     }
@@ -177,7 +180,8 @@ StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* b
       // Z_BUF_ERROR here: the data ends before the stream does.
       if (status != Z_OK && status != Z_STREAM_END) return StreamResult::Corrupt;
       const std::size_t n = half - z.avail_out;
-      if (n > 0 && !emit(outBuf, n)) return StreamResult::WriteFailed;
+      if (n == 0) continue;
+      if (const StreamResult r = emit(outBuf, n); r != StreamResult::Ok) return r;
     }
   } else {
     return StreamResult::Corrupt;  // a method the kit does not know
