@@ -13,6 +13,7 @@
 #include "pellago/TForm1.h"
 #include "pellago/Textes.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
@@ -443,6 +444,7 @@ bool TForm1::ecrit_zip(bool coches_seules) {
   CGauge1->SetPosition(0);
   CGauge1->SetMax(std::max(1, CheckListBox1->Count()));
   CGauge1->SetVisible(true);
+  std::string trop_grandes;
   for (int k = 0; k < CheckListBox1->Count() && ok; ++k) {
     CheckListBox1->SetItemIndex(k);
     const std::string nu = nom_nu(CheckListBox1->Items()->Strings(k));
@@ -451,8 +453,9 @@ bool TForm1::ecrit_zip(bool coches_seules) {
     if (coches_seules && !CheckListBox1->Checked(k)) continue;
     if (!win32::FileExists(source)) continue;
     if (coches_seules && CheckBox8->Checked() && contient(LowerCase(nu), "jpg")) {
-      const jpeg::DecodeResult image = jpeg::DecodeFile(source);
-      const jpeg::EncodeResult octets = image ? jpeg::EncodeMemory(image.value, qualite) : jpeg::EncodeResult{};
+      bool trop_grande = false;
+      const jpeg::EncodeResult octets = jpeg::ReencodeUpright(source, qualite, &trop_grande);
+      if (trop_grande) trop_grandes += nu + "\n";
       const std::string provisoire = fichier_provisoire();
       if (octets && win32::WriteFileAtomically(provisoire, octets.value.data(), octets.value.size(), 0600)) {
         ok = zipkit::ajoute_fichier_zip(zip, nu, provisoire) == zipkit::ZR_OK;
@@ -467,6 +470,9 @@ bool TForm1::ecrit_zip(bool coches_seules) {
   const bool ferme = zipkit::ferme_zip_ecriture(zip) == zipkit::ZR_OK;
   CGauge1->SetMax(250);
   CGauge1->SetVisible(false);
+  if (!trop_grandes.empty())
+    message_langue(ostrel::choisit(textes::photos_trop_grandes_archive, langue_interface) + trop_grandes,
+                   textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
   return ok && ferme;
 }
 

@@ -18,12 +18,14 @@
 #include "family/Langues.h"
 #include "mail/TForm10.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/vcl/DialogService.h"
 #include "platform/vcl/UserInput.h"
 #include "platform/vcl/WidgetProbe.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "tests/workbooks/PhotoOrientee.h"
 #include "shell/TForm1.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/ScriptedResponder.h"
@@ -352,6 +354,31 @@ TEST_F(ConstructionGrosEnvoi, OnlyJpegNamesAreReEncodedOnceUnderTheirOwnNames) {
   // Quality 95 at item 0 is below the source's 100, and quality 25 far below.
   EXPECT_LT(tailles[0], source.size());
   EXPECT_LT(tailles[1] * 2, tailles[0]);
+}
+
+TEST_F(ConstructionGrosEnvoi, AReencodedPortraitIsUprightInItsPixelsWithNoTag) {
+  TBitmap couchee;  // stored on its side, left half red; the camera's tag 6 shows it turned right
+  couchee.SetSize(40, 20);
+  couchee.Canvas()->Brush()->SetColor(clRed);
+  couchee.Canvas()->FillRect(TRect{0, 0, 20, 20});
+  couchee.Canvas()->Brush()->SetColor(clBlue);
+  couchee.Canvas()->FillRect(TRect{20, 0, 40, 20});
+  fs::create_directories(racine / "pieces");
+  ostrel_test::ecrit_jpeg(racine / "pieces" / "portrait.jpg", couchee, 6);
+  TForm10 f(nullptr);
+  remplit(f, {racine / "pieces" / "portrait.jpg"});
+  f.CheckBox11->SetChecked(true);
+  f.SpeedButton138Click(nullptr);
+  ASSERT_EQ(f.nombre_paquets, 1);
+  const fs::path x = racine / "x";
+  EXPECT_EQ(extrait(liste(f) / "document_1.zip", x), (std::vector<std::string>{"portrait.jpg"}));
+  EXPECT_EQ(jpeg::ReadOrientationFile((x / "portrait.jpg").string()), 1);
+  const jpeg::DecodeResult portrait = jpeg::DecodeFile((x / "portrait.jpg").string());
+  ASSERT_TRUE(portrait.ok) << portrait.error;
+  ASSERT_EQ(portrait.value.width, 20);
+  ASSERT_EQ(portrait.value.height, 40);
+  EXPECT_GT(portrait.value.pixels[(5 * 20 + 10) * 3], 200);      // red on top
+  EXPECT_GT(portrait.value.pixels[(35 * 20 + 10) * 3 + 2], 200);  // blue below
 }
 
 TEST_F(ConstructionGrosEnvoi, TheTextsOfEachLanguageAndTheirValueLabelsFitWithoutOverlap) {

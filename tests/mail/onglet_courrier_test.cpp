@@ -12,6 +12,7 @@
 
 #include "archive/TForm5.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
@@ -19,6 +20,7 @@
 #include "shell/TForm1.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/ServeurSmtp.h"
+#include "tests/workbooks/PhotoOrientee.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
@@ -400,6 +402,42 @@ TEST_F(OngletCourrier, TheZipFormCarriesReencodedPicturesAtTheChosenQuality) {
   EXPECT_EQ(qualite_jpeg(lit_texte(sortie / "robe.jpg")), 25);
   EXPECT_EQ(qualite_jpeg(lit_texte(fichiers / "robe.jpg")), 98);
   EXPECT_EQ(lit_texte(sortie / "notes.txt"), std::string(3000, 'n'));
+}
+
+TEST_F(OngletCourrier, AReencodedPortraitInTheZipIsUprightInItsPixelsWithNoTag) {
+  ostrel_test::ServeurSmtp serveur(racine / "smtp");
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = ouvre(serveur);
+  TBitmap couchee;  // stored on its side, left half red; the camera's tag 6 shows it turned right
+  couchee.SetSize(40, 20);
+  couchee.Canvas()->Brush()->SetColor(clRed);
+  couchee.Canvas()->FillRect(TRect{0, 0, 20, 20});
+  couchee.Canvas()->Brush()->SetColor(clBlue);
+  couchee.Canvas()->FillRect(TRect{20, 0, 40, 20});
+  ostrel_test::ecrit_jpeg(fichiers / "portrait.jpg", couchee, 6);
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece((fichiers / "portrait.jpg").string(), true);
+  c<TCheckBox>("CheckBox7")->SetChecked(true);
+  f.CheckBox7Click(nullptr);
+  accepte_form5();
+  c<TRadioButton>("RadioButton2")->SetChecked(true);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  const fs::path zip = dossier / "Expeditions" / f.nom_zip_message;
+  zipkit::HZIP z = zipkit::ouvre_zip_lecture(zip.string());
+  ASSERT_NE(z, nullptr);
+  const fs::path sortie = racine / "extrait";
+  fs::create_directories(sortie);
+  ASSERT_EQ(zipkit::dossier_extraction_zip(z, sortie.string()), zipkit::ZR_OK);
+  EXPECT_EQ(zipkit::extrait_entree_zip(z, 0, "portrait.jpg"), zipkit::ZR_OK);
+  zipkit::ferme_zip_lecture(z);
+  const std::string photo = (sortie / "portrait.jpg").string();
+  EXPECT_EQ(jpeg::ReadOrientationFile(photo), 1);
+  const jpeg::DecodeResult portrait = jpeg::DecodeFile(photo);
+  ASSERT_TRUE(portrait.ok) << portrait.error;
+  ASSERT_EQ(portrait.value.width, 20);
+  ASSERT_EQ(portrait.value.height, 40);
+  EXPECT_GT(portrait.value.pixels[(5 * 20 + 10) * 3], 200);      // red on top
+  EXPECT_GT(portrait.value.pixels[(35 * 20 + 10) * 3 + 2], 200);  // blue below
 }
 
 TEST_F(OngletCourrier, ATickAfterTheZipReturnsToTheSeparateFilesAndTheEditorFlagAsksNothing) {

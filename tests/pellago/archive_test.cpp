@@ -2,6 +2,8 @@
 // checked rows with optional re-encoding, recall and rewrite, deletion, and
 // the launch of the mail tool.
 #include "tests/pellago/PellagoTest.h"
+#include "tests/support/PhotoGeante.h"
+#include "tests/workbooks/PhotoOrientee.h"
 
 namespace pellago_test {
 
@@ -147,6 +149,54 @@ TEST_F(Archive, TheZipHoldsTheCheckedRowsAndReencodesJpegAtTheChosenQuality) {
       EXPECT_FALSE(e.is_regular_file()) << e.path();
     }
   }
+}
+
+TEST_F(Archive, ReencodingKeepsAPortraitUprightAndArchivesAPictureOverTheLimitAsItIs) {
+  // Stored on its side, left half red, right half blue; the camera's tag 6 shows it turned right.
+  TBitmap couchee;
+  couchee.SetSize(40, 20);
+  couchee.Canvas()->Brush()->SetColor(clRed);
+  couchee.Canvas()->FillRect(TRect{0, 0, 20, 20});
+  couchee.Canvas()->Brush()->SetColor(clBlue);
+  couchee.Canvas()->FillRect(TRect{20, 0, 40, 20});
+  fs::create_directories(annee());
+  ostrel_test::ecrit_jpeg(annee() / "portrait.jpg", couchee, 6);
+  ecrit(annee() / "geante.jpg", ostrel_test::jpeg_geant());
+  const ostrel_test::LimiteMemoire limite;
+  ouvre([&](TCustomForm*) {
+    nomme("collection_ete");
+    clique("SpeedButton5");
+    UserInput::Click(c<TCheckBox>("CheckBox8"));
+    repondeur.ExpectMessage("Message de Velmora",
+                            "Ces photos sont trop grandes pour être recompressées ;\nelles sont archivées telles "
+                            "quelles :\ngeante.jpg\n",
+                            IDOK);
+    clique("SpeedButton6");
+    sortie();
+  });
+  const fs::path zip = annee_archives() / "collection_ete.zip";
+  ASSERT_EQ(entrees(zip), (std::vector<std::string>{"geante.jpg", "portrait.jpg"}));
+  const fs::path lu = racine / "lu";
+  fs::create_directories(lu);
+  zipkit::HZIP z = zipkit::ouvre_zip_lecture(zip.string());
+  ASSERT_NE(z, nullptr);
+  zipkit::dossier_extraction_zip(z, lu.string());
+  EXPECT_EQ(zipkit::extrait_entree_zip(z, 0, "geante.jpg"), zipkit::ZR_OK);
+  EXPECT_EQ(zipkit::extrait_entree_zip(z, 1, "portrait.jpg"), zipkit::ZR_OK);
+  zipkit::ferme_zip_lecture(z);
+  EXPECT_EQ(lit(lu / "geante.jpg"), ostrel_test::jpeg_geant());
+  // Upright in its pixels, with no tag to turn it again: red on top, blue below.
+  EXPECT_EQ(jpeg::ReadOrientationFile((lu / "portrait.jpg").string()), 1);
+  const jpeg::DecodeResult portrait = jpeg::DecodeFile((lu / "portrait.jpg").string());
+  ASSERT_TRUE(portrait.ok) << portrait.error;
+  ASSERT_EQ(portrait.value.width, 20);
+  ASSERT_EQ(portrait.value.height, 40);
+  const auto* haut = &portrait.value.pixels[(5 * 20 + 10) * 3];
+  const auto* bas = &portrait.value.pixels[(35 * 20 + 10) * 3];
+  EXPECT_GT(haut[0], 200);
+  EXPECT_LT(haut[2], 60);
+  EXPECT_LT(bas[0], 60);
+  EXPECT_GT(bas[2], 200);
 }
 
 TEST_F(Archive, AnArchiveWithoutACheckedRowIsNotWritten) {

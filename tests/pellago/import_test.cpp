@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "tests/pellago/PellagoTest.h"
+#include "tests/support/PhotoGeante.h"
+#include "tests/workbooks/PhotoOrientee.h"
 
 namespace pellago_test {
 
@@ -187,6 +189,40 @@ TEST_F(Import, ReencodingWorksInThePrivateScratchFolderAndLeavesTheUsersProvJpg)
   EXPECT_TRUE(fs::exists(annee() / "Ete" / "prov.jpg"));
   for (const auto& e : fs::directory_iterator(racine / "cache" / "ostrel"))
     EXPECT_EQ(e.path().filename().string().rfind("pellago-", 0), std::string::npos) << e.path();
+}
+
+TEST_F(Import, ReencodingKeepsAPortraitUprightAndImportsAPictureOverTheLimitAsItIs) {
+  TBitmap couchee;  // stored on its side, left half red; the camera's tag 6 shows it turned right
+  couchee.SetSize(40, 20);
+  couchee.Canvas()->Brush()->SetColor(clRed);
+  couchee.Canvas()->FillRect(TRect{0, 0, 20, 20});
+  couchee.Canvas()->Brush()->SetColor(clBlue);
+  couchee.Canvas()->FillRect(TRect{20, 0, 40, 20});
+  fs::create_directories(recus());
+  ostrel_test::ecrit_jpeg(recus() / "portrait.jpg", couchee, 6);
+  ecrit(recus() / "geante.jpg", ostrel_test::jpeg_geant());
+  fs::create_directories(annee() / "Ete");
+  const ostrel_test::LimiteMemoire limite;
+  ouvre([&](TCustomForm*) {
+    choisit_collection("Ete");
+    recoit_image(recus() / "portrait.jpg");
+    UserInput::Click(c<TCheckBox>("CheckBox4"));
+    attend();
+    repondeur.ExpectMessage("Information de Brisane",
+                            "Cette photo est trop grande pour être recompressée ;\nelle est importée telle quelle :\n"
+                            "geante.jpg",
+                            IDOK);
+    clique("SpeedButton1");
+    sortie();
+  });
+  EXPECT_EQ(lit(annee() / "Ete" / "geante.jpg"), ostrel_test::jpeg_geant());
+  EXPECT_EQ(jpeg::ReadOrientationFile((annee() / "Ete" / "portrait.jpg").string()), 1);
+  const jpeg::DecodeResult portrait = jpeg::DecodeFile((annee() / "Ete" / "portrait.jpg").string());
+  ASSERT_TRUE(portrait.ok) << portrait.error;
+  ASSERT_EQ(portrait.value.width, 20);
+  ASSERT_EQ(portrait.value.height, 40);
+  EXPECT_GT(portrait.value.pixels[(5 * 20 + 10) * 3], 200);      // red on top
+  EXPECT_GT(portrait.value.pixels[(35 * 20 + 10) * 3 + 2], 200);  // blue below
 }
 
 TEST_F(Import, TurnsOfA4By3BitmapAreExactQuarterTurns) {
