@@ -5,6 +5,7 @@
 #include "archive/EtatArchives.h"
 #include "archive/TextesArchives.h"
 #include "archive/VoisinsArchives.h"
+#include "family/BudgetExtraction.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
 #include "platform/vcl/Vcl.h"
@@ -188,6 +189,14 @@ void TForm1::decompresse_archive_temp() {
   ProgressBar5->SetVisible(true);
   Label35->SetVisible(true);
   if (zip) zipkit::dossier_extraction_zip(zip, travail);
+  if (zip && !BudgetExtraction().accepte(zip, chemin, titre_message)) {
+    // Not opened at all: nothing is unpacked, so no rebuild may touch the archive.
+    zipkit::ferme_zip_lecture(zip);
+    zip = nullptr;
+    nombre = 0;
+    etat_archives.chemin_archive_ouverte.clear();
+    etat_archives.dossier_travail_ouvert.clear();
+  }
   std::vector<EntreeOuverte> entrees;
   for (int k = 0; k < nombre; ++k) {
     if (k >= 2) Label35->Repaint();

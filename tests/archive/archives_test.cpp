@@ -20,6 +20,7 @@
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
@@ -469,6 +470,38 @@ TEST_F(Archives, AHostileArchiveFromTheExternalFolderPutsNothingOutsideTheWorkFo
   ouvre_archive(f, "Piege.zip");
   EXPECT_FALSE(fs::exists(travail().parent_path() / "x.tx"));
   EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
+}
+
+TEST_F(Archives, AnArchiveDeclaringFarMoreThanItsSizeIsAskedAboutAndOneTheDiskCannotHoldIsRefused) {
+  cree_zip(annee_e() / "Bombe.zip", {{"a.txt", "abc"}});
+  std::string octets = lit_texte(annee_e() / "Bombe.zip");
+  const std::size_t central = octets.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  octets[central + 27] = '\x80';  // declares 2 GiB once unpacked
+  ecrit_texte(annee_e() / "Bombe.zip", octets);
+  TForm1& f = ouvre_page();
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "L'archive « Bombe.zip » (1 Mo) déclare 2148 Mo une fois décompressée,\nplus de dix fois "
+                          "sa taille.\nVoulez-vous la décompresser ?",
+                          IDNO);
+  repondeur.ExpectMessage("Message de Ostrel", "Archive vide ou fichiers endommagés!\n", IDOK);
+  ouvre_archive(f, "Bombe.zip");
+  EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
+  EXPECT_TRUE(fs::is_empty(travail()));
+  {
+    win32::FakeFreeSpaceForTests(10'000'000);
+    repondeur.ExpectMessage("Message de Ostrel",
+                            "L'archive « Bombe.zip » n'est pas décompressée :\nses fichiers déclarent 2148 Mo, plus "
+                            "que la place libre du disque (10 Mo).\n",
+                            IDOK);
+    repondeur.ExpectMessage("Message de Ostrel", "Archive vide ou fichiers endommagés!\n", IDOK);
+    ouvre_archive(f, "Bombe.zip");
+    win32::FakeFreeSpaceForTests(-1);
+  }
+  EXPECT_TRUE(fs::is_empty(travail()));
+  // Nothing was opened, so nothing rebuilds it: the archive is as it was.
+  EXPECT_EQ(lit_texte(annee_e() / "Bombe.zip"), octets);
+  EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Archives, ImportAndExportReplaceOnlyAfterNoAndRefuseAFileSystemRoot) {
