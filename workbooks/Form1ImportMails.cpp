@@ -172,7 +172,7 @@ void TForm1::SpeedButton1010Click(TObject*) {
           ouvertes.insert(nom);
           std::string refuses;
           if (!permise) {
-            // Left packed: it is imported as the file it is.
+            // Left packed in the staging folder, as an archive kept whole is.
             recommence = true;
             break;
           }
