@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "family/BudgetExtraction.h"
 #include "family/Messages.h"
 #include "pellago/Magasins.h"
 #include "pellago/NomArchive.h"
@@ -568,6 +569,13 @@ void TForm1::Rappeldunearchive2Click(TObject*) {
     return;
   }
   if (zipkit::HZIP zip = zipkit::ouvre_zip_lecture(zip_archive())) {
+    // Recalled only whole: a rewrite of what was left packed would lose it.
+    zipkit::dossier_extraction_zip(zip, dossier);
+    if (!ostrel::BudgetExtraction().accepte(zip, zip_archive(), textes::titre_brisane_info)) {
+      zipkit::ferme_zip_lecture(zip);
+      etat.nom_archive.clear();
+      return;
+    }
     zipkit::EntreeZip total;
     zipkit::lit_entree_zip(zip, -1, &total);
     CGauge1->SetPosition(0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "family/BudgetExtraction.h"
 #include "family/Messages.h"
 #include "pellago/Magasins.h"
 #include "pellago/Scanners.h"
@@ -152,7 +153,7 @@ void TForm1::decompresse_archive() {
   }
   zipkit::EntreeZip total;
   zipkit::lit_entree_zip(zip, -1, &total);
-  const int n = total.index < 0 ? 0 : total.index;
+  int n = total.index < 0 ? 0 : total.index;
   ProgressBar2->SetPosition(0);
   ProgressBar2->SetMax(n > 0 ? n : 1);
   ProgressBar2->SetVisible(true);
@@ -163,6 +164,7 @@ void TForm1::decompresse_archive() {
   }
   ProgressBar2->Repaint();
   zipkit::dossier_extraction_zip(zip, temp);
+  if (!ostrel::BudgetExtraction().accepte(zip, etat.chemin_archive, textes::titre_brisane_info)) n = 0;
   // The kit refuses names that would land outside the work folder, links and
   // damaged entries; the user is told which ones were left out.
   std::string ignorees;
@@ -170,7 +172,8 @@ void TForm1::decompresse_archive() {
     zipkit::EntreeZip e;
     if (zipkit::lit_entree_zip(zip, i, &e) == zipkit::ZR_OK && !e.dossier) {
       const zipkit::ZRESULT r = zipkit::extrait_entree_zip(zip, i, e.nom);
-      if (r == zipkit::ZR_UNSAFENAME || r == zipkit::ZR_LINK || r == zipkit::ZR_CORRUPT) ignorees += e.nom + "\n";
+      if (r == zipkit::ZR_UNSAFENAME || r == zipkit::ZR_LINK || r == zipkit::ZR_CORRUPT || r == zipkit::ZR_NOSPACE)
+        ignorees += e.nom + "\n";
     }
     ProgressBar2->StepBy(1);
     ProgressBar2->Repaint();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "family/BudgetExtraction.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
 #include "platform/vcl/SysUtils.h"
@@ -146,6 +147,7 @@ void TForm1::ouvre_archive() {
   ProgressBar2->SetVisible(true);
   Label35->SetVisible(true);
   zipkit::dossier_extraction_zip(z, travail);
+  if (!ostrel::BudgetExtraction().accepte(z, etat.archive_choisie, textes::titre_velmora)) total.index = 0;
   for (int k = 0; k < total.index; ++k) {
     zipkit::EntreeZip entree;
     // The kit refuses absolute names, "..", links and existing targets.
