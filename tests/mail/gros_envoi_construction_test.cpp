@@ -357,14 +357,8 @@ TEST_F(ConstructionGrosEnvoi, OnlyJpegNamesAreReEncodedOnceUnderTheirOwnNames) {
 }
 
 TEST_F(ConstructionGrosEnvoi, AReencodedPortraitIsUprightInItsPixelsWithNoTag) {
-  TBitmap couchee;  // stored on its side, left half red; the camera's tag 6 shows it turned right
-  couchee.SetSize(40, 20);
-  couchee.Canvas()->Brush()->SetColor(clRed);
-  couchee.Canvas()->FillRect(TRect{0, 0, 20, 20});
-  couchee.Canvas()->Brush()->SetColor(clBlue);
-  couchee.Canvas()->FillRect(TRect{20, 0, 40, 20});
   fs::create_directories(racine / "pieces");
-  ostrel_test::ecrit_jpeg(racine / "pieces" / "portrait.jpg", couchee, 6);
+  ostrel_test::ecrit_portrait_couche(racine / "pieces" / "portrait.jpg");
   TForm10 f(nullptr);
   remplit(f, {racine / "pieces" / "portrait.jpg"});
   f.CheckBox11->SetChecked(true);
@@ -372,13 +366,7 @@ TEST_F(ConstructionGrosEnvoi, AReencodedPortraitIsUprightInItsPixelsWithNoTag) {
   ASSERT_EQ(f.nombre_paquets, 1);
   const fs::path x = racine / "x";
   EXPECT_EQ(extrait(liste(f) / "document_1.zip", x), (std::vector<std::string>{"portrait.jpg"}));
-  EXPECT_EQ(jpeg::ReadOrientationFile((x / "portrait.jpg").string()), 1);
-  const jpeg::DecodeResult portrait = jpeg::DecodeFile((x / "portrait.jpg").string());
-  ASSERT_TRUE(portrait.ok) << portrait.error;
-  ASSERT_EQ(portrait.value.width, 20);
-  ASSERT_EQ(portrait.value.height, 40);
-  EXPECT_GT(portrait.value.pixels[(5 * 20 + 10) * 3], 200);      // red on top
-  EXPECT_GT(portrait.value.pixels[(35 * 20 + 10) * 3 + 2], 200);  // blue below
+  EXPECT_TRUE(ostrel_test::portrait_debout(x / "portrait.jpg"));
 }
 
 TEST_F(ConstructionGrosEnvoi, TheTextsOfEachLanguageAndTheirValueLabelsFitWithoutOverlap) {

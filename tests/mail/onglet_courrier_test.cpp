@@ -408,13 +408,7 @@ TEST_F(OngletCourrier, AReencodedPortraitInTheZipIsUprightInItsPixelsWithNoTag) 
   ostrel_test::ServeurSmtp serveur(racine / "smtp");
   ASSERT_TRUE(serveur.pret());
   TForm1& f = ouvre(serveur);
-  TBitmap couchee;  // stored on its side, left half red; the camera's tag 6 shows it turned right
-  couchee.SetSize(40, 20);
-  couchee.Canvas()->Brush()->SetColor(clRed);
-  couchee.Canvas()->FillRect(TRect{0, 0, 20, 20});
-  couchee.Canvas()->Brush()->SetColor(clBlue);
-  couchee.Canvas()->FillRect(TRect{20, 0, 40, 20});
-  ostrel_test::ecrit_jpeg(fichiers / "portrait.jpg", couchee, 6);
+  ostrel_test::ecrit_portrait_couche(fichiers / "portrait.jpg");
   f.SpeedButton39Click(nullptr);
   f.ajoute_piece((fichiers / "portrait.jpg").string(), true);
   c<TCheckBox>("CheckBox7")->SetChecked(true);
@@ -430,14 +424,7 @@ TEST_F(OngletCourrier, AReencodedPortraitInTheZipIsUprightInItsPixelsWithNoTag) 
   ASSERT_EQ(zipkit::dossier_extraction_zip(z, sortie.string()), zipkit::ZR_OK);
   EXPECT_EQ(zipkit::extrait_entree_zip(z, 0, "portrait.jpg"), zipkit::ZR_OK);
   zipkit::ferme_zip_lecture(z);
-  const std::string photo = (sortie / "portrait.jpg").string();
-  EXPECT_EQ(jpeg::ReadOrientationFile(photo), 1);
-  const jpeg::DecodeResult portrait = jpeg::DecodeFile(photo);
-  ASSERT_TRUE(portrait.ok) << portrait.error;
-  ASSERT_EQ(portrait.value.width, 20);
-  ASSERT_EQ(portrait.value.height, 40);
-  EXPECT_GT(portrait.value.pixels[(5 * 20 + 10) * 3], 200);      // red on top
-  EXPECT_GT(portrait.value.pixels[(35 * 20 + 10) * 3 + 2], 200);  // blue below
+  EXPECT_TRUE(ostrel_test::portrait_debout(sortie / "portrait.jpg"));
 }
 
 TEST_F(OngletCourrier, ATickAfterTheZipReturnsToTheSeparateFilesAndTheEditorFlagAsksNothing) {

@@ -152,15 +152,8 @@ TEST_F(Archive, TheZipHoldsTheCheckedRowsAndReencodesJpegAtTheChosenQuality) {
 }
 
 TEST_F(Archive, ReencodingKeepsAPortraitUprightAndArchivesAPictureOverTheLimitAsItIs) {
-  // Stored on its side, left half red, right half blue; the camera's tag 6 shows it turned right.
-  TBitmap couchee;
-  couchee.SetSize(40, 20);
-  couchee.Canvas()->Brush()->SetColor(clRed);
-  couchee.Canvas()->FillRect(TRect{0, 0, 20, 20});
-  couchee.Canvas()->Brush()->SetColor(clBlue);
-  couchee.Canvas()->FillRect(TRect{20, 0, 40, 20});
   fs::create_directories(annee());
-  ostrel_test::ecrit_jpeg(annee() / "portrait.jpg", couchee, 6);
+  ostrel_test::ecrit_portrait_couche(annee() / "portrait.jpg");
   ecrit(annee() / "geante.jpg", ostrel_test::jpeg_geant());
   const ostrel_test::LimiteMemoire limite;
   ouvre([&](TCustomForm*) {
@@ -185,18 +178,7 @@ TEST_F(Archive, ReencodingKeepsAPortraitUprightAndArchivesAPictureOverTheLimitAs
   EXPECT_EQ(zipkit::extrait_entree_zip(z, 1, "portrait.jpg"), zipkit::ZR_OK);
   zipkit::ferme_zip_lecture(z);
   EXPECT_EQ(lit(lu / "geante.jpg"), ostrel_test::jpeg_geant());
-  // Upright in its pixels, with no tag to turn it again: red on top, blue below.
-  EXPECT_EQ(jpeg::ReadOrientationFile((lu / "portrait.jpg").string()), 1);
-  const jpeg::DecodeResult portrait = jpeg::DecodeFile((lu / "portrait.jpg").string());
-  ASSERT_TRUE(portrait.ok) << portrait.error;
-  ASSERT_EQ(portrait.value.width, 20);
-  ASSERT_EQ(portrait.value.height, 40);
-  const auto* haut = &portrait.value.pixels[(5 * 20 + 10) * 3];
-  const auto* bas = &portrait.value.pixels[(35 * 20 + 10) * 3];
-  EXPECT_GT(haut[0], 200);
-  EXPECT_LT(haut[2], 60);
-  EXPECT_LT(bas[0], 60);
-  EXPECT_GT(bas[2], 200);
+  EXPECT_TRUE(ostrel_test::portrait_debout(lu / "portrait.jpg"));
 }
 
 TEST_F(Archive, AnArchiveWithoutACheckedRowIsNotWritten) {

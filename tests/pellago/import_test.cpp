@@ -192,14 +192,8 @@ TEST_F(Import, ReencodingWorksInThePrivateScratchFolderAndLeavesTheUsersProvJpg)
 }
 
 TEST_F(Import, ReencodingKeepsAPortraitUprightAndImportsAPictureOverTheLimitAsItIs) {
-  TBitmap couchee;  // stored on its side, left half red; the camera's tag 6 shows it turned right
-  couchee.SetSize(40, 20);
-  couchee.Canvas()->Brush()->SetColor(clRed);
-  couchee.Canvas()->FillRect(TRect{0, 0, 20, 20});
-  couchee.Canvas()->Brush()->SetColor(clBlue);
-  couchee.Canvas()->FillRect(TRect{20, 0, 40, 20});
   fs::create_directories(recus());
-  ostrel_test::ecrit_jpeg(recus() / "portrait.jpg", couchee, 6);
+  ostrel_test::ecrit_portrait_couche(recus() / "portrait.jpg");
   ecrit(recus() / "geante.jpg", ostrel_test::jpeg_geant());
   fs::create_directories(annee() / "Ete");
   const ostrel_test::LimiteMemoire limite;
@@ -216,13 +210,7 @@ TEST_F(Import, ReencodingKeepsAPortraitUprightAndImportsAPictureOverTheLimitAsIt
     sortie();
   });
   EXPECT_EQ(lit(annee() / "Ete" / "geante.jpg"), ostrel_test::jpeg_geant());
-  EXPECT_EQ(jpeg::ReadOrientationFile((annee() / "Ete" / "portrait.jpg").string()), 1);
-  const jpeg::DecodeResult portrait = jpeg::DecodeFile((annee() / "Ete" / "portrait.jpg").string());
-  ASSERT_TRUE(portrait.ok) << portrait.error;
-  ASSERT_EQ(portrait.value.width, 20);
-  ASSERT_EQ(portrait.value.height, 40);
-  EXPECT_GT(portrait.value.pixels[(5 * 20 + 10) * 3], 200);      // red on top
-  EXPECT_GT(portrait.value.pixels[(35 * 20 + 10) * 3 + 2], 200);  // blue below
+  EXPECT_TRUE(ostrel_test::portrait_debout(annee() / "Ete" / "portrait.jpg"));
 }
 
 TEST_F(Import, TurnsOfA4By3BitmapAreExactQuarterTurns) {
