@@ -8,6 +8,7 @@
 #include "family/BudgetExtraction.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
@@ -163,7 +164,8 @@ void TForm1::CheckListBox1DblClick(TObject* Sender) {
 void TForm1::rappel_archive() {
   ferme_archive_ouverte();
   decompresse_archive_temp();
-  liste_contenu_archive();
+  // Declined, refused or stopped: nothing is open, and nothing to list.
+  if (!etat_archives.chemin_archive_ouverte.empty()) liste_contenu_archive();
 }
 
 void TForm1::decompresse_archive_temp() {
@@ -198,7 +200,10 @@ void TForm1::decompresse_archive_temp() {
     etat_archives.dossier_travail_ouvert.clear();
   }
   std::vector<EntreeOuverte> entrees;
-  for (int k = 0; k < nombre; ++k) {
+  // The window repaints while a long archive unpacks; Escape stops it.
+  TTravailEnCours en_cours;
+  if (zip) zipkit::suivi_zip(zip, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
+  for (int k = 0; k < nombre && en_cours.Avance(); ++k) {
     if (k >= 2) Label35->Repaint();
     if (zipkit::lit_entree_zip(zip, k, &e) != zipkit::ZR_OK) continue;
     // Unsafe names and links are refused by the kit and stay out of the folder.
@@ -217,6 +222,8 @@ void TForm1::decompresse_archive_temp() {
   ProgressBar5->SetMax(250);
   ProgressBar5->SetVisible(false);
   Label35->SetVisible(false);
+  // A stopped unpack closes the archive: with nothing open, nothing rebuilds it.
+  if (en_cours.Annule()) ferme_archive_ouverte();
 }
 
 void TForm1::liste_contenu_archive() {

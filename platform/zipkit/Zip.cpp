@@ -163,6 +163,7 @@ class ZipHandle {
   std::vector<Entry> entries_;
   std::uint64_t cdStart_ = 0;
   std::string base_ = ".";
+  std::function<bool(std::uint64_t)> follower_;
 };
 
 namespace {
@@ -286,6 +287,8 @@ ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& 
   }
   // minizip computes the CRC-32 as the bytes pass: the file is read once.
   bool ok = true;
+  bool stopped = false;
+  std::uint64_t done = 0;
   for (;;) {
     const ssize_t n = ::read(in, h->buffer_.get(), kBufferSize);
     if (n < 0 && errno == EINTR) continue;
@@ -295,12 +298,25 @@ ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& 
       ok = false;
       break;
     }
+    done += static_cast<std::uint64_t>(n);
+    if (h->follower_ && !h->follower_(done)) {
+      ok = false;
+      stopped = true;
+      break;
+    }
   }
   ::close(in);
   if (zipCloseFileInZip(h->zip_) != ZIP_OK) ok = false;
   // A half-written entry spoils the archive: the close will discard it whole.
   if (!ok) h->broken_ = true;
-  return ok ? ZR_OK : ZR_NOFILE;
+  return ok ? ZR_OK : stopped ? ZR_ABORT : ZR_NOFILE;
+}
+
+ZRESULT suivi_zip(HZIP zip, std::function<bool(std::uint64_t)> suivi) {
+  ZipHandle* h = Live(zip);
+  if (!h) return ZR_NOHANDLE;
+  h->follower_ = std::move(suivi);
+  return ZR_OK;
 }
 
 ZRESULT ferme_zip_ecriture(HZIP zip) {
@@ -421,9 +437,10 @@ ZRESULT StreamEntry(ZipHandle* h, int index, int fd, std::uint32_t* crc) {
   if (e.info.flags & 1) return ZR_CORRUPT;  // encrypted: the kit knows no password
   if (e.overlaps) return ZR_CORRUPT;
   std::uint32_t sum = 0;
-  const auto r = detail::StreamEntryData(h->fd_, e.info, fd, h->buffer_.get(), kBufferSize, sum);
+  const auto r = detail::StreamEntryData(h->fd_, e.info, fd, h->buffer_.get(), kBufferSize, sum, h->follower_);
   if (crc) *crc = sum;
   if (r == detail::StreamResult::WriteFailed) return ZR_NOFILE;
+  if (r == detail::StreamResult::Stopped) return ZR_ABORT;
   return r == detail::StreamResult::Ok ? ZR_OK : ZR_CORRUPT;
 }
 

@@ -4,6 +4,7 @@
 // throws: every operation answers with a result code or a null handle.
 // Paths are spelled as the program spells them (they go through MapPath).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/zipkit/Export.h"
@@ -26,6 +27,7 @@ constexpr ZRESULT ZR_EXISTS = 0x4000;      // its target is already there: never
 constexpr ZRESULT ZR_CORRUPT = 0x8000;     // bad data or CRC, more data than declared, entries sharing data
 constexpr ZRESULT ZR_NOSPACE = 0x40000;    // the free space could not hold it and keep the margin
 constexpr ZRESULT ZR_ARGS = 0x20000;       // an index out of range, an empty name
+constexpr ZRESULT ZR_ABORT = 0x100000;     // the follower of the handle asked to stop
 
 // What lit_entree_zip fills. With index -1, `index` receives the number of entries.
 struct ZIPKIT_API EntreeZip {
@@ -83,6 +85,13 @@ ZIPKIT_API ZRESULT copie_entree_brute_zip(HZIP zip, HZIP source, int index, cons
 // (or need zip64: the caller then copies them one by one), ZR_NOFILE when the
 // new file could not be written.
 ZIPKIT_API HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESULT* resultat = nullptr);
+
+// Called as an entry's bytes pass (every half megabyte or so) while the handle
+// extracts or adds one, with the bytes done so far in that entry, so that a long
+// entry lets the window repaint. Its false stops the entry: it ends with
+// ZR_ABORT and leaves nothing (an archive being built is then spoilt, and its
+// close keeps the old one). An empty function removes the follower.
+ZIPKIT_API ZRESULT suivi_zip(HZIP zip, std::function<bool(std::uint64_t)> suivi);
 
 // Tests: the n-th write into an archive being built from now on fails (1 the
 // next one); 0 lets every write through again.

@@ -125,7 +125,8 @@ bool ReadCentralDirectory(int fd, std::vector<CentralEntry>& entries, std::uint6
 }
 
 StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* buffer,
-                             std::size_t bufferSize, std::uint32_t& crc) {
+                             std::size_t bufferSize, std::uint32_t& crc,
+                             const std::function<bool(std::uint64_t)>& progress) {
   crc = 0;
   unsigned char local[30];
   if (!ReadAt(fd, local, sizeof local, entry.localOffset) || U32(local) != 0x04034b50)
@@ -140,7 +141,8 @@ StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* b
     if (n > entry.size - produced) return StreamResult::Corrupt;
     sum = crc32_z(sum, reinterpret_cast<const Bytef*>(data), n);
     produced += n;
-    return out < 0 || WriteAll(out, data, n) ? StreamResult::Ok : StreamResult::WriteFailed;
+    if (out >= 0 && !WriteAll(out, data, n)) return StreamResult::WriteFailed;
+    return progress && !progress(produced) ? StreamResult::Stopped : StreamResult::Ok;
   };
 
   if (entry.method == 0) {

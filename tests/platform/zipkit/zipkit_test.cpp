@@ -640,3 +640,37 @@ TEST(ZipKit, EveryNameWrittenIsUtf8UnderTheFlagAsOtherReadersSeeIt) {
   EXPECT_EQ(python(archive), attendu);
   EXPECT_EQ(python(copie), "été.txt\n");
 }
+
+TEST(ZipKit, AFollowerThatSaysStopEndsTheEntryAndLeavesNothing) {
+  TempHome home;
+  const std::string archive = ZerosArchive(home.root, "longue.zip", 8u << 20);
+  const std::string out = home.root + "/sortie";
+  fs::create_directories(out);
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(dossier_extraction_zip(zip, out), ZR_OK);
+  std::vector<std::uint64_t> vus;
+  ASSERT_EQ(suivi_zip(zip, [&](std::uint64_t fait) {
+              vus.push_back(fait);
+              return fait < (2u << 20);
+            }), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(zip, 0, "zeros.bin"), ZR_ABORT);
+  EXPECT_TRUE(Tree(out).empty());
+  ASSERT_GE(vus.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(vus.begin(), vus.end()));
+  EXPECT_LT(vus.back(), 8u << 20);  // stopped long before the end
+  ASSERT_EQ(suivi_zip(zip, {}), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(zip, 0, "zeros.bin"), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+
+  // Stopped while packing: the close fails and the archive that was there stays.
+  const std::string before = ReadBytes(archive);
+  const HZIP w = cree_zip(archive);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(suivi_zip(w, [](std::uint64_t) { return false; }), ZR_OK);
+  EXPECT_EQ(ajoute_fichier_zip(w, "zeros.bin", out + "/zeros.bin"), ZR_ABORT);
+  EXPECT_NE(ferme_zip_ecriture(w), ZR_OK);
+  EXPECT_EQ(ReadBytes(archive), before);
+  EXPECT_EQ(Tree(home.root), (std::set<std::string>{"longue.zip", "prog", "sortie", "sortie/zeros.bin"}));
+  EXPECT_EQ(suivi_zip(w, {}), ZR_NOHANDLE);
+}
