@@ -78,6 +78,14 @@ class ImportMails : public ostrel_test::FenetreTest {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << contenu;
   }
+  // The message of the archives kept whole, whatever its text (the test reads it afterwards).
+  void attend_archives_gardees() {
+    ScriptedResponder::Expectation gardee;
+    gardee.kinds = {DialogKind::MessageBox};
+    gardee.title = "Message de Ostrel";
+    gardee.answer.result = IDOK;
+    repondeur.Expect(gardee);
+  }
   static std::string contenu(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
@@ -147,11 +155,7 @@ TEST_F(ImportMails, AHostileArchiveWritesNothingOutsideTheStagingFolderAndIsKept
   f.Panel18->SetVisible(true);
   // e.txt, copied in the second pass, is met again after the inner archive.
   repondeur.ExpectMessage("e.txt", fichier_existe, IDNO);
-  ScriptedResponder::Expectation gardee;
-  gardee.kinds = {DialogKind::MessageBox};
-  gardee.title = "Message de Ostrel";
-  gardee.answer.result = IDOK;
-  repondeur.Expect(gardee);
+  attend_archives_gardees();
   repondeur.ExpectMessage("Message de Ostrel", termine, IDOK);
   f.SpeedButton1010Click(f.SpeedButton1010);
   EXPECT_EQ(repondeur.Pending(), 0u);
@@ -217,11 +221,7 @@ TEST_F(ImportMails, NestedArchivesShareOneBudgetSoNestingMultipliesNothing) {
                           "L'archive « inner2.zip » (1 Mo) déclare 630 Mo une fois décompressée,\nplus de dix fois "
                           "sa taille.\nVoulez-vous la décompresser ?",
                           IDNO);
-  ScriptedResponder::Expectation gardee;  // inner1.zip, whose entry holds less than it declares
-  gardee.kinds = {DialogKind::MessageBox};
-  gardee.title = "Message de Ostrel";
-  gardee.answer.result = IDOK;
-  repondeur.Expect(gardee);
+  attend_archives_gardees();  // inner1.zip, whose entry holds less than it declares
   repondeur.ExpectMessage("Message de Ostrel", termine, IDOK);
   f.SpeedButton1010Click(f.SpeedButton1010);
   EXPECT_EQ(repondeur.Pending(), 0u);
