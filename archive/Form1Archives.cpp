@@ -165,7 +165,12 @@ void TForm1::rappel_archive() {
   ferme_archive_ouverte();
   decompresse_archive_temp();
   // Declined, refused or stopped: nothing is open, and nothing to list.
-  if (!etat_archives.chemin_archive_ouverte.empty()) liste_contenu_archive();
+  if (!etat_archives.chemin_archive_ouverte.empty()) {
+    liste_contenu_archive();
+  } else {
+    Label103->SetCaption("...");
+    Label117->SetCaption("...");
+  }
 }
 
 void TForm1::decompresse_archive_temp() {

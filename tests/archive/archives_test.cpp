@@ -531,6 +531,7 @@ TEST_F(Archives, EscapeDuringAnUnpackClosesTheArchiveWithoutARebuild) {
   UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the unpacking starts
   ouvre_archive(f, "Longue.zip");
   EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
+  EXPECT_EQ(f.Label103->Caption(), "...");  // no archive shown as open
   EXPECT_TRUE(fs::is_empty(travail()));
   EXPECT_EQ(lit_texte(annee_e() / "Longue.zip"), avant);
   // Opened again without a key, it unpacks whole.
