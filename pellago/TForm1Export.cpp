@@ -15,6 +15,7 @@
 #include "pellago/Textes.h"
 #include "platform/jpeg/Jpeg.h"
 #include "platform/jpeg/Orientation.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
@@ -445,6 +446,9 @@ bool TForm1::ecrit_zip(bool coches_seules) {
   CGauge1->SetPosition(0);
   CGauge1->SetMax(std::max(1, CheckListBox1->Count()));
   CGauge1->SetVisible(true);
+  // The window repaints while it packs; Escape spoils the archive, whose close then keeps the old one.
+  TTravailEnCours en_cours;
+  zipkit::suivi_zip(zip, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
   std::string trop_grandes;
   for (int k = 0; k < CheckListBox1->Count() && ok; ++k) {
     CheckListBox1->SetItemIndex(k);

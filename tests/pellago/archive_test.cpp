@@ -181,6 +181,29 @@ TEST_F(Archive, ReencodingKeepsAPortraitUprightAndArchivesAPictureOverTheLimitAs
   EXPECT_TRUE(ostrel_test::portrait_debout(lu / "portrait.jpg"));
 }
 
+TEST_F(Archive, EscapeDuringThePackingKeepsThePreviousArchive) {
+  photo(annee() / "robe.jpg");
+  dessin(annee() / "patron.bmp");
+  ouvre([&](TCustomForm* fenetre) {
+    nomme("collection_ete");
+    clique("SpeedButton5");
+    clique("SpeedButton6");
+    const std::vector<std::uint8_t> premiere = lit(annee_archives() / "collection_ete.zip");
+    ASSERT_FALSE(premiere.empty());
+    photo(annee() / "robe.jpg", 80, 60);
+    UserInput::PostKey(fenetre, VK_ESCAPE);  // pressed as the packing starts
+    repondeur.ExpectMessage("Message de Velmora",
+                            "L'archive n'a pas pu être écrite (disque plein ou dossier protégé).\nL'archive "
+                            "précédente est conservée.\n",
+                            IDOK);
+    clique("SpeedButton6");
+    EXPECT_EQ(lit(annee_archives() / "collection_ete.zip"), premiere);
+    sortie();
+  });
+  for (const auto& e : fs::directory_iterator(annee_archives()))
+    EXPECT_EQ(e.path().filename().string().find(".ostrel-tmp"), std::string::npos) << e.path();
+}
+
 TEST_F(Archive, AnArchiveWithoutACheckedRowIsNotWritten) {
   photo(annee() / "robe.jpg");
   ouvre([&](TCustomForm*) {
