@@ -7,9 +7,11 @@
 #include "archive/EtatArchives.h"
 #include "archive/TextesArchives.h"
 #include "archive/VoisinsArchives.h"
+#include "family/BudgetExtraction.h"
 #include "family/EntreesRefusees.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
@@ -171,7 +173,13 @@ void TForm1::CheckListBox1DblClick(TObject* Sender) {
 void TForm1::rappel_archive() {
   ferme_archive_ouverte();
   decompresse_archive_temp();
-  liste_contenu_archive();
+  // Declined, refused or stopped: nothing is open, and nothing to list.
+  if (!etat_archives.chemin_archive_ouverte.empty()) {
+    liste_contenu_archive();
+  } else {
+    Label103->SetCaption("...");
+    Label117->SetCaption("...");
+  }
 }
 
 void TForm1::decompresse_archive_temp() {
@@ -197,13 +205,24 @@ void TForm1::decompresse_archive_temp() {
   ProgressBar5->SetVisible(true);
   Label35->SetVisible(true);
   if (zip) zipkit::dossier_extraction_zip(zip, travail);
+  if (zip && !BudgetExtraction().accepte(zip, chemin, titre_message)) {
+    // Not opened at all: nothing is unpacked, so no rebuild may touch the archive.
+    zipkit::ferme_zip_lecture(zip);
+    zip = nullptr;
+    nombre = 0;
+    etat_archives.chemin_archive_ouverte.clear();
+    etat_archives.dossier_travail_ouvert.clear();
+  }
   std::vector<EntreeOuverte> entrees;
   // The top-level sub-folders there before: only those the entries make are the archive's.
   std::set<std::string> dossiers_avant;
   for (const win32::DirEntry& d : win32::ListFolder(travail, "*", win32::ListKind::Folders, true))
     dossiers_avant.insert(d.name);
   std::string refusees;
-  for (int k = 0; k < nombre; ++k) {
+  // The window repaints while a long archive unpacks; Escape stops it.
+  TTravailEnCours en_cours;
+  if (zip) zipkit::suivi_zip(zip, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
+  for (int k = 0; k < nombre && en_cours.Avance(); ++k) {
     if (k >= 2) Label35->Repaint();
     EntreeOuverte o;
     o.index = k;
@@ -233,7 +252,10 @@ void TForm1::decompresse_archive_temp() {
   ProgressBar5->SetMax(250);
   ProgressBar5->SetVisible(false);
   Label35->SetVisible(false);
-  if (!refusees.empty())
+  // A stopped unpack closes the archive: with nothing open, nothing rebuilds it.
+  if (en_cours.Annule())
+    ferme_archive_ouverte();
+  else if (!refusees.empty())
     message_langue(ta::en_langue(ta::entrees_non_deballees) + refusees, titre_message, MB_OK | MB_ICONINFORMATION);
 }
 

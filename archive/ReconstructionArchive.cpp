@@ -46,10 +46,12 @@ class Lecture {
 }  // namespace
 
 bool ecrit_archive(const std::string& chemin, const std::vector<FichierArchive>& fichiers,
-                   const ProgresArchive& progres) {
+                   const ProgresArchive& progres, const std::function<bool()>& continuer) {
   if (win32::FileExists(chemin) || win32::DirectoryExists(chemin)) return false;
   Ecriture zip(zipkit::cree_zip(chemin));
   if (!zip.get()) return false;
+  // Asked after each piece of each file: its no spoils the archive, which the close then discards.
+  if (continuer) zipkit::suivi_zip(zip.get(), [&continuer](std::uint64_t) { return continuer(); });
   int n = 0;
   for (const FichierArchive& f : fichiers) {
     if (zipkit::ajoute_fichier_zip(zip.get(), f.nom, f.source) != zipkit::ZR_OK) return false;

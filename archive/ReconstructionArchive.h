@@ -35,9 +35,10 @@ struct FichierArchive {
 using ProgresArchive = std::function<void(int)>;
 
 // Makes `chemin` from `fichiers`; never replaces an existing file. False (and
-// no file left) when any add or the close failed.
+// no file left) when any add or the close failed, or when `continuer`, asked
+// as the bytes pass, said to stop.
 bool ecrit_archive(const std::string& chemin, const std::vector<FichierArchive>& fichiers,
-                   const ProgresArchive& progres = {});
+                   const ProgresArchive& progres = {}, const std::function<bool()>& continuer = {});
 
 // What the work folder `dossier` unpacked from `entrees` holds now.
 std::vector<EntreeOuverte> releve_entrees(const std::string& dossier, std::vector<EntreeOuverte> entrees);

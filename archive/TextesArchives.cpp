@@ -50,6 +50,9 @@ const Texte3 archivage_echoue{
     "The archive could not be written (disk full or unreadable file)!\nNo archive was created.\n",
     "L'archivio non ha potuto essere scritto (disco pieno o schedario illeggibile)!\nNessun archivio è stato "
     "creato.\n"};
+const Texte3 archivage_arrete{"L'archivage a été arrêté (Echap) !\nAucune archive n'a été créée.\n",
+                              "The storage was stopped (Escape)!\nNo archive was created.\n",
+                              "L'archiviazione è stata fermata (Esc)!\nNessun archivio è stato creato.\n"};
 const Texte3 aucune_selection_poste{
     "Aucun fichier sélectionné dans la liste!\nVeuillez sélectionner les fichiers à archiver\n(Ctrl+Clic) sur "
     "chaque fichier à ajouter!\n",

@@ -19,6 +19,7 @@ extern const Texte3 entrees_non_deballees;
 // Archiving.
 extern const Texte3 aucun_fichier_coche, titre_espace_message, archive_existe, archivage_reussi,
     archivage_echoue, aucune_selection_poste, caracteres_interdits, nom_archive_invalide;
+extern const Texte3 archivage_arrete;
 // Editing.
 extern const Texte3 question_remplacer, question_reconstruire, reconstruction_reussie, reconstruction_echouee;
 // Unpacking.

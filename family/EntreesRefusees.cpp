@@ -12,6 +12,9 @@ const Texte3 deja_la{"un fichier de ce nom est déjà là", "a file of that name
                      "un file con questo nome è già presente"};
 // Bad data, or a compression method the kit cannot read.
 const Texte3 endommagee{"endommagé ou illisible", "damaged or unreadable", "danneggiato o illeggibile"};
+const Texte3 sans_place{"place insuffisante sur le disque", "not enough free space on the disk",
+                        "spazio libero insufficiente sul disco"};
+const Texte3 arretee{"extraction arrêtée", "extraction stopped", "estrazione interrotta"};
 const Texte3 illisible{"illisible", "unreadable", "illeggibile"};
 
 }  // namespace
@@ -21,6 +24,8 @@ std::string ligne_entree_refusee(const std::string& nom, zipkit::ZRESULT raison,
                     : raison == zipkit::ZR_LINK     ? lien
                     : raison == zipkit::ZR_EXISTS   ? deja_la
                     : raison == zipkit::ZR_CORRUPT  ? endommagee
+                    : raison == zipkit::ZR_NOSPACE  ? sans_place
+                    : raison == zipkit::ZR_ABORT    ? arretee
                                                     : illisible;
   return nom + " (" + choisit(t, langue) + ")\n";
 }

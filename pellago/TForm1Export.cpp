@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "family/BudgetExtraction.h"
 #include "family/Messages.h"
 #include "pellago/Magasins.h"
 #include "pellago/NomArchive.h"
@@ -13,6 +14,8 @@
 #include "pellago/TForm1.h"
 #include "pellago/Textes.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
@@ -443,6 +446,10 @@ bool TForm1::ecrit_zip(bool coches_seules) {
   CGauge1->SetPosition(0);
   CGauge1->SetMax(std::max(1, CheckListBox1->Count()));
   CGauge1->SetVisible(true);
+  // The window repaints while it packs; Escape spoils the archive, whose close then keeps the old one.
+  TTravailEnCours en_cours;
+  zipkit::suivi_zip(zip, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
+  std::string trop_grandes;
   for (int k = 0; k < CheckListBox1->Count() && ok; ++k) {
     CheckListBox1->SetItemIndex(k);
     const std::string nu = nom_nu(CheckListBox1->Items()->Strings(k));
@@ -451,8 +458,9 @@ bool TForm1::ecrit_zip(bool coches_seules) {
     if (coches_seules && !CheckListBox1->Checked(k)) continue;
     if (!win32::FileExists(source)) continue;
     if (coches_seules && CheckBox8->Checked() && contient(LowerCase(nu), "jpg")) {
-      const jpeg::DecodeResult image = jpeg::DecodeFile(source);
-      const jpeg::EncodeResult octets = image ? jpeg::EncodeMemory(image.value, qualite) : jpeg::EncodeResult{};
+      bool trop_grande = false;
+      const jpeg::EncodeResult octets = jpeg::ReencodeUpright(source, qualite, &trop_grande);
+      if (trop_grande) trop_grandes += nu + "\n";
       const std::string provisoire = fichier_provisoire();
       if (octets && win32::WriteFileAtomically(provisoire, octets.value.data(), octets.value.size(), 0600)) {
         ok = zipkit::ajoute_fichier_zip(zip, nu, provisoire) == zipkit::ZR_OK;
@@ -467,6 +475,9 @@ bool TForm1::ecrit_zip(bool coches_seules) {
   const bool ferme = zipkit::ferme_zip_ecriture(zip) == zipkit::ZR_OK;
   CGauge1->SetMax(250);
   CGauge1->SetVisible(false);
+  if (!trop_grandes.empty())
+    message_langue(ostrel::choisit(textes::photos_trop_grandes_archive, langue_interface) + trop_grandes,
+                   textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
   return ok && ferme;
 }
 
@@ -562,6 +573,13 @@ void TForm1::Rappeldunearchive2Click(TObject*) {
     return;
   }
   if (zipkit::HZIP zip = zipkit::ouvre_zip_lecture(zip_archive())) {
+    // Recalled only whole: a rewrite of what was left packed would lose it.
+    zipkit::dossier_extraction_zip(zip, dossier);
+    if (!ostrel::BudgetExtraction().accepte(zip, zip_archive(), textes::titre_brisane_info)) {
+      zipkit::ferme_zip_lecture(zip);
+      etat.nom_archive.clear();
+      return;
+    }
     zipkit::EntreeZip total;
     zipkit::lit_entree_zip(zip, -1, &total);
     CGauge1->SetPosition(0);

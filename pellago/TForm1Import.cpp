@@ -15,6 +15,7 @@
 #include "pellago/TForm12.h"
 #include "pellago/Textes.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Launch.h"
@@ -186,14 +187,21 @@ TForm1::Issue TForm1::importe_photo() {
   std::string copie = source;
   std::string provisoire;
   if (CheckBox4->Checked() && contient(LowerCase(recu), "jpg") && win32::FileExists(source)) {
-    const auto image = jpeg::DecodeFile(source);
-    provisoire = fichier_provisoire();
-    if (!image || !jpeg::EncodeFile(provisoire, image.value, qualite_import(ComboBox9->ItemIndex()))) {
-      win32::DeleteFile(provisoire);
-      information(textes::conversion_echouee, recu, textes::titre_information_brisane);
-      return Issue::Echouee;
+    bool trop_grande = false;
+    const jpeg::EncodeResult octets =
+        jpeg::ReencodeUpright(source, qualite_import(ComboBox9->ItemIndex()), &trop_grande);
+    if (trop_grande) {
+      // Never decoded: it goes in as it is, and the batch goes on.
+      information(textes::photo_trop_grande_import, recu, textes::titre_information_brisane);
+    } else {
+      provisoire = fichier_provisoire();
+      if (!octets || !win32::WriteFileAtomically(provisoire, octets.value.data(), octets.value.size(), 0600)) {
+        win32::DeleteFile(provisoire);
+        information(textes::conversion_echouee, recu, textes::titre_information_brisane);
+        return Issue::Echouee;
+      }
+      copie = provisoire;
     }
-    copie = provisoire;
   }
   // The copy goes through a file beside the target and is renamed over it, so
   // a failure leaves the file that was there.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "family/BudgetExtraction.h"
 #include "family/EntreesRefusees.h"
 #include "family/Messages.h"
 #include "pellago/Magasins.h"
@@ -153,7 +154,7 @@ void TForm1::decompresse_archive() {
   }
   zipkit::EntreeZip total;
   zipkit::lit_entree_zip(zip, -1, &total);
-  const int n = total.index < 0 ? 0 : total.index;
+  int n = total.index < 0 ? 0 : total.index;
   ProgressBar2->SetPosition(0);
   ProgressBar2->SetMax(n > 0 ? n : 1);
   ProgressBar2->SetVisible(true);
@@ -164,6 +165,7 @@ void TForm1::decompresse_archive() {
   }
   ProgressBar2->Repaint();
   zipkit::dossier_extraction_zip(zip, temp);
+  if (!ostrel::BudgetExtraction().accepte(zip, etat.chemin_archive, textes::titre_brisane_info)) n = 0;
   // The kit refuses names that would land outside the work folder, links,
   // damaged entries and names already there; the user is told which ones were
   // left out, and why.

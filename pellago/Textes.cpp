@@ -124,6 +124,14 @@ const Texte3 conversion_echouee{
     "Cette photo n'a pas pu être convertie (fichier JPEG illisible) ;\nrien n'est importé :\n",
     "This photo could not be converted (unreadable JPEG file);\nnothing is imported:\n",
     "Questa foto non ha potuto essere convertita (schedario JPEG illeggibile);\nniente è importato:\n"};
+const Texte3 photos_trop_grandes_archive{
+    "Ces photos sont trop grandes pour être recompressées ;\nelles sont archivées telles quelles :\n",
+    "These photos are too large to be compressed again;\nthey are archived as they are:\n",
+    "Queste foto sono troppo grandi per essere ricompresse;\nsono archiviate come sono:\n"};
+const Texte3 photo_trop_grande_import{
+    "Cette photo est trop grande pour être recompressée ;\nelle est importée telle quelle :\n",
+    "This photo is too large to be compressed again;\nit is imported as it is:\n",
+    "Questa foto è troppo grande per essere ricompressa;\nè importata come è:\n"};
 const Texte3 entrees_ignorees{"Ces éléments de l'archive n'ont pas été extraits :\n",
                               "These items of the archive were not extracted:\n",
                               "Questi elementi dell'archivio non sono stati estratti:\n"};

@@ -36,6 +36,7 @@ extern const Texte3 titre_export, titre_import;
 extern const Texte3 titre_message_brisane, titre_information_brisane, titre_collection, titre_photo;
 extern const Texte3 source_destination, vider_collection, remplacer, limite_importations;
 extern const Texte3 copie_echouee, conversion_echouee, entrees_ignorees, archive_illisible;
+extern const Texte3 photos_trop_grandes_archive, photo_trop_grande_import;
 extern const Texte3 tourner_gauche, tourner_droite, tour_echoue;
 extern const Texte3 video_blanc, mov_visionneuse;
 extern const Texte3 bulle_photo, bulle_video;

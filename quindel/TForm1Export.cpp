@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "family/BudgetExtraction.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
 #include "pellago/NomArchive.h"
@@ -590,6 +591,12 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
   CGauge1->SetMax(std::max(1, total.index));
   CGauge1->SetVisible(true);
   zipkit::dossier_extraction_zip(z, travail);
+  // Recalled only whole: a rewrite of what was left packed would lose it.
+  if (!ostrel::BudgetExtraction().accepte(z, chemin, textes::titre_velmora)) {
+    zipkit::ferme_zip_lecture(z);
+    CGauge1->SetVisible(false);
+    return false;
+  }
   for (int k = 0; k < total.index; ++k) {
     zipkit::EntreeZip entree;
     // The kit skips unsafe names, links and existing targets.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "family/BudgetExtraction.h"
 #include "family/EntreesRefusees.h"
 #include "family/LiensRecus.h"
 #include "family/Messages.h"
@@ -149,6 +150,7 @@ void TForm1::ouvre_archive() {
   Label35->SetVisible(true);
   zipkit::dossier_extraction_zip(z, travail);
   etat.entrees_laissees.clear();
+  if (!ostrel::BudgetExtraction().accepte(z, etat.archive_choisie, textes::titre_velmora)) total.index = 0;
   for (int k = 0; k < total.index; ++k) {
     zipkit::EntreeZip entree;
     // The kit refuses absolute names, "..", links, damaged entries and existing

@@ -163,6 +163,16 @@ void Key(TControl* control, WORD virtualKey, TShiftState shift, const std::strin
   if (guard) SendKey(w, QEvent::KeyRelease, key, ModifiersOf(shift), t);
 }
 
+void PostKey(TControl* control, WORD virtualKey) {
+  QWidget* w = KeyTarget(control);
+  const int key = QtKeyOf(virtualKey);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    auto* e = new QKeyEvent(type, key, Qt::NoModifier);
+    e->setTimestamp(NextSyntheticTimestamp());
+    QCoreApplication::postEvent(w, e);
+  }
+}
+
 void Type(TControl* control, const std::string& text) {
   for (const QChar ch : QString::fromStdString(text)) {
     const QChar up = ch.toUpper();

@@ -31,6 +31,9 @@ VCL_API void MouseMove(TControl* control, int x, int y, TShiftState shift = 0);
 VCL_API void MouseUp(TControl* control, TMouseButton button, int x, int y, TShiftState shift = 0);
 // A key press and release on the control (its focused part); `text` is what the key types.
 VCL_API void Key(TControl* control, WORD virtualKey, TShiftState shift = 0, const std::string& text = "");
+// The same key queued, as one pressed while the program is busy: delivered when
+// events are next processed.
+VCL_API void PostKey(TControl* control, WORD virtualKey);
 // Types each character of `text` into the control.
 VCL_API void Type(TControl* control, const std::string& text);
 VCL_API void ChooseItem(TComboBox* combo, int index);

@@ -20,7 +20,9 @@
 #include "platform/jpeg/Jpeg.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
@@ -235,6 +237,27 @@ TEST_F(Archives, AFailedArchivingSaysSoAndLeavesNoFile) {
   zipkit::echec_ecriture_zip_pour_tests(0);
   ASSERT_TRUE(fs::is_directory(annee_e()));
   EXPECT_TRUE(fs::is_empty(annee_e()));
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST_F(Archives, EscapeDuringThePackingLeavesNoArchiveAndTheFilesAsTheyWere) {
+  const fs::path classeur = dossier / "Images" / "2026" / "Hivernale";
+  ecrit_texte(classeur / "a.txt", std::string(400000, 'a'));
+  ecrit_texte(classeur / "b.txt", "b");
+  TForm1& f = ouvre_page();
+  f.ListBox5->SetItemIndex(f.ListBox5->Items()->IndexOf("Hivernale"));
+  f.ListBox5Click(nullptr);
+  repondeur.ExpectShowModal("Form5", [&f](TCustomForm* boite) {
+    dynamic_cast<TForm5*>(boite)->SpeedButton1Click(nullptr);
+    UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the packing starts
+  });
+  repondeur.ExpectMessage("Message de Ostrel", "Aucune archive trouvée pour l'année sélectionnée!\n", IDOK);
+  repondeur.ExpectMessage("", "L'archivage a été arrêté (Echap) !\nAucune archive n'a été créée.\n", IDOK);
+  f.SpeedButton23Click(nullptr);
+  EXPECT_FALSE(fs::exists(annee_e() / "Hivernale.zip"));
+  EXPECT_TRUE(!fs::exists(annee_e()) || fs::is_empty(annee_e()));
+  EXPECT_EQ(lit_texte(classeur / "a.txt"), std::string(400000, 'a'));
+  EXPECT_EQ(lit_texte(classeur / "b.txt"), "b");
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
@@ -565,6 +588,52 @@ TEST_F(Archives, AHostileArchiveFromTheExternalFolderPutsNothingOutsideTheWorkFo
   ouvre_archive(f, "Piege.zip");
   EXPECT_FALSE(fs::exists(travail().parent_path() / "x.tx"));
   EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
+}
+
+TEST_F(Archives, AnArchiveDeclaringFarMoreThanItsSizeIsAskedAboutAndOneTheDiskCannotHoldIsRefused) {
+  cree_zip(annee_e() / "Bombe.zip", {{"a.txt", "abc"}});
+  std::string octets = lit_texte(annee_e() / "Bombe.zip");
+  const std::size_t central = octets.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  octets[central + 27] = '\x80';  // declares 2 GiB once unpacked
+  ecrit_texte(annee_e() / "Bombe.zip", octets);
+  TForm1& f = ouvre_page();
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "L'archive « Bombe.zip » (1 Mo) déclare 2148 Mo une fois décompressée,\nplus de dix fois "
+                          "sa taille.\nVoulez-vous la décompresser ?",
+                          IDNO);
+  ouvre_archive(f, "Bombe.zip");
+  EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
+  EXPECT_TRUE(fs::is_empty(travail()));
+  {
+    win32::FakeFreeSpaceForTests(10'000'000);
+    repondeur.ExpectMessage("Message de Ostrel",
+                            "L'archive « Bombe.zip » n'est pas décompressée :\nses fichiers déclarent 2148 Mo, plus "
+                            "que la place libre du disque (10 Mo).\n",
+                            IDOK);
+    ouvre_archive(f, "Bombe.zip");
+    win32::FakeFreeSpaceForTests(-1);
+  }
+  EXPECT_TRUE(fs::is_empty(travail()));
+  // Nothing was opened, so nothing rebuilds it: the archive is as it was.
+  EXPECT_EQ(lit_texte(annee_e() / "Bombe.zip"), octets);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST_F(Archives, EscapeDuringAnUnpackClosesTheArchiveWithoutARebuild) {
+  cree_zip(annee_e() / "Longue.zip", {{"a.txt", std::string(300000, 'a')}, {"b.txt", "b"}, {"c.txt", "c"}});
+  const std::string avant = lit_texte(annee_e() / "Longue.zip");
+  TForm1& f = ouvre_page();
+  UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the unpacking starts
+  ouvre_archive(f, "Longue.zip");
+  EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
+  EXPECT_EQ(f.Label103->Caption(), "...");  // no archive shown as open
+  EXPECT_TRUE(fs::is_empty(travail()));
+  EXPECT_EQ(lit_texte(annee_e() / "Longue.zip"), avant);
+  // Opened again without a key, it unpacks whole.
+  ouvre_archive(f, "Longue.zip");
+  EXPECT_EQ(f.ListBox6->Items()->Count(), 3);
+  EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Archives, ImportAndExportReplaceOnlyAfterNoAndRefuseAFileSystemRoot) {

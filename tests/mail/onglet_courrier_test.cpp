@@ -12,6 +12,7 @@
 
 #include "archive/TForm5.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
@@ -19,6 +20,7 @@
 #include "shell/TForm1.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/ServeurSmtp.h"
+#include "tests/workbooks/PhotoOrientee.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
@@ -400,6 +402,29 @@ TEST_F(OngletCourrier, TheZipFormCarriesReencodedPicturesAtTheChosenQuality) {
   EXPECT_EQ(qualite_jpeg(lit_texte(sortie / "robe.jpg")), 25);
   EXPECT_EQ(qualite_jpeg(lit_texte(fichiers / "robe.jpg")), 98);
   EXPECT_EQ(lit_texte(sortie / "notes.txt"), std::string(3000, 'n'));
+}
+
+TEST_F(OngletCourrier, AReencodedPortraitInTheZipIsUprightInItsPixelsWithNoTag) {
+  ostrel_test::ServeurSmtp serveur(racine / "smtp");
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = ouvre(serveur);
+  ostrel_test::ecrit_portrait_couche(fichiers / "portrait.jpg");
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece((fichiers / "portrait.jpg").string(), true);
+  c<TCheckBox>("CheckBox7")->SetChecked(true);
+  f.CheckBox7Click(nullptr);
+  accepte_form5();
+  c<TRadioButton>("RadioButton2")->SetChecked(true);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  const fs::path zip = dossier / "Expeditions" / f.nom_zip_message;
+  zipkit::HZIP z = zipkit::ouvre_zip_lecture(zip.string());
+  ASSERT_NE(z, nullptr);
+  const fs::path sortie = racine / "extrait";
+  fs::create_directories(sortie);
+  ASSERT_EQ(zipkit::dossier_extraction_zip(z, sortie.string()), zipkit::ZR_OK);
+  EXPECT_EQ(zipkit::extrait_entree_zip(z, 0, "portrait.jpg"), zipkit::ZR_OK);
+  zipkit::ferme_zip_lecture(z);
+  EXPECT_TRUE(ostrel_test::portrait_debout(sortie / "portrait.jpg"));
 }
 
 TEST_F(OngletCourrier, ATickAfterTheZipReturnsToTheSeparateFilesAndTheEditorFlagAsksNothing) {

@@ -2,6 +2,8 @@
 // checked rows with optional re-encoding, recall and rewrite, deletion, and
 // the launch of the mail tool.
 #include "tests/pellago/PellagoTest.h"
+#include "tests/support/PhotoGeante.h"
+#include "tests/workbooks/PhotoOrientee.h"
 
 namespace pellago_test {
 
@@ -147,6 +149,59 @@ TEST_F(Archive, TheZipHoldsTheCheckedRowsAndReencodesJpegAtTheChosenQuality) {
       EXPECT_FALSE(e.is_regular_file()) << e.path();
     }
   }
+}
+
+TEST_F(Archive, ReencodingKeepsAPortraitUprightAndArchivesAPictureOverTheLimitAsItIs) {
+  fs::create_directories(annee());
+  ostrel_test::ecrit_portrait_couche(annee() / "portrait.jpg");
+  ecrit(annee() / "geante.jpg", ostrel_test::jpeg_geant());
+  const ostrel_test::LimiteMemoire limite;
+  ouvre([&](TCustomForm*) {
+    nomme("collection_ete");
+    clique("SpeedButton5");
+    UserInput::Click(c<TCheckBox>("CheckBox8"));
+    repondeur.ExpectMessage("Message de Velmora",
+                            "Ces photos sont trop grandes pour être recompressées ;\nelles sont archivées telles "
+                            "quelles :\ngeante.jpg\n",
+                            IDOK);
+    clique("SpeedButton6");
+    sortie();
+  });
+  const fs::path zip = annee_archives() / "collection_ete.zip";
+  ASSERT_EQ(entrees(zip), (std::vector<std::string>{"geante.jpg", "portrait.jpg"}));
+  const fs::path lu = racine / "lu";
+  fs::create_directories(lu);
+  zipkit::HZIP z = zipkit::ouvre_zip_lecture(zip.string());
+  ASSERT_NE(z, nullptr);
+  zipkit::dossier_extraction_zip(z, lu.string());
+  EXPECT_EQ(zipkit::extrait_entree_zip(z, 0, "geante.jpg"), zipkit::ZR_OK);
+  EXPECT_EQ(zipkit::extrait_entree_zip(z, 1, "portrait.jpg"), zipkit::ZR_OK);
+  zipkit::ferme_zip_lecture(z);
+  EXPECT_EQ(lit(lu / "geante.jpg"), ostrel_test::jpeg_geant());
+  EXPECT_TRUE(ostrel_test::portrait_debout(lu / "portrait.jpg"));
+}
+
+TEST_F(Archive, EscapeDuringThePackingKeepsThePreviousArchive) {
+  photo(annee() / "robe.jpg");
+  dessin(annee() / "patron.bmp");
+  ouvre([&](TCustomForm* fenetre) {
+    nomme("collection_ete");
+    clique("SpeedButton5");
+    clique("SpeedButton6");
+    const std::vector<std::uint8_t> premiere = lit(annee_archives() / "collection_ete.zip");
+    ASSERT_FALSE(premiere.empty());
+    photo(annee() / "robe.jpg", 80, 60);
+    UserInput::PostKey(fenetre, VK_ESCAPE);  // pressed as the packing starts
+    repondeur.ExpectMessage("Message de Velmora",
+                            "L'archive n'a pas pu être écrite (disque plein ou dossier protégé).\nL'archive "
+                            "précédente est conservée.\n",
+                            IDOK);
+    clique("SpeedButton6");
+    EXPECT_EQ(lit(annee_archives() / "collection_ete.zip"), premiere);
+    sortie();
+  });
+  for (const auto& e : fs::directory_iterator(annee_archives()))
+    EXPECT_EQ(e.path().filename().string().find(".ostrel-tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(Archive, AnArchiveWithoutACheckedRowIsNotWritten) {

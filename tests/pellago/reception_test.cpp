@@ -160,6 +160,31 @@ TEST_F(Reception, AHostileArchiveIsUnpackedOnlyIntoTheWorkFolderAndWhatWasLeftOu
     EXPECT_NE(e.path().filename(), "fenetres.txt") << e.path();
 }
 
+TEST_F(Reception, ABombIsAskedAboutUnpacksNothingOnNoAndItsLyingEntryIsNamedOnYes) {
+  const fs::path zip = racine / "recu" / "bombe.zip";
+  zip_brut(zip, {{"zeros.txt", "000"}, {"note.txt", "bonjour"}});
+  std::string octets(reinterpret_cast<const char*>(lit(zip).data()), lit(zip).size());
+  const std::size_t central = octets.find("PK\x01\x02");
+  octets[central + 27] = '\x80';  // zeros.txt declares 2 GiB
+  ecrit(zip, std::vector<std::uint8_t>(octets.begin(), octets.end()));
+  const std::string question =
+      "L'archive « bombe.zip » (1 Mo) déclare 2148 Mo une fois décompressée,\nplus de dix fois sa taille.\n"
+      "Voulez-vous la décompresser ?";
+  ouvre([&](TCustomForm*) {
+    repondeur.ExpectOpenFile(zip.string());
+    repondeur.ExpectMessage("Information de BRISANE", question, IDNO);
+    clique("SpeedButton8");
+    EXPECT_TRUE(lignes("CheckListBox2").empty());
+    repondeur.ExpectOpenFile(zip.string());
+    repondeur.ExpectMessage("Information de BRISANE", question, IDYES);
+    repondeur.ExpectMessage("Information de BRISANE", ignorees + "zeros.txt\n", IDOK);
+    clique("SpeedButton8");
+    EXPECT_EQ(lignes("CheckListBox2"), (std::vector<std::pair<std::string, bool>>{{"note.txt", true}}));
+    sortie();
+  });
+  EXPECT_FALSE(fs::exists(temp() / "zeros.txt"));
+}
+
 TEST_F(Reception, ASecondArchiveEmptiesTheWorkFolderButProvBmpAndAnUnreadableOneIsSaidSo) {
   photo(racine / "a" / "un.jpg");
   photo(racine / "a" / "deux.jpg");
