@@ -177,7 +177,7 @@ TEST_F(Reception, ABombIsAskedAboutUnpacksNothingOnNoAndItsLyingEntryIsNamedOnYe
     EXPECT_TRUE(lignes("CheckListBox2").empty());
     repondeur.ExpectOpenFile(zip.string());
     repondeur.ExpectMessage("Information de BRISANE", question, IDYES);
-    repondeur.ExpectMessage("Information de BRISANE", ignorees + "zeros.txt\n", IDOK);
+    repondeur.ExpectMessage("Information de BRISANE", ignorees + "zeros.txt (endommagé ou illisible)\n", IDOK);
     clique("SpeedButton8");
     EXPECT_EQ(lignes("CheckListBox2"), (std::vector<std::pair<std::string, bool>>{{"note.txt", true}}));
     sortie();
