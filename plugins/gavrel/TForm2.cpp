@@ -245,7 +245,7 @@ void TForm2::montre_choix() {
   SpeedButton2->SetEnabled(true);
   SpeedButton6->SetEnabled(true);
   position_courante = i;
-  Label8->SetCaption(std::to_string(i + 1));
+  Label8->SetCaption(std::to_string(i));  // the list position, from 0
   Label6->SetCaption(tissus[i]);
   Label9->SetCaption(tissus[i]);
 }
@@ -268,7 +268,7 @@ void TForm2::Timer1Timer(TObject*) {
   ListBox1->SetItemIndex(position_courante);
   UpDown1->SetPosition(position_courante);
   apercu(tissus[position_courante]);
-  Label8->SetCaption(std::to_string(position_courante + 1));
+  Label8->SetCaption(std::to_string(position_courante));
   Label6->SetCaption(tissus[position_courante]);
   if (position_courante == offerts - 1) arret = true;
 }
