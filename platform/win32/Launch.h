@@ -61,6 +61,16 @@ WIN32_API int ShellExecute(const std::string& verb, const std::string& file, con
 using OpenerMissingNotice = std::function<void(const std::string& program, const std::string& package)>;
 WIN32_API void SetOpenerMissingNotice(OpenerMissingNotice notice);
 
+// Told, on the event thread, when the opener started but ended with an error
+// (xdg-open exits 3 when no program opens that kind): its name and exit status.
+using OpenerFailedNotice = std::function<void(const std::string& program, int status)>;
+WIN32_API void SetOpenerFailedNotice(OpenerFailedNotice notice);
+
+// How work from another thread reaches the event thread; the interface layer
+// installs it. Without one, such notices are dropped.
+using EventThreadPoster = std::function<void(std::function<void()> work)>;
+WIN32_API void SetEventThreadPoster(EventThreadPoster poster);
+
 // Tests: the launcher that receives the starts (nullptr: the real one), and
 // the folder taken as the one of this program's binary ("" for the real one).
 WIN32_API void SetLauncherForTests(Launcher* launcher);
