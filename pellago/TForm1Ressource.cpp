@@ -185,6 +185,8 @@ void TForm1::cree_export() {
   Label28 = etiquette(this, t, "Label28", 212, 460, 200, "...");
 
   Image3 = cree<TImage>(this, t, "Image3", 414, 22, 282, 390);
+  Image3->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image3->SetCenter(true);
   Image3->SetStretch(true);
   Image3->OnMouseMove = [this](TObject*, TShiftState, int, int) { Panel1->SetVisible(false); };
   Label30 = etiquette(this, t, "Label30", 414, 418, 282, "");
@@ -265,6 +267,8 @@ void TForm1::cree_export() {
   TabSheet3->SetPageControl(PageControl2);
   TabSheet3->SetCaption("Visuel de l'image");
   Image5 = cree<TImage>(this, TabSheet3, "Image5", 0, 0, 375, 520);
+  Image5->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image5->SetCenter(true);
   Image5->SetStretch(true);
   SpeedButton26 = bouton(this, TabSheet3, "SpeedButton26", 290, 526, 80, 24, "Fermer");
   SpeedButton26->OnClick = [this](TObject* s) { SpeedButton26Click(s); };
@@ -318,6 +322,8 @@ void TForm1::cree_import() {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   ScrollBox1 = cree<TScrollBox>(this, t, "ScrollBox1", 352, 22, 290, 396);
   Image1 = cree<TImage>(this, ScrollBox1, "Image1", 0, 0, 284, 390);
+  Image1->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image1->SetCenter(true);
   Image1->SetStretch(true);
   SpeedButton42 = bouton(this, t, "SpeedButton42", 352, 424, 60, 23, "Zoom");
   SpeedButton42->OnClick = [this](TObject* s) { SpeedButton42Click(s); };
@@ -408,6 +414,8 @@ void TForm1::cree_import() {
   UpDown4->OnClick = [this](TObject* s, TUDBtnType b) { UpDown4Click(s, b); };
   // The collection preview sits where the hidden destination group would be.
   Image2 = cree<TImage>(this, t, "Image2", 650, 50, 150, 205);
+  Image2->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image2->SetCenter(true);
   Image2->SetStretch(true);
   SpeedButton43 = bouton(this, t, "SpeedButton43", 504, 424, 60, 23, "Zoom");
   SpeedButton43->OnClick = [this](TObject* s) { SpeedButton43Click(s); };
@@ -445,6 +453,8 @@ void TForm1::cree_import_suite() {
   TabSheet4->SetPageControl(PageControl3);
   TabSheet4->SetCaption("Visuel de l'image");
   Image8 = cree<TImage>(this, TabSheet4, "Image8", 4, 4, 352, 487);
+  Image8->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image8->SetCenter(true);
   Image8->SetStretch(true);
   SpeedButton44 = bouton(this, TabSheet4, "SpeedButton44", 4, 500, 80, 23, "Fermer");
   SpeedButton44->OnClick = [this](TObject* s) { SpeedButton44Click(s); };

@@ -1,6 +1,7 @@
 // The export sources: the year's folder or one of its collections, the banks,
 // the marks on the source rows, and the year choice.
 #include "tests/pellago/PellagoTest.h"
+#include "tests/support/FormesApercu.h"
 
 namespace pellago_test {
 
@@ -95,6 +96,24 @@ TEST_F(Sources, TheBanksListTheirOwnFolders) {
     c<TSpeedButton>("SpeedButton12")->Click();
     EXPECT_EQ(noms(lignes("CheckListBox3")), (std::vector<std::string>{"chapeau.jpg"}));
     EXPECT_TRUE(c<TSpeedButton>("SpeedButton12")->Down());
+    sortie();
+  });
+}
+
+TEST_F(Sources, ThePreviewFitsAndCentresEachShapeUpright) {
+  for (const auto& forme : ostrel_test::formes_apercu()) ostrel_test::ecrit_forme(annee(), forme);
+  ouvre([&](TCustomForm*) {
+    auto* liste = c<TCheckListBox>("CheckListBox3");
+    auto* apercu = c<TImage>("Image3");
+    for (const auto& forme : ostrel_test::formes_apercu()) {
+      SCOPED_TRACE(forme.nom);
+      UserInput::ChooseRow(liste, liste->Items()->IndexOf(forme.nom));
+      const bool tourne = forme.orientation >= 5;
+      EXPECT_EQ(apercu->Picture()->Width(), tourne ? forme.hauteur : forme.largeur);
+      const TRect r = apercu->DestRect();
+      EXPECT_EQ(std::vector<int>({r.Left, r.Top, r.Right, r.Bottom}),
+                std::vector<int>({forme.attendu.Left, forme.attendu.Top, forme.attendu.Right, forme.attendu.Bottom}));
+    }
     sortie();
   });
 }

@@ -1,6 +1,7 @@
 // The export tab's main road: a collection's files into one archive, named
 // by the rules, created, sent through the mail tool; the close guard.
 #include "tests/quindel/QuindelTest.h"
+#include "tests/support/FormesApercu.h"
 
 namespace quindel_test {
 
@@ -207,6 +208,27 @@ TEST_F(Export, ALaterYearOrAYearWithoutFolderFallsBackToTheCurrentYear) {
       sortie();
     });
   }
+}
+
+TEST_F(Export, ThePreviewFitsAndCentresEachShapeUpright) {
+  const fs::path d = dossier / "Images" / "2024" / "Formes";
+  fs::create_directories(d);
+  for (const auto& forme : ostrel_test::formes_apercu()) ostrel_test::ecrit_forme(d, forme);
+  ouvre([&](TCustomForm*) {
+    choisit_collection("Formes");
+    auto* liste = c<TCheckListBox>("CheckListBox3");
+    auto* apercu = c<TImage>("Image3");
+    for (const auto& forme : ostrel_test::formes_apercu()) {
+      SCOPED_TRACE(forme.nom);
+      UserInput::ChooseRow(liste, liste->Items()->IndexOf((d / forme.nom).string()));
+      const bool tourne = forme.orientation >= 5;
+      EXPECT_EQ(apercu->Picture()->Width(), tourne ? forme.hauteur : forme.largeur);
+      const TRect r = apercu->DestRect();
+      EXPECT_EQ(std::vector<int>({r.Left, r.Top, r.Right, r.Bottom}),
+                std::vector<int>({forme.attendu.Left, forme.attendu.Top, forme.attendu.Right, forme.attendu.Bottom}));
+    }
+    sortie();
+  });
 }
 
 }  // namespace quindel_test
