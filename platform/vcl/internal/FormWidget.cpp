@@ -10,6 +10,7 @@
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/DroppedFiles.h"
+#include "platform/vcl/internal/WindowHints.h"
 
 FormWidget::FormWidget(TCustomForm* form) : form_(form), client_(new QWidget(this)) {
   client_->setMouseTracking(true);
@@ -77,6 +78,15 @@ void FormWidget::changeEvent(QEvent* e) {
     RunFromEventLoop([this] {
       CallEventHandler(isActiveWindow() ? form_->OnActivate : form_->OnDeactivate, form_);
     });
+}
+
+// Qt asks for no buttons only through hints Openbox and others do not read.
+void FormWidget::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!form_ || form_->Destroying() || (form_->BorderIcons() & biSystemMenu)) return;
+  const TFormBorderStyle style = form_->BorderStyle();
+  if (style == bsNone) return;
+  ApplyTitleOnlyHints(this, style == bsSizeable || style == bsSizeToolWin);
 }
 
 void DeliverDroppedFiles(TCustomForm* form, const std::vector<std::string>& files) {
