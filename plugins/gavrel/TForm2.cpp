@@ -165,7 +165,7 @@ void TForm2::construit() {
   UpDown1->SetMin(0);
   UpDown1->SetMax(500);
   UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
-  auto* banque = etiquette(this, "Label10", 56, 204, "Banque : ");
+  auto* banque = etiquette(this, "Label10", 50, 204, "Banque : ");
   (void)banque;
   ComboBox1 = new TComboBox(this);
   ComboBox1->SetName("ComboBox1");
@@ -174,12 +174,12 @@ void TForm2::construit() {
   ComboBox1->Items()->Add("Standard");
   ComboBox1->SetItemIndex(0);
   SpeedButton1 = bouton(this, "SpeedButton1", 8, 232, 80, "Balayage", true);
-  SpeedButton9 = bouton(this, "SpeedButton9", 92, 232, 80, "Pause", true);
+  SpeedButton9 = bouton(this, "SpeedButton9", 92, 232, 83, "Pause", true);
   SpeedButton8 = bouton(this, "SpeedButton8", 8, 258, 80, "Reprise", true);
-  SpeedButton2 = bouton(this, "SpeedButton2", 92, 258, 80, "Supprimer->", false);
+  SpeedButton2 = bouton(this, "SpeedButton2", 92, 258, 83, "Supprimer->", false);
   Label9 = etiquette(this, "Label9", 176, 262, "Aucun");
   SpeedButton6 = bouton(this, "SpeedButton6", 8, 288, 80, "Sélection", false);
-  SpeedButton7 = bouton(this, "SpeedButton7", 92, 288, 80, "Annuler", true);
+  SpeedButton7 = bouton(this, "SpeedButton7", 92, 288, 83, "Annuler", true);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton9->OnClick = [this](TObject* s) { SpeedButton9Click(s); };
   SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
