@@ -182,7 +182,7 @@ void TForm1::cree_export() {
   UpDown2->SetMax(4000);
   UpDown2->OnClick = [this](TObject* s, TUDBtnType b) { UpDown2Click(s, b); };
   etiquette(this, t, "Label27", 160, 460, 50, "Fichier");
-  Label28 = etiquette(this, t, "Label28", 212, 460, 200, "...");
+  Label28 = etiquette(this, t, "Label28", 228, 460, 184, "...");  // clear of " Schedario "
 
   Image3 = cree<TImage>(this, t, "Image3", 414, 22, 282, 390);
   Image3->SetProportional(true);  // fitted and centred, as the thumbnails
@@ -308,7 +308,7 @@ void TForm1::cree_import() {
   CheckBox1 = avec_legende(cree<TCheckBox>(this, t, "CheckBox1", 230, 176, 60, 20), "Tout");
   CheckBox1->SetChecked(true);
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
-  Label16 = etiquette(this, t, "Label16", 280, 176, 40, "0");
+  Label16 = etiquette(this, t, "Label16", 292, 176, 40, "0");
   CheckListBox2 = cree<TCheckListBox>(this, t, "CheckListBox2", 8, 198, 300, 300);
   CheckListBox2->OnClick = [this](TObject* s) { CheckListBox2Click(s); };
   CheckListBox2->OnClickCheck = [this](TObject* s) { CheckListBox2ClickCheck(s); };
@@ -395,7 +395,7 @@ void TForm1::cree_import() {
   ComboBox5 = cree<TComboBox>(this, t, "ComboBox5", 650, 280, 200, 22);
   ComboBox5->SetStyle(csDropDownList);
   ComboBox5->OnChange = [this](TObject* s) { ComboBox5Change(s); };
-  CheckBox5 = avec_legende(cree<TCheckBox>(this, t, "CheckBox5", 856, 280, 164, 20), "Redimensionner L470/H650");
+  CheckBox5 = avec_legende(cree<TCheckBox>(this, t, "CheckBox5", 834, 280, 182, 20), "Redimensionner L470/H650");
   CheckBox5->SetEnabled(false);
   etiquette(this, t, "Label13", 650, 308, 86, "Fichier :");
   Label18 = etiquette(this, t, "Label18", 740, 308, 60, "0");

@@ -139,7 +139,7 @@ void TForm1::cree_export() {
   Label5 = etiquette(this, t, "Label5", 736, 4, 40, "Nom :");
   Edit1 = cree<TEdit>(this, t, "Edit1", 736, 22, 150, 21);
   Edit1->SetMaxLength(30);
-  SpeedButton1 = bouton(this, t, "SpeedButton1", 888, 22, 22, 21, "x");
+  SpeedButton1 = bouton(this, t, "SpeedButton1", 886, 22, 22, 21, "x");
   SpeedButton1->OnClick = [this](TObject*) { Edit1->SetText(""); };
   Label4 = etiquette(this, t, "Label4", 736, 46, 175, "...");
   CheckListBox1 = cree<TCheckListBox>(this, t, "CheckListBox1", 736, 66, 155, 346);
