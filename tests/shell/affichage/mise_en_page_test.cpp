@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "platform/vcl/UserInput.h"
+#include "archive/TForm5.h"
+#include "mail/TForm10.h"
 #include "tests/shell/affichage/Fenetres.h"
+#include "workbooks/TForm6.h"
 
 using namespace ostrel;
 using namespace ostrel_test;
@@ -48,6 +51,17 @@ TEST_F(MiseEnPage, NoCaptionIsCutAndNoLabelOverlapsInTheOtherWindows) {
     verifie(*fenetre<TForm2>(langue), langue);
     verifie(*fenetre<TForm7>(langue), langue);
     verifie(*fenetre<TForm13>(langue), langue);
+  }
+}
+
+TEST_F(MiseEnPage, NoCaptionIsCutAndNoLabelOverlapsInTheWindowsTheMainWindowOpens) {
+  for (int langue : {0, 1, 2}) {
+    principale(langue);
+    verifie(*fenetre<TForm10>(langue), langue);
+    verifie(*fenetre<TForm5>(langue), langue);
+    verifie(*fenetre<TForm6>(langue), langue);
+    TearDown();
+    SetUp();
   }
 }
 
