@@ -11,6 +11,8 @@
 #include "corriv/Fournisseurs.h"
 #include "corriv/PaquetZip.h"
 #include "corriv/TForm10.h"
+#include "platform/vcl/UserInput.h"
+#include "tests/support/MiseEnPage.h"
 #include "corriv/TForm12.h"
 #include "family/Langues.h"
 #include "platform/jpeg/Jpeg.h"
@@ -319,6 +321,17 @@ ostrel_test::OptionsServeurSmtp login() {
   o.mot_de_passe = "s3cret";
   o.identification_en_clair = true;
   return o;
+}
+
+TEST_F(CorrivTest, NoCaptionIsCutAndNoLabelOverlapsInAnyLanguage) {
+  TForm10& f = lance();
+  f.Show();
+  for (TMenuItem* langue : {f.Franais1, f.Anglais1, f.Italien1}) {
+    UserInput::ClickMenuItem(langue);
+    const std::string fautes = ostrel_test::fautes_de_mise_en_page(f);
+    EXPECT_TRUE(fautes.empty()) << langue->Name() << ":" << fautes;
+  }
+  ferme_corriv();
 }
 
 }  // namespace
