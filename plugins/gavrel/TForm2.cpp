@@ -154,7 +154,7 @@ void TForm2::construit() {
   ListBox1 = new TListBox(this);
   ListBox1->SetName("ListBox1");
   ListBox1->SetParent(this);
-  ListBox1->SetBounds(176, 144, 145, 110);
+  ListBox1->SetBounds(186, 144, 135, 110);  // room for the bank's "Standard"
   ListBox1->SetShowHint(true);
   ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
   UpDown1 = new TUpDown(this);
@@ -170,7 +170,7 @@ void TForm2::construit() {
   ComboBox1 = new TComboBox(this);
   ComboBox1->SetName("ComboBox1");
   ComboBox1->SetParent(this);
-  ComboBox1->SetBounds(104, 200, 66, 20);
+  ComboBox1->SetBounds(104, 200, 80, 20);
   ComboBox1->Items()->Add("Standard");
   ComboBox1->SetItemIndex(0);
   SpeedButton1 = bouton(this, "SpeedButton1", 8, 232, 80, "Balayage", true);
