@@ -326,11 +326,7 @@ ostrel_test::OptionsServeurSmtp login() {
 TEST_F(CorrivTest, NoCaptionIsCutAndNoLabelOverlapsInAnyLanguage) {
   TForm10& f = lance();
   f.Show();
-  for (TMenuItem* langue : {f.Franais1, f.Anglais1, f.Italien1}) {
-    UserInput::ClickMenuItem(langue);
-    const std::string fautes = ostrel_test::fautes_de_mise_en_page(f);
-    EXPECT_TRUE(fautes.empty()) << langue->Name() << ":" << fautes;
-  }
+  ostrel_test::verifie_chaque_langue_du_menu(f);
   ferme_corriv();
 }
 

@@ -219,13 +219,8 @@ TEST_F(Export, ThePreviewFitsAndCentresEachShapeUpright) {
     auto* liste = c<TCheckListBox>("CheckListBox3");
     auto* apercu = c<TImage>("Image3");
     for (const auto& forme : ostrel_test::formes_apercu()) {
-      SCOPED_TRACE(forme.nom);
       UserInput::ChooseRow(liste, liste->Items()->IndexOf((d / forme.nom).string()));
-      const bool tourne = forme.orientation >= 5;
-      EXPECT_EQ(apercu->Picture()->Width(), tourne ? forme.hauteur : forme.largeur);
-      const TRect r = apercu->DestRect();
-      EXPECT_EQ(std::vector<int>({r.Left, r.Top, r.Right, r.Bottom}),
-                std::vector<int>({forme.attendu.Left, forme.attendu.Top, forme.attendu.Right, forme.attendu.Bottom}));
+      ostrel_test::verifie_apercu(apercu, forme);
     }
     sortie();
   });

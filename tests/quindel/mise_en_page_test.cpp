@@ -9,13 +9,7 @@ class MiseEnPage : public QuindelTest {};
 
 TEST_F(MiseEnPage, NoCaptionIsCutAndNoLabelOverlapsInAnyLanguage) {
   ouvre([&](TCustomForm* f) {
-    const std::pair<const char*, const char*> langues[] = {
-        {"Franais1", "français"}, {"Anglais1", "anglais"}, {"Italien1", "italien"}};
-    for (const auto& [article, langue] : langues) {
-      UserInput::ClickMenuItem(c<TMenuItem>(article));
-      const std::string fautes = ostrel_test::fautes_de_mise_en_page(*f);
-      EXPECT_TRUE(fautes.empty()) << "in " << langue << ":" << fautes;
-    }
+    ostrel_test::verifie_chaque_langue_du_menu(*f);
     sortie();
   });
 }

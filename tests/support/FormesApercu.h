@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/vcl/Vcl.h"
 #include "tests/workbooks/PhotoOrientee.h"
 
@@ -38,6 +40,16 @@ inline void ecrit_forme(const std::filesystem::path& dossier, const FormeApercu&
     b.SaveToFile(p.string());
   else
     ecrit_jpeg(p, b, f.orientation);
+}
+
+// The preview shows the shape upright, fitted and centred.
+inline void verifie_apercu(const TImage* apercu, const FormeApercu& f) {
+  const bool tourne = f.orientation >= 5;
+  EXPECT_EQ(apercu->Picture()->Width(), tourne ? f.hauteur : f.largeur) << f.nom;
+  const TRect r = apercu->DestRect();
+  EXPECT_EQ(std::vector<int>({r.Left, r.Top, r.Right, r.Bottom}),
+            std::vector<int>({f.attendu.Left, f.attendu.Top, f.attendu.Right, f.attendu.Bottom}))
+      << f.nom;
 }
 
 }  // namespace ostrel_test

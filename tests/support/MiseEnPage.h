@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/WidgetProbe.h"
 
@@ -164,6 +167,18 @@ inline std::string fautes_de_mise_en_page(TCustomForm& f) {
   Releve releve;
   chaque_vue(f, [&](const std::string& ou, const TControl* panneau) { releve(f, ou, panneau); });
   return releve.liste();
+}
+
+// Chooses each language of the window's menu ("Franais1", "Anglais1",
+// "Italien1", as the family's windows name them) and checks every view.
+inline void verifie_chaque_langue_du_menu(TCustomForm& f) {
+  for (const char* article : {"Franais1", "Anglais1", "Italien1"}) {
+    auto* choix = dynamic_cast<TMenuItem*>(f.FindComponent(article));
+    ASSERT_NE(choix, nullptr) << article;
+    UserInput::ClickMenuItem(choix);
+    const std::string fautes = fautes_de_mise_en_page(f);
+    EXPECT_TRUE(fautes.empty()) << f.Name() << " after " << article << ":" << fautes;
+  }
 }
 
 }  // namespace ostrel_test
