@@ -124,6 +124,7 @@ void TForm1::ComboBox7Change(TObject* Sender) {
   }
   Label97->SetCaption(std::to_string(nombre_archives) + ta::en_langue(ta::suffixe_archives));
   for (int k = 0; k < nombre_archives; ++k) CheckListBox1->Items()->Add(table_archives[k]);
+  etend_defilement(CheckListBox1);
   CheckListBox1->SetItemIndex(0);
 }
 

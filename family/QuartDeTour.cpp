@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/jpeg/Orientation.h"
 #include "platform/jpeg/Transform.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Picture.h"
 
 namespace ostrel {
 
@@ -79,6 +81,16 @@ void tourne_gauche(TBitmap& source, TBitmap& tournee, const AvancementTour& avan
 
 void tourne_droite(TBitmap& source, TBitmap& tournee, const AvancementTour& avance) {
   tourne(source, tournee, false, avance);
+}
+
+void charge_droite(TPicture& cible, const std::string& chemin) {
+  cible.LoadFromFile(chemin);
+  const int orientation = jpeg::ReadOrientationFile(chemin);
+  if (orientation < 2 || orientation > 8 || !cible.Graphic()) return;
+  TBitmap droite;
+  droite.Assign(cible.Graphic());
+  redresse(droite, orientation);
+  cible.SetBitmap(&droite);
 }
 
 }  // namespace ostrel

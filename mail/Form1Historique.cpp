@@ -80,6 +80,7 @@ void TForm1::rappelle_envoi(int s) {
   CheckListBox2->Items()->Clear();
   for (const std::string& p : liste_historique.pieces_envoi[s])
     if (!p.empty()) CheckListBox2->Items()->Add(p);
+  etend_defilement(CheckListBox2);
   const int n = CheckListBox2->Items()->Count();
   if (auto* tout = trouve<TCheckBox>(this, "CheckBox6")) tout->SetChecked(true);
   for (int i = 0; i < n; ++i) CheckListBox2->SetChecked(i, true);
@@ -117,6 +118,7 @@ void TForm1::ListBox11Click(TObject* Sender) {
     pieces->Items()->Clear();
     for (const std::string& p : liste_historique.pieces_envoi[s])
       if (!p.empty()) pieces->Items()->Add(p);
+    etend_defilement(pieces);
     trouve<TLabel>(this, "Label179")
         ->SetCaption(std::to_string(pieces->Items()->Count()) + choisit(pieces_jointes, langue_interface));
   }

@@ -222,6 +222,7 @@ void TForm1::ListBox3Click(TObject* Sender) {
     const int j = CheckListBox2->Items()->Add(prefixe + table_fichiers[k]);
     CheckListBox2->SetChecked(j, true);
   }
+  etend_defilement(CheckListBox2);
   if (auto* u = ctl<TUpDown>(this, "UpDown1")) {
     u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
     u->SetPosition(0);
@@ -241,6 +242,7 @@ void TForm1::ajoute_piece(const std::string& chemin, bool cochee) {
   const int j = CheckListBox2->Items()->Add(chemin);
   CheckListBox2->SetChecked(j, cochee);
   if (cochee) CheckListBox2->SetItemIndex(j);
+  etend_defilement(CheckListBox2);
   if (auto* u = ctl<TUpDown>(this, "UpDown1")) u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
   if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(chemin));
   if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(CheckListBox2->Items()->Count()));

@@ -22,6 +22,7 @@
 #include "platform/win32/Launch.h"
 #include "platform/win32/Paths.h"
 #include "platform/zipkit/Zip.h"
+#include "family/QuartDeTour.h"
 
 namespace lib_pellago {
 
@@ -93,7 +94,7 @@ void TForm1::liste_source(const std::string& dossier) {
 
 void TForm1::montre_apercu(const std::string& chemin) {
   try {
-    Image3->Picture()->LoadFromFile(chemin);
+    ostrel::charge_droite(*Image3->Picture(), chemin);
     Image5->Picture()->Assign(Image3->Picture());
     delete image_travail;
     image_travail = new TImage(this);
@@ -700,8 +701,8 @@ void TForm1::CheckListBox1Click(TObject*) {
   PageControl2->SetBounds(128, 5, 385, 588);
   PageControl2->SetVisible(true);
   try {
-    if (!etat.nom_archive.empty() && win32::FileExists(copie)) Image5->Picture()->LoadFromFile(copie);
-    else if (ligne.find('/') != std::string::npos && win32::FileExists(ligne)) Image5->Picture()->LoadFromFile(ligne);
+    if (!etat.nom_archive.empty() && win32::FileExists(copie)) ostrel::charge_droite(*Image5->Picture(), copie);
+    else if (ligne.find('/') != std::string::npos && win32::FileExists(ligne)) ostrel::charge_droite(*Image5->Picture(), ligne);
   } catch (const Exception&) {
     // The view keeps its picture.
   }

@@ -104,7 +104,7 @@ void TForm1::ComboBox5Change(TObject*) {
   const std::string bas = LowerCase(premier);
   if ((contient(bas, "jpg") || contient(bas, "bmp")) && win32::FileExists(dossier + "/" + premier)) {
     try {
-      Image2->Picture()->LoadFromFile(dossier + "/" + premier);
+      ostrel::charge_droite(*Image2->Picture(), dossier + "/" + premier);
       delete image_travail;
       image_travail = new TImage(this);
       image_travail->Picture()->Assign(Image2->Picture());
@@ -133,7 +133,7 @@ void TForm1::liste_destination(const std::string& dossier, bool images_seules) {
   if (images_seules && !contient(bas, "jpg") && !contient(bas, "bmp")) return;
   if (!win32::FileExists(premier)) return;
   try {
-    Image2->Picture()->LoadFromFile(premier);
+    ostrel::charge_droite(*Image2->Picture(), premier);
   } catch (const Exception&) {
     information(textes::format_illisible, textes::titre_brisane_info);
   }
@@ -291,7 +291,7 @@ void TForm1::affiche_image_destination(const std::string& chemin) {
   const std::string bas = LowerCase(nom_nu(chemin));
   if (!contient(bas, "jpg") && !contient(bas, "bmp")) return;
   try {
-    Image2->Picture()->LoadFromFile(chemin);
+    ostrel::charge_droite(*Image2->Picture(), chemin);
     Image8->Picture()->Assign(Image2->Picture());
   } catch (const Exception&) {
   }

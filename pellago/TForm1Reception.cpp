@@ -17,6 +17,7 @@
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Paths.h"
 #include "platform/zipkit/Zip.h"
+#include "family/QuartDeTour.h"
 
 namespace lib_pellago {
 
@@ -318,7 +319,7 @@ void TForm1::CheckListBox2Click(TObject*) {
     if (est_video(nom)) return;
     if (contient(bas, "bmp") || contient(bas, "jpg")) {
       try {
-        Image1->Picture()->LoadFromFile(chemin);
+        ostrel::charge_droite(*Image1->Picture(), chemin);
         Image8->Picture()->Assign(Image1->Picture());
         delete image_travail;
         image_travail = new TImage(this);
@@ -347,7 +348,7 @@ void TForm1::UpDown1Click(TObject*, TUDBtnType) {
   const std::string bas = LowerCase(nom);
   if (win32::FileExists(chemin) && (contient(bas, "jpg") || contient(bas, "bmp"))) {
     try {
-      Image1->Picture()->LoadFromFile(chemin);
+      ostrel::charge_droite(*Image1->Picture(), chemin);
       Image8->Picture()->Assign(Image1->Picture());
       delete image_travail;
       image_travail = new TImage(this);

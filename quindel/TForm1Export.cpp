@@ -20,6 +20,7 @@
 #include "platform/zipkit/Zip.h"
 #include "quindel/TForm1.h"
 #include "quindel/Textes.h"
+#include "family/QuartDeTour.h"
 
 namespace lib_quindel {
 
@@ -165,7 +166,7 @@ void TForm1::RadioButton9Click(TObject*) {
 void TForm1::apercu_export(const std::string& chemin) {
   // A picture the loader cannot read leaves the previews as they were.
   try {
-    Image3->Picture()->LoadFromFile(chemin);
+    ostrel::charge_droite(*Image3->Picture(), chemin);
     Image5->Picture()->Assign(Image3->Picture());
     image_travail->Picture()->LoadFromFile(chemin);
     decrit(image_travail, Label30, Label31);
@@ -226,7 +227,7 @@ void TForm1::CheckListBox1Click(TObject*) {
     return;
   }
   try {
-    if (image(nu) && win32::FileExists(fichier)) Image5->Picture()->LoadFromFile(fichier);
+    if (image(nu) && win32::FileExists(fichier)) ostrel::charge_droite(*Image5->Picture(), fichier);
   } catch (const std::exception&) {
   }
   UpDown3->SetPosition(i);

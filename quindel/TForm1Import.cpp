@@ -19,6 +19,7 @@
 #include "quindel/Collections.h"
 #include "quindel/TForm1.h"
 #include "quindel/Textes.h"
+#include "family/QuartDeTour.h"
 
 namespace lib_quindel {
 
@@ -192,7 +193,7 @@ bool TForm1::charge_apercu_import(const std::string& chemin) {
   if (!win32::FileExists(chemin)) return false;
   // A file the picture loader cannot read previews nothing and stops nothing.
   try {
-    Image1->Picture()->LoadFromFile(chemin);
+    ostrel::charge_droite(*Image1->Picture(), chemin);
     Image8->Picture()->Assign(Image1->Picture());
     image_import->Picture()->LoadFromFile(chemin);
     decrit_image(image_import, Label2, Label29);
@@ -254,7 +255,7 @@ namespace {
 
 void charge(TImage* image, const std::string& chemin) {
   try {
-    if (win32::FileExists(chemin)) image->Picture()->LoadFromFile(chemin);
+    if (win32::FileExists(chemin)) ostrel::charge_droite(*image->Picture(), chemin);
   } catch (const std::exception&) {
   }
 }

@@ -260,6 +260,8 @@
   bool vide_poubelle();
   void relance_listes_apres_suppression();
   void dessine_article(TWinControl* Control, int Index, TRect Rect, int icone);
+  // Widens a list's horizontal extent so that the end of its longest row can be reached.
+  void etend_defilement(TListBox* liste);
   void applique_masque(const std::string& masque);
   void signale_liste_limitee(int gardes);
   void ouvre_panneau_dossier(TObject* Sender, bool creation);

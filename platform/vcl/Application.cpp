@@ -12,7 +12,9 @@
 #include "platform/vcl/DialogService.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/internal/EventRouter.h"
+#include "platform/win32/Launch.h"
 
 namespace {
 int g_argc = 1;
@@ -54,6 +56,10 @@ void TApplication::Initialize() {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(traduction);
   InstallEventRouter();
+  win32::SetEventThreadPoster([](std::function<void()> work) {
+    QMetaObject::invokeMethod(
+        qApp, [w = std::move(work)] { RunFromEventLoop(w); }, Qt::QueuedConnection);
+  });
 }
 
 bool TApplication::Initialized() const { return QCoreApplication::instance() != nullptr; }

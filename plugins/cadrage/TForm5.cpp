@@ -205,9 +205,9 @@ void TForm5::construit() {
                         "Acquisition de la modification et retour dans Velmora");
   Label8 = etiquette(this, Panel1, "Label8", 24, 376, "Information", true);
   Label3 = etiquette(this, Panel1, "Label3", 16, 392, "X= ", false);
-  Label5 = etiquette(this, Panel1, "Label5", 35, 392, "0", false);
+  Label5 = etiquette(this, Panel1, "Label5", 38, 392, "0", false);
   Label4 = etiquette(this, Panel1, "Label4", 16, 408, "Y= ", false);
-  Label6 = etiquette(this, Panel1, "Label6", 35, 408, "0", false);
+  Label6 = etiquette(this, Panel1, "Label6", 38, 408, "0", false);
 #else
   Image3->SetBounds(6, 8, 45, 201);
   Label1 = etiquette(this, Panel1, "Label1", 8, 216, "Delta X", true);

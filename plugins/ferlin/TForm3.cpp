@@ -112,7 +112,8 @@ TRadioButton* radio(TForm3* f, TWinControl* parent, const char* nom, int x, int 
   auto* r = new TRadioButton(f);
   r->SetName(nom);
   r->SetParent(parent);
-  r->SetBounds(x, y, 64, 17);
+  // Two columns in a 150-pixel box, wide enough for the longest caption of each.
+  r->SetBounds(x, y, x < 76 ? 66 : 74, 17);
   r->SetCaption(texte);
   r->SetEnabled(actif);
   r->SetShowHint(true);
@@ -195,10 +196,10 @@ void TForm3::construit() {
   GroupBox1->SetCaption("Type");
   RadioButton5 = radio(this, GroupBox1, "RadioButton5", 8, 18, "Vide", true);
   RadioButton5->SetChecked(true);
-  RadioButton6 = radio(this, GroupBox1, "RadioButton6", 78, 18, "Plein", false);
+  RadioButton6 = radio(this, GroupBox1, "RadioButton6", 76, 18, "Plein", false);
   RadioButton3 = radio(this, GroupBox1, "RadioButton3", 8, 44, "Normal", true);
   RadioButton3->SetHint("Normal");
-  RadioButton4 = radio(this, GroupBox1, "RadioButton4", 78, 44, "Inverse", false);
+  RadioButton4 = radio(this, GroupBox1, "RadioButton4", 76, 44, "Inverse", false);
   RadioButton4->SetHint("Inverse");
   RadioButton5->OnClick = [this](TObject* s) { RadioButton5Click(s); };
   RadioButton6->OnClick = [this](TObject* s) { RadioButton6Click(s); };
@@ -213,7 +214,7 @@ void TForm3::construit() {
   GroupBox2->SetCaption("format");
   RadioButton1 = radio(this, GroupBox2, "RadioButton1", 8, 18, "A4", true);
   RadioButton1->SetChecked(true);
-  RadioButton2 = radio(this, GroupBox2, "RadioButton2", 78, 18, "Ecran", false);
+  RadioButton2 = radio(this, GroupBox2, "RadioButton2", 76, 18, "Ecran", false);
   RadioButton7 = radio(this, GroupBox2, "RadioButton7", 8, 42, "A3", false);
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
   RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };

@@ -154,7 +154,7 @@ void TForm2::construit() {
   ListBox1 = new TListBox(this);
   ListBox1->SetName("ListBox1");
   ListBox1->SetParent(this);
-  ListBox1->SetBounds(176, 144, 145, 110);
+  ListBox1->SetBounds(186, 144, 135, 110);  // room for the bank's "Standard"
   ListBox1->SetShowHint(true);
   ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
   UpDown1 = new TUpDown(this);
@@ -165,21 +165,21 @@ void TForm2::construit() {
   UpDown1->SetMin(0);
   UpDown1->SetMax(500);
   UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
-  auto* banque = etiquette(this, "Label10", 56, 204, "Banque : ");
+  auto* banque = etiquette(this, "Label10", 50, 204, "Banque : ");
   (void)banque;
   ComboBox1 = new TComboBox(this);
   ComboBox1->SetName("ComboBox1");
   ComboBox1->SetParent(this);
-  ComboBox1->SetBounds(104, 200, 66, 20);
+  ComboBox1->SetBounds(104, 200, 80, 20);
   ComboBox1->Items()->Add("Standard");
   ComboBox1->SetItemIndex(0);
   SpeedButton1 = bouton(this, "SpeedButton1", 8, 232, 80, "Balayage", true);
-  SpeedButton9 = bouton(this, "SpeedButton9", 92, 232, 80, "Pause", true);
+  SpeedButton9 = bouton(this, "SpeedButton9", 92, 232, 83, "Pause", true);
   SpeedButton8 = bouton(this, "SpeedButton8", 8, 258, 80, "Reprise", true);
-  SpeedButton2 = bouton(this, "SpeedButton2", 92, 258, 80, "Supprimer->", false);
+  SpeedButton2 = bouton(this, "SpeedButton2", 92, 258, 83, "Supprimer->", false);
   Label9 = etiquette(this, "Label9", 176, 262, "Aucun");
   SpeedButton6 = bouton(this, "SpeedButton6", 8, 288, 80, "Sélection", false);
-  SpeedButton7 = bouton(this, "SpeedButton7", 92, 288, 80, "Annuler", true);
+  SpeedButton7 = bouton(this, "SpeedButton7", 92, 288, 83, "Annuler", true);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton9->OnClick = [this](TObject* s) { SpeedButton9Click(s); };
   SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
@@ -245,7 +245,7 @@ void TForm2::montre_choix() {
   SpeedButton2->SetEnabled(true);
   SpeedButton6->SetEnabled(true);
   position_courante = i;
-  Label8->SetCaption(std::to_string(i + 1));
+  Label8->SetCaption(std::to_string(i));  // the list position, from 0
   Label6->SetCaption(tissus[i]);
   Label9->SetCaption(tissus[i]);
 }
@@ -268,7 +268,7 @@ void TForm2::Timer1Timer(TObject*) {
   ListBox1->SetItemIndex(position_courante);
   UpDown1->SetPosition(position_courante);
   apercu(tissus[position_courante]);
-  Label8->SetCaption(std::to_string(position_courante + 1));
+  Label8->SetCaption(std::to_string(position_courante));
   Label6->SetCaption(tissus[position_courante]);
   if (position_courante == offerts - 1) arret = true;
 }

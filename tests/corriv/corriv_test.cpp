@@ -11,6 +11,8 @@
 #include "corriv/Fournisseurs.h"
 #include "corriv/PaquetZip.h"
 #include "corriv/TForm10.h"
+#include "platform/vcl/UserInput.h"
+#include "tests/support/MiseEnPage.h"
 #include "corriv/TForm12.h"
 #include "family/Langues.h"
 #include "platform/jpeg/Jpeg.h"
@@ -350,6 +352,13 @@ ostrel_test::OptionsServeurSmtp login() {
   o.mot_de_passe = "s3cret";
   o.identification_en_clair = true;
   return o;
+}
+
+TEST_F(CorrivTest, NoCaptionIsCutAndNoLabelOverlapsInAnyLanguage) {
+  TForm10& f = lance();
+  f.Show();
+  ostrel_test::verifie_chaque_langue_du_menu(f);
+  ferme_corriv();
 }
 
 }  // namespace

@@ -100,6 +100,22 @@ class Classeurs : public ostrel_test::FenetreTest {
 
 // --- Names, rename and delete ------------------------------------------------------
 
+TEST_F(Classeurs, TheMailFileListScrollsToTheEndOfItsLongestPath) {
+  TForm1& f = demarre_classeurs();
+  const std::string court = (racine / "a.jpg").string();
+  const std::string long_ = (racine / std::string(40, 'd') / std::string(40, 'e') / "fin_du_nom.jpg").string();
+  TCanvas mesure;
+  mesure.Font()->Assign(f.CheckListBox2->Font());
+  for (const std::string& chemin : {court, long_}) {
+    f.ajoute_piece(chemin, true);
+    // The row's text starts after the 16-pixel icon and 8 pixels more.
+    EXPECT_GE(f.CheckListBox2->ScrollWidth(), 24 + mesure.TextWidth(long_ == chemin ? long_ : court)) << chemin;
+  }
+  const int large = f.CheckListBox2->ScrollWidth();
+  f.ajoute_piece(court, true);  // a shorter row keeps the reach of the longer
+  EXPECT_EQ(f.CheckListBox2->ScrollWidth(), large);
+}
+
 TEST_F(Classeurs, CreatingAWorkbookChecksItsNameInOrderThenSelectsIt) {
   fs::create_directories(annee / "Printemps");
   TForm1& f = demarre_classeurs();

@@ -159,6 +159,13 @@ class EventRouter : public QObject {
     const auto id = std::make_tuple(static_cast<const void*>(e), int(e->type()), e->timestamp());
     if (id == lastKey_) return false;
     lastKey_ = id;
+    // A handler may run a modal window whose keys pass here meanwhile; this
+    // event still goes on to the parents afterwards and must stay counted.
+    struct Counted {
+      KeyId& last;
+      KeyId id;
+      ~Counted() { last = id; }
+    } counted{lastKey_, id};
     QPointer<QWidget> guard(w);
     const bool press = e->type() == QEvent::KeyPress;
     const TShiftState shift = ShiftOf(e->modifiers());
@@ -239,7 +246,8 @@ class EventRouter : public QObject {
   }
 
   std::tuple<int, unsigned long, QPoint> lastMouse_{};
-  std::tuple<const void*, int, unsigned long> lastKey_{};
+  using KeyId = std::tuple<const void*, int, unsigned long>;
+  KeyId lastKey_{};
   QPointer<QWidget> pressed_;
   const QKeyEvent* replaying_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/DroppedFiles.h"
+#include "platform/vcl/internal/WindowHints.h"
 
 FormWidget::FormWidget(TCustomForm* form) : form_(form), client_(new QWidget(this)) {
   client_->setMouseTracking(true);
@@ -87,6 +88,15 @@ std::vector<std::string> DroppedLocalFiles(const QMimeData* data) {
     if (!path.isEmpty()) files.push_back(path.toStdString());
   }
   return files;
+}
+
+// Qt asks for no buttons only through hints Openbox and others do not read.
+void FormWidget::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!form_ || form_->Destroying() || (form_->BorderIcons() & biSystemMenu)) return;
+  const TFormBorderStyle style = form_->BorderStyle();
+  if (style == bsNone) return;
+  ApplyTitleOnlyHints(this, style == bsSizeable || style == bsSizeToolWin);
 }
 
 void DeliverDroppedFiles(TCustomForm* form, const std::vector<std::string>& files) {
