@@ -7,6 +7,7 @@
 
 #include "archive/EtatArchives.h"
 #include "archive/TForm5.h"
+#include "family/RaisonsEchec.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
 #include "mail/ChampsCourrier.h"
@@ -655,7 +656,9 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
     if (envoyer) envoyer->SetEnabled(true);
     if (barre) barre->SetVisible(false);
     statut_texte("...");
-    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) + e.what(), titre_message,
+    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) +
+                       texte_raison(raison_smtp(e.raison), e.reponse_refus, langue_interface),
+                   titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return;
   }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "family/RaisonsEchec.h"
 #include "family/ChampSecret.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
@@ -384,7 +385,9 @@ int TForm10::envoie_paquet() {
     IdSMTP1->Send(IdMessage1);
   } catch (const EIdSMTPError& e) {
     Timer5->SetEnabled(false);
-    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) + e.what(), titre_message,
+    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) +
+                       texte_raison(raison_smtp(e.raison), e.reponse_refus, langue_interface),
+                   titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return 2;
   }

@@ -1,6 +1,8 @@
 #include "platform/net/NMSMTP.h"
 
-TNMSMTP::TNMSMTP() { core_.set_ecouteur(this); }
+#include "platform/net/AutoritesUtilisateur.h"
+
+TNMSMTP::TNMSMTP() : TrustedCertificates(net::autorites_utilisateur()) { core_.set_ecouteur(this); }
 
 TNMSMTP::~TNMSMTP() { core_.set_ecouteur(nullptr); }
 
