@@ -19,6 +19,7 @@ void TIdSMTP::applique_reglages() {
   // insists on it); without a login STARTTLS is used when the server offers it.
   r.securite = Port == 465 ? net::SecuriteSmtp::TlsDirect : net::SecuriteSmtp::StartTlsSiOffert;
   r.certificats_ca = TrustedCertificates;
+  r.delai_reponse_s = ReplyTimeout;
 }
 
 void TIdSMTP::Connect() {

@@ -49,6 +49,8 @@ class NET_API TIdSMTP : public TObject, private net::EcouteurSmtp {
   TIdSMTPAuthenticationType AuthenticationType = atNone;
   // Per server: allows a login without TLS (loopback servers).
   bool AllowPlainLogin = false;
+  // Seconds a reply may take before the request ends (no answer).
+  long ReplyTimeout = 30;
   // PEM file beside the system's store; the user's own setting by default.
   std::string TrustedCertificates;
 

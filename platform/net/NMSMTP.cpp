@@ -15,6 +15,7 @@ void TNMSMTP::applique_reglages() {
   r.identification_en_clair = AllowPlainLogin;
   r.securite = Security;
   r.certificats_ca = TrustedCertificates;
+  r.delai_reponse_s = ReplyTimeout;
 }
 
 void TNMSMTP::Connect() {

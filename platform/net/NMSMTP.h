@@ -55,6 +55,8 @@ class NET_API TNMSMTP : public TObject, private net::EcouteurSmtp {
   // Per server: allows a login without TLS (loopback servers).
   bool AllowPlainLogin = false;
   net::SecuriteSmtp Security = net::SecuriteSmtp::StartTlsSiOffert;
+  // Seconds a reply may take before the request ends (no answer).
+  long ReplyTimeout = 30;
   // PEM file beside the system's store; the user's own setting by default.
   std::string TrustedCertificates;
   TPostMessage PostMessage;
