@@ -1,6 +1,7 @@
 #include "platform/net/SmtpCore.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -87,6 +88,30 @@ struct SmtpCore::Session {
   std::string derniere_reponse;
   std::atomic<bool>* interrompre = nullptr;
   detail::FluxMime* flux = nullptr;
+  // The connection's socket, so that a stop can cut it: while libcurl waits
+  // for the reply to the message's end it calls no callback that could stop it.
+  std::mutex verrou_socket;
+  curl_socket_t socket = CURL_SOCKET_BAD;
+
+  static curl_socket_t ouvre(void* s, curlsocktype, curl_sockaddr* a) {
+    auto* self = static_cast<Session*>(s);
+    const curl_socket_t fd = ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
+    std::lock_guard<std::mutex> verrou(self->verrou_socket);
+    self->socket = fd;
+    return fd;
+  }
+  static int ferme(void* s, curl_socket_t fd) {
+    auto* self = static_cast<Session*>(s);
+    {
+      std::lock_guard<std::mutex> verrou(self->verrou_socket);
+      if (self->socket == fd) self->socket = CURL_SOCKET_BAD;
+    }
+    return ::close(fd);
+  }
+  void coupe() {
+    std::lock_guard<std::mutex> verrou(verrou_socket);
+    if (socket != CURL_SOCKET_BAD) ::shutdown(socket, SHUT_RDWR);
+  }
 
   ~Session() {
     if (curl) curl_easy_cleanup(curl);
@@ -133,6 +158,11 @@ struct SmtpCore::Session {
 };
 
 SmtpCore::SmtpCore() = default;
+
+void SmtpCore::interrompt() {
+  interrompre_.store(true);
+  if (occupe_ && session_) session_->coupe();
+}
 
 SmtpCore::~SmtpCore() { session_.reset(); }
 
@@ -231,6 +261,10 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
       erreur_ = "libcurl could not start";
       return ResultatSmtp::Echec;
     }
+    curl_easy_setopt(session_->curl, CURLOPT_OPENSOCKETFUNCTION, &Session::ouvre);
+    curl_easy_setopt(session_->curl, CURLOPT_OPENSOCKETDATA, session_.get());
+    curl_easy_setopt(session_->curl, CURLOPT_CLOSESOCKETFUNCTION, &Session::ferme);
+    curl_easy_setopt(session_->curl, CURLOPT_CLOSESOCKETDATA, session_.get());
   }
   Session& s = *session_;
   CURL* c = s.curl;
@@ -339,7 +373,8 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
   erreur_ = curl_easy_strerror(code);
   raison_ = raison_du_code(code, s.derniere_reponse, envoi && !refuses.empty());
   ResultatSmtp resultat = ResultatSmtp::Echec;
-  if (code == CURLE_ABORTED_BY_CALLBACK && interrompre_.load()) {
+  // Stopped: by the callback, or by the cut connection.
+  if (interrompre_.load()) {
     resultat = ResultatSmtp::Interrompu;
     raison_ = RaisonSmtp::Interrompu;
   } else if (code == CURLE_LOGIN_DENIED) {

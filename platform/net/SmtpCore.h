@@ -121,7 +121,8 @@ class NET_API SmtpCore {
   // Checks the message, then sends it; blocks while events flow.
   ResultatSmtp envoie(MessageSmtp& message);
   // Asks the running connection or sending to stop; the session is dropped.
-  void interrompt() { interrompre_.store(true); }
+  // A server that stopped answering is not waited for: the connection is cut.
+  void interrompt();
   // The last failure, for a message: never holds a password.
   const std::string& derniere_erreur() const { return erreur_; }
   // Why the last request failed; Aucune after a success.

@@ -3,6 +3,7 @@
 // the one history append of every sender; the NMFast event handlers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -88,6 +89,7 @@ TEST_F(EnvoiGrosVolume, ThreePackagesGoAsNumberedMessagesWithTheMainWindowsMessa
   ostrel_test::ServeurSmtp serveur(racine / "smtp");
   ASSERT_TRUE(serveur.pret());
   TForm1& f = demarre_avec_message();
+  regle_horloge(2026, 12, 27, 14, 35);
   auto f10 = fenetre_paquets(3);
   connecte(*f10, serveur.port());
   ASSERT_TRUE(f10->IdSMTP1->Connected());
@@ -107,8 +109,8 @@ TEST_F(EnvoiGrosVolume, ThreePackagesGoAsNumberedMessagesWithTheMainWindowsMessa
     ASSERT_EQ(recus[i].noms_pieces.size(), 1u);
     EXPECT_EQ(recus[i].noms_pieces[0], "document_" + std::to_string(i + 1) + ".zip");
     EXPECT_NE(recus[i].corps.find("Bonjour,"), std::string::npos);
-    // Edit11 is the message's day, at midnight.
-    EXPECT_NE(recus[i].date.find("5 Mar 2026 00:00:00"), std::string::npos) << recus[i].date;
+    // The moment of sending, as the mail tab's, not midnight of Edit11's day.
+    EXPECT_NE(recus[i].date.find("27 Dec 2026 14:35:00"), std::string::npos) << recus[i].date;
   }
   // No login was offered to the own server without authentication.
   for (const auto& l : serveur.journal_sessions()) EXPECT_EQ(l.rfind("AUTH", 0), std::string::npos) << l;
@@ -123,8 +125,8 @@ TEST_F(EnvoiGrosVolume, ThreePackagesGoAsNumberedMessagesWithTheMainWindowsMessa
   ASSERT_EQ(f.ComboBox13->Items()->Count(), 1);
   EXPECT_EQ(f.ComboBox13->Items()->Strings(0), "Atelier [5/3/2026]");
   EXPECT_EQ(liste_historique.objets_envoi[1], "Collection (3/3)");
-  EXPECT_EQ(liste_historique.dates_envoi[1], "21/12/2026");
-  EXPECT_EQ(f.Edit11->Text(), "21/12/2026");
+  EXPECT_EQ(liste_historique.dates_envoi[1], "27/12/2026");
+  EXPECT_EQ(f.Edit11->Text(), "27/12/2026");
   // The window's connection ends with it, and the main window says so.
   f10.reset();
   EXPECT_EQ(c<TLabel>("Label12")->Caption(), "Déconnecté");
@@ -412,6 +414,43 @@ TEST_F(EnvoiGrosVolume, TheMessageBarCyclesWhileTheTimerRunsAndThePanelButtonsHi
     b->OnClick(b);
     EXPECT_FALSE(f10.Panel4->Visible());
   }
+}
+
+// A server that never answers after the data: the window's timer keeps
+// ticking, and "Sortie" (as the close box) stops the sending at once and closes
+// the window, without a message.
+TEST_F(EnvoiGrosVolume, SortieStopsAStalledSendingAndClosesTheWindow) {
+  ostrel_test::OptionsServeurSmtp o;
+  o.apres_donnees = "muet";
+  ostrel_test::ServeurSmtp serveur(racine / "smtp", o);
+  ASSERT_TRUE(serveur.pret());
+  demarre_avec_message();
+  auto f10 = fenetre_paquets(2);
+  connecte(*f10, serveur.port());
+  ASSERT_TRUE(f10->IdSMTP1->Connected());
+  f10->Show();
+  int tics = 0;
+  const auto tic = f10->Timer5->OnTimer;
+  f10->Timer5->OnTimer = [&](TObject* s) {
+    ++tics;
+    tic(s);
+  };
+  TTimer sortie(nullptr);
+  sortie.SetInterval(500);
+  sortie.OnTimer = [&](TObject*) {
+    sortie.SetEnabled(false);
+    f10->SpeedButton135->OnClick(f10->SpeedButton135);
+  };
+  sortie.SetEnabled(true);
+  const auto debut = std::chrono::steady_clock::now();
+  f10->SpeedButton133Click(nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+  EXPECT_GT(tics, 3);
+  EXPECT_FALSE(f10->Visible());
+  EXPECT_FALSE(f10->IdSMTP1->Busy());
+  EXPECT_EQ(f10->paquets_envoyes, 0);
+  EXPECT_TRUE(serveur.messages().empty());
+  EXPECT_TRUE(repondeur.Requests().empty());  // no box, not even an empty one
 }
 
 TEST(DateCourrier, TheDateFieldIsDayMonthYearWhateverTheLocale) {
