@@ -246,6 +246,47 @@ TEST_F(OngletCourrier, AMessageWithAttachmentsReachesTheServerAndIsRecorded) {
   EXPECT_EQ(h.pieces_envoi[1][2], (fichiers / "photo.jpg").string());
 }
 
+// One item per send in the sent-mail list: the company name and the date field.
+TEST_F(OngletCourrier, ThreeSendsInARowGiveThreeItems) {
+  ostrel_test::ServeurSmtp serveur(racine / "smtp");
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = ouvre(serveur);
+  connecte(f);
+  regle_horloge(2026, 12, 27, 10, 0);
+  f.Edit11->SetText("26/12/2026");
+  c<TEdit>("Edit9")->SetText("");  // no company name: the items still count
+  for (int i = 0; i < 3; ++i) f.SpeedButton7Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(serveur.messages().size(), 3u);
+  ASSERT_EQ(f.ComboBox13->Items()->Count(), 3);
+  EXPECT_EQ(f.ComboBox13->Items()->Strings(0), " [26/12/2026]");
+  EXPECT_EQ(f.ComboBox13->Items()->Strings(2), " [27/12/2026]");
+}
+
+// After a send of separate files, ticking the ZIP form builds the ZIP, and one
+// "Envoyer" sends it.
+TEST_F(OngletCourrier, AfterASendOneEnvoyerSendsTheZipJustBuilt) {
+  ostrel_test::ServeurSmtp serveur(racine / "smtp");
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = ouvre(serveur);
+  ecrit_taille(fichiers / "notes.txt", 3000, 'n');
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece((fichiers / "notes.txt").string(), true);
+  connecte(f);
+  f.SpeedButton7Click(nullptr);
+  ASSERT_EQ(serveur.messages().size(), 1u);
+  EXPECT_EQ(c<TLabel>("Label55")->Caption(), "Message expédié avec Succès");
+  accepte_form5();
+  c<TRadioButton>("RadioButton2")->SetChecked(true);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  f.SpeedButton7Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  const auto recus = serveur.messages();
+  ASSERT_EQ(recus.size(), 2u);
+  EXPECT_EQ(recus[1].noms_pieces, (std::vector<std::string>{f.nom_zip_message}));
+  EXPECT_EQ(f.ComboBox13->Items()->Count(), 2);
+}
+
 TEST_F(OngletCourrier, TheLimitLetsExactly5000KbGoAndHandsOff5001Kb) {
   ostrel_test::ServeurSmtp serveur(racine / "smtp");
   ASSERT_TRUE(serveur.pret());
