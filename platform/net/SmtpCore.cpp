@@ -392,9 +392,13 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
   if (!s.derniere_reponse.empty() && resultat != ResultatSmtp::Interrompu &&
       resultat != ResultatSmtp::IdentificationRefusee)
     erreur_ += " (" + s.derniere_reponse + ")";
-  if (resultat == ResultatSmtp::Interrompu) {
-    // An aborted session is dropped; libcurl opens a new one at the next request.
+  // A server that stopped answering or a dropped connection leaves no session
+  // worth keeping: a QUIT on it at the end would wait for that server again.
+  const bool morte = raison_ == RaisonSmtp::PasDeReponse || raison_ == RaisonSmtp::ConnexionPerdue;
+  if (resultat == ResultatSmtp::Interrompu || morte) {
+    // The session is dropped; libcurl opens a new one at the next request.
     const bool etait = connecte_;
+    s.coupe();
     session_.reset();
     connecte_ = false;
     if (envoi && ecouteur_) ecouteur_->echec(erreur_);

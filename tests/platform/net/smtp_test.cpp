@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -407,6 +408,13 @@ TEST_F(SmtpTest, EachFailureCarriesItsReason) {
     EXPECT_EQ(smtp.LastReason(), c.raison);
     EXPECT_EQ(smtp.LastRefusal().rfind(c.refus, 0), 0u) << smtp.LastRefusal();
     EXPECT_TRUE(serveur.messages().empty());
+    // A silent or lost server leaves no session whose QUIT would wait for it at the close.
+    if (c.raison == net::RaisonSmtp::PasDeReponse || c.raison == net::RaisonSmtp::ConnexionPerdue) {
+      EXPECT_FALSE(smtp.Connected());
+      const auto debut = std::chrono::steady_clock::now();
+      smtp.Disconnect();
+      EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+    }
   }
 }
 
