@@ -308,6 +308,12 @@ void TForm10::IdSMTP1WorkEnd(TObject*) {
 }
 
 void TForm10::Timer5Timer(TObject*) {
+  // Shown modally, the window's close box and "Sortie" only end the modal loop,
+  // which waits for the sending: the sending is stopped here, at once.
+  if (IdSMTP1->Busy() && ModalResult() != mrNone && !fermeture_demandee) {
+    fermeture_demandee = true;
+    IdSMTP1->Abort();
+  }
   if (ProgressBar15->Position() >= ProgressBar15->Max()) ProgressBar15->SetPosition(0);
   if (Timer5->Enabled()) {
     ProgressBar15->SetVisible(true);

@@ -16,6 +16,9 @@
 #include "family/Langues.h"
 #include "mail/ChampsCourrier.h"
 #include "mail/TForm10.h"
+#include "platform/vcl/DialogService.h"
+#include "platform/vcl/UserInput.h"
+#include "platform/vcl/WidgetProbe.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -451,6 +454,56 @@ TEST_F(EnvoiGrosVolume, SortieStopsAStalledSendingAndClosesTheWindow) {
   EXPECT_EQ(f10->paquets_envoyes, 0);
   EXPECT_TRUE(serveur.messages().empty());
   EXPECT_TRUE(repondeur.Requests().empty());  // no box, not even an empty one
+}
+
+// The real modal path, without the responder: the window is shown modally, a
+// sending to a silent server starts, and its close box stops the sending and
+// closes the window at once.
+TEST_F(EnvoiGrosVolume, TheRealModalWindowsCloseBoxStopsAStalledSending) {
+  ostrel_test::OptionsServeurSmtp o;
+  o.apres_donnees = "muet";
+  ostrel_test::ServeurSmtp serveur(racine / "smtp", o);
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = demarre_avec_message();
+  f.Show();
+  f.ajoute_piece(piece("a.bin", 3000000), true);
+  f.ajoute_piece(piece("b.bin", 3000000), true);
+  DialogResponder* avant = GetDialogResponder();
+  SetDialogResponder(nullptr);
+  enum { Attente, Envoi, Ferme } etat = Attente;
+  int tics = 0;
+  bool occupe_a_la_fermeture = false;
+  TTimer minuterie(&f);
+  minuterie.SetInterval(20);
+  minuterie.OnTimer = [&](TObject*) {
+    if (etat == Attente && Form10 && Form10->Visible() && WidgetProbe::WindowModal(Form10)) {
+      etat = Envoi;
+      Form10->SpeedButton138Click(nullptr);
+      connecte(*Form10, serveur.port());
+      minuterie.SetEnabled(false);
+      Form10->SpeedButton133Click(nullptr);  // returns once the close has stopped it
+    }
+  };
+  // A timer does not tick again inside its own handler: a second one closes.
+  TTimer fermeture(&f);
+  fermeture.SetInterval(10);
+  fermeture.OnTimer = [&](TObject*) {
+    if (etat == Envoi && Form10->IdSMTP1->Busy() && ++tics == 10) {
+      etat = Ferme;
+      occupe_a_la_fermeture = true;
+      UserInput::CloseBox(Form10);
+    }
+  };
+  const auto debut = std::chrono::steady_clock::now();
+  f.ouvre_module_gros_envoi();
+  minuterie.SetEnabled(false);
+  fermeture.SetEnabled(false);
+  SetDialogResponder(avant);
+  EXPECT_EQ(etat, Ferme);
+  EXPECT_TRUE(occupe_a_la_fermeture);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+  EXPECT_FALSE(WidgetProbe::AnyWindowModal());
+  EXPECT_TRUE(serveur.messages().empty());
 }
 
 TEST(DateCourrier, TheDateFieldIsDayMonthYearWhateverTheLocale) {
