@@ -254,18 +254,17 @@ int TForm1::enregistre_envoi(const std::string& avant_date, const std::string& o
   for (int k = 1; k < kEntrees && s == 0; ++k)
     if (liste_historique.noms_envoi[k].empty() && liste_historique.destinataires_envoi[k].empty()) s = k;
   if (s == 0) return 0;
-  auto coupe = [](const std::string& t) { return t.size() > 259 ? t.substr(0, 259) : t; };
   ComboBox13->Items()->AddObject(Edit9->Text() + avant_date + Edit11->Text() + "]", marque_slot(s));
   const win32::LocalTime t = win32::Now();
   Edit11->SetText(std::to_string(t.day) + "/" + std::to_string(t.month) + "/" + std::to_string(t.year));
   ListeHistorique& h = liste_historique;
   h.vide_entree(s);
-  h.dates_envoi[s] = coupe(Edit11->Text());
-  h.noms_envoi[s] = coupe(Edit9->Text());
-  h.destinataires_envoi[s] = coupe(ComboBox8->Text());
-  h.expediteurs_envoi[s] = coupe(ComboBox11->Text());
-  h.objets_envoi[s] = coupe(objet);
-  h.corps_envoi[s] = coupe(Memo4->Lines()->Text());
+  h.dates_envoi[s] = Edit11->Text();
+  h.noms_envoi[s] = Edit9->Text();
+  h.destinataires_envoi[s] = ComboBox8->Text();
+  h.expediteurs_envoi[s] = ComboBox11->Text();
+  h.objets_envoi[s] = objet;
+  h.corps_envoi[s] = Memo4->Lines()->Text();
   for (int k = 0; k < std::min(CheckListBox2->Items()->Count(), ListeHistorique::NombrePieces); ++k)
     if (CheckListBox2->Checked(k)) h.pieces_envoi[s][k] = CheckListBox2->Items()->Strings(k);
   return s;

@@ -7,6 +7,7 @@
 
 #include "archive/EtatArchives.h"
 #include "archive/TForm5.h"
+#include "family/RaisonsEchec.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
 #include "mail/ChampsCourrier.h"
@@ -156,6 +157,20 @@ void TForm1::branche_courrier() {
 }
 
 bool TForm1::smtp_occupe() const { return IdSMTP1->Busy(); }
+
+bool TForm1::interrompt_envoi_pour_fermer() {
+  if (smtp_occupe()) {
+    fermeture_apres_envoi = true;
+    IdSMTP1->Abort();
+    return true;
+  }
+  if (Form10 && Form10->IdSMTP1->Busy()) {
+    fermeture_apres_envoi = true;
+    Form10->Close();  // stops its sending; it closes when that has given the hand back
+    return true;
+  }
+  return false;
+}
 
 void TForm1::nomme_zip_message(bool tiret_annee) {
   const win32::LocalTime t = win32::Now();
@@ -552,6 +567,11 @@ void TForm1::ouvre_module_gros_envoi() {
     throw;
   }
   Form10 = demarrage;
+  // The main window was closed while the window sent: it goes now.
+  if (fermeture_apres_envoi) {
+    fermeture_apres_envoi = false;
+    Close();
+  }
 }
 
 void TForm1::SpeedButton7Click(TObject* Sender) {
@@ -657,7 +677,15 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
     if (envoyer) envoyer->SetEnabled(true);
     if (barre) barre->SetVisible(false);
     statut_texte("...");
-    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) + e.what(), titre_message,
+    if (fermeture_apres_envoi) {
+      // Stopped for the close that was asked: no message, the window goes.
+      fermeture_apres_envoi = false;
+      Close();
+      return;
+    }
+    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) +
+                       texte_raison(raison_smtp(e.raison), e.reponse_refus, langue_interface),
+                   titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return;
   }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/net/AutoritesUtilisateur.h"
 #include "platform/net/Pompe.h"
 #include "platform/win32/detail/AtomicWrite.h"
 
@@ -260,7 +261,7 @@ static std::size_t lit(char* data, std::size_t taille, std::size_t n, void* p) {
 TIdFTP::TIdFTP() {
   initialise_curl();
   std::lock_guard<std::mutex> verrou(autorites_mutex);
-  FichierAutorites = autorites_par_defaut;
+  FichierAutorites = autorites_par_defaut.empty() ? net::autorites_utilisateur() : autorites_par_defaut;
 }
 
 TIdFTP::~TIdFTP() {

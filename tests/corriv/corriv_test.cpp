@@ -632,3 +632,34 @@ TEST_F(CorrivTest, ThePresetsAndTheOwnServerFieldChooseTheServer) {
   EXPECT_EQ(f.Edit1->Text(), "smtp.exemple.test:587");
   ::unsetenv("OSTREL_SMTP_10");
 }
+
+// "Echec !" says why, in the user's language, for a dropped connection or a
+// refused message.
+TEST_F(CorrivTest, AFailureSaysWhyAfterEchec) {
+  const struct {
+    std::string apres_donnees;
+    int langue;
+    std::string texte;
+  } cas[] = {
+      {"coupe", 0, "Echec ! La connexion au serveur a été perdue."},
+      {"554", 0, "Echec ! Le serveur refuse le message. (554 5.7.1 Message refused by policy)"},
+      {"coupe", 2, "Insuccesso ! La connessione al server è stata persa."},
+  };
+  int n = 0;
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.texte);
+    ostrel_test::OptionsServeurSmtp o = login();
+    o.apres_donnees = k.apres_donnees;
+    ostrel_test::ServeurSmtp serveur(racine / ("smtp" + std::to_string(++n)), o);
+    ASSERT_TRUE(serveur.pret());
+    TForm10& f = lance();
+    vers_serveur(f, serveur.port());
+    f.SpeedButton1Click(nullptr);
+    ASSERT_TRUE(f.NMSMTP1->Connected());
+    ostrel::langue_interface = k.langue;
+    f.SpeedButton2Click(nullptr);
+    EXPECT_EQ(f.Label8->Caption(), k.texte);
+    ostrel::langue_interface = 0;
+    quitte();
+  }
+}

@@ -11,6 +11,7 @@
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
+#include "platform/win32/TextSlot.h"
 #include "shell/Globales.h"
 #include "tests/support/FenetreTest.h"
 
@@ -78,6 +79,42 @@ TEST_F(Historique, EachItemRecallsItsOwnEntryAfterARestart) {
   g.ComboBox13Change(g.ComboBox13);
   EXPECT_EQ(g.Edit9->Text(), "Sept");
   EXPECT_EQ(g.ComboBox8->Text(), "Sept@exemple.test");
+}
+
+// A field longer than its slot is cut by the store at a character boundary,
+// wherever the slot's last byte falls inside an accented character; the text
+// comes back as UTF-8 after a restart, and a second save keeps it.
+TEST_F(Historique, AccentedTextsCutByTheSlotComeBackWholeAfterARestart) {
+  const std::string debut = "ça va … d'été ";
+  for (const std::string caractere : {"é", "€"}) {
+    for (std::size_t dedans = 0; dedans <= caractere.size(); ++dedans) {
+      SCOPED_TRACE(caractere + " " + std::to_string(dedans));
+      const std::string texte =
+          debut + std::string(259 - dedans - debut.size(), 'x') + caractere + " d'été";
+      TForm1& f = demarre();
+      for (int s = 0; s < ListeHistorique::NombreEntrees; ++s) liste_historique.vide_entree(s);
+      f.ComboBox13->Items()->Clear();
+      f.Edit9->SetText(texte);
+      f.ComboBox8->SetText("client@exemple.test");
+      f.ComboBox11->SetText("moi@exemple.test");
+      f.Memo4->SetText(texte);
+      const int s = f.enregistre_envoi(" [", texte);
+      ASSERT_GT(s, 0);
+      const std::string corps = f.Memo4->Lines()->Text();
+      f.Close();
+      for (int tour = 0; tour < 2; ++tour) {  // each restart saves the history again
+        TForm1& g = demarre();
+        ASSERT_EQ(g.ComboBox13->Items()->Count(), 1);
+        g.ComboBox13->SetItemIndex(0);
+        g.ComboBox13Change(g.ComboBox13);
+        EXPECT_EQ(g.Edit9->Text(), win32::CutUtf8(texte, 259));
+        EXPECT_EQ(g.Memo4->Text(), win32::CutUtf8(corps, 259));
+        EXPECT_EQ(c<TEdit>(g, "Edit10")->Text(), win32::CutUtf8(texte, 259));
+        EXPECT_EQ(g.Edit9->Text().rfind(debut, 0), 0u);
+        g.Close();
+      }
+    }
+  }
 }
 
 TEST_F(Historique, ThePanelListsTheEntriesAndShowsTheFirst) {
