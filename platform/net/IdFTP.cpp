@@ -351,7 +351,7 @@ void TIdFTP::execute(Requete& r) {
     // resets the connection and the server loses the file's end (vsftpd: 426).
     curl_easy_setopt(c, CURLOPT_SSLVERSION,
                      static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
-    if (!FichierAutorites.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, FichierAutorites.c_str());
+    net::applique_autorites(c, FichierAutorites);
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
     if (!passif) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(ConnectTimeout));
