@@ -266,7 +266,9 @@ namespace {
 // writes: the replication tiles about 500 x 450 pixels, a turn or a slant works on a
 // 470 x 650 zone (its commit and undo snapshot included).
 void mesure_zones(TForm1* f) {
-  const int tours = 50;
+  // OSTREL_BENCH_TOURS: more runs of each, for a profile.
+  const char* demandes = std::getenv("OSTREL_BENCH_TOURS");
+  const int tours = demandes && std::atoi(demandes) > 0 ? std::atoi(demandes) : 50;
   auto place = [f](int w, int h) {
     peint(f->Image1, 470, 650, RGB(200, 30, 30));
     f->bitmap_zone->SetSize(w, h);
