@@ -276,6 +276,7 @@ int ancre_chaude(const fs::path& cache, const fs::path& resultat) {
       for (std::size_t i = k; i < pngs.size(); i += coeurs) lues[i].LoadFromFile(pngs[i]);
     });
   for (auto& f : fils) f.join();
+  const double inflation = ms_depuis(t0);
   int haut = 10;
   for (auto& lue : lues) {
     auto* v = new TImage(fenetre);
@@ -288,7 +289,7 @@ int ancre_chaude(const fs::path& cache, const fs::path& resultat) {
   Application->ProcessMessages();
   boite->Repaint();
   const double ms = ms_depuis(t0);
-  std::ofstream(resultat) << ms << " " << pngs.size() << "\n";
+  std::ofstream(resultat) << ms << " " << pngs.size() << " " << inflation << "\n";
   std::fflush(nullptr);
   std::_Exit(pngs.empty() ? 3 : 0);
 }
@@ -345,17 +346,19 @@ int main(int argc, char** argv) {
 
   const fs::path resultat = dossier / "ancre.txt";
   fs::remove(resultat);
-  double ancre = 1e30;
+  double ancre = 1e30, ancre_png = 0;
   for (int k = 0; k < 3; ++k) {
     bench::Require(lance({"/proc/self/exe", "--ancre-chaude", (dossier / "cache" / "thumbnails").string(),
                           resultat.string()}).ok,
                    "the warm anchor ran");
-    double ms = 0;
+    double ms = 0, png = 0;
     std::size_t n = 0;
-    bench::Require(static_cast<bool>(std::ifstream(resultat) >> ms >> n) && n == kPhotos,
+    bench::Require(static_cast<bool>(std::ifstream(resultat) >> ms >> n >> png) && n == kPhotos,
                    "the warm anchor read the 200 cached thumbnails");
-    ancre = std::min(ancre, ms);
+    if (ms < ancre) ancre = ms, ancre_png = png;
   }
+  std::printf("warm anchor: the PNGs inflated in %.1f ms, the 200 controls made and shown in %.1f ms\n", ancre_png,
+              ancre - ancre_png);
   bench::Compare("thumbnails, warm cache, 200 photos",
                  "200 cached PNGs inflated on every core, shown in 200 picture controls", ancre, "ostrel", p200c.ms,
                  2.0, "ms");
