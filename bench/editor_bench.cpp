@@ -77,14 +77,6 @@ void peint(TImage* image, int w, int h, TColor c) {
   image->Picture()->SetBitmap(&b);
 }
 
-// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
-long statut_ko(const char* champ) {
-  std::ifstream in("/proc/self/status");
-  std::string ligne;
-  while (std::getline(in, ligne))
-    if (ligne.rfind(champ, 0) == 0) return std::atol(ligne.c_str() + std::strlen(champ));
-  return -1;
-}
 
 // Runs `travail` in a child process and gives back what it wrote (one number).
 long dans_un_enfant(const std::function<long()>& travail) {
@@ -225,9 +217,9 @@ int main(int argc, char** argv) {
   // against the picture's own pixels. The child checks both pictures are whole.
   const long pic_ko = dans_un_enfant([&] {
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long avant = statut_ko("VmRSS:");
+    const long avant = bench::StatusKb("VmRSS:");
     f->charge_image_chemin(nullptr, grande);
-    const long pic = statut_ko("VmHWM:") - avant;
+    const long pic = bench::StatusKb("VmHWM:") - avant;
     const TGraphic* vue_ouverte = f->Image1->Picture()->Graphic();
     const TGraphic* travail = f->image_travail ? f->image_travail->Picture()->Graphic() : nullptr;
     const bool entieres = vue_ouverte && travail && vue_ouverte->Width() == 10000 && vue_ouverte->Height() == 10000 &&

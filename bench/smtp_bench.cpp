@@ -82,6 +82,18 @@ class Puits {
       envoie(s, "220 puits ESMTP\r\n");
       std::string recu, donnees;
       bool en_donnees = false, fini = false;
+      // The message ends at `fin` (its final CRLF kept); what follows is commands.
+      auto garde = [&](std::size_t fin) {
+        recu = donnees.substr(fin + 5);
+        donnees.resize(fin + 2);
+        {
+          std::lock_guard verrou(m_);
+          dernier_ = std::move(donnees);
+        }
+        donnees.clear();
+        en_donnees = false;
+        envoie(s, "250 OK\r\n");
+      };
       while (!fini) {
         const ssize_t n = ::recv(s, tampon.data(), tampon.size(), 0);
         if (n <= 0) break;
@@ -91,15 +103,7 @@ class Puits {
                                                                      ? donnees.size() - static_cast<std::size_t>(n) - 4
                                                                      : 0);
           if (fin == std::string::npos) continue;
-          recu = donnees.substr(fin + 5);
-          donnees.resize(fin + 2);
-          {
-            std::lock_guard verrou(m_);
-            dernier_ = std::move(donnees);
-          }
-          donnees.clear();
-          en_donnees = false;
-          envoie(s, "250 OK\r\n");
+          garde(fin);
         } else {
           recu.append(tampon.data(), static_cast<std::size_t>(n));
         }
@@ -117,15 +121,7 @@ class Puits {
             recu.clear();
             // What came with the command may already end the message.
             const std::size_t fin = donnees.find("\r\n.\r\n");
-            if (fin != std::string::npos) {
-              recu = donnees.substr(fin + 5);
-              donnees.resize(fin + 2);
-              std::lock_guard verrou(m_);
-              dernier_ = std::move(donnees);
-              donnees.clear();
-              en_donnees = false;
-              envoie(s, "250 OK\r\n");
-            }
+            if (fin != std::string::npos) garde(fin);
           } else if (ligne.rfind("QUIT", 0) == 0) {
             envoie(s, "221 bye\r\n");
             fini = true;

@@ -163,14 +163,6 @@ bool sur_le_chemin(const std::string& programme) {
 // is placed, timed. A cold pass starts without the thumbnail cache. A timer
 // of 5 ms records how late it fires: the longest the event loop went without
 // answering during the pass.
-// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
-long statut_ko(const char* champ) {
-  std::ifstream in("/proc/self/status");
-  std::string ligne;
-  while (std::getline(in, ligne))
-    if (ligne.rfind(champ, 0) == 0) return std::atol(ligne.c_str() + std::strlen(champ));
-  return -1;
-}
 
 int passe(const fs::path& dossier, const std::string& classeur, const fs::path& resultat, bool froid) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -192,7 +184,7 @@ int passe(const fs::path& dossier, const std::string& classeur, const fs::path& 
   Application->ProcessMessages();
   // What the pass adds: the peak is counted from here.
   std::ofstream("/proc/self/clear_refs") << "5";
-  const long avant_ko = statut_ko("VmRSS:");
+  const long avant_ko = bench::StatusKb("VmRSS:");
   constexpr double kTic = 5;
   double retard_max = 0;
   auto dernier = horloge::now();
@@ -212,7 +204,7 @@ int passe(const fs::path& dossier, const std::string& classeur, const fs::path& 
   tic.SetEnabled(false);
   const std::size_t vignettes = f->vignettes_photos.size();
   std::ofstream(resultat) << ms << " " << vignettes << " " << retard_max << " "
-                          << (statut_ko("VmHWM:") - avant_ko) / 1024.0 << "\n";
+                          << (bench::StatusKb("VmHWM:") - avant_ko) / 1024.0 << "\n";
   std::fflush(nullptr);
   std::_Exit(vignettes > 0 ? 0 : 3);  // no close: the stores do not matter here
 }
