@@ -143,22 +143,30 @@ int main(int argc, char** argv) {
   fs::copy_file(archive, saved);
   std::vector<EntreeOuverte> opened;
   const std::set<std::string> added{"AJOUT.jpg"};
-  const double rebuild = Best(
-      [&] {
-        fs::remove_all(work);
-        fs::create_directories(work);
-        fs::copy_file(saved, archive, fs::copy_options::overwrite_existing);
-        opened = Unpack(archive, work);
-        Write(work + "/AJOUT.jpg", distinct[1]);
-        // What the preparation wrote is on the disk before the clock starts.
-        Require(bench::Sync(archive) && bench::Sync(work + "/AJOUT.jpg"), "sync of the prepared archive");
-      },
-      [&] { return reconstruit_archive(archive, work, opened, added); });
-  CheckArchive(archive, files.size() + 1, work + "/AJOUT.jpg");
+  // The rebuild and the durable copy of the same archive are timed in turns, so
+  // that a burst of other work on the disk falls on both alike; best of each.
   const std::string archiveCopy = root + "/copy.zip";
-  const double copyArchive = Best([&] { fs::remove(archiveCopy); }, [&] {
-    return bench::DurableCopy("cp '" + archive + "' '" + archiveCopy + "'", archiveCopy);
-  });
+  double rebuild = 1e30, copyArchive = 1e30;
+  for (int round = 0; round < 3; ++round) {
+    rebuild = std::min(rebuild, Best(
+        [&] {
+          fs::remove_all(work);
+          fs::create_directories(work);
+          fs::copy_file(saved, archive, fs::copy_options::overwrite_existing);
+          opened = Unpack(archive, work);
+          Write(work + "/AJOUT.jpg", distinct[1]);
+          // What the preparation wrote (the archive, the unpacked folder) is on the disk
+          // before the clock starts: no writeback of it falls into the timed run.
+          Require(bench::Sync(archive), "sync of the prepared archive");
+          for (const auto& e : fs::recursive_directory_iterator(work))
+            if (e.is_regular_file()) Require(bench::Sync(e.path().string()), "sync of " + e.path().string());
+        },
+        [&] { return reconstruit_archive(archive, work, opened, added); }));
+    CheckArchive(archive, files.size() + 1, work + "/AJOUT.jpg");
+    copyArchive = std::min(copyArchive, Best([&] { fs::remove(archiveCopy); }, [&] {
+      return bench::DurableCopy("cp '" + archive + "' '" + archiveCopy + "'", archiveCopy);
+    }));
+  }
 
   // Unpacking into a new workbook: the opening into the work folder, then each file
   // straight from the archive into the workbook.
