@@ -61,7 +61,7 @@ void TForm1::conversion_jpeg_bmp(TObject* Sender) {
     try {
       charge_dans(Image1, chemin);
       if (!image_travail) recree(image_travail);
-      prend(image_travail, Image1);
+      prend_partage(image_travail, Image1);
     } catch (const std::exception& e) {
       signale_image_illisible(chemin, e);
     }
@@ -75,7 +75,7 @@ void TForm1::charge_image_chemin(TObject* Sender, const std::string& chemin) {
   if (chemin.empty() || !win32::FileExists(chemin) || nature_image(chemin) == NatureImage::Aucune) return;
   charge_dans(Image1, chemin);
   if (!image_travail) recree(image_travail);
-  prend(image_travail, Image1);
+  prend_partage(image_travail, Image1);
 }
 
 void TForm1::charge_image_vue(const std::string& chemin) { charge_image_chemin(this, chemin); }

@@ -292,6 +292,9 @@
   void libere_images_editeur();
   // X <- Y: X's picture becomes a copy of Y's (skipped when either is missing).
   static void prend(TImage* x, const TImage* y);
+  // The same, but X shares Y's pixels until either is first written: a photo just
+  // opened is held once, however large.
+  static void prend_partage(TImage* x, const TImage* y);
   // Frees the picture if there is one and makes a new one (with a w x h bitmap).
   void recree(TImage*& image);
   void recree(TImage*& image, int w, int h);

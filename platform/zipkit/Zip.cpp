@@ -66,14 +66,29 @@ bool SimulatedFailure() {
   return left == 1;
 }
 
-uLong ZCALLBACK WriteCounted(voidpf, voidpf stream, const void* buf, uLong size) {
+// The archive's bytes are sent to the disk while it is written, so that the
+// closing fsync, which makes it crash-safe, waits for little more than the tail.
+constexpr std::uint64_t kWriteBackStep = 8u << 20;
+struct WriteBack {
+  std::uint64_t pending = 0;  // bytes handed to the file since writeback was last started
+};
+
+uLong ZCALLBACK WriteCounted(voidpf opaque, voidpf stream, const void* buf, uLong size) {
   if (SimulatedFailure()) return 0;
-  return static_cast<uLong>(std::fwrite(buf, 1, static_cast<std::size_t>(size), static_cast<FILE*>(stream)));
+  auto* f = static_cast<FILE*>(stream);
+  const std::size_t n = std::fwrite(buf, 1, static_cast<std::size_t>(size), f);
+  if (auto* wb = static_cast<WriteBack*>(opaque); wb && (wb->pending += n) >= kWriteBackStep) {
+    wb->pending = 0;
+    // Starts writeback of what already reached the page cache; waits for nothing.
+    ::sync_file_range(::fileno(f), 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  return static_cast<uLong>(n);
 }
 
-zlib_filefunc64_def DescriptorFunctions() {
+zlib_filefunc64_def DescriptorFunctions(WriteBack* writeBack) {
   zlib_filefunc64_def ff;
   fill_fopen64_filefunc(&ff);
+  ff.opaque = writeBack;
   ff.zopen64_file = OpenOnDescriptor;
   ff.zwrite_file = WriteCounted;
   return ff;
@@ -159,6 +174,7 @@ class ZipHandle {
   bool broken_ = false;
   bool targetExisted_ = false;
   struct stat targetStat_ {};
+  WriteBack writeBack_;
   // Reading.
   std::vector<Entry> entries_;
   std::uint64_t cdStart_ = 0;
@@ -243,7 +259,7 @@ HZIP cree_zip(const std::string& chemin) {
   h->fd_ = win32::detail::CreateTemporaryBeside(h->target_, h->temporary_);
   if (h->fd_ < 0) return nullptr;
   OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
-  zlib_filefunc64_def ff = DescriptorFunctions();
+  zlib_filefunc64_def ff = DescriptorFunctions(&h->writeBack_);
   h->zip_ = zipOpen2_64(&od, APPEND_STATUS_CREATE, nullptr, &ff);
   if (!h->zip_) return nullptr;  // the destructor removes the temporary file
   return Register(std::move(h));
@@ -714,7 +730,7 @@ HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESUL
     done += static_cast<std::size_t>(w);
   }
   OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
-  zlib_filefunc64_def ff = DescriptorFunctions();
+  zlib_filefunc64_def ff = DescriptorFunctions(&h->writeBack_);
   h->zip_ = zipOpen2_64(&od, APPEND_STATUS_ADDINZIP, nullptr, &ff);
   if (!h->zip_) return nullptr;
   r = ZR_OK;
