@@ -4,11 +4,16 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
 
 struct TTravailEnCours::Filtre : QObject {
   bool annule = false;
   QElapsedTimer depuis;
+  // A dialog the work opens (a question, a message) gets its input: it would wait forever otherwise.
+  QPointer<QWidget> modale_depart = QApplication::activeModalWidget();
   bool eventFilter(QObject*, QEvent* e) override {
+    if (QApplication::activeModalWidget() != modale_depart) return false;
     switch (e->type()) {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) annule = true;

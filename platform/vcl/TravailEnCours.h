@@ -1,8 +1,9 @@
 #pragma once
 // A long piece of work on the event thread (unpacking, packing) that keeps the
 // windows painted and can be stopped with Escape. While it lives the user's
-// input goes nowhere (no command can start inside the work), and Avance()
-// lets queued painting and timers through, at most every 50 ms.
+// input goes nowhere (no command can start inside the work), except in a dialog
+// opened meanwhile, and Avance() lets queued painting and timers through, at
+// most every 50 ms.
 #include <memory>
 
 #include "platform/vcl/Export.h"

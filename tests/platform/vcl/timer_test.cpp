@@ -108,3 +108,34 @@ TEST(VclTravailEnCours, TimersAndPaintingGoOnInputIsHeldBackAndEscapeStops) {
   UserInput::Type(edit, "b");  // the work over, input goes through again
   EXPECT_EQ(edit->Text(), "b");
 }
+
+TEST(VclTravailEnCours, ADialogOpenedDuringTheWorkGetsItsInput) {
+  // A real modal loop: a question the work asks must be answerable.
+  DialogResponder* before = GetDialogResponder();
+  SetDialogResponder(nullptr);
+  auto* main = NewForm<TForm>(Application);
+  auto* dialog = NewForm<TForm>(Application);
+  auto* edit = new TEdit(dialog);
+  edit->SetParent(dialog);
+  auto* timer = new TTimer(main);
+  int ticks = 0;
+  timer->SetInterval(5);
+  timer->OnTimer = [&](TObject*) {
+    ++ticks;
+    if (ticks == 1) UserInput::Type(edit, "x");
+    if (ticks == 2) UserInput::PostKey(edit, VK_ESCAPE);  // the dialog's, not the work's
+    if (ticks == 4) dialog->SetModalResult(mrOk);
+  };
+  auto* guard = new TTimer(main);
+  guard->SetInterval(3000);
+  guard->OnTimer = [&](TObject*) { dialog->SetModalResult(mrAbort); };
+  int result = 0;
+  {
+    TTravailEnCours travail;
+    result = dialog->ShowModal();
+    EXPECT_FALSE(travail.Annule());
+  }
+  SetDialogResponder(before);
+  EXPECT_NE(result, mrAbort);
+  EXPECT_EQ(edit->Text(), "x");
+}
