@@ -11,6 +11,7 @@
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
@@ -80,7 +81,8 @@ void TForm1::affiche_panneau_import_outlook() {
   Panel18->BringToFront();
 }
 
-bool TForm1::decompresse_archive_recue(const std::string& nom, std::string& refuses) {
+bool TForm1::decompresse_archive_recue(const std::string& nom, std::string& refuses, bool& arretee) {
+  arretee = false;
   const std::string dossier = dossier_reception();
   zipkit::HZIP zip = zipkit::ouvre_zip_lecture(joint(dossier, nom));
   if (!zip) return false;
@@ -91,6 +93,12 @@ bool TForm1::decompresse_archive_recue(const std::string& nom, std::string& refu
   ProgressBar11->SetMax(n > 0 ? n : 1);
   ProgressBar11->SetVisible(true);
   zipkit::dossier_extraction_zip(zip, dossier);
+  // The window repaints, also inside a long entry; Escape stops the unpacking.
+  TTravailEnCours en_cours;
+  zipkit::suivi_zip(zip, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
+  // What this archive made, removed if it is stopped: the user may be dropping
+  // other files into the folder meanwhile.
+  std::vector<std::string> faits;
   bool entier = true;
   for (int i = 0; i < n; ++i) {
     zipkit::EntreeZip e;
@@ -98,18 +106,29 @@ bool TForm1::decompresse_archive_recue(const std::string& nom, std::string& refu
       entier = false;
       continue;
     }
+    const std::string haut = e.nom.substr(0, e.nom.find('/'));
+    const bool haut_nouveau = haut.size() < e.nom.size() && !win32::NameExists(joint(dossier, haut));
     // A folder entry is made with the first file below it, or here when it is empty.
     const zipkit::ZRESULT r = zipkit::extrait_entree_zip(zip, i, e.nom);
+    if (haut_nouveau && win32::NameExists(joint(dossier, haut))) faits.push_back(haut);
+    if (r == zipkit::ZR_OK) faits.push_back(e.nom);
+    if (r == zipkit::ZR_ABORT) break;
     if (r != zipkit::ZR_OK && !(e.dossier && r == zipkit::ZR_EXISTS)) {
       entier = false;
       refuses += e.nom + "\n";
     }
     ProgressBar11->StepIt();
-    Application->ProcessMessages();
+    if (!en_cours.Avance()) break;
   }
   zipkit::ferme_zip_lecture(zip);
   ProgressBar11->SetMax(250);
   ProgressBar11->SetVisible(false);
+  if (en_cours.Annule()) {
+    // Stopped: the archive stays whole in the folder, and none of its files beside it.
+    for (const std::string& f : faits) win32::RemoveTree(joint(dossier, f));
+    arretee = true;
+    return false;
+  }
   return entier;
 }
 
@@ -152,7 +171,8 @@ void TForm1::SpeedButton1010Click(TObject*) {
   std::string copies_refusees;
   std::vector<std::string> liens;
   bool premier_passage = true;
-  for (;;) {
+  bool arret = false;  // Escape during an unpack: what was copied stays, the rest waits in the folder
+  while (!arret) {
     const std::vector<std::string> noms = fichiers_recus(dossier, liens);
     if (noms.empty() && premier_passage) {
       signale_liens(liens, titre_message);
@@ -181,8 +201,12 @@ void TForm1::SpeedButton1010Click(TObject*) {
             recommence = true;
             break;
           }
-          if (decompresse_archive_recue(nom, refuses)) {
+          bool arretee = false;
+          if (decompresse_archive_recue(nom, refuses, arretee)) {
             win32::DeleteFile(joint(dossier, nom));
+          } else if (arretee) {
+            arret = true;
+            break;
           } else {
             archives_gardees += en_langue(tp::archive_gardee_debut) + nom;
             if (!refuses.empty()) archives_gardees += en_langue(tp::archive_gardee_entrees) + refuses;
@@ -213,6 +237,11 @@ void TForm1::SpeedButton1010Click(TObject*) {
   if (!copies_refusees.empty())
     message_langue(en_langue(tp::copie_refusee) + copies_refusees, titre_message, MB_OK | MB_ICONINFORMATION);
   signale_liens(liens, titre_message);
+  if (arret) {
+    // The panel stays open for the rest.
+    message_langue(tp::import_arrete, titre_message, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   message_langue(tp::import_termine, titre_message, MB_OK | MB_ICONINFORMATION);
   Panel18->SetVisible(false);
 }

@@ -267,8 +267,8 @@
   void ouvre_panneau_dossier(TObject* Sender, bool creation);
   void supprime_fichiers_poste(TDirectoryListBox* dossiers, TFileListBox* fichiers);
   // Unpacks a received archive into the staging folder; false when an entry was left out
-  // (its name is added to `refuses`).
-  bool decompresse_archive_recue(const std::string& nom, std::string& refuses);
+  // (its name is added to `refuses`) or Escape stopped it (`arretee`: nothing of it is left).
+  bool decompresse_archive_recue(const std::string& nom, std::string& refuses, bool& arretee);
   enum class ResultatCopie { Copie, Laisse, Refuse, Abandon };
   ResultatCopie importe_fichier_recu(const std::string& nom);
   std::string dossier_reception() const;

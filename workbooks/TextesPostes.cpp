@@ -125,6 +125,13 @@ const Texte3 titre_rien_a_importer{"Message de Ostrel", "Message of Ostrel", " M
 const Texte3 import_termine{"L'importation des fichiers a été effectuée avec succès .\n",
                             "The import of the files has been done with success. \n ",
                             "L'importazione degli schedari è stata effettuata con successo. \n "};
+const Texte3 import_arrete{
+    "L'importation a été arrêtée.\nLes fichiers déjà copiés restent dans le classeur ; l'archive en cours et les "
+    "autres fichiers restent dans le dossier 'temp'.\n",
+    "The import was stopped.\nThe files already copied stay in the workbook; the archive being unpacked and the "
+    "other files stay in the folder 'temp'.\n",
+    "L'importazione è stata interrotta.\nGli schedari già copiati restano nella raccoglitore; l'archivio in corso e "
+    "gli altri schedari restano nella cartella 'temp'.\n"};
 const Texte3 fichier_existe{"Ce fichier éxiste déjà, voulez vous le remplacer?",
                             "Does this file already exist, do you want to replace it ?",
                             "Questo schedario esiste già, volete sostituirlo?"};

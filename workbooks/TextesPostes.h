@@ -25,6 +25,7 @@ extern const Texte3 fichiers_selectionnes_debut, fichiers_selectionnes_pluriel, 
 extern const Texte3 methode, titre_methode;
 extern const Texte3 rien_a_importer, titre_rien_a_importer;
 extern const Texte3 import_termine;
+extern const Texte3 import_arrete;
 extern const Texte3 fichier_existe;
 extern const Texte3 dossier_reception_indisponible;
 // Followed by the archive's name, then the entries, one a line.

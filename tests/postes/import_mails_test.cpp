@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/zipkit/Zip.h"
@@ -158,6 +159,38 @@ TEST_F(ImportMails, YesReplacesTheWorkbookFileAndCancelStopsAtOnce) {
   int fichiers = 0;
   for (const auto& e : fs::directory_iterator(classeur)) fichiers += e.is_regular_file();
   EXPECT_EQ(fichiers, 2);
+}
+
+TEST_F(ImportMails, EscapeDuringAnUnpackStopsTheImportKeepsWhatWasCopiedAndLeavesTheArchiveWhole) {
+  touche(temp / "a.jpg", "photo a");
+  WriteRawZip((temp / "b.zip").string(),
+              {{"photos/", ""}, {"photos/c.txt", "c"}, {"d.txt", std::string(300000, 'd')}});
+  const std::string archive = contenu(temp / "b.zip");
+  TForm1& f = demarre_sur_classeur();
+  f.Panel18->SetVisible(true);
+  UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the unpacking starts
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "L'importation a été arrêtée.\nLes fichiers déjà copiés restent dans le classeur ; "
+                          "l'archive en cours et les autres fichiers restent dans le dossier 'temp'.\n",
+                          IDOK);
+  f.SpeedButton1010Click(f.SpeedButton1010);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(contenu(classeur / "a.jpg"), "photo a");
+  // The archive stays whole, and nothing it began to unpack is left beside it.
+  EXPECT_EQ(contenu(temp / "b.zip"), archive);
+  EXPECT_FALSE(fs::exists(temp / "photos"));
+  EXPECT_FALSE(fs::exists(temp / "d.txt"));
+  EXPECT_FALSE(fs::exists(classeur / "d.txt"));
+  EXPECT_TRUE(f.Panel18->Visible());
+  EXPECT_FALSE(f.ProgressBar11->Visible());
+  // Started again without a key, the import ends.
+  repondeur.ExpectMessage("a.jpg", fichier_existe, IDNO);
+  repondeur.ExpectMessage("a.jpg", fichier_existe, IDNO);
+  repondeur.ExpectMessage("Message de Ostrel", termine, IDOK);
+  f.SpeedButton1010Click(f.SpeedButton1010);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(contenu(classeur / "d.txt"), std::string(300000, 'd'));
+  EXPECT_FALSE(fs::exists(temp / "b.zip"));
 }
 
 TEST_F(ImportMails, AHostileArchiveWritesNothingOutsideTheStagingFolderAndIsKept) {
