@@ -13,6 +13,7 @@
 #include "pellago/Scanners.h"
 #include "pellago/TForm1.h"
 #include "pellago/Textes.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Paths.h"
@@ -171,6 +172,9 @@ void TForm1::decompresse_archive() {
   // damaged entries and names already there; the user is told which ones were
   // left out, and why.
   std::string ignorees;
+  // The window repaints, also inside a long entry; Escape stops the unpacking.
+  TTravailEnCours en_cours;
+  zipkit::suivi_zip(zip, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
   for (int i = 0; i < n; ++i) {
     zipkit::EntreeZip e;
     const zipkit::ZRESULT lue = zipkit::lit_entree_zip(zip, i, &e);
@@ -181,14 +185,18 @@ void TForm1::decompresse_archive() {
       if (r != zipkit::ZR_OK) ignorees += ostrel::ligne_entree_refusee(e.nom, r, langue_interface);
     }
     ProgressBar2->StepBy(1);
-    ProgressBar2->Repaint();
     Label36->SetCaption(std::to_string(i));
-    Label36->Repaint();
+    if (!en_cours.Avance()) break;
   }
   zipkit::ferme_zip_lecture(zip);
   ProgressBar2->SetMax(250);
   ProgressBar2->SetVisible(false);
   for (TLabel* l : {Label35, Label36, Label37, Label38}) l->SetVisible(false);
+  if (en_cours.Annule()) {
+    // Stopped: nothing of the archive is offered for import.
+    vide_dossier(etat, temp);
+    return;
+  }
   if (!ignorees.empty())
     message_langue(std::string(ostrel::choisit(textes::entrees_ignorees, langue_interface)) + ignorees,
                    textes::titre_brisane_info, MB_OK | MB_ICONINFORMATION);

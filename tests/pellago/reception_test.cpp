@@ -185,6 +185,22 @@ TEST_F(Reception, ABombIsAskedAboutUnpacksNothingOnNoAndItsLyingEntryIsNamedOnYe
   EXPECT_FALSE(fs::exists(temp() / "zeros.txt"));
 }
 
+TEST_F(Reception, EscapeDuringTheUnpackLeavesNothingToImport) {
+  const fs::path zip = racine / "recu" / "longue.zip";
+  zip_brut(zip, {{"a.txt", std::string(300000, 'a')}, {"b.txt", "b"}, {"c.txt", "c"}});
+  ouvre([&](TCustomForm* fenetre) {
+    UserInput::PostKey(fenetre, VK_ESCAPE);  // pressed as the unpacking starts
+    recoit(zip);
+    EXPECT_TRUE(lignes("CheckListBox2").empty());
+    EXPECT_EQ(c<TLabel>("Label16")->Caption(), "0");
+    EXPECT_TRUE(fs::is_empty(temp()));
+    // Received again without a key, it unpacks whole.
+    recoit(zip);
+    EXPECT_EQ(noms(lignes("CheckListBox2")), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    sortie();
+  });
+}
+
 TEST_F(Reception, ASecondArchiveEmptiesTheWorkFolderButProvBmpAndAnUnreadableOneIsSaidSo) {
   photo(racine / "a" / "un.jpg");
   photo(racine / "a" / "deux.jpg");
