@@ -12,6 +12,7 @@
 #include "pellago/NomArchive.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/win32/Clock.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Launch.h"
@@ -598,16 +599,25 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
     CGauge1->SetVisible(false);
     return false;
   }
+  // The window repaints, also inside a long entry; Escape stops the unpacking.
+  TTravailEnCours en_cours;
+  zipkit::suivi_zip(z, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
   for (int k = 0; k < total.index; ++k) {
     zipkit::EntreeZip entree;
     // The kit skips unsafe names, links and existing targets.
     if (zipkit::lit_entree_zip(z, k, &entree) == zipkit::ZR_OK && !entree.dossier && !entree.lien)
       zipkit::extrait_entree_zip(z, k, entree.nom);
     CGauge1->SetPosition(k + 1);
+    if (!en_cours.Avance()) break;
   }
   zipkit::ferme_zip_lecture(z);
   CGauge1->SetMax(250);
   CGauge1->SetVisible(false);
+  if (en_cours.Annule()) {
+    // Stopped: nothing is recalled, and no half-unpacked folder is left beside the archive.
+    win32::RemoveTree(travail);
+    return false;
+  }
 
   etat.table_noms = liste_fichiers_dossier(travail);
   Label22->SetCaption(std::to_string(etat.table_noms.size()));

@@ -11,6 +11,7 @@
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Launch.h"
@@ -152,6 +153,9 @@ void TForm1::ouvre_archive() {
   zipkit::dossier_extraction_zip(z, travail);
   etat.entrees_laissees.clear();
   if (!ostrel::BudgetExtraction().accepte(z, etat.archive_choisie, textes::titre_velmora)) total.index = 0;
+  // The window repaints, also inside a long entry; Escape stops the unpacking.
+  TTravailEnCours en_cours;
+  zipkit::suivi_zip(z, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
   for (int k = 0; k < total.index; ++k) {
     zipkit::EntreeZip entree;
     // The kit refuses absolute names, "..", links, damaged entries and existing
@@ -165,11 +169,18 @@ void TForm1::ouvre_archive() {
       etat.entrees_laissees += ostrel::ligne_entree_refusee(
           lue == zipkit::ZR_OK ? entree.nom : "#" + std::to_string(k + 1), r, langue_interface);
     ProgressBar2->SetPosition(k + 1);
+    if (!en_cours.Avance()) break;
   }
   zipkit::ferme_zip_lecture(z);
   ProgressBar2->SetMax(250);
   ProgressBar2->SetVisible(false);
   Label35->SetVisible(false);
+  if (en_cours.Annule()) {
+    // Stopped: no collection is offered, nothing of it is left to import.
+    ostrel::prepare_dossier_vide(travail, etat.dossier_installation);
+    etat.entrees_laissees.clear();
+    return;
+  }
   // The files in the work folder are this archive's: it names the collection.
   etat.archive_ouverte = etat.archive_choisie;
   liste_contenu_archive();

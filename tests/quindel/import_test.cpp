@@ -57,6 +57,22 @@ TEST_F(Import, TheCollectionIsNamedAfterTheArchiveUnpackedEvenWhenAnotherWasChos
   EXPECT_EQ(fichiers(annee() / "Ete 2016"), (std::vector<std::string>{"dessin.bmp", "robe.jpg"}));
 }
 
+TEST_F(Import, EscapeDuringTheUnpackOffersNoCollectionAndLeavesNothingToImport) {
+  const fs::path zip = reception() / "Longue.zip";
+  fs::create_directories(zip.parent_path());
+  zipkit_test::WriteRawZip(zip.string(), {{"a.txt", std::string(300000, 'a')}, {"b.txt", "b"}, {"c.txt", "c"}});
+  ouvre([&](TCustomForm* f) {
+    UserInput::PostKey(f, VK_ESCAPE);  // pressed as the unpacking starts
+    ouvre_recue(zip);
+    EXPECT_EQ(c<TCheckListBox>("CheckListBox2")->Count(), 0);
+    EXPECT_TRUE(fs::is_empty(travail_import()));
+    // Opened again without a key, it unpacks whole.
+    ouvre_recue(zip);
+    EXPECT_EQ(c<TCheckListBox>("CheckListBox2")->Count(), 3);
+    sortie();
+  });
+}
+
 TEST_F(Import, AnArchiveNamedInCapitalsIsAccepted) {
   const fs::path zip = recue("PRINTEMPS_2016.ZIP");
   ouvre([&](TCustomForm*) {

@@ -92,6 +92,24 @@ TEST_F(Rappel, OnlyTheCurrentYearsArchivesAreRecalledAndADamagedOneLeavesANewArc
   EXPECT_FALSE(fs::exists(annee_archives() / "ancienne_archive"));
 }
 
+TEST_F(Rappel, EscapeDuringTheUnpackRecallsNothingAndLeavesNoFolder) {
+  photo(racine / "a" / "robe.jpg");
+  photo(racine / "a" / "veste.jpg");
+  const fs::path zip = archive("rappel_arrete", {racine / "a" / "robe.jpg", racine / "a" / "veste.jpg"});
+  const auto avant = lit(zip);
+  ouvre([&](TCustomForm* f) {
+    UserInput::PostKey(f, VK_ESCAPE);  // pressed as the unpacking starts
+    rappelle(zip);
+    EXPECT_EQ(c<TCheckListBox>("CheckListBox1")->Count(), 0);
+    EXPECT_TRUE(c<TEdit>("Edit1")->Enabled());
+    EXPECT_EQ(c<TLabel>("Label4")->Caption(), "...");
+    EXPECT_FALSE(fs::exists(annee_archives() / "rappel_arrete"));
+    sortie();
+  });
+  EXPECT_EQ(lit(zip), avant);
+  EXPECT_EQ(fichiers(annee_archives()), std::vector<std::string>{"rappel_arrete.zip"});
+}
+
 TEST_F(Rappel, ARecalledArchiveIsChangedInItsFolderAndRebuiltOnLeavingByEachFilesOwnName) {
   collection();
   programme_frere("corriv");
