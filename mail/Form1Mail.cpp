@@ -20,6 +20,7 @@
 #include "platform/vcl/MenuItem.h"
 #include "platform/vcl/OpenDialog.h"
 #include "platform/vcl/OpenPictureDialog.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
@@ -729,6 +730,9 @@ void TForm1::RadioButton2Click(TObject*) {
   static const Texte3 non_ajoutes{"Ces fichiers n'ont pas pu être ajoutés au ZIP :\n",
                                   "These files could not be added to the ZIP:\n",
                                   "Questi schedari non sono stati aggiunti allo ZIP:\n"};
+  static const Texte3 zip_arrete{"La construction du fichier ZIP a été arrêtée ; rien n'a été changé.\n",
+                                 "The building of the ZIP file was stopped; nothing was changed.\n",
+                                 "La costruzione dello schedario ZIP è stata interrotta; niente è stato cambiato.\n"};
   if (smtp_occupe()) return;
   auto* attente = ctl<TLabel>(this, "Label56");
   if (auto* l = ctl<TLabel>(this, "Label119")) l->SetCaption(choisit(resume_zip, langue_interface));
@@ -745,7 +749,9 @@ void TForm1::RadioButton2Click(TObject*) {
   prepare_infos_zip();
   if (!demande_accord_archive()) return;
   if (attente) attente->SetVisible(true);
-  if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("[ " + nom_zip_message + " ]");
+  auto* nom_affiche = ctl<TLabel>(this, "Label132");
+  const std::string nom_avant = nom_affiche ? nom_affiche->Caption() : std::string();
+  if (nom_affiche) nom_affiche->SetCaption("[ " + nom_zip_message + " ]");
   const std::string chemin = dossier + "/" + nom_zip_message;
   auto* qualite = ctl<TComboBox>(this, "ComboBox9");
   auto* jpeg = ctl<TCheckBox>(this, "CheckBox7");
@@ -757,6 +763,9 @@ void TForm1::RadioButton2Click(TObject*) {
   std::vector<std::string> refuses;
   std::string erreur;
   if (!z) erreur = chemin;
+  // The window repaints while it packs; Escape spoils the new ZIP, whose close then keeps the old one.
+  TTravailEnCours en_cours;
+  if (z) zipkit::suivi_zip(z, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
   for (int i = 0; z && i < CheckListBox2->Items()->Count(); ++i) {
     if (!CheckListBox2->Checked(i)) continue;
     const std::string e = CheckListBox2->Items()->Strings(i);
@@ -770,8 +779,18 @@ void TForm1::RadioButton2Click(TObject*) {
       }
       source = brouillon;
     }
-    if (zipkit::ajoute_fichier_zip(z, nom, source) != zipkit::ZR_OK) refuses.push_back(e);
+    const zipkit::ZRESULT ajout = zipkit::ajoute_fichier_zip(z, nom, source);
     if (source == brouillon) win32::DeleteFile(brouillon);
+    if (ajout == zipkit::ZR_ABORT) break;
+    if (ajout != zipkit::ZR_OK) refuses.push_back(e);
+  }
+  if (en_cours.Annule()) {
+    // As before the click: the old ZIP, attached or not, stays as it was.
+    if (z) zipkit::ferme_zip_ecriture(z);
+    if (attente) attente->SetVisible(false);
+    if (nom_affiche) nom_affiche->SetCaption(nom_avant);
+    message_langue(zip_arrete, titre_message, MB_OK | MB_ICONINFORMATION);
+    return;
   }
   if (!erreur.empty()) {
     // Without a close the kit's temporary file is removed and no ZIP is put in place.
@@ -780,7 +799,7 @@ void TForm1::RadioButton2Click(TObject*) {
     win32::DeleteFile(chemin);
     zip_courrier.clear();
     if (attente) attente->SetVisible(false);
-    if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("(...)");
+    if (nom_affiche) nom_affiche->SetCaption("(...)");
     message_langue(std::string(choisit(zip_impossible, langue_interface)) + erreur, titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return;

@@ -14,6 +14,7 @@
 #include "archive/TForm5.h"
 #include "platform/jpeg/Jpeg.h"
 #include "platform/jpeg/Orientation.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
@@ -579,6 +580,30 @@ TEST_F(OngletCourrier, AJpegThatCannotBeDecodedLeavesNoZipAndIsReported) {
   EXPECT_EQ(repondeur.Pending(), 0u);
   EXPECT_FALSE(fs::exists(dossier / "Expeditions" / f.nom_zip_message));
   for (const auto& e : fs::directory_iterator(dossier / "Expeditions")) ADD_FAILURE() << e.path();
+}
+
+TEST_F(OngletCourrier, EscapeDuringTheZipKeepsTheOldZipAndLeavesNoPartialOne) {
+  TForm1& f = demarre();
+  ecrit_taille(fichiers / "un.txt", 300000, '1');
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece((fichiers / "un.txt").string(), true);
+  accepte_form5();
+  f.RadioButton2Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  const fs::path zip = dossier / "Expeditions" / f.nom_zip_message;
+  const std::string premier = lit_texte(zip);
+  ASSERT_FALSE(premier.empty());
+  ecrit_taille(fichiers / "un.txt", 300000, '2');
+  accepte_form5();
+  UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the packing starts
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "La construction du fichier ZIP a été arrêtée ; rien n'a été changé.\n", IDOK);
+  f.RadioButton2Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(lit_texte(zip), premier);
+  EXPECT_EQ(c<TLabel>("Label132")->Caption(), "[ " + f.nom_zip_message + " ]");
+  EXPECT_FALSE(c<TLabel>("Label56")->Visible());
+  for (const auto& e : fs::directory_iterator(dossier / "Expeditions")) EXPECT_EQ(e.path(), zip);
 }
 
 TEST_F(OngletCourrier, NothingTickedBuildsNoZip) {
