@@ -10,6 +10,7 @@
 #include "mail/RecodageJpeg.h"
 #include "mail/TextesForm10.h"
 #include "platform/vcl/ImageList.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
 #include "platform/win32/Listing.h"
@@ -32,6 +33,9 @@ const Texte3 dossier_impossible{"Le dossier de travail ne peut pas être créé 
 const Texte3 paquets_impossibles{"Les paquets ne peuvent pas être écrits dans : ",
                                  "The packages cannot be written in: ",
                                  "I pacchi non possono essere scritti in: "};
+const Texte3 paquets_arretes{"La construction des paquets a été arrêtée ; les fichiers à expédier sont gardés.\n",
+                             "The building of the packages was stopped; the files to send are kept.\n",
+                             "La costruzione dei pacchi è stata interrotta; gli schedari da spedire sono conservati.\n"};
 const Texte3 copie_impossible{"Ce fichier n'a pas pu être copié dans le dossier de travail : ",
                               "This file could not be copied into the work folder: ",
                               "Questo schedario non è stato copiato nella cartella di lavoro: "};
@@ -395,14 +399,25 @@ int TForm10::construit_paquets(std::uint64_t limite) {
     ProgressBar13->Repaint();
     Label215->Repaint();
   };
+  // The window repaints while it packs; Escape stops the build, which then keeps no package.
+  TTravailEnCours en_cours;
+  auto suivi = [&en_cours](zipkit::HZIP z) {
+    zipkit::suivi_zip(z, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
+  };
+  auto signale_echec = [&] {
+    if (en_cours.Annule())
+      message_langue(paquets_arretes, titre_message, MB_OK | MB_ICONINFORMATION);
+    else
+      message_langue(std::string(choisit(paquets_impossibles, langue_interface)) + liste, titre_message,
+                     MB_OK | MB_ICONWARNING);
+  };
   zipkit::HZIP w = nullptr;
   auto echoue = [&] {
     if (w) zipkit::ferme_zip_ecriture(w);
     w = nullptr;
     win32::RemoveTree(brouillon_dossier);
     fin_affichage();
-    message_langue(std::string(choisit(paquets_impossibles, langue_interface)) + liste, titre_message,
-                   MB_OK | MB_ICONWARNING);
+    signale_echec();
     return 0;
   };
   struct Fichier {
@@ -424,12 +439,17 @@ int TForm10::construit_paquets(std::uint64_t limite) {
       const std::int64_t taille = win32::FileSize(f.source);
       if (taille < 0) return echoue();
       entrees[i].taille_compressee = static_cast<std::uint64_t>(taille);
+      if (!en_cours.Avance()) return echoue();
       continue;
     }
-    if (!w && !(w = zipkit::cree_zip(brouillon))) return echoue();
+    if (!w) {
+      if (!(w = zipkit::cree_zip(brouillon))) return echoue();
+      suivi(w);
+    }
     if (zipkit::ajoute_fichier_zip(w, noms[i], f.source) != zipkit::ZR_OK) return echoue();
     f.entree_brouillon = dans_brouillon++;
     avance();
+    if (!en_cours.Avance()) return echoue();
   }
   if (w) {
     const zipkit::ZRESULT fermeture = zipkit::ferme_zip_ecriture(w);
@@ -459,11 +479,12 @@ int TForm10::construit_paquets(std::uint64_t limite) {
       ok = false;
       break;
     }
+    suivi(z);
     for (std::size_t i : plan[p]) {
       const Fichier& f = fichiers[i];
       const zipkit::ZRESULT res = f.entree_brouillon < 0 ? zipkit::ajoute_fichier_zip(z, noms[i], f.source)
                                                          : zipkit::copie_entree_brute_zip(z, r, f.entree_brouillon);
-      if (res != zipkit::ZR_OK) ok = false;
+      if (res != zipkit::ZR_OK || !en_cours.Avance()) ok = false;
       if (f.entree_brouillon < 0) avance();
     }
     if (zipkit::ferme_zip_ecriture(z) != zipkit::ZR_OK) ok = false;
@@ -488,8 +509,7 @@ int TForm10::construit_paquets(std::uint64_t limite) {
     ListBox13->Clear();
     Label207->SetCaption("0");
     Label223->SetCaption("0");
-    message_langue(std::string(choisit(paquets_impossibles, langue_interface)) + liste, titre_message,
-                   MB_OK | MB_ICONWARNING);
+    signale_echec();
     return 0;
   }
   // The estimate handlers work from the last package afterwards.

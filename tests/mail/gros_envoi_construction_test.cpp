@@ -316,6 +316,26 @@ TEST_F(ConstructionGrosEnvoi, AWriteThatFailsSaysSoAndLeavesNoPackage) {
   }
 }
 
+TEST_F(ConstructionGrosEnvoi, EscapeDuringTheBuildLeavesNoPackageAndKeepsTheFiles) {
+  TForm10 f(nullptr);
+  remplit(f, {piece("a.jpg", 3000000), piece("b.bin", 3000000), piece("c.jpg", 3000000)});
+  ScriptedResponder repondeur;
+  repondeur.ExpectMessage("La construction des paquets a été arrêtée ; les fichiers à expédier sont gardés.\n", IDOK);
+  UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the build starts
+  f.SpeedButton138Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(f.nombre_paquets, 0);
+  EXPECT_EQ(f.ListBox13->Items()->Count(), 0);
+  EXPECT_FALSE(f.SpeedButton133->Enabled());
+  EXPECT_TRUE(fs::is_empty(liste(f)));
+  EXPECT_FALSE(fs::exists(temp(f).string() + "_paquets"));
+  for (const char* nom : {"a.jpg", "b.bin", "c.jpg"}) EXPECT_EQ(fs::file_size(temp(f) / nom), 3000000u) << nom;
+  // Built again without a key, every file is packed.
+  f.SpeedButton138Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(f.nombre_paquets, 3);
+}
+
 TEST_F(ConstructionGrosEnvoi, OnlyJpegNamesAreReEncodedOnceUnderTheirOwnNames) {
   ecrit_photo(racine / "pieces" / "photo.JPG");
   const fs::path bmp = piece("plan.bmp", 20000);
