@@ -135,6 +135,14 @@ class ConstructionGrosEnvoi : public ::testing::Test {
     ASSERT_TRUE(f.estime_envoi());
   }
   static fs::path liste(const TForm10& f) { return f.dossier_liste_archives(); }
+  // A build that did not end: no package listed, offered or left anywhere.
+  static void sans_paquet(TForm10& f) {
+    EXPECT_EQ(f.nombre_paquets, 0);
+    EXPECT_EQ(f.ListBox13->Items()->Count(), 0);
+    EXPECT_FALSE(f.SpeedButton133->Enabled());
+    EXPECT_TRUE(fs::is_empty(liste(f)));
+    EXPECT_FALSE(fs::exists(temp(f).string() + "_paquets"));
+  }
   static fs::path temp(const TForm10& f) { return f.dossier_envoi(); }
 
   fs::path racine;
@@ -307,11 +315,7 @@ TEST_F(ConstructionGrosEnvoi, AWriteThatFailsSaysSoAndLeavesNoPackage) {
     f.SpeedButton138Click(nullptr);
     zipkit::echec_ecriture_zip_pour_tests(0);
     EXPECT_EQ(repondeur.Pending(), 0u);
-    EXPECT_EQ(f.nombre_paquets, 0);
-    EXPECT_EQ(f.ListBox13->Items()->Count(), 0);
-    EXPECT_FALSE(f.SpeedButton133->Enabled());
-    EXPECT_TRUE(fs::is_empty(liste(f)));
-    EXPECT_FALSE(fs::exists(temp(f).string() + "_paquets"));
+    sans_paquet(f);
     EXPECT_EQ(fs::file_size(temp(f) / "b.bin"), 3000000u);
   }
 }
@@ -324,11 +328,7 @@ TEST_F(ConstructionGrosEnvoi, EscapeDuringTheBuildLeavesNoPackageAndKeepsTheFile
   UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the build starts
   f.SpeedButton138Click(nullptr);
   EXPECT_EQ(repondeur.Pending(), 0u);
-  EXPECT_EQ(f.nombre_paquets, 0);
-  EXPECT_EQ(f.ListBox13->Items()->Count(), 0);
-  EXPECT_FALSE(f.SpeedButton133->Enabled());
-  EXPECT_TRUE(fs::is_empty(liste(f)));
-  EXPECT_FALSE(fs::exists(temp(f).string() + "_paquets"));
+  sans_paquet(f);
   for (const char* nom : {"a.jpg", "b.bin", "c.jpg"}) EXPECT_EQ(fs::file_size(temp(f) / nom), 3000000u) << nom;
   // Built again without a key, every file is packed.
   f.SpeedButton138Click(nullptr);
