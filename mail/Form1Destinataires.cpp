@@ -15,7 +15,7 @@
 #include "platform/win32/Launch.h"
 #include "platform/win32/Paths.h"
 #include "shell/EtatFenetre.h"
-#include "shell/Form1RessourceOutils.h"
+#include "family/Ressource.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "family/Messages.h"

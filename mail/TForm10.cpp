@@ -15,7 +15,7 @@
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 #include "workbooks/ProtectionPoste.h"
 
@@ -68,14 +68,8 @@ void liste_fichiers(const std::string& dossier, const std::string& prefixe, std:
   }
 }
 
-TLabel* etiquette(TForm10* f, const char* nom, int l, int t, const char* texte) {
-  auto* e = cree<TLabel>(f, f, nom, l, t, 60, 16);
-  e->SetCaption(texte);
-  return e;
-}
-
 TLabel* titre_section(TForm10* f, const char* nom, int t) {
-  auto* e = etiquette(f, nom, 12, t, "");
+  auto* e = etiquette(f, f, nom, 12, t, "", 60, 16);
   e->Font()->SetStyle(fsBold);
   return e;
 }
@@ -118,7 +112,7 @@ void TForm10::cree_ressource() {
   SetClientSize(600, 470);
   SetPosition(poScreenCenter);
 
-  Label217 = etiquette(this, "Label217", 12, 8, "");
+  Label217 = etiquette(this, this, "Label217", 12, 8, "", 60, 16);
   Label217->Font()->SetStyle(fsBold);
   Label217->Font()->SetSize(11);
 
@@ -135,34 +129,34 @@ void TForm10::cree_ressource() {
   ComboBox14->SetEnabled(false);
   ComboBox14->SetShowHint(true);
   ComboBox14->OnChange = [this](TObject* s) { ComboBox14Change(s); };
-  Label224 = etiquette(this, "Label224", 320, 66, "");
+  Label224 = etiquette(this, this, "Label224", 320, 66, "", 60, 16);
   Label224->SetShowHint(true);
-  Label206 = etiquette(this, "Label206", 24, 98, "");
+  Label206 = etiquette(this, this, "Label206", 24, 98, "", 60, 16);
   ComboBox1 = cree<TComboBox>(this, this, "ComboBox1", 200, 94, 110, 24);
   ComboBox1->SetStyle(csDropDownList);
   for (const char* l : {"5 MB", "10 MB", "15 MB"}) ComboBox1->Items()->Add(l);
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
-  Label219 = etiquette(this, "Label219", 320, 98, "5");
-  Label220 = etiquette(this, "Label220", 340, 98, "MB");
+  Label219 = etiquette(this, this, "Label219", 320, 98, "5", 60, 16);
+  Label220 = etiquette(this, this, "Label220", 340, 98, "MB", 60, 16);
 
   // Construction: the volume, the estimate and the packages as they are made.
   Label3 = titre_section(this, "Label3", 132);
-  Label203 = etiquette(this, "Label203", 16, 156, "");
-  Label204 = etiquette(this, "Label204", 240, 156, "...");
-  Label226 = etiquette(this, "Label226", 16, 180, "");
-  Label227 = etiquette(this, "Label227", 184, 180, "0 (S)");
-  Label205 = etiquette(this, "Label205", 16, 202, "");
-  Label215 = etiquette(this, "Label215", 184, 202, "0");
-  Label214 = etiquette(this, "Label214", 16, 224, "");
-  Label216 = etiquette(this, "Label216", 184, 224, "0");
-  Label225 = etiquette(this, "Label225", 250, 224, "KB");
-  Label221 = etiquette(this, "Label221", 16, 246, "");
-  Label207 = etiquette(this, "Label207", 184, 246, "0");
-  Label222 = etiquette(this, "Label222", 16, 268, "");
-  Label223 = etiquette(this, "Label223", 158, 268, "0");
-  Label209 = etiquette(this, "Label209", 330, 288, "");
+  Label203 = etiquette(this, this, "Label203", 16, 156, "", 60, 16);
+  Label204 = etiquette(this, this, "Label204", 240, 156, "...", 60, 16);
+  Label226 = etiquette(this, this, "Label226", 16, 180, "", 60, 16);
+  Label227 = etiquette(this, this, "Label227", 184, 180, "0 (S)", 60, 16);
+  Label205 = etiquette(this, this, "Label205", 16, 202, "", 60, 16);
+  Label215 = etiquette(this, this, "Label215", 184, 202, "0", 60, 16);
+  Label214 = etiquette(this, this, "Label214", 16, 224, "", 60, 16);
+  Label216 = etiquette(this, this, "Label216", 184, 224, "0", 60, 16);
+  Label225 = etiquette(this, this, "Label225", 250, 224, "KB", 60, 16);
+  Label221 = etiquette(this, this, "Label221", 16, 246, "", 60, 16);
+  Label207 = etiquette(this, this, "Label207", 184, 246, "0", 60, 16);
+  Label222 = etiquette(this, this, "Label222", 16, 268, "", 60, 16);
+  Label223 = etiquette(this, this, "Label223", 158, 268, "0", 60, 16);
+  Label209 = etiquette(this, this, "Label209", 330, 288, "", 60, 16);
   Label209->SetVisible(false);
-  Label210 = etiquette(this, "Label210", 450, 288, "Wait...");
+  Label210 = etiquette(this, this, "Label210", 450, 288, "Wait...", 60, 16);
   Label210->SetVisible(false);
   Image111122 = cree<TImage>(this, this, "Image111122", 560, 284, 20, 20);
   Image111122->SetVisible(false);

@@ -13,7 +13,7 @@
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 
 namespace lib_pellago {
 

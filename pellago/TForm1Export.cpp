@@ -8,7 +8,7 @@
 
 #include "family/Messages.h"
 #include "pellago/Magasins.h"
-#include "pellago/NomArchive.h"
+#include "librairies/NomArchive.h"
 #include "pellago/Scanners.h"
 #include "pellago/TForm1.h"
 #include "pellago/Textes.h"
@@ -22,6 +22,8 @@
 
 namespace lib_pellago {
 
+using lib_commun::VerdictNom;
+using lib_commun::verifie_regles_nom;
 using ostrel::langue_interface;
 using ostrel::message_langue;
 

@@ -1,14 +1,16 @@
 #include "pellago/TForm2.h"
 
 #include "family/Langues.h"
-#include "pellago/Ressource.h"
+#include "family/Ressource.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 
 namespace lib_pellago {
 
 using ostrel::choisit;
+using ostrel::composant;
+using ostrel::cree;
 using ostrel::langue_interface;
 using ostrel::Texte3;
 

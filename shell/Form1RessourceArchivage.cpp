@@ -8,7 +8,7 @@
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
-#include "shell/Form1RessourceOutils.h"
+#include "family/Ressource.h"
 #include "shell/PanneauDossier.h"
 #include "shell/TForm1.h"
 

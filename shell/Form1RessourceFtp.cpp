@@ -8,7 +8,7 @@
 #include "platform/vcl/Vcl.h"
 #include "archive/Form1FtpListe.h"
 #include "platform/vcl/SaveDialog.h"
-#include "shell/Form1RessourceOutils.h"
+#include "family/Ressource.h"
 #include "shell/PanneauDossier.h"
 #include "shell/TForm1.h"
 

@@ -5,7 +5,7 @@
 #include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
-#include "shell/Form1RessourceOutils.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

@@ -5,12 +5,12 @@
 
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TextesForm2.h"
 
 namespace ostrel {

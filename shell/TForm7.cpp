@@ -2,7 +2,7 @@
 
 #include "shell/Globales.h"
 #include "family/Langues.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TextesForm7.h"
 
 namespace ostrel {

@@ -5,10 +5,13 @@
 
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
 #include "platform/win32/Files.h"
 #include "plugins/commun/Echange.h"
 
 namespace gavrel {
+
+using ostrel::etiquette;
 namespace {
 
 // The unit's state, kept while the library is loaded.
@@ -79,16 +82,6 @@ const ostrel::Texte3 kEcritureImpossible{
     "Le choix n'a pas pu être écrit dans donnees.inf.", "The choice could not be written to donnees.inf.",
     "La scelta non ha potuto essere scritta in donnees.inf."};
 
-TLabel* etiquette(TForm1* f, const char* nom, int x, int y, const char* texte) {
-  auto* l = new TLabel(f);
-  l->SetName(nom);
-  l->SetParent(f);
-  l->SetLeft(x);
-  l->SetTop(y);
-  l->SetCaption(texte);
-  return l;
-}
-
 std::string sans_extension(const std::string& nom) {
   return nom.size() > 4 ? nom.substr(0, nom.size() - 4) : std::string();
 }
@@ -127,7 +120,7 @@ void TForm1::construit() {
   SetBorderIcons(0);
   SetBounds(0, 0, 292, 528);
   SetPosition(poScreenCenter);
-  Label1 = etiquette(this, "Label1", 8, 6, "Information Fichier");
+  Label1 = etiquette(this, this, "Label1", 8, 6, "Information Fichier");
   Label1->Font()->SetStyle(fsBold);
   Image1 = new TImage(this);
   Image1->SetName("Image1");
@@ -135,8 +128,8 @@ void TForm1::construit() {
   Image1->SetBounds(30, 24, 221, 200);
   Image1->SetStretch(true);
   Image1->SetCenter(true);
-  Label4 = etiquette(this, "Label4", 8, 234, "Type :");
-  Label6 = etiquette(this, "Label6", 60, 234, "Inconnu");
+  Label4 = etiquette(this, this, "Label4", 8, 234, "Type :");
+  Label6 = etiquette(this, this, "Label6", 60, 234, "Inconnu");
   ComboBox1 = new TComboBox(this);
   ComboBox1->SetName("ComboBox1");
   ComboBox1->SetParent(this);
@@ -150,10 +143,10 @@ void TForm1::construit() {
   ListBox1->SetBounds(8, 258, 266, 140);
   ListBox1->SetShowHint(true);
   ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
-  Label2 = etiquette(this, "Label2", 8, 408, "Nombre : ");
-  Label8 = etiquette(this, "Label8", 70, 408, "00");
-  Label3 = etiquette(this, "Label3", 96, 408, "/");
-  Label5 = etiquette(this, "Label5", 106, 408, "00");
+  Label2 = etiquette(this, this, "Label2", 8, 408, "Nombre : ");
+  Label8 = etiquette(this, this, "Label8", 70, 408, "00");
+  Label3 = etiquette(this, this, "Label3", 96, 408, "/");
+  Label5 = etiquette(this, this, "Label5", 106, 408, "00");
   UpDown1 = new TUpDown(this);
   UpDown1->SetName("UpDown1");
   UpDown1->SetParent(this);
@@ -170,7 +163,7 @@ void TForm1::construit() {
   SpeedButton1->SetShowHint(true);
   SpeedButton1->SetEnabled(false);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-  Label7 = etiquette(this, "Label7", 42, 436, "Aucun");
+  Label7 = etiquette(this, this, "Label7", 42, 436, "Aucun");
   Label7->Font()->SetColor(clRed);
   SpeedButton6 = new TSpeedButton(this);
   SpeedButton6->SetName("SpeedButton6");
@@ -187,8 +180,8 @@ void TForm1::construit() {
   SpeedButton7->SetCaption("Annulation");
   SpeedButton7->SetShowHint(true);
   SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
-  Label10 = etiquette(this, "Label10", 8, 494, "Créateur : ");
-  Label11 = etiquette(this, "Label11", 70, 494, "Atelier Ostrel");
+  Label10 = etiquette(this, this, "Label10", 8, 494, "Créateur : ");
+  Label11 = etiquette(this, this, "Label11", 70, 494, "Atelier Ostrel");
   ComboBox2 = new TComboBox(this);
   ComboBox2->SetName("ComboBox2");
   ComboBox2->SetParent(this);

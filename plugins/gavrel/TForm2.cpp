@@ -4,10 +4,13 @@
 
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
 #include "platform/win32/Files.h"
 #include "plugins/commun/Echange.h"
 
 namespace gavrel {
+
+using ostrel::etiquette;
 namespace {
 
 // The unit's state, kept while the library is loaded.
@@ -77,22 +80,8 @@ const ostrel::Texte3 kEcritureImpossible{
     "Le choix n'a pas pu être écrit dans donnees.inf.", "The choice could not be written to donnees.inf.",
     "La scelta non ha potuto essere scritta in donnees.inf."};
 
-TLabel* etiquette(TForm2* f, const char* nom, int x, int y, const char* texte) {
-  auto* l = new TLabel(f);
-  l->SetName(nom);
-  l->SetParent(f);
-  l->SetLeft(x);
-  l->SetTop(y);
-  l->SetCaption(texte);
-  return l;
-}
-
 TSpeedButton* bouton(TForm2* f, const char* nom, int x, int y, int w, const char* texte, bool actif) {
-  auto* b = new TSpeedButton(f);
-  b->SetName(nom);
-  b->SetParent(f);
-  b->SetBounds(x, y, w, 22);
-  b->SetCaption(texte);
+  auto* b = ostrel::bouton(f, f, nom, x, y, w, 22, texte);
   b->SetShowHint(true);
   b->SetEnabled(actif);
   return b;
@@ -139,17 +128,17 @@ void TForm2::construit() {
   Image1->SetName("Image1");
   Image1->SetParent(this);
   Image1->SetBounds(8, 16, 313, 105);
-  Label1 = etiquette(this, "Label1", 8, 126, "Information Fichier  ");
+  Label1 = etiquette(this, this, "Label1", 8, 126, "Information Fichier  ");
   Label1->Font()->SetStyle(fsBold);
-  Label2 = etiquette(this, "Label2", 8, 144, "Quantité :");
-  Label5 = etiquette(this, "Label5", 80, 144, "00000");
-  Label3 = etiquette(this, "Label3", 8, 162, "Nom :");
-  Label6 = etiquette(this, "Label6", 80, 162, "Aucun");
-  Label4 = etiquette(this, "Label4", 8, 180, "Position : ");
-  Label8 = etiquette(this, "Label8", 80, 180, "00000");
+  Label2 = etiquette(this, this, "Label2", 8, 144, "Quantité :");
+  Label5 = etiquette(this, this, "Label5", 80, 144, "00000");
+  Label3 = etiquette(this, this, "Label3", 8, 162, "Nom :");
+  Label6 = etiquette(this, this, "Label6", 80, 162, "Aucun");
+  Label4 = etiquette(this, this, "Label4", 8, 180, "Position : ");
+  Label8 = etiquette(this, this, "Label8", 80, 180, "00000");
   Label8->SetHint("Numéro d'index");
   Label8->SetShowHint(true);
-  Label7 = etiquette(this, "Label7", 176, 126, "Fichiers Tissus");
+  Label7 = etiquette(this, this, "Label7", 176, 126, "Fichiers Tissus");
   Label7->Font()->SetStyle(fsBold);
   ListBox1 = new TListBox(this);
   ListBox1->SetName("ListBox1");
@@ -165,7 +154,7 @@ void TForm2::construit() {
   UpDown1->SetMin(0);
   UpDown1->SetMax(500);
   UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
-  auto* banque = etiquette(this, "Label10", 56, 204, "Banque : ");
+  auto* banque = etiquette(this, this, "Label10", 56, 204, "Banque : ");
   (void)banque;
   ComboBox1 = new TComboBox(this);
   ComboBox1->SetName("ComboBox1");
@@ -177,7 +166,7 @@ void TForm2::construit() {
   SpeedButton9 = bouton(this, "SpeedButton9", 92, 232, 80, "Pause", true);
   SpeedButton8 = bouton(this, "SpeedButton8", 8, 258, 80, "Reprise", true);
   SpeedButton2 = bouton(this, "SpeedButton2", 92, 258, 80, "Supprimer->", false);
-  Label9 = etiquette(this, "Label9", 176, 262, "Aucun");
+  Label9 = etiquette(this, this, "Label9", 176, 262, "Aucun");
   SpeedButton6 = bouton(this, "SpeedButton6", 8, 288, 80, "Sélection", false);
   SpeedButton7 = bouton(this, "SpeedButton7", 92, 288, 80, "Annuler", true);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };

@@ -13,7 +13,7 @@
 #include "platform/vcl/Vcl.h"
 #include "shell/Globales.h"
 #include "workbooks/EtatClasseurs.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/ServeurFtp.h"

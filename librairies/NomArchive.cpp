@@ -1,6 +1,6 @@
-#include "pellago/NomArchive.h"
+#include "librairies/NomArchive.h"
 
-namespace lib_pellago {
+namespace lib_commun {
 
 VerdictNom verifie_regles_nom(std::string& nom) {
   if (nom.empty()) return VerdictNom::Vide;
@@ -19,4 +19,4 @@ VerdictNom verifie_regles_nom(std::string& nom) {
   return VerdictNom::Accepte;
 }
 
-}  // namespace lib_pellago
+}  // namespace lib_commun

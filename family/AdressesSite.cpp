@@ -1,4 +1,4 @@
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // The rules an export archive's name must pass before its folder is made.
 #include <string>
 
-namespace lib_pellago {
+namespace lib_commun {
 
 enum class VerdictNom {
   Accepte,
@@ -17,4 +17,4 @@ enum class VerdictNom {
 // as the window shows it). The checks against the disk come after these.
 VerdictNom verifie_regles_nom(std::string& nom);
 
-}  // namespace lib_pellago
+}  // namespace lib_commun

@@ -2,10 +2,13 @@
 // The main menu both libraries' windows share: Fichier, Importation,
 // Exportation, Langue and Aide with its site entry. Each window adds its own
 // help entries' handlers and any entry of its own.
-#include "pellago/Ressource.h"
+#include "family/Ressource.h"
 #include "platform/vcl/MenuItem.h"
 
-namespace lib_pellago {
+namespace lib_commun {
+
+using ostrel::article;
+using ostrel::composant;
 
 template <class F>
 void cree_menu_archives(F* f, const char* texte_aide_en_ligne) {
@@ -44,4 +47,4 @@ void cree_menu_archives(F* f, const char* texte_aide_en_ligne) {
   f->SitedeVelmora1->OnClick = [f](TObject* s) { f->SitedeVelmora1Click(s); };
 }
 
-}  // namespace lib_pellago
+}  // namespace lib_commun
