@@ -9,7 +9,7 @@
 
 #include "archive/ReconstructionArchive.h"
 
-#include "workbooks/ProtectionPoste.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

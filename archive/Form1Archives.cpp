@@ -15,7 +15,7 @@
 #include "shell/FolderHelpers.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "workbooks/TablesNoms.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

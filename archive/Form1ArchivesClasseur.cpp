@@ -15,7 +15,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "workbooks/Voisins.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "archive/EtatArchives.h"
-#include "archive/TForm5.h"
+#include "archive/Archivage.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
 #include "mail/ChampsCourrier.h"
@@ -28,8 +28,7 @@
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
 #include "shell/TForm1.h"
-#include "workbooks/TablesNoms.h"
-#include "workbooks/TextesClasseurs.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

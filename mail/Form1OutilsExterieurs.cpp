@@ -14,7 +14,7 @@
 #include "shell/TForm1.h"
 #include "shell/stores/FichierProg.h"
 #include "shell/stores/FichierReglages.h"
-#include "workbooks/ProtectionPoste.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

@@ -17,7 +17,7 @@
 #include "shell/Globales.h"
 #include "family/Ressource.h"
 #include "shell/TForm1.h"
-#include "workbooks/ProtectionPoste.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

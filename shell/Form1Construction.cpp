@@ -21,8 +21,7 @@
 #include "shell/stores/FichierProg.h"
 #include "shell/stores/FichierReglages.h"
 #include "family/ChampSecret.h"
-#include "workbooks/TablesNoms.h"
-#include "workbooks/TextesClasseurs.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

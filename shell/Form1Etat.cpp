@@ -8,8 +8,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "workbooks/ProjetsEtat.h"
-#include "workbooks/ProjetsTextes.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

@@ -10,7 +10,7 @@
 #include "shell/TextesForm1.h"
 #include "shell/TextesInterface.h"
 #include "shell/stores/FichierReglages.h"
-#include "workbooks/TablesNoms.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

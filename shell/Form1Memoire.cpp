@@ -9,7 +9,7 @@
 #include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "shell/stores/FichierProg.h"
-#include "workbooks/TextesClasseurs.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

@@ -4,7 +4,7 @@
 
 #include "editor/EtatEditeur.h"
 #include "editor/EtatSuperpositions.h"
-#include "editor/NatureImage.h"
+#include "editor/Editeur.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
