@@ -28,12 +28,10 @@ const Texte3 champs_requis{
     "Veuillez renseigner les champs : \n-Serveur.\n-Utilisateur.\n-Mot de passe.\nafin de vous connecter à votre serveur FTP\n",
     "Please inform the fields : \n-Server. \n-User. \n-Password.\n in order to connect you to your server FTP\n ",
     "Volete informare i campi : \n-Server. \n-Utente. \n-Parola di ordine.\n per connettervi al vostro server FTP\n "};
-const Texte3 titre_champs{"Information de Ostrel", "Information of Ostrel", "Notizia di Ostrel"};
 const Texte3 login_refuse{
     "Nom du serveur, Nom utilisateur ou Mot de passe incorrect,\nveuillez ressaisir ces informations pour vous connecter !\n",
     "Name of the server, Name user or incorrect password, \n please recapture these information to connect to you! \n ",
     "Nome del server, Nome utente o parola di ordine scorretta, \n  volete riafferrare queste notizie per connettervi! \n "};
-const Texte3 titre_login{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"};
 const Texte3 aucune_selection{"Aucune fichier ou répertoire n'est sélectionné!",
                               "No file or index is not selected! ",
                               "Nessuno schedario o repertorio non sono selezionati! "};
@@ -46,7 +44,6 @@ const Texte3 nom_existe{
     "Un dossier ou (fichier) du même nom est déjà créé sur\nle serveur, modifier le nom pour effectuer cette modification!\n",
     "An index or (file) some same name is already created on \n the server, to modify the name to do this modification! \n ",
     "Un repertorio o (schedario) dello stesso nome è creato già su \n il server, modificare il nome per effettuare questa modifica! \n "};
-const Texte3 titre_dossier{"Message de Ostrel", " Message of Ostrel", " Messaggio di Ostrel"};
 const Texte3 question_suppression{
     "Etes vous sûre de vouloir supprimer le ou les fichiers,\n ou dossier sélectionné après avoir été vidé ?\n",
     "Are you sure to want to suppress this file,\nor this index after have been emptied  ?\n",
@@ -181,7 +178,7 @@ void TForm1::SpeedButton77Click(TObject* Sender) {
   // Any valid host name or address; a user and a password.
   if (!net::analyse_adresse_ftp(ComboBox12->Text()).valide || UserIDEdit->Text().empty() ||
       PasswordEdit->Text().empty()) {
-    message_langue(champs_requis, titre_champs, MB_OK | MB_ICONINFORMATION);
+    message_langue(champs_requis, titre_information, MB_OK | MB_ICONINFORMATION);
     return;
   }
   CommandeFtp commande(*this);
@@ -243,7 +240,7 @@ void TForm1::SpeedButton77Click(TObject* Sender) {
     FileListBox2->SetSelected(0, true);
     trouve<TSpeedButton>(this, "SpeedButton76")->SetEnabled(true);
   }
-  if (ftp_echec_connexion == 1) message_langue(login_refuse, titre_login, MB_OK | MB_ICONINFORMATION);
+  if (ftp_echec_connexion == 1) message_langue(login_refuse, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
   ftp_echec_connexion = 0;
 }
 
@@ -312,12 +309,12 @@ void TForm1::SpeedButton79Click(TObject* Sender) {
   if (ftp_occupe()) return;
   const std::string nom = trouve<TEdit>(this, "Edit7")->Text();
   if (!net::nom_ftp_valide(nom)) {
-    message_langue(nom_refuse, titre_dossier, MB_OK | MB_ICONINFORMATION);
+    message_langue(nom_refuse, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
     return;
   }
   for (int i = 0; i < ListBox9->Count(); ++i)
     if (ListBox9->Items()->Strings(i) == nom) {
-      message_langue(dossier_existe, titre_dossier, MB_OK | MB_ICONINFORMATION);
+      message_langue(dossier_existe, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
       return;
     }
   // The folder is made in the current server folder, whatever line is selected.
@@ -338,12 +335,12 @@ void TForm1::SpeedButton96Click(TObject* Sender) {
   if (ftp_occupe()) return;
   const std::string nom = trouve<TEdit>(this, "Edit7")->Text();
   if (!net::nom_ftp_valide(nom)) {
-    message_langue(nom_refuse, titre_dossier, MB_OK | MB_ICONINFORMATION);
+    message_langue(nom_refuse, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
     return;
   }
   for (int i = 0; i < ListBox9->Count(); ++i)
     if (ListBox9->Items()->Strings(i) == nom) {
-      message_langue(nom_existe, titre_dossier, MB_OK | MB_ICONINFORMATION);
+      message_langue(nom_existe, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
       return;
     }
   const int index = DirectoryListBox->ItemIndex();

@@ -10,12 +10,12 @@ namespace ostrel::textes_archives {
 std::string en_langue(const Texte3& t);
 
 // Year refresh, opening, content.
-extern const Texte3 information, titre_message_annee, annee_non_trouvee, annee_posterieure, titre_notizia,
+extern const Texte3 information, titre_message_annee, annee_non_trouvee, annee_posterieure,
     aucune_archive, titre_messagio, archive_vide, suffixe_archives, liste_archives_limitee;
 extern const Texte3 fichiers_selectionnes, fichier_selectionne;
 
 // Archiving.
-extern const Texte3 aucun_fichier_coche, titre_espace_message, archive_existe, archivage_reussi,
+extern const Texte3 aucun_fichier_coche, archive_existe, archivage_reussi,
     archivage_echoue, aucune_selection_poste, caracteres_interdits, nom_archive_invalide;
 // Editing.
 extern const Texte3 question_remplacer, question_reconstruire, reconstruction_reussie, reconstruction_echouee;

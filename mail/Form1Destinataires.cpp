@@ -31,7 +31,6 @@ void* marque_slot(int k) { return reinterpret_cast<void*>(static_cast<std::intpt
 
 const Texte3 titre_italien_double{"Message de Ostrel", "Message of Ostrel", "Messaggio di  Ostrel"};
 const Texte3 titre_import_question{"Message de Ostrel", " Message of Ostrel", "Messaggio di  Ostrel"};
-const Texte3 titre_maximum{"Message de Ostrel", " Message of Ostrel", " Messaggio di Ostrel"};
 const Texte3 titre_francais{"Message de Ostrel", "Message de Ostrel", "Message de Ostrel"};
 
 const Texte3 liste_pleine{
@@ -189,7 +188,7 @@ void TForm1::ajoute_lignes_destinataires(const excel::Feuille& lignes, TLabel* s
     ++ajoutes;
     ProgressBar12->StepIt();
     if (ComboBox8->Items()->Count() >= kMaxDestinataires) {
-      message_langue(maximum_atteint, titre_maximum, MB_OK | MB_ICONINFORMATION);
+      message_langue(maximum_atteint, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
       break;
     }
   }

@@ -9,6 +9,7 @@
 #include "archive/Archivage.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "mail/ChampsCourrier.h"
 #include "mail/PresetsSmtp.h"
 #include "mail/RecodageJpeg.h"
@@ -37,11 +38,6 @@ namespace {
 template <class T>
 T* ctl(TForm1* f, const char* nom) {
   return dynamic_cast<T*>(f->FindComponent(nom));
-}
-
-std::string nom_de_fichier(const std::string& chemin) {
-  const auto p = chemin.find_last_of("/\\");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
 }
 
 std::string minuscules(std::string s) {
@@ -227,7 +223,7 @@ void TForm1::ListBox3Click(TObject* Sender) {
   }
   if (nombre_fichiers > 0) {
     CheckListBox2->SetItemIndex(0);
-    if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(CheckListBox2->Items()->Strings(0)));
+    if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_nu(CheckListBox2->Items()->Strings(0)));
   }
   liste_pieces_modifiee = true;
   nombre_pieces_cochees = CheckListBox2->Items()->Count();
@@ -241,7 +237,7 @@ void TForm1::ajoute_piece(const std::string& chemin, bool cochee) {
   CheckListBox2->SetChecked(j, cochee);
   if (cochee) CheckListBox2->SetItemIndex(j);
   if (auto* u = ctl<TUpDown>(this, "UpDown1")) u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
-  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(chemin));
+  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_nu(chemin));
   if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(CheckListBox2->Items()->Count()));
   liste_pieces_modifiee = true;
   CheckListBox2ClickCheck(nullptr);
@@ -364,7 +360,7 @@ void TForm1::UpDown1Click(TObject*) {
   u->SetPosition(p);
   CheckListBox2->SetItemIndex(p);
   const std::string e = CheckListBox2->Items()->Strings(p);
-  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(e));
+  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_nu(e));
 }
 
 void TForm1::CheckListBox2DblClick(TObject*) {
@@ -391,7 +387,7 @@ void TForm1::CheckListBox2DblClick(TObject*) {
   }
   if (!controle_type_piece_jointe() || !win32::FileExists(e)) return;
   if (auto* apercu = ctl<TControl>(this, "PageControl3")) apercu->SetVisible(true);
-  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(e));
+  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_nu(e));
 }
 
 void TForm1::SpeedButton8Click(TObject* Sender) {
@@ -689,7 +685,6 @@ void TForm1::RadioButton2Click(TObject*) {
   static const Texte3 rien{"Aucun fichier à compresser, la liste des fichiers à transmettre est vide !\n",
                            "No file to press, the list of the files to transmit is empty !\n ",
                            "Nessuno schedario ad archiviare, l'elenco degli schedari a trasmettere è vuoto ! \n "};
-  static const Texte3 titre_info{"Information de Ostrel", "Information of Ostrel", "Notizia di Ostrel"};
   static const Texte3 dossier_impossible{"Le dossier Expeditions ne peut pas être créé.",
                                          "The folder Expeditions cannot be created.",
                                          "La cartella Expeditions non può essere creata."};
@@ -702,7 +697,7 @@ void TForm1::RadioButton2Click(TObject*) {
   auto* attente = ctl<TLabel>(this, "Label56");
   if (auto* l = ctl<TLabel>(this, "Label119")) l->SetCaption(choisit(resume_zip, langue_interface));
   if (nombre_pieces_cochees == 0) {
-    message_langue(rien, titre_info, MB_OK | MB_ICONINFORMATION);
+    message_langue(rien, titre_information, MB_OK | MB_ICONINFORMATION);
     if (attente) attente->SetVisible(false);
     return;
   }
@@ -729,7 +724,7 @@ void TForm1::RadioButton2Click(TObject*) {
   for (int i = 0; z && i < CheckListBox2->Items()->Count(); ++i) {
     if (!CheckListBox2->Checked(i)) continue;
     const std::string e = CheckListBox2->Items()->Strings(i);
-    const std::string nom = nom_de_fichier(e);
+    const std::string nom = nom_nu(e);
     std::string source = e;
     if (recode && nom_a_recoder(nom)) {
       if (!recode_jpeg(e, brouillon, q)) {

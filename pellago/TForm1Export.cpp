@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "pellago/Magasins.h"
 #include "librairies/NomArchive.h"
 #include "pellago/Scanners.h"
@@ -29,18 +30,9 @@ using ostrel::message_langue;
 
 namespace {
 
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
-
-bool contient_un(const std::string& s, std::initializer_list<const char*> motifs) {
-  for (const char* m : motifs)
-    if (contient(s, m)) return true;
-  return false;
-}
-
-std::string nom_nu(const std::string& ligne) {
-  const auto p = ligne.find_last_of("/\\");
-  return p == std::string::npos ? ligne : ligne.substr(p + 1);
-}
+using ostrel::contient;
+using ostrel::contient_un;
+using ostrel::nom_nu;
 
 // A program takes a name starting with "-" for an option.
 std::string argument_fichier(const std::string& nom) { return !nom.empty() && nom[0] == '-' ? "./" + nom : nom; }

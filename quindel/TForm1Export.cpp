@@ -7,6 +7,7 @@
 #include <string>
 
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "family/VidageDossier.h"
 #include "librairies/NomArchive.h"
 #include "platform/vcl/SysUtils.h"
@@ -28,18 +29,9 @@ using ostrel::message_langue;
 
 namespace {
 
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
-
-bool contient_un(const std::string& s, std::initializer_list<const char*> motifs) {
-  for (const char* m : motifs)
-    if (contient(s, m)) return true;
-  return false;
-}
-
-std::string nom_nu(const std::string& ligne) {
-  const auto p = ligne.find_last_of("/\\");
-  return p == std::string::npos ? ligne : ligne.substr(p + 1);
-}
+using ostrel::contient;
+using ostrel::contient_un;
+using ostrel::nom_nu;
 
 bool image(const std::string& nom) {
   const std::string bas = LowerCase(nom);

@@ -19,7 +19,6 @@ const Texte3 champs_requis{
     "Veuillez renseigner les champs : \n-Serveur.\n-Utilisateur.\n-Mot de passe.\nafin de vous connecter à votre serveur FTP\n",
     "Please inform the fields : \n-Server. \n-User. \n-Password.\n in order to connect you to your server FTP\n ",
     "Volete informare i campi : \n-Server. \n-Utente. \n-Parola di ordine.\n per connettervi al vostro server FTP\n "};
-const Texte3 titre_champs{"Information de Ostrel", "Information of Ostrel", "Notizia di Ostrel"};
 const Texte3 patienter{"Veuillez patienter pendant le test de connexion... ",
                        " Want to be patient during the test of connection...",
                        "Volete pazientare durante il test di connessione..."};
@@ -30,7 +29,6 @@ const Texte3 login_refuse{
     "Nom du serveur, Nom utilisateur ou Mot de passe incorrect,\nveuillez ressaisir ces informations pour vous connecter !\n",
     "Name of the server, Name user or incorrect password, \n please recapture these information to connect to you! \n ",
     "Nome del server, Nome utente o parola di ordine scorretta, \n  volete riafferrare queste notizie per connettervi! \n "};
-const Texte3 titre_login{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"};
 
 class ClientFtpFenetre : public TComponent {
  public:
@@ -54,7 +52,7 @@ void TForm2::teste_serveur_ftp(int ligne) {
   if (mot_de_passe.empty() && !mot_de_passe_saisi[ligne])
     mot_de_passe = mot_de_passe_utilisable(mots_de_passe_ftp[ligne + 1]);
   if (!net::analyse_adresse_ftp(hote).valide || utilisateur.empty() || mot_de_passe.empty()) {
-    message_langue(champs_requis, titre_champs, MB_OK | MB_ICONINFORMATION);
+    message_langue(champs_requis, titre_information, MB_OK | MB_ICONINFORMATION);
     return;
   }
   test_en_cours_ = true;
@@ -81,7 +79,7 @@ void TForm2::teste_serveur_ftp(int ligne) {
     }
   }
   test_en_cours_ = false;
-  if (!reussi) message_langue(login_refuse, titre_login, MB_OK | MB_ICONINFORMATION);
+  if (!reussi) message_langue(login_refuse, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
   // A close asked during the test.
   const int fermeture = fermeture_apres_test_;
   fermeture_apres_test_ = 0;
