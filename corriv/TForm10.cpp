@@ -20,6 +20,7 @@ using ostrel::composant;
 using ostrel::cree;
 using ostrel::etiquette;
 using ostrel::feuille;
+using ostrel::trouve_si;
 
 TForm10* Form10 = nullptr;
 
@@ -340,12 +341,12 @@ void TForm10::textes_langue(int langue) {
       SetCaption(texte);
       continue;
     }
-    TComponent* c = FindComponent(t.nom);
+    auto* c = trouve_si<TComponent>(this, t.nom);
     if (auto* m = dynamic_cast<TMenuItem*>(c)) m->SetCaption(texte);
     else if (auto* k = dynamic_cast<TControl*>(c)) k->SetCaption(texte);
   }
   for (int i = 0; i < nombre_hints_corriv; ++i) {
-    if (auto* k = dynamic_cast<TControl*>(FindComponent(hints_corriv[i].nom))) {
+    if (auto* k = trouve_si<TControl>(this, hints_corriv[i].nom)) {
       k->SetHint(ostrel::choisit(hints_corriv[i].texte, langue));
       k->SetShowHint(true);
     }

@@ -169,7 +169,7 @@ void TForm1::ComboBox8Select(TObject* Sender) {
 }
 
 void TForm1::SpeedButton120Click(TObject* Sender) {
-  if (auto* p = dynamic_cast<TPanel*>(FindComponent("Panel21"))) p->SetVisible(false);
+  if (auto* p = trouve_si<TPanel>(this, "Panel21")) p->SetVisible(false);
 }
 
 // The rows of a read sheet, from row 2 (row 1 is the heading), up to the list's
@@ -327,7 +327,7 @@ void TForm1::Supprimerlhistoriquedesdestinataires1Click(TObject* Sender) {
 
 void TForm1::cree_ressource_destinataires() {
   auto lie = [this](const char* nom, void (TForm1::*gestion)(TObject*)) {
-    if (auto* b = dynamic_cast<TSpeedButton*>(FindComponent(nom)))
+    if (auto* b = trouve_si<TSpeedButton>(this, nom))
       b->OnClick = [this, gestion](TObject* s) { (this->*gestion)(s); };
   };
   lie("SpeedButton40", &TForm1::SpeedButton40Click);
@@ -342,7 +342,7 @@ void TForm1::cree_ressource_destinataires() {
   ComboBox8->OnSelect = [this](TObject* s) { ComboBox8Select(s); };
   OpenDialog3 = new TOpenDialog(this);
   OpenDialog3->SetName("OpenDialog3");
-  auto* import = dynamic_cast<TPanel*>(FindComponent("Panel21"));
+  auto* import = trouve_si<TPanel>(this, "Panel21");
   ProgressBar12 = cree<TProgressBar>(this, import, "ProgressBar12", 8, 136, 240, 16);
   ProgressBar12->SetVisible(false);
 }

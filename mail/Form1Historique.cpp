@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "family/Ressource.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
@@ -33,7 +34,7 @@ int slot_de(TStrings* items, int index) {
 }
 
 template <class T>
-T* trouve(TComponent* f, const char* nom) { return dynamic_cast<T*>(f->FindComponent(nom)); }
+T* trouve(TComponent* f, const char* nom) { return trouve_si<T>(f, nom); }
 
 const Texte3 pieces_jointes{" Pièce (s) jointe (s)", " Document (s) joined (s)", " Documento (s) unita (s)"};
 const Texte3 dossier_absent{"Le dossier d'archive des mails est introuvable ou inaccessible :\n",
@@ -271,7 +272,7 @@ int TForm1::enregistre_envoi(const std::string& avant_date, const std::string& o
 
 void TForm1::cree_ressource_historique() {
   auto lie = [this](const char* nom, void (TForm1::*gestion)(TObject*)) {
-    if (auto* b = dynamic_cast<TSpeedButton*>(FindComponent(nom)))
+    if (auto* b = trouve_si<TSpeedButton>(this, nom))
       b->OnClick = [this, gestion](TObject* s) { (this->*gestion)(s); };
   };
   lie("SpeedButton112", &TForm1::SpeedButton112Click);

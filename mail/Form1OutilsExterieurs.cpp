@@ -8,6 +8,7 @@
 #include "family/BlocProgrammes.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
@@ -104,8 +105,8 @@ void TForm1::SpeedButton15Click(TObject* Sender) {
   if (langue_interface != 0) return;
   if (message_langue(question, titre_message, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   if (IdSMTP1->Connected()) IdSMTP1->Disconnect();
-  if (auto* envoyer = dynamic_cast<TControl*>(FindComponent("SpeedButton7"))) envoyer->SetEnabled(true);
-  if (auto* statut = dynamic_cast<TLabel*>(FindComponent("Label55"))) statut->SetCaption("...");
+  if (auto* envoyer = trouve_si<TControl>(this, "SpeedButton7")) envoyer->SetEnabled(true);
+  if (auto* statut = trouve_si<TLabel>(this, "Label55")) statut->SetCaption("...");
   SpeedButton8Click(Sender);
 }
 

@@ -139,7 +139,7 @@ void TForm1::cree_ressource_mail() {
   port->SetText("587");
   port->SetEnabled(false);
   cree<TCheckBox>(this, connexion, "CheckBox12", 166, 86, 120, 17)->SetCaption("Authentification");
-  if (auto* a = dynamic_cast<TCheckBox*>(FindComponent("CheckBox12"))) {
+  if (auto* a = trouve_si<TCheckBox>(this, "CheckBox12")) {
     a->SetChecked(true);
     a->SetEnabled(false);
   }

@@ -198,7 +198,7 @@ void TForm10::applique_langue() {
       SetCaption(texte);
       continue;
     }
-    auto* c = dynamic_cast<TControl*>(FindComponent(t.cible));
+    auto* c = trouve_si<TControl>(this, t.cible);
     if (!c) continue;
     if (t.bulle)
       c->SetHint(texte);
@@ -292,7 +292,7 @@ void TForm10::liste_fichiers_envoi() {
   volume_envoi_ko = 0;
   if (liste->Items()->Count() == 0) return;
   liste->SetItemIndex(0);
-  if (auto* u = dynamic_cast<TUpDown*>(Form1->FindComponent("UpDown1"))) u->SetPosition(0);
+  if (auto* u = trouve_si<TUpDown>(Form1, "UpDown1")) u->SetPosition(0);
   int n = 0;
   for (int i = 0; i < liste->Items()->Count(); ++i) {
     if (!liste->Checked(i)) continue;
@@ -494,7 +494,7 @@ int TForm10::construit_paquets(std::uint64_t limite) {
 void TForm10::SpeedButton138Click(TObject*) {
   ferme_connexion();
   for (const char* nom : {"Label213", "Label232"})
-    if (auto* l = dynamic_cast<TLabel*>(FindComponent(nom))) l->SetCaption("...");
+    if (auto* l = trouve_si<TLabel>(this, nom)) l->SetCaption("...");
   for (TLabel* l : {Label215, Label216, Label207, Label223}) l->SetCaption("0");
   nombre_paquets = 0;
   ListBox13->Clear();

@@ -75,7 +75,7 @@ const TexteControle textes[] = {
 
 template <class T>
 T* de_form1(const char* nom) {
-  return Form1 ? dynamic_cast<T*>(Form1->FindComponent(nom)) : nullptr;
+  return Form1 ? trouve_si<T>(Form1, nom) : nullptr;
 }
 
 int entier_ou_zero(const std::string& t) {
@@ -126,7 +126,7 @@ void TForm10::cree_envoi() {
   IdSMTP1->OnWorkEnd = [this](TObject* s) { IdSMTP1WorkEnd(s); };
   cree_panneau_connexion();
   for (const TexteControle& t : textes) {
-    auto* c = dynamic_cast<TControl*>(FindComponent(t.nom));
+    auto* c = trouve_si<TControl>(this, t.nom);
     if (!c) continue;
     const char* texte = choisit(t.texte, langue_interface);
     if (t.sorte == Bulle) {

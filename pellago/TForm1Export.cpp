@@ -8,6 +8,7 @@
 
 #include "family/Messages.h"
 #include "family/Motifs.h"
+#include "family/Ressource.h"
 #include "pellago/Magasins.h"
 #include "librairies/NomArchive.h"
 #include "pellago/Scanners.h"
@@ -27,6 +28,7 @@ using lib_commun::VerdictNom;
 using lib_commun::verifie_regles_nom;
 using ostrel::langue_interface;
 using ostrel::message_langue;
+using ostrel::trouve_si;
 
 namespace {
 
@@ -132,7 +134,7 @@ void TForm1::accessoire(int k) {
   if (k < 0 || k > 10) return;
   // Checking "Accessoire" lists the boots first, as its own click does.
   if (!RadioButton10->Checked()) RadioButton10->SetChecked(true);
-  if (auto* b = dynamic_cast<TSpeedButton*>(FindComponent(boutons[k]))) b->SetDown(true);
+  if (auto* b = trouve_si<TSpeedButton>(this, boutons[k])) b->SetDown(true);
   // The buttons' bank keeps the previous count on show.
   liste_banque(std::string("accessoires/") + dossiers[k], k != 2);
 }

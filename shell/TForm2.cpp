@@ -486,7 +486,7 @@ void TForm2::applique_langue() {
     if (texte.empty()) continue;  // design text in this language
     if (!t.cible) {
       SetCaption(texte);
-    } else if (auto* c = dynamic_cast<TControl*>(FindComponent(t.cible))) {
+    } else if (auto* c = trouve_si<TControl>(this, t.cible)) {
       if (t.bulle)
         c->SetHint(texte);
       else

@@ -2,6 +2,7 @@
 // passes only on a real login; the OK status never shows with the failure box.
 #include <string>
 
+#include "archive/Archivage.h"
 #include "family/ChampSecret.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
@@ -14,21 +15,6 @@
 namespace ostrel {
 
 namespace {
-
-const Texte3 champs_requis{
-    "Veuillez renseigner les champs : \n-Serveur.\n-Utilisateur.\n-Mot de passe.\nafin de vous connecter à votre serveur FTP\n",
-    "Please inform the fields : \n-Server. \n-User. \n-Password.\n in order to connect you to your server FTP\n ",
-    "Volete informare i campi : \n-Server. \n-Utente. \n-Parola di ordine.\n per connettervi al vostro server FTP\n "};
-const Texte3 patienter{"Veuillez patienter pendant le test de connexion... ",
-                       " Want to be patient during the test of connection...",
-                       "Volete pazientare durante il test di connessione..."};
-const Texte3 connexion_ok{"informations de connexion au serveur (OK).",
-                          " information of connection to the server (OK).",
-                          " notizie di connessione al server (OK)."};
-const Texte3 login_refuse{
-    "Nom du serveur, Nom utilisateur ou Mot de passe incorrect,\nveuillez ressaisir ces informations pour vous connecter !\n",
-    "Name of the server, Name user or incorrect password, \n please recapture these information to connect to you! \n ",
-    "Nome del server, Nome utente o parola di ordine scorretta, \n  volete riafferrare queste notizie per connettervi! \n "};
 
 class ClientFtpFenetre : public TComponent {
  public:
@@ -52,11 +38,11 @@ void TForm2::teste_serveur_ftp(int ligne) {
   if (mot_de_passe.empty() && !mot_de_passe_saisi[ligne])
     mot_de_passe = mot_de_passe_utilisable(mots_de_passe_ftp[ligne + 1]);
   if (!net::analyse_adresse_ftp(hote).valide || utilisateur.empty() || mot_de_passe.empty()) {
-    message_langue(champs_requis, titre_information, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_ftp::champs_requis, titre_information, MB_OK | MB_ICONINFORMATION);
     return;
   }
   test_en_cours_ = true;
-  Label45->SetCaption(choisit(patienter, langue_interface));
+  Label45->SetCaption(choisit(textes_ftp::patienter, langue_interface));
   Label45->Repaint();
   win32::Sleep(100);
   bool reussi = false;
@@ -72,14 +58,14 @@ void TForm2::teste_serveur_ftp(int ligne) {
     try {
       IdFTP1->Connect();
       reussi = IdFTP1->Connected();
-      Label45->SetCaption(reussi ? choisit(connexion_ok, langue_interface) : "Server: Disconnected");
+      Label45->SetCaption(reussi ? choisit(textes_ftp::connexion_ok, langue_interface) : "Server: Disconnected");
     } catch (const net::EIdFTP&) {
       if (IdFTP1->Connected()) IdFTP1->Quit();
       Label45->SetCaption("Server: Disconnected");
     }
   }
   test_en_cours_ = false;
-  if (!reussi) message_langue(login_refuse, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
+  if (!reussi) message_langue(textes_ftp::login_refuse, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
   // A close asked during the test.
   const int fermeture = fermeture_apres_test_;
   fermeture_apres_test_ = 0;

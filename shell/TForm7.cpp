@@ -82,7 +82,7 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
     const char* texte = choisit(t.texte, langue_interface);
     if (!t.cible)
       SetCaption(texte);
-    else if (auto* c = dynamic_cast<TControl*>(FindComponent(t.cible)))
+    else if (auto* c = trouve_si<TControl>(this, t.cible))
       c->SetCaption(texte);
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family/Messages.h"
+#include "family/Ressource.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/FileListBox.h"
@@ -71,7 +72,7 @@ void info(const Texte3& texte, const std::string& titre) { message_langue(texte,
 }  // namespace
 
 void TForm1::lie_postes() {
-  const auto t = [this](const char* nom) { return FindComponent(nom); };
+  const auto t = [this](const char* nom) { return trouve_si<TComponent>(this, nom); };
   Panel6 = dynamic_cast<TPanel*>(t("Panel6"));
   Panel10 = dynamic_cast<TPanel*>(t("Panel10"));
   Panel13 = dynamic_cast<TPanel*>(t("Panel13"));
@@ -295,7 +296,7 @@ void TForm1::Panel10MouseUp(TObject* Sender, TMouseButton, TShiftState, int, int
 }
 
 void TForm1::DirectoryListBox3Change(TObject*) {
-  auto* sauvegardes = dynamic_cast<TControl*>(FindComponent("FileListBox1"));
+  auto* sauvegardes = trouve_si<TControl>(this, "FileListBox1");
   const int largeur = 3 * (sauvegardes ? sauvegardes->Width() : FileListBox3->Width());
   DirectoryListBox3->SetScrollWidth(largeur);
   FileListBox3->SetScrollWidth(largeur);
