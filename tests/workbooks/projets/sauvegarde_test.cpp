@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/vcl/UserInput.h"
-#include "tests/projets/ProjetsTest.h"
+#include "tests/workbooks/projets/ProjetsTest.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;

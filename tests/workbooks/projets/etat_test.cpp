@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/projets/ProjetsTest.h"
+#include "tests/workbooks/projets/ProjetsTest.h"
 
 using namespace ostrel;
 using namespace ostrel_test;

@@ -10,7 +10,7 @@
 
 #include "platform/vcl/UserInput.h"
 #include "platform/win32/Paths.h"
-#include "tests/projets/ProjetsTest.h"
+#include "tests/workbooks/projets/ProjetsTest.h"
 #include "workbooks/ProjetsRecents.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 #include <set>
 #include <utility>
 
-#include "tests/zones/ZoneTest.h"
+#include "tests/editor/zones/ZoneTest.h"
 
 using namespace ostrel;
 

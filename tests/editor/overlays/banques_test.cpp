@@ -2,7 +2,7 @@
 // tools and the tool-menu twins.
 #include "family/DonneesEchange.h"
 #include "shell/Globales.h"
-#include "tests/overlays/OverlaysTest.h"
+#include "tests/editor/overlays/OverlaysTest.h"
 
 using namespace ostrel;
 

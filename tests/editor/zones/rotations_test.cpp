@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/zones/ZoneTest.h"
+#include "tests/editor/zones/ZoneTest.h"
 
 using namespace ostrel;
 

@@ -1,7 +1,7 @@
 // Colour and hatch presets, the circle, and the wave, trail, gradient and shade choices.
 #include "editor/EtatEditeur.h"
 #include "family/Langues.h"
-#include "tests/zones/ZoneTest.h"
+#include "tests/editor/zones/ZoneTest.h"
 
 using namespace ostrel;
 

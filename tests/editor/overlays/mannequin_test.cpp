@@ -3,7 +3,7 @@
 #include "family/Messages.h"
 #include "platform/vcl/CursorPos.h"
 #include "shell/Globales.h"
-#include "tests/overlays/OverlaysTest.h"
+#include "tests/editor/overlays/OverlaysTest.h"
 #include "workbooks/RappelPhoto.h"
 
 using namespace ostrel;

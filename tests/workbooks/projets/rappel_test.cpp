@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/vcl/UserInput.h"
-#include "tests/projets/ProjetsTest.h"
+#include "tests/workbooks/projets/ProjetsTest.h"
 #include "workbooks/TablesNoms.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 // themselves: the colour chart's code and language, the framing pictures.
 #include "platform/vcl/UserInput.h"
 #include "shell/Globales.h"
-#include "tests/overlays/OverlaysTest.h"
+#include "tests/editor/overlays/OverlaysTest.h"
 #include "tests/plugins/Hote.h"
 #include "tests/plugins/Outils.h"
 

@@ -14,7 +14,7 @@
 #include "platform/vcl/UserInput.h"
 #include "platform/win32/CommandLine.h"
 #include "platform/win32/Memory.h"
-#include "tests/projets/ProjetsTest.h"
+#include "tests/workbooks/projets/ProjetsTest.h"
 #include "workbooks/EtatClasseurs.h"
 
 namespace fs = std::filesystem;

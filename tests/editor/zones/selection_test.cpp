@@ -1,6 +1,6 @@
 // Zone selection, the zone tool modes, and the attenuation and decolouring.
 #include "family/Langues.h"
-#include "tests/zones/ZoneTest.h"
+#include "tests/editor/zones/ZoneTest.h"
 
 using namespace ostrel;
 

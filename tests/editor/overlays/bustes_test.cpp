@@ -1,6 +1,6 @@
 // Busts: stamps, bust pages, bust pictures, removal and recall.
 #include "shell/Globales.h"
-#include "tests/overlays/OverlaysTest.h"
+#include "tests/editor/overlays/OverlaysTest.h"
 
 using namespace ostrel;
 

@@ -1,6 +1,6 @@
 // Superimposed drawings: adding, the limit of ten, clearing, forgetting, restarting.
 #include "shell/Globales.h"
-#include "tests/overlays/OverlaysTest.h"
+#include "tests/editor/overlays/OverlaysTest.h"
 
 using namespace ostrel;
 
