@@ -24,6 +24,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
+#include "tests/support/FichiersTest.h"
 #include "tests/support/FenetreTest.h"
 #include "workbooks/TablesNoms.h"
 
@@ -32,18 +33,10 @@ using namespace ostrel;
 
 namespace {
 
+using ostrel_test::FichiersTest;
+
 const char* const reussite = "L'archivage de ce classeur a été effectué avec succès !\n";
 const char* const question_reconstruire = "Cette archive a été modifiée !\nvoulez vous la reconstruire ?\n";
-
-std::string lit_texte(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void ecrit_texte(const fs::path& p, const std::string& s) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << s;
-}
 
 std::string jpeg_reel(int graine) {
   jpeg::RgbImage image;
@@ -75,7 +68,7 @@ std::map<std::string, std::string> contenu_zip(const fs::path& archive) {
       continue;
     }
     zipkit::extrait_entree_zip(zip, i, e.nom);
-    entrees[e.nom] = lit_texte(fs::path(sortie) / e.nom);
+    entrees[e.nom] = FichiersTest::lit_texte(fs::path(sortie) / e.nom);
   }
   zipkit::ferme_zip_lecture(zip);
   fs::remove_all(sortie);
@@ -91,7 +84,7 @@ void cree_zip(const fs::path& archive, const std::map<std::string, std::string>&
   int k = 0;
   for (const auto& [nom, octets] : entrees) {
     const fs::path f = fs::path(source) / std::to_string(k++);
-    ecrit_texte(f, octets);
+    FichiersTest::ecrit_texte(f, octets);
     ASSERT_EQ(zipkit::ajoute_fichier_zip(zip, nom, f.string()), zipkit::ZR_OK) << nom;
   }
   ASSERT_EQ(zipkit::ferme_zip_ecriture(zip), zipkit::ZR_OK);
@@ -159,11 +152,11 @@ class Archives : public ostrel_test::FenetreTest {
 
 TEST_F(Archives, AWorkbookIsArchivedWithExactlyItsCheckedFilesAndTheBoxSaysHowMuch) {
   const fs::path classeur = dossier / "Images" / "2026" / "Printemps";
-  ecrit_texte(classeur / "a.jpg", jpeg_reel(1));
-  ecrit_texte(classeur / "b.jpg", jpeg_reel(2));
-  ecrit_texte(classeur / "notes.txt", std::string(4500, 'n'));
-  ecrit_texte(classeur / "prov.bmp", "prov");
-  ecrit_texte(classeur / "pstat7.000", "stat");
+  FichiersTest::ecrit_texte(classeur / "a.jpg", jpeg_reel(1));
+  FichiersTest::ecrit_texte(classeur / "b.jpg", jpeg_reel(2));
+  FichiersTest::ecrit_texte(classeur / "notes.txt", std::string(4500, 'n'));
+  FichiersTest::ecrit_texte(classeur / "prov.bmp", "prov");
+  FichiersTest::ecrit_texte(classeur / "pstat7.000", "stat");
   TForm1& f = ouvre_page();
   const int i = f.ListBox5->Items()->IndexOf("Printemps");
   ASSERT_GE(i, 0);
@@ -196,18 +189,18 @@ TEST_F(Archives, AWorkbookIsArchivedWithExactlyItsCheckedFilesAndTheBoxSaysHowMu
   EXPECT_EQ(repondeur.Pending(), 0u);
 
   // A second try keeps the first archive as it is.
-  const std::string avant = lit_texte(annee_e() / "Printemps.zip");
+  const std::string avant = FichiersTest::lit_texte(annee_e() / "Printemps.zip");
   accepte_form5();
   repondeur.ExpectMessage("Printemps.zip",
                           "Il existe déjà une Archive du même Nom pour cette année !\nVeuillez renommer l'archive "
                           "déjà existante.\n",
                           IDOK);
   f.SpeedButton23Click(nullptr);
-  EXPECT_EQ(lit_texte(annee_e() / "Printemps.zip"), avant);
+  EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Printemps.zip"), avant);
 }
 
 TEST_F(Archives, AFailedArchivingSaysSoAndLeavesNoFile) {
-  ecrit_texte(dossier / "Images" / "2026" / "Hivernale" / "a.txt", std::string(400000, 'a'));
+  FichiersTest::ecrit_texte(dossier / "Images" / "2026" / "Hivernale" / "a.txt", std::string(400000, 'a'));
   TForm1& f = ouvre_page();
   f.ListBox5->SetItemIndex(f.ListBox5->Items()->IndexOf("Hivernale"));
   f.ListBox5Click(nullptr);
@@ -227,7 +220,7 @@ TEST_F(Archives, AFailedArchivingSaysSoAndLeavesNoFile) {
 }
 
 TEST_F(Archives, TheBoxClosedWithoutAButtonOrWithAnnulerMakesNoArchive) {
-  ecrit_texte(dossier / "Images" / "2026" / "Estivale" / "a.jpg", jpeg_reel(1));
+  FichiersTest::ecrit_texte(dossier / "Images" / "2026" / "Estivale" / "a.jpg", jpeg_reel(1));
   TForm1& f = ouvre_page();
   f.ListBox5->SetItemIndex(f.ListBox5->Items()->IndexOf("Estivale"));
   f.ListBox5Click(nullptr);
@@ -278,14 +271,14 @@ TEST_F(Archives, RemoveAddAndRebuildWriteExactlyTheArchivesEntriesAndKeepOthersF
                                      {"texte.txt", std::string(9000, 't')},
                                      {"croquis/c.jpg", jpeg_reel(3)}});
   const fs::path poste = racine / "poste";
-  ecrit_texte(poste / "nouveau.jpg", jpeg_reel(4));
+  FichiersTest::ecrit_texte(poste / "nouveau.jpg", jpeg_reel(4));
   TForm1& f = ouvre_page();
   ouvre_archive(f, "Robe.zip");
   EXPECT_EQ(f.ListBox6->Items()->Count(), 3);
   // Someone else's files in the shared work folder, left after the opening.
-  ecrit_texte(travail() / "intrus.txt", "pas pour cette archive");
-  ecrit_texte(travail() / "prov.bmp", "prov");
-  ecrit_texte(travail() / "autre" / "x.txt", "sous-dossier d'un autre");
+  FichiersTest::ecrit_texte(travail() / "intrus.txt", "pas pour cette archive");
+  FichiersTest::ecrit_texte(travail() / "prov.bmp", "prov");
+  FichiersTest::ecrit_texte(travail() / "autre" / "x.txt", "sous-dossier d'un autre");
 
   selectionne_contenu(f, {"b.jpg"});
   f.SpeedButton124Click(nullptr);
@@ -324,7 +317,7 @@ TEST_F(Archives, UnchangedEntriesAreCopiedRawAndAChangedOneIsCompressedAgain) {
   }
   TForm1& f = ouvre_page();
   ouvre_archive(f, "Raw.zip");
-  ecrit_texte(travail() / "change.txt", "court");
+  FichiersTest::ecrit_texte(travail() / "change.txt", "court");
   archive_modifiee = 1;
   reconstruit_oui();
   repondeur.ExpectMessage("", reussite, IDOK);
@@ -346,9 +339,9 @@ TEST_F(Archives, UnchangedEntriesAreCopiedRawAndAChangedOneIsCompressedAgain) {
 
 TEST_F(Archives, ARebuildWhoseWritesFailLeavesTheArchiveByteForByteAndSaysSo) {
   cree_zip(annee_e() / "Robe.zip", {{"a.jpg", jpeg_reel(1)}, {"b.txt", std::string(200000, 'b')}});
-  const std::string avant = lit_texte(annee_e() / "Robe.zip");
+  const std::string avant = FichiersTest::lit_texte(annee_e() / "Robe.zip");
   const fs::path poste = racine / "poste";
-  ecrit_texte(poste / "nouveau.txt", std::string(300000, 'x'));
+  FichiersTest::ecrit_texte(poste / "nouveau.txt", std::string(300000, 'x'));
   TForm1& f = ouvre_page();
   for (int n : {1, 2, 3, 8}) {
     ouvre_archive(f, "Robe.zip");
@@ -364,7 +357,7 @@ TEST_F(Archives, ARebuildWhoseWritesFailLeavesTheArchiveByteForByteAndSaysSo) {
                             IDOK);
     f.SpeedButton126Click(nullptr);
     zipkit::echec_ecriture_zip_pour_tests(0);
-    EXPECT_EQ(lit_texte(annee_e() / "Robe.zip"), avant) << n;
+    EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Robe.zip"), avant) << n;
     EXPECT_EQ(archive_modifiee, 1) << n;
     EXPECT_TRUE(fs::exists(travail() / "nouveau.txt")) << n;  // the changes stay
     std::set<std::string> annee;
@@ -381,7 +374,7 @@ TEST_F(Archives, ADoubleClickAfterARebuildOpensTheArchiveClicked) {
   cree_zip(annee_e() / "Beta.zip", {{"b.txt", "b"}});
   TForm1& f = ouvre_page();
   ouvre_archive(f, "Alpha.zip");
-  ecrit_texte(racine / "poste" / "plus.txt", "plus");
+  FichiersTest::ecrit_texte(racine / "poste" / "plus.txt", "plus");
   f.PageControl6->SetActivePage(f.TabSheet11);
   choisit_poste(f, racine / "poste", {"plus.txt"});
   f.SpeedButton125Click(nullptr);
@@ -449,15 +442,15 @@ TEST_F(Archives, AHostileArchiveFromTheExternalFolderPutsNothingOutsideTheWorkFo
   // A hand-made archive whose names climb out.
   {
     const fs::path sources = racine / "src";
-    ecrit_texte(sources / "x", "x");
+    FichiersTest::ecrit_texte(sources / "x", "x");
     zipkit::HZIP z = zipkit::cree_zip((externe / "Piege.zip").string());
     ASSERT_EQ(zipkit::ajoute_fichier_zip(z, "bon.txt", (sources / "x").string()), zipkit::ZR_OK);
     ASSERT_EQ(zipkit::ferme_zip_ecriture(z), zipkit::ZR_OK);
-    std::string octets = lit_texte(externe / "Piege.zip");
+    std::string octets = FichiersTest::lit_texte(externe / "Piege.zip");
     // Same length as "bon.txt": "../x.tx" in the local and the central header.
     for (std::size_t at = octets.find("bon.txt"); at != std::string::npos; at = octets.find("bon.txt", at))
       octets.replace(at, 7, "../x.tx");
-    ecrit_texte(externe / "Piege.zip", octets);
+    FichiersTest::ecrit_texte(externe / "Piege.zip", octets);
   }
   TForm1& f = ouvre_page();
   ASSERT_TRUE(f.DirectoryListBox1->SetDirectory(externe.string()));
@@ -475,8 +468,8 @@ TEST_F(Archives, ImportAndExportReplaceOnlyAfterNoAndRefuseAFileSystemRoot) {
   cree_zip(annee_e() / "Local.zip", {{"l.txt", "local"}});
   const fs::path externe = racine / "cle";
   cree_zip(externe / "Local.zip", {{"e.txt", "externe"}});
-  const std::string locale = lit_texte(annee_e() / "Local.zip");
-  const std::string distante = lit_texte(externe / "Local.zip");
+  const std::string locale = FichiersTest::lit_texte(annee_e() / "Local.zip");
+  const std::string distante = FichiersTest::lit_texte(externe / "Local.zip");
   TForm1& f = ouvre_page();
   ASSERT_TRUE(f.DirectoryListBox1->SetDirectory(externe.string()));
   f.FileListBox1->SetDirectory(externe.string());
@@ -484,14 +477,14 @@ TEST_F(Archives, ImportAndExportReplaceOnlyAfterNoAndRefuseAFileSystemRoot) {
   const char* conserver = "Ce fichier existe déjà !\nVoulez vous le conserver ?";
   repondeur.ExpectMessage("Message de Velmora", conserver, IDYES);
   f.SpeedButton42Click(nullptr);
-  EXPECT_EQ(lit_texte(annee_e() / "Local.zip"), locale);
+  EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Local.zip"), locale);
   f.CheckListBox1->SetItemIndex(0);
   repondeur.ExpectMessage("Message de Velmora", conserver, IDYES);
   f.SpeedButton43Click(nullptr);
-  EXPECT_EQ(lit_texte(externe / "Local.zip"), distante);
+  EXPECT_EQ(FichiersTest::lit_texte(externe / "Local.zip"), distante);
   repondeur.ExpectMessage("Message de Velmora", conserver, IDNO);
   f.SpeedButton43Click(nullptr);
-  EXPECT_EQ(lit_texte(externe / "Local.zip"), locale);
+  EXPECT_EQ(FichiersTest::lit_texte(externe / "Local.zip"), locale);
 
   ASSERT_TRUE(f.DirectoryListBox1->SetDirectory("/"));
   repondeur.ExpectMessage(" Message de Ostrel ",
@@ -505,7 +498,7 @@ TEST_F(Archives, ImportAndExportReplaceOnlyAfterNoAndRefuseAFileSystemRoot) {
 TEST_F(Archives, RenamesNeverReplaceAFileAndTakeOneName) {
   cree_zip(annee_e() / "Un.zip", {{"1.txt", "1"}});
   cree_zip(annee_e() / "Deux.zip", {{"2.txt", "2"}});
-  const std::string deux = lit_texte(annee_e() / "Deux.zip");
+  const std::string deux = FichiersTest::lit_texte(annee_e() / "Deux.zip");
   TForm1& f = ouvre_page();
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Un.zip"));
   f.SpeedButton47Click(nullptr);
@@ -526,7 +519,7 @@ TEST_F(Archives, RenamesNeverReplaceAFileAndTakeOneName) {
     repondeur.ExpectMessage(c.titre, c.message, IDOK);
     f.SpeedButton36Click(nullptr);
     EXPECT_TRUE(fs::exists(annee_e() / "Un.zip")) << c.nom;
-    EXPECT_EQ(lit_texte(annee_e() / "Deux.zip"), deux) << c.nom;
+    EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Deux.zip"), deux) << c.nom;
   }
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Un.zip"));
   f.Edit17->SetText("Nouveau");
@@ -547,12 +540,12 @@ TEST_F(Archives, UnpackingMakesANewWorkbookAndRefusesANameThatIsNoFolderName) {
   repondeur.ExpectMessage("Automne", "Importation du nouveau classeur effectuée avec succès\n ", IDOK);
   f.SpeedButton24Click(nullptr);
   const fs::path classeur = dossier / "Images" / "2026" / "Automne";
-  EXPECT_EQ(lit_texte(classeur / "a.jpg"), jpeg_reel(1));
-  EXPECT_EQ(lit_texte(classeur / "b.txt"), "b");
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "a.jpg"), jpeg_reel(1));
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "b.txt"), "b");
   EXPECT_GE(f.ListBox5->Items()->IndexOf("Automne"), 0);
 
   // Again: a changed file stays, a missing one comes back.
-  ecrit_texte(classeur / "b.txt", "changé");
+  FichiersTest::ecrit_texte(classeur / "b.txt", "changé");
   fs::remove(classeur / "a.jpg");
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Automne.zip"));
   repondeur.ExpectMessage("workbook-> Automne.zip", "Voulez vous désarchiver ce classeur ?", IDYES);
@@ -560,7 +553,7 @@ TEST_F(Archives, UnpackingMakesANewWorkbookAndRefusesANameThatIsNoFolderName) {
                           IDYES);
   repondeur.ExpectMessage("Automne", "Importation du nouveau classeur effectuée avec succès\n ", IDOK);
   f.SpeedButton24Click(nullptr);
-  EXPECT_EQ(lit_texte(classeur / "b.txt"), "changé");
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "b.txt"), "changé");
   EXPECT_TRUE(fs::exists(classeur / "a.jpg"));
 
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("zip"));
@@ -588,16 +581,16 @@ TEST_F(Archives, UnpackingLeavesExactlyTheArchivesFilesInTheWorkbook) {
   std::set<std::string> presents;
   for (const auto& e : fs::directory_iterator(classeur)) presents.insert(e.path().filename().string());
   EXPECT_EQ(presents, (std::set<std::string>{"a.jpg", "b.txt", "d.avi"}));
-  EXPECT_EQ(lit_texte(classeur / "a.jpg"), jpeg_reel(2));
-  EXPECT_EQ(lit_texte(classeur / "d.avi"), std::string(300000, 'v'));
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "a.jpg"), jpeg_reel(2));
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "d.avi"), std::string(300000, 'v'));
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Archives, UnpackingIntoTheWorkstationFolderKeepsOnYesReplacesOnNoAndStopsOnCancel) {
   cree_zip(annee_e() / "Poste.zip", {{"1.txt", "archive 1"}, {"2.txt", "archive 2"}, {"3.txt", "archive 3"}});
   const fs::path poste = racine / "poste";
-  ecrit_texte(poste / "1.txt", "mien 1");
-  ecrit_texte(poste / "2.txt", "mien 2");
+  FichiersTest::ecrit_texte(poste / "1.txt", "mien 1");
+  FichiersTest::ecrit_texte(poste / "2.txt", "mien 2");
   TForm1& f = ouvre_page();
   f.PageControl6->SetActivePage(f.TabSheet11);
   choisit_poste(f, poste, {});
@@ -608,8 +601,8 @@ TEST_F(Archives, UnpackingIntoTheWorkstationFolderKeepsOnYesReplacesOnNoAndStops
   repondeur.ExpectMessage("Fichier-> " + (poste / "1.txt").string(), existe, IDYES);
   repondeur.ExpectMessage("Fichier-> " + (poste / "2.txt").string(), existe, IDCANCEL);
   f.SpeedButton24Click(nullptr);
-  EXPECT_EQ(lit_texte(poste / "1.txt"), "mien 1");
-  EXPECT_EQ(lit_texte(poste / "2.txt"), "mien 2");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "1.txt"), "mien 1");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "2.txt"), "mien 2");
   EXPECT_FALSE(fs::exists(poste / "3.txt"));
 
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Poste.zip"));
@@ -620,17 +613,17 @@ TEST_F(Archives, UnpackingIntoTheWorkstationFolderKeepsOnYesReplacesOnNoAndStops
                           "L'importation des fichiers dans le dossier en cours\n  a été effectuée avec succès.\n",
                           IDOK);
   f.SpeedButton24Click(nullptr);
-  EXPECT_EQ(lit_texte(poste / "1.txt"), "archive 1");
-  EXPECT_EQ(lit_texte(poste / "2.txt"), "mien 2");
-  EXPECT_EQ(lit_texte(poste / "3.txt"), "archive 3");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "1.txt"), "archive 1");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "2.txt"), "mien 2");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "3.txt"), "archive 3");
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Archives, WorkstationFilesAreArchivedUnderATypedNameOfOneComponent) {
   const fs::path poste = racine / "poste";
-  ecrit_texte(poste / "a.jpg", jpeg_reel(1));
-  ecrit_texte(poste / "b.txt", "b");
-  ecrit_texte(poste / "c.txt", "c");
+  FichiersTest::ecrit_texte(poste / "a.jpg", jpeg_reel(1));
+  FichiersTest::ecrit_texte(poste / "b.txt", "b");
+  FichiersTest::ecrit_texte(poste / "c.txt", "c");
   TForm1& f = ouvre_page();
   f.PageControl6->SetActivePage(f.TabSheet11);
   choisit_poste(f, poste, {});
@@ -686,9 +679,9 @@ TEST_F(Archives, WorkstationFilesAreArchivedUnderATypedNameOfOneComponent) {
 
 TEST_F(Archives, TheListShowsAtMost499ArchivesAndSaysSo) {
   fs::create_directories(annee_e());
-  for (int i = 0; i < 500; ++i) ecrit_texte(annee_e() / ("a" + std::to_string(1000 + i) + ".zip"), "x");
-  ecrit_texte(annee_e() / "zipcodes.txt", "x");  // "zip" anywhere in the name counts
-  ecrit_texte(annee_e() / "prov.bmp", "x");
+  for (int i = 0; i < 500; ++i) FichiersTest::ecrit_texte(annee_e() / ("a" + std::to_string(1000 + i) + ".zip"), "x");
+  FichiersTest::ecrit_texte(annee_e() / "zipcodes.txt", "x");  // "zip" anywhere in the name counts
+  FichiersTest::ecrit_texte(annee_e() / "prov.bmp", "x");
   repondeur.ExpectMessage("Message de Ostrel", "Seules les 499 premières archives de cette année sont affichées.\n",
                           IDOK);
   TForm1& f = ouvre_page();

@@ -15,6 +15,7 @@
 #include "workbooks/EtatClasseurs.h"
 #include "family/Ressource.h"
 #include "shell/TForm1.h"
+#include "tests/support/FichiersTest.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/ServeurFtp.h"
 
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 using namespace ostrel;
 
 namespace {
+
+using ostrel_test::FichiersTest;
 
 const char* const login_refuse =
     "Nom du serveur, Nom utilisateur ou Mot de passe incorrect,\nveuillez ressaisir ces informations pour vous "
@@ -33,11 +36,6 @@ const char* const existe_serveur = "Un fichier du même nom est existant sur vot
 const char* const existe_poste =
     "Un fichier du même nom est existant sur votre\nposte de travail, voulez vous le conserver ?";
 
-std::string lit_texte(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-void ecrit_texte(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 
 class OngletFtp : public ostrel_test::FenetreTest {
  protected:
@@ -96,7 +94,7 @@ class OngletFtp : public ostrel_test::FenetreTest {
 
 TEST_F(OngletFtp, ConnectsListsTheRootAndRemembersTheServer) {
   fs::create_directories(serveur / "Collection 2026");
-  ecrit_texte(serveur / "a.txt", "a");
+  FichiersTest::ecrit_texte(serveur / "a.txt", "a");
   ostrel_test::ServeurFtp s(serveur);
   ASSERT_TRUE(s.pret());
   TForm1& f = ouvre(s);
@@ -109,7 +107,7 @@ TEST_F(OngletFtp, ConnectsListsTheRootAndRemembersTheServer) {
   EXPECT_EQ(f.DirectoryListBox->ItemIndex(), 0);
   EXPECT_EQ(legende(f, "Label150"), "Dossier : 1  |  Fichier : 1");
   EXPECT_TRUE(commandes_actives(f));
-  EXPECT_EQ(lit_texte(dossier / "FtpHost.ini"), "[Server]\r\nFTPHOST=" + s.entree() + "\r\n");
+  EXPECT_EQ(FichiersTest::lit_texte(dossier / "FtpHost.ini"), "[Server]\r\nFTPHOST=" + s.entree() + "\r\n");
   // Menu navigation, with the FTP page's tab alone.
   EXPECT_TRUE(trouve<TMenuItem>(&f, "Accsmenu1")->Checked());
   EXPECT_FALSE(trouve<TMenuItem>(&f, "Accsonglet1")->Checked());
@@ -163,7 +161,7 @@ TEST_F(OngletFtp, AWrongPasswordTellsTheUserOnceAndStaysDisconnected) {
 }
 
 TEST_F(OngletFtp, MakesRenamesAndDeletesServerFolders) {
-  ecrit_texte(serveur / "a.txt", "a");
+  FichiersTest::ecrit_texte(serveur / "a.txt", "a");
   ostrel_test::ServeurFtp s(serveur);
   ASSERT_TRUE(s.pret());
   TForm1& f = ouvre(s);
@@ -226,7 +224,7 @@ TEST_F(OngletFtp, MakesRenamesAndDeletesServerFolders) {
 
 TEST_F(OngletFtp, AFolderRefusalLeavesThePageUsable) {
   fs::create_directories(serveur / "plein");
-  ecrit_texte(serveur / "plein" / "x.txt", "x");
+  FichiersTest::ecrit_texte(serveur / "plein" / "x.txt", "x");
   ostrel_test::ServeurFtp s(serveur);
   ASSERT_TRUE(s.pret());
   TForm1& f = ouvre(s);
@@ -247,8 +245,8 @@ TEST_F(OngletFtp, HostileNamesInAListingCannotBeChosen) {
   // A listing line with a name that would reach outside the folder cannot be
   // made by a real folder; the parser's table test covers those lines. Here:
   // a name with a backslash, which a Unix server allows.
-  ecrit_texte(serveur / "mal\\nom.txt", "x");
-  ecrit_texte(serveur / "bon.txt", "x");
+  FichiersTest::ecrit_texte(serveur / "mal\\nom.txt", "x");
+  FichiersTest::ecrit_texte(serveur / "bon.txt", "x");
   ostrel_test::ServeurFtp s(serveur);
   ASSERT_TRUE(s.pret());
   TForm1& f = ouvre(s);
@@ -259,7 +257,7 @@ TEST_F(OngletFtp, HostileNamesInAListingCannotBeChosen) {
 }
 
 TEST_F(OngletFtp, UploadsAndDownloadsWithTheOverwriteQuestion) {
-  ecrit_texte(poste / "envoi.txt", "version 1");
+  FichiersTest::ecrit_texte(poste / "envoi.txt", "version 1");
   ostrel_test::ServeurFtp s(serveur);
   ASSERT_TRUE(s.pret());
   TForm1& f = ouvre(s);
@@ -267,44 +265,44 @@ TEST_F(OngletFtp, UploadsAndDownloadsWithTheOverwriteQuestion) {
 
   ASSERT_GE(choisit_fichier(f, "envoi.txt"), 0);
   clique(f, "SpeedButton76");
-  EXPECT_EQ(lit_texte(serveur / "envoi.txt"), "version 1");
+  EXPECT_EQ(FichiersTest::lit_texte(serveur / "envoi.txt"), "version 1");
   EXPECT_GE(choisit_ligne(f, "envoi.txt"), 1);
   EXPECT_TRUE(commandes_actives(f));
 
   // Same name: Yes keeps the server's file, No replaces it.
-  ecrit_texte(poste / "envoi.txt", "version 2");
+  FichiersTest::ecrit_texte(poste / "envoi.txt", "version 2");
   choisit_fichier(f, "envoi.txt");
   repondeur.ExpectMessage("Fichier-> envoi.txt", existe_serveur, IDYES);
   clique(f, "SpeedButton76");
-  EXPECT_EQ(lit_texte(serveur / "envoi.txt"), "version 1");
+  EXPECT_EQ(FichiersTest::lit_texte(serveur / "envoi.txt"), "version 1");
   choisit_fichier(f, "envoi.txt");
   repondeur.ExpectMessage("Fichier-> envoi.txt", existe_serveur, IDNO);
   clique(f, "SpeedButton76");
-  EXPECT_EQ(lit_texte(serveur / "envoi.txt"), "version 2");
+  EXPECT_EQ(FichiersTest::lit_texte(serveur / "envoi.txt"), "version 2");
 
   // Download: the question for a file of the workstation.
-  ecrit_texte(serveur / "retour.txt", "du serveur");
+  FichiersTest::ecrit_texte(serveur / "retour.txt", "du serveur");
   clique(f, "SpeedButton110");
   ASSERT_GE(choisit_ligne(f, "retour.txt"), 1);
   clique(f, "SpeedButton75");
-  EXPECT_EQ(lit_texte(poste / "retour.txt"), "du serveur");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "retour.txt"), "du serveur");
   // A single "Recevoir" gives the commands back.
   EXPECT_TRUE(commandes_actives(f));
   EXPECT_TRUE(trouve<TSpeedButton>(&f, "SpeedButton75")->Enabled());
-  ecrit_texte(poste / "retour.txt", "local");
+  FichiersTest::ecrit_texte(poste / "retour.txt", "local");
   choisit_ligne(f, "retour.txt");
   repondeur.ExpectMessage("Fichier-> retour.txt", existe_poste, IDYES);
   clique(f, "SpeedButton75");
-  EXPECT_EQ(lit_texte(poste / "retour.txt"), "local");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "retour.txt"), "local");
   choisit_ligne(f, "retour.txt");
   repondeur.ExpectMessage("Fichier-> retour.txt", existe_poste, IDNO);
   clique(f, "SpeedButton75");
-  EXPECT_EQ(lit_texte(poste / "retour.txt"), "du serveur");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "retour.txt"), "du serveur");
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(OngletFtp, SendsAndReceivesAllSelectedFiles) {
-  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) ecrit_texte(poste / n, n);
+  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) FichiersTest::ecrit_texte(poste / n, n);
   ostrel_test::ServeurFtp s(serveur);
   ASSERT_TRUE(s.pret());
   TForm1& f = ouvre(s);
@@ -313,7 +311,7 @@ TEST_F(OngletFtp, SendsAndReceivesAllSelectedFiles) {
   f.FileListBox2Change(nullptr);
   EXPECT_EQ(selection_poste, 3);
   clique(f, "SpeedButton83");
-  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) EXPECT_EQ(lit_texte(serveur / n), n);
+  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) EXPECT_EQ(FichiersTest::lit_texte(serveur / n), n);
   EXPECT_EQ(legende(f, "Label171"), "3");
   EXPECT_FALSE(trouve<TSpeedButton>(&f, "SpeedButton99")->Visible());
   ASSERT_EQ(f.DirectoryListBox->Count(), 4);
@@ -325,13 +323,13 @@ TEST_F(OngletFtp, SendsAndReceivesAllSelectedFiles) {
   f.DirectoryListBox->SetItemIndex(1);
   f.DirectoryListBoxClick(nullptr);
   clique(f, "SpeedButton84");
-  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) EXPECT_EQ(lit_texte(racine / "ailleurs" / n), n);
+  for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) EXPECT_EQ(FichiersTest::lit_texte(racine / "ailleurs" / n), n);
   EXPECT_TRUE(commandes_actives(f));
 }
 
 TEST_F(OngletFtp, AServerDroppingMidDownloadKeepsTheOldFileAndTellsTheUser) {
-  ecrit_texte(serveur / "long.bin", std::string(4 * 1024 * 1024, 'z'));
-  ecrit_texte(poste / "long.bin", "ancien");
+  FichiersTest::ecrit_texte(serveur / "long.bin", std::string(4 * 1024 * 1024, 'z'));
+  FichiersTest::ecrit_texte(poste / "long.bin", "ancien");
   ostrel_test::OptionsServeurFtp o;
   o.debit_max = 256 * 1024;
   ostrel_test::ServeurFtp s(serveur, o);
@@ -346,7 +344,7 @@ TEST_F(OngletFtp, AServerDroppingMidDownloadKeepsTheOldFileAndTellsTheUser) {
   repondeur.Expect({{DialogKind::MessageBox}, std::string("Message de Ostrel"), std::nullopt, {IDOK}, nullptr});
   clique(f, "SpeedButton75");
   EXPECT_EQ(repondeur.Pending(), 0u);
-  EXPECT_EQ(lit_texte(poste / "long.bin"), "ancien");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "long.bin"), "ancien");
   EXPECT_FALSE(f.IdFTP1->Connected());
   EXPECT_EQ(legende(f, "Label147"), "Server: Disconnected");
   EXPECT_EQ(f.DirectoryListBox->Count(), 0);
@@ -369,7 +367,7 @@ TEST_F(OngletFtp, TheExitButtonEndsTheSession) {
 }
 
 TEST_F(OngletFtp, StopEndsTheRunAfterTheFileUnderWayAndOnlyThatRun) {
-  for (const char* n : {"a.bin", "b.bin", "c.bin"}) ecrit_texte(poste / n, std::string(600 * 1024, 'x'));
+  for (const char* n : {"a.bin", "b.bin", "c.bin"}) FichiersTest::ecrit_texte(poste / n, std::string(600 * 1024, 'x'));
   ostrel_test::ServeurFtp s(serveur);
   ASSERT_TRUE(s.pret());
   TForm1& f = ouvre(s);
@@ -407,8 +405,8 @@ TEST_F(OngletFtp, StopEndsTheRunAfterTheFileUnderWayAndOnlyThatRun) {
 }
 
 TEST_F(OngletFtp, CancelInTheOverwriteQuestionEndsTheRun) {
-  for (const char* n : {"a.txt", "b.txt"}) ecrit_texte(poste / n, "nouveau");
-  ecrit_texte(serveur / "a.txt", "ancien");
+  for (const char* n : {"a.txt", "b.txt"}) FichiersTest::ecrit_texte(poste / n, "nouveau");
+  FichiersTest::ecrit_texte(serveur / "a.txt", "ancien");
   ostrel_test::ServeurFtp s(serveur);
   ASSERT_TRUE(s.pret());
   TForm1& f = ouvre(s);
@@ -417,14 +415,14 @@ TEST_F(OngletFtp, CancelInTheOverwriteQuestionEndsTheRun) {
   repondeur.ExpectMessage("Fichier-> a.txt", existe_serveur, IDCANCEL);
   clique(f, "SpeedButton83");
   EXPECT_EQ(repondeur.Pending(), 0u);
-  EXPECT_EQ(lit_texte(serveur / "a.txt"), "ancien");
+  EXPECT_EQ(FichiersTest::lit_texte(serveur / "a.txt"), "ancien");
   EXPECT_FALSE(fs::exists(serveur / "b.txt"));
   EXPECT_TRUE(commandes_actives(f));
 }
 
 TEST_F(OngletFtp, OtherCommandsReturnAtOnceWhileATransferRuns) {
   fs::create_directories(serveur / "sous");
-  ecrit_texte(serveur / "long.bin", std::string(1024 * 1024, 'z'));
+  FichiersTest::ecrit_texte(serveur / "long.bin", std::string(1024 * 1024, 'z'));
   ostrel_test::OptionsServeurFtp o;
   o.debit_max = 1024 * 1024;
   ostrel_test::ServeurFtp s(serveur, o);
@@ -469,7 +467,7 @@ TEST_F(OngletFtp, TheServerFolderPanelMovesWithTheMouseAndAPlainClickClosesIt) {
 }
 
 TEST_F(OngletFtp, ALocalNameTheServerCannotTakeIsNotSent) {
-  ecrit_texte(poste / "mal\\nom.txt", "x");
+  FichiersTest::ecrit_texte(poste / "mal\\nom.txt", "x");
   ostrel_test::ServeurFtp s(serveur);
   ASSERT_TRUE(s.pret());
   TForm1& f = ouvre(s);

@@ -15,7 +15,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/TForm1.h"
-#include "tests/support/FenetreTest.h"
+#include "tests/workbooks/postes/PostesTest.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/TForm6.h"
 #include "workbooks/TablesNoms.h"
@@ -27,19 +27,10 @@ using namespace ostrel;
 
 namespace {
 
-int indice(TStrings* items, const std::string& texte) {
-  for (int i = 0; i < items->Count(); ++i)
-    if (items->Strings(i) == texte) return i;
-  return -1;
-}
-
-class Annees : public ostrel_test::FenetreTest {
+class Annees : public ostrel_test::PostesTest {
  protected:
   void SetUp() override {
-    FenetreTest::SetUp();
-    reinitialise_etat_classeurs();
-    reinitialise_tables_noms();
-    annee = dossier / "Images" / "2026";
+    PostesTest::SetUp();
     fs::create_directories(annee / "Printemps2026");
     ancien = racine / "ancien" / "Images";
     hiver = ancien / "2014" / "Collection_hiver";
@@ -53,21 +44,11 @@ class Annees : public ostrel_test::FenetreTest {
   void TearDown() override {
     ::unsetenv("OSTREL_ANCIENNE_IMAGES");
     ::unsetenv("OSTREL_ANCIENNE_RACINE");
-    FenetreTest::TearDown();
-  }
-  static void touche(const fs::path& p, const std::string& contenu = "x") {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << contenu;
+    PostesTest::TearDown();
   }
   static std::string contenu(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
-  }
-  static void choisit(TDirectoryListBox* volet, const fs::path& ouvert, const std::string& article) {
-    ASSERT_TRUE(volet->SetDirectory(ouvert.string()));
-    const int i = indice(volet->Items(), article);
-    ASSERT_GE(i, 0) << article;
-    volet->SetItemIndex(i);
   }
   static void jpeg(const fs::path& p, int w, int h) {
     TBitmap b;
@@ -78,7 +59,7 @@ class Annees : public ostrel_test::FenetreTest {
     j.Assign(&b);
     j.SaveToFile(p.string());
   }
-  fs::path annee, ancien, hiver;
+  fs::path ancien, hiver;
 };
 
 TEST_F(Annees, TheImportWindowShowsBothSidesAndLeavesTheProgramFolderCurrent) {

@@ -11,7 +11,7 @@
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/TForm1.h"
-#include "tests/support/FenetreTest.h"
+#include "tests/workbooks/postes/PostesTest.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/TablesNoms.h"
 #include "family/Langues.h"
@@ -21,19 +21,10 @@ using namespace ostrel;
 
 namespace {
 
-int indice(TStrings* items, const std::string& texte) {
-  for (int i = 0; i < items->Count(); ++i)
-    if (items->Strings(i) == texte) return i;
-  return -1;
-}
-
-class Volets : public ostrel_test::FenetreTest {
+class Volets : public ostrel_test::PostesTest {
  protected:
   void SetUp() override {
-    FenetreTest::SetUp();
-    reinitialise_etat_classeurs();
-    reinitialise_tables_noms();
-    annee = dossier / "Images" / "2026";
+    PostesTest::SetUp();
     classeur = annee / "Printemps2026";
     autres = racine / "autres";
     fs::create_directories(classeur);
@@ -45,15 +36,7 @@ class Volets : public ostrel_test::FenetreTest {
     f.PageControl2->SetActivePage(f.*page);
     return f;
   }
-  // The pane shows `ouvert` with the row `article` chosen.
-  static void choisit(TDirectoryListBox* volet, const fs::path& ouvert, const std::string& article) {
-    ASSERT_TRUE(volet->SetDirectory(ouvert.string()));
-    const int i = indice(volet->Items(), article);
-    ASSERT_GE(i, 0) << article;
-    volet->SetItemIndex(i);
-  }
-  static void touche(const fs::path& p) { std::ofstream(p, std::ios::binary) << "x"; }
-  fs::path annee, classeur, autres;
+  fs::path classeur, autres;
 };
 
 TEST_F(Volets, TheCreateModeOpensThePanelAndAFolderOfEightCharactersIsMadeAndOpened) {
