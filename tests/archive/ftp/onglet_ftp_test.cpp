@@ -271,14 +271,16 @@ TEST_F(OngletFtp, UploadsAndDownloadsWithTheOverwriteQuestion) {
 
   // Same name: Yes keeps the server's file, No replaces it.
   FichiersTest::ecrit_texte(poste / "envoi.txt", "version 2");
-  choisit_fichier(f, "envoi.txt");
-  repondeur.ExpectMessage("Fichier-> envoi.txt", existe_serveur, IDYES);
-  clique(f, "SpeedButton76");
-  EXPECT_EQ(FichiersTest::lit_texte(serveur / "envoi.txt"), "version 1");
-  choisit_fichier(f, "envoi.txt");
-  repondeur.ExpectMessage("Fichier-> envoi.txt", existe_serveur, IDNO);
-  clique(f, "SpeedButton76");
-  EXPECT_EQ(FichiersTest::lit_texte(serveur / "envoi.txt"), "version 2");
+  struct Reponse {
+    int bouton;
+    const char* reste;  // what the file then holds
+  };
+  for (const Reponse r : {Reponse{IDYES, "version 1"}, Reponse{IDNO, "version 2"}}) {
+    choisit_fichier(f, "envoi.txt");
+    repondeur.ExpectMessage("Fichier-> envoi.txt", existe_serveur, r.bouton);
+    clique(f, "SpeedButton76");
+    EXPECT_EQ(FichiersTest::lit_texte(serveur / "envoi.txt"), r.reste) << r.bouton;
+  }
 
   // Download: the question for a file of the workstation.
   FichiersTest::ecrit_texte(serveur / "retour.txt", "du serveur");
@@ -290,14 +292,12 @@ TEST_F(OngletFtp, UploadsAndDownloadsWithTheOverwriteQuestion) {
   EXPECT_TRUE(commandes_actives(f));
   EXPECT_TRUE(trouve<TSpeedButton>(&f, "SpeedButton75")->Enabled());
   FichiersTest::ecrit_texte(poste / "retour.txt", "local");
-  choisit_ligne(f, "retour.txt");
-  repondeur.ExpectMessage("Fichier-> retour.txt", existe_poste, IDYES);
-  clique(f, "SpeedButton75");
-  EXPECT_EQ(FichiersTest::lit_texte(poste / "retour.txt"), "local");
-  choisit_ligne(f, "retour.txt");
-  repondeur.ExpectMessage("Fichier-> retour.txt", existe_poste, IDNO);
-  clique(f, "SpeedButton75");
-  EXPECT_EQ(FichiersTest::lit_texte(poste / "retour.txt"), "du serveur");
+  for (const Reponse r : {Reponse{IDYES, "local"}, Reponse{IDNO, "du serveur"}}) {
+    choisit_ligne(f, "retour.txt");
+    repondeur.ExpectMessage("Fichier-> retour.txt", existe_poste, r.bouton);
+    clique(f, "SpeedButton75");
+    EXPECT_EQ(FichiersTest::lit_texte(poste / "retour.txt"), r.reste) << r.bouton;
+  }
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
