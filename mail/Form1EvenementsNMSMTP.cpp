@@ -12,9 +12,10 @@
 
 namespace ostrel {
 
+using namespace textes_courrier;
+
 namespace {
 
-const Texte3 echec{"Echec !", "Failure !", "Insuccesso !"};
 
 void legende(TForm1* f, const char* nom, const std::string& texte) {
   if (auto* l = trouve_si<TLabel>(f, nom)) l->SetCaption(texte);

@@ -6,12 +6,13 @@
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "shell/TForm1.h"
+#include "mail/TextesCourrier.h"
 
 namespace ostrel {
 
+using namespace textes_courrier;
+
 void TForm1::efface_historique_envois() {
-  static const Texte3 pieces{" Pièce (s) jointe (s)", " Document (s) joined (s)",
-                             " Documento (s) unita (s)"};
   for (const char* liste : {"ListBox11", "ListBox12"})
     if (auto* l = trouve_si<TListBox>(this, liste)) l->Items()->Clear();
   for (const char* etiquette : {"Label180", "Label181", "Label182"})

@@ -34,6 +34,8 @@
 
 namespace ostrel {
 
+using namespace textes_courrier;
+
 namespace {
 
 std::string minuscules(std::string s) {
@@ -58,11 +60,6 @@ std::string composant_sur(const std::string& texte) {
 bool contient_fin_de_ligne(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
 
-const Texte3 resume_n{"Pièce jointe : ", "file joins : ", "schedario unisce : "};
-const Texte3 resume_fichiers{" fichier (s)", " file (s)", " schedario (s)"};
-const Texte3 resume_zip{"Pièce jointe : 1 fichier ZIP", "file joins : : 1 file ZIP",
-                        "schedario unisce : 1 schedario ZIP"};
-const Texte3 aucune_piece{"Aucune pièce jointe", "No file joins", "Nessuno schedario unisce"};
 
 }  // namespace
 
@@ -293,11 +290,8 @@ void TForm1::SpeedButton39Click(TObject*) {
 }
 
 void TForm1::SpeedButton87Click(TObject* Sender) {
-  static const Texte3 q{"Voulez vous supprimer toute la liste de fichier?",
-                        "Do you want to suppress the whole list of file?",
-                        "Volete sopprimere tutto l'elenco di schedario?"};
   if (smtp_occupe()) return;
-  if (message_langue(q, titre_message, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (message_langue(vider_liste_fichiers, titre_message, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   SpeedButton39Click(Sender);
   resume_pieces(0);
 }
@@ -324,9 +318,6 @@ void TForm1::CheckListBox2ClickCheck(TObject* Sender) {
 }
 
 bool TForm1::controle_type_piece_jointe() {
-  static const Texte3 refus{"Type de fichier non reconnu !", "Non recognized file type !",
-                            "Tipo di schedario non riconosciuto !"};
-  static const Texte3 titre{"Fichier-> ", "File-> ", "schedario -> "};
   const int i = CheckListBox2->ItemIndex();
   if (i < 0) return false;
   const std::string e = CheckListBox2->Items()->Strings(i);
@@ -335,7 +326,7 @@ bool TForm1::controle_type_piece_jointe() {
     piece_refusee = 0;
     return true;
   }
-  message_langue(refus, std::string(choisit(titre, langue_interface)) + e, MB_OK | MB_ICONINFORMATION);
+  message_langue(refus, std::string(choisit(titre_fichier_refuse, langue_interface)) + e, MB_OK | MB_ICONINFORMATION);
   piece_refusee = 1;
   return false;
 }
@@ -360,9 +351,6 @@ void TForm1::UpDown1Click(TObject*) {
 }
 
 void TForm1::CheckListBox2DblClick(TObject*) {
-  static const Texte3 video{"Lecteur vidéo non inaccessible pour ce format vidéo à cet endroit !\n",
-                            "Reader non inaccessible video for this format video to this place! \n ",
-                            "Lettore video non inaccessibile per questo formato video a questo luogo! \n "};
   const int i = CheckListBox2->ItemIndex();
   if (i < 0) return;
   const std::string e = CheckListBox2->Items()->Strings(i);
@@ -544,26 +532,6 @@ void TForm1::ouvre_module_gros_envoi() {
 }
 
 void TForm1::SpeedButton7Click(TObject* Sender) {
-  static const Texte3 zip_perime{
-      "La liste des fichiers à envoyer a été modifiée, voulez-vous\ncorriger le fichier ZIP correspondant ?",
-      "The list of files to be sent was modified, want you \n to correct the corresponding zip file ?",
-      "L'elenco degli schedari a mandare è stato modificato, volere-vous\n correggere lo schedario ZIP "
-      "corrispondente ?"};
-  static const Texte3 titre_corriv{"Message de Corriv", " Message of Corriv", "Messaggio di Corriv"};
-  static const Texte3 adresse_vide{"Adresse Mail ?", " Address Email ?", "EMail del destinatario ?"};
-  static const Texte3 invalide{"Mail non valide !", "Non valid email !", "EMail non valido !"};
-  static const Texte3 emetteur_vide{"Mail de l'expéditeur ?", "Email of the sender ?", "EMail del mittente ?"};
-  static const Texte3 trop_lourd{
-      "Le poids des fichiers joints est plus volumineux que le poids\nmaximum paramétré (voir Paramètres).\nVoulez "
-      "vous effectuer cet envoie par paquet?\nSi non, réduisez le nombre de fichier joint.",
-      "The joined file weight is more voluminous than the \n weight maximum programmed (to see Parameters). \n Do "
-      "you want to do that sends by packet? \n If no, reduce the number of joined file.\n",
-      "Il peso degli schedari uniti è più voluminoso del peso \n massimo programmato (vedere Parametri). \n Volete "
-      "effettuare questo mando per pacco? \nSe no, riducete il numero di schedario unisce. \n"};
-  static const Texte3 titre_lourd{" Message de Ostrel ", "Message of Ostrel", "Messaggio di Ostrel "};
-  static const Texte3 en_tete{"Un champ du message contient un retour à la ligne.",
-                              "A field of the message holds a line break.",
-                              "Un campo del messaggio contiene un ritorno a capo."};
   if (smtp_occupe()) return;
   auto* statut = trouve_si<TLabel>(this, "Label55");
   auto statut_texte = [&](const std::string& t) {
@@ -678,17 +646,6 @@ void TForm1::prepare_infos_zip() {
 }
 
 void TForm1::RadioButton2Click(TObject*) {
-  static const Texte3 rien{"Aucun fichier à compresser, la liste des fichiers à transmettre est vide !\n",
-                           "No file to press, the list of the files to transmit is empty !\n ",
-                           "Nessuno schedario ad archiviare, l'elenco degli schedari a trasmettere è vuoto ! \n "};
-  static const Texte3 dossier_impossible{"Le dossier Expeditions ne peut pas être créé.",
-                                         "The folder Expeditions cannot be created.",
-                                         "La cartella Expeditions non può essere creata."};
-  static const Texte3 zip_impossible{"Le fichier ZIP n'a pas pu être écrit : ", "The ZIP file could not be written: ",
-                                     "Lo schedario ZIP non è stato scritto: "};
-  static const Texte3 non_ajoutes{"Ces fichiers n'ont pas pu être ajoutés au ZIP :\n",
-                                  "These files could not be added to the ZIP:\n",
-                                  "Questi schedari non sono stati aggiunti allo ZIP:\n"};
   if (smtp_occupe()) return;
   auto* attente = trouve_si<TLabel>(this, "Label56");
   if (auto* l = trouve_si<TLabel>(this, "Label119")) l->SetCaption(choisit(resume_zip, langue_interface));

@@ -21,29 +21,13 @@
 
 namespace ostrel {
 
+using namespace messages_form10;
+
 TForm10* Form10 = nullptr;
 
 namespace {
 
-const Texte3 dossier_impossible{"Le dossier de travail ne peut pas être créé : ",
-                                "The work folder cannot be created: ",
-                                "La cartella di lavoro non può essere creata: "};
-const Texte3 paquets_impossibles{"Les paquets ne peuvent pas être écrits dans : ",
-                                 "The packages cannot be written in: ",
-                                 "I pacchi non possono essere scritti in: "};
-const Texte3 copie_impossible{"Ce fichier n'a pas pu être copié dans le dossier de travail : ",
-                              "This file could not be copied into the work folder: ",
-                              "Questo schedario non è stato copiato nella cartella di lavoro: "};
 // The same text in every language.
-const Texte3 deja_present{"This file already exists, want to replace it to you?",
-                          "This file already exists, want to replace it to you?",
-                          "This file already exists, want to replace it to you?"};
-const Texte3 trop_gros{
-    "Ce fichier dépasse le poids maximum des pièces jointes paramétrés, il ne sera pas ajouté dans cette expédition.",
-    "This file passes the maximum joined piece weight selected in Parameters, he won't be added in this expedition.",
-    "Questo schedario supera il peso massimo dei locali uniti selezionato in Parametri, non sarà aggiunto in questa "
-    "spedizione."};
-const Texte3 avant_paquetage{" MB (Avant paquetage) ", " MB (Before pack) ", " MB (Prima di equipaggiamento) "};
 
 // The work folder's listing stops there, as the file table did.
 constexpr std::size_t kMaxFichiers = 3999;

@@ -17,18 +17,15 @@
 #include "shell/Globales.h"
 #include "family/Ressource.h"
 #include "shell/TForm1.h"
+#include "mail/TextesForm10.h"
 #include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
+using namespace messages_form10;
+
 namespace {
 
-const Texte3 date_invalide{"La date du message n'est pas une date jour/mois/année : ",
-                           "The date of the message is no day/month/year date: ",
-                           "La data del messaggio non è una data giorno/mese/anno: "};
-const Texte3 envoi_fait{"Envoi-> ", "Consignment-> ", "Invio -> "};
-const Texte3 sur{" sur ", " on ", " su "};
-const Texte3 succes{" effectué avec succès.", " done with success.", " effettuato con successo. "};
 
 // The section's texts, set by the constructor in the interface language.
 enum Sorte { Legende, Bulle };
