@@ -274,7 +274,7 @@ void TForm1::SpeedButton78Click(TObject* Sender) {
 
 void TForm1::SpeedButton95Click(TObject* Sender) {
   if (DirectoryListBox->ItemIndex() < 1) {
-    message_langue(textes_ftp::aucune_selection, textes_ftp::titre_aucune_selection, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_ftp::aucune_selection, titre_message_espaces_fr, MB_OK | MB_ICONINFORMATION);
     return;
   }
   place_panneau_serveur(*this);
@@ -345,7 +345,7 @@ void TForm1::SpeedButton72Click(TObject* Sender) {
   if (ftp_occupe()) return;
   trouve<TPanel>(this, "Panel15")->SetVisible(false);
   if (DirectoryListBox->ItemIndex() < 1) {
-    message_langue(textes_ftp::aucune_selection, textes_ftp::titre_aucune_selection, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_ftp::aucune_selection, titre_message_espaces_fr, MB_OK | MB_ICONINFORMATION);
     return;
   }
   int n = 0;

@@ -70,7 +70,7 @@ void TForm1::SpeedButton51Click(TObject*) {
 }
 
 void TForm1::SpeedButton44Click(TObject*) {
-  message_langue(ta::aide_lecteurs, ta::titre_aide_lecteurs, MB_OK | MB_ICONINFORMATION);
+  message_langue(ta::aide_lecteurs, titre_message_espaces_fr, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::ouvre_panneau_dossier(bool creation) {

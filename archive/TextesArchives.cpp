@@ -140,7 +140,6 @@ const Texte3 aide_lecteurs{
     "Si le lecteur souhaité n'apparaît pas dans la liste,\nFermer Ostrel puis entrer à nouveau.",
     "If the wished reader doesn't appear in the list, \nclose Ostrel then to enter all over again .",
     "Se il lettore auspicato non appare nell'elenco, \nChiudere Ostrel entrare di nuovo poi."};
-const Texte3 titre_aide_lecteurs{" Message de Ostrel ", "Message of Ostrel ", "Messaggio di Ostrel "};
 const Texte3 dossier_nom_vide{"Veuillez saisir un Nom valide pour cette Archive.\n",
                               "Please seize a valid Name for this Archive. \n ",
                               "Volete afferrare un Nome valido per questo Archivio. \n "};

@@ -30,7 +30,7 @@ extern const char* const renommage_reussi;
 extern const char* const renommage_echoue;
 extern const char* const titre_information_en;
 // External backup.
-extern const Texte3 aide_lecteurs, titre_aide_lecteurs, dossier_nom_vide, dossier_existe, dossier_cree,
+extern const Texte3 aide_lecteurs, dossier_nom_vide, dossier_existe, dossier_cree,
     support_inaccessible, dossier_installation_refuse, dossier_installation_refuse2, nom_dossier_existe7,
     nom_dossier_existe10, nom_dossier_existe17, nom_dossier_invalide;
 extern const char* const dossier_non_cree;

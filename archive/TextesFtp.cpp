@@ -13,7 +13,6 @@ const Texte3 login_refuse{
 const Texte3 aucune_selection{"Aucune fichier ou répertoire n'est sélectionné!",
                               "No file or index is not selected! ",
                               "Nessuno schedario o repertorio non sono selezionati! "};
-const Texte3 titre_aucune_selection{" Message de Ostrel ", "Message of Ostrel ", "Messaggio di Ostrel "};
 const Texte3 dossier_existe{
     "Ce dossier est déjà créé dans le dossier en cours,\nsur le serveur, modifier son nom pour sa création!\n",
     "This file is already created in progress in the file on the server, \n to modify is name for his creation! \n ",

@@ -5,7 +5,7 @@
 
 namespace ostrel::textes_ftp {
 
-extern const Texte3 champs_requis, login_refuse, aucune_selection, titre_aucune_selection,
+extern const Texte3 champs_requis, login_refuse, aucune_selection,
     dossier_existe, nom_existe, question_suppression, nom_refuse, erreur_ftp, dossier_serveur,
     patienter, connexion_ok;
 
