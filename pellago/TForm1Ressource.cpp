@@ -1,5 +1,6 @@
 // The form resource of the import/export window: both tabs, the menu, the
 // dialogs and the timer, each component once with its design-time properties.
+#include "librairies/FenetreArchives.h"
 #include "librairies/MenuArchives.h"
 #include "family/Ressource.h"
 #include "pellago/TForm1.h"
@@ -41,25 +42,9 @@ const char* const banques_import[11] = {"SpeedButton30", "SpeedButton31", "Speed
 
 void TForm1::cree_ressource() {
   TFormResourceGuard building(this);
-  SetName("Form1");
-  SetCaption("Import / Export");
-  // Maximise only, without the system menu: the window is left through its
-  // menu and its exit buttons.
-  SetBorderIcons(biMaximize);
-  SetPosition(poDesktopCenter);
-  SetClientSize(1024, 715);
-  SetShowHint(true);
-  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  lib_commun::cree_cadre_archives(this, 1024, 715);
   cree_menu();
-  PageControl1 = cree<TPageControl>(this, this, "PageControl1", 0, 0, 1024, 715);
-  PageControl1->SetAlign(alClient);
-  TabSheet2 = composant<TTabSheet>(this, "TabSheet2");
-  TabSheet2->SetPageControl(PageControl1);
-  TabSheet2->SetCaption("Importation");
-  TabSheet1 = composant<TTabSheet>(this, "TabSheet1");
-  TabSheet1->SetPageControl(PageControl1);
-  TabSheet1->SetCaption("Exportation");
+  lib_commun::cree_onglets_archives(this, 1024, 715);
   cree_import();
   cree_export();
   SpeedButton47->OnClick = [this](TObject* s) { SpeedButton47Click(s); };

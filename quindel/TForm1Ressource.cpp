@@ -1,5 +1,6 @@
 // The form resource of the collection window: both tabs, the menu, the
 // dialogs and the timer, each component once with its design-time properties.
+#include "librairies/FenetreArchives.h"
 #include "librairies/MenuArchives.h"
 #include "family/Ressource.h"
 #include "platform/win32/Launch.h"
@@ -27,16 +28,7 @@ TUpDown* pas(TComponent* o, TWinControl* p, const char* nom, int l, int t) {
 
 void TForm1::cree_ressource() {
   TFormResourceGuard building(this);
-  SetName("Form1");
-  SetCaption("Import / Export");
-  // Maximise only, without the system menu: the window is left through its
-  // menu and its exit buttons.
-  SetBorderIcons(biMaximize);
-  SetPosition(poDesktopCenter);
-  SetClientSize(917, 687);
-  SetShowHint(true);
-  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  lib_commun::cree_cadre_archives(this, 917, 687);
   // The page active when the window appears gets its show handler as a page
   // chosen later does.
   OnShow = [this](TObject* s) {
@@ -44,14 +36,7 @@ void TForm1::cree_ressource() {
     else TabSheet1Show(s);
   };
   cree_menu();
-  PageControl1 = cree<TPageControl>(this, this, "PageControl1", 0, 0, 917, 687);
-  PageControl1->SetAlign(alClient);
-  TabSheet2 = composant<TTabSheet>(this, "TabSheet2");
-  TabSheet2->SetPageControl(PageControl1);
-  TabSheet2->SetCaption("Importation");
-  TabSheet1 = composant<TTabSheet>(this, "TabSheet1");
-  TabSheet1->SetPageControl(PageControl1);
-  TabSheet1->SetCaption("Exportation");
+  lib_commun::cree_onglets_archives(this, 917, 687);
   cree_import();
   cree_export();
   PageControl1->SetActivePage(TabSheet1);
