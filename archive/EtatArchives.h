@@ -40,6 +40,9 @@ struct EtatArchives {
   // What the archive held when it was unpacked, and the names "Ajout" brought in.
   std::vector<EntreeOuverte> entrees_ouvertes;
   std::set<std::string> ajouts_archive;
+  // The sub-folders of the work folder that unpacking the open archive made:
+  // closing it removes them, so that the next archive finds none of its files.
+  std::vector<std::string> dossiers_deballes;
   // How deep the year refresh runs: it runs itself again once at most.
   int niveau_annee = 0;
 };

@@ -1,12 +1,17 @@
 // The archive page: the archives of a year, opening an archive into the work
 // folder, its content list and preview.
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include "archive/EtatArchives.h"
 #include "archive/TextesArchives.h"
 #include "archive/VoisinsArchives.h"
+#include "family/BudgetExtraction.h"
+#include "family/EntreesRefusees.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
@@ -52,6 +57,12 @@ std::string TForm1::annee_archives() const {
 
 void TForm1::ferme_archive_ouverte() {
   const std::string travail = dossier_travail();
+  // The sub-folders the archive's entries made go with it (never the large-volume
+  // window's packages); the shared emptying below removes plain files only.
+  if (etat_archives.dossier_travail_ouvert == travail)
+    for (const std::string& d : etat_archives.dossiers_deballes)
+      if (d != "liste_archives") win32::RemoveTree(joint(travail, d));
+  etat_archives.dossiers_deballes.clear();
   win32::ForceDirectories(travail);
   if (win32::SetCurrentDir(travail)) vide_dossier_courant();
   win32::SetCurrentDir(dossier_installation);
@@ -113,6 +124,7 @@ void TForm1::ComboBox7Change(TObject* Sender) {
   }
   Label97->SetCaption(std::to_string(nombre_archives) + ta::en_langue(ta::suffixe_archives));
   for (int k = 0; k < nombre_archives; ++k) CheckListBox1->Items()->Add(table_archives[k]);
+  etend_defilement(CheckListBox1);
   CheckListBox1->SetItemIndex(0);
 }
 
@@ -162,7 +174,13 @@ void TForm1::CheckListBox1DblClick(TObject* Sender) {
 void TForm1::rappel_archive() {
   ferme_archive_ouverte();
   decompresse_archive_temp();
-  liste_contenu_archive();
+  // Declined, refused or stopped: nothing is open, and nothing to list.
+  if (!etat_archives.chemin_archive_ouverte.empty()) {
+    liste_contenu_archive();
+  } else {
+    Label103->SetCaption("...");
+    Label117->SetCaption("...");
+  }
 }
 
 void TForm1::decompresse_archive_temp() {
@@ -188,19 +206,46 @@ void TForm1::decompresse_archive_temp() {
   ProgressBar5->SetVisible(true);
   Label35->SetVisible(true);
   if (zip) zipkit::dossier_extraction_zip(zip, travail);
+  if (zip && !BudgetExtraction().accepte(zip, chemin, titre_message)) {
+    // Not opened at all: nothing is unpacked, so no rebuild may touch the archive.
+    zipkit::ferme_zip_lecture(zip);
+    zip = nullptr;
+    nombre = 0;
+    etat_archives.chemin_archive_ouverte.clear();
+    etat_archives.dossier_travail_ouvert.clear();
+  }
   std::vector<EntreeOuverte> entrees;
-  for (int k = 0; k < nombre; ++k) {
+  // The top-level sub-folders there before: only those the entries make are the archive's.
+  std::set<std::string> dossiers_avant;
+  for (const win32::DirEntry& d : win32::ListFolder(travail, "*", win32::ListKind::Folders, true))
+    dossiers_avant.insert(d.name);
+  std::string refusees;
+  // The window repaints while a long archive unpacks; Escape stops it.
+  TTravailEnCours en_cours;
+  if (zip) zipkit::suivi_zip(zip, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
+  for (int k = 0; k < nombre && en_cours.Avance(); ++k) {
     if (k >= 2) Label35->Repaint();
-    if (zipkit::lit_entree_zip(zip, k, &e) != zipkit::ZR_OK) continue;
-    // Unsafe names and links are refused by the kit and stay out of the folder.
-    const zipkit::ZRESULT r = zipkit::extrait_entree_zip(zip, k, e.nom);
-    if (r == zipkit::ZR_OK) {
-      EntreeOuverte o;
-      o.index = k;
-      o.nom = e.nom;
-      o.dossier = e.dossier;
-      entrees.push_back(o);
+    EntreeOuverte o;
+    o.index = k;
+    const zipkit::ZRESULT lue = zipkit::lit_entree_zip(zip, k, &e);
+    // Every entry is recorded: one the kit refuses (unsafe name, link, a name
+    // already there, a method it cannot read) stays out of the folder and is
+    // copied back raw by the rebuild.
+    const zipkit::ZRESULT r = lue == zipkit::ZR_OK ? zipkit::extrait_entree_zip(zip, k, e.nom) : lue;
+    o.nom = lue == zipkit::ZR_OK ? e.nom : std::string();
+    o.dossier = lue == zipkit::ZR_OK && e.dossier;
+    // A folder entry finds its folder made by a file below it.
+    o.deballee = r == zipkit::ZR_OK || (o.dossier && r == zipkit::ZR_EXISTS);
+    if (!o.deballee)
+      refusees += ligne_entree_refusee(o.nom.empty() ? "#" + std::to_string(k + 1) : o.nom, r, langue_interface);
+    if (o.deballee) {
+      const std::string haut = o.nom.substr(0, o.nom.find('/'));
+      if (haut.size() < o.nom.size() && !dossiers_avant.count(haut) &&
+          std::find(etat_archives.dossiers_deballes.begin(), etat_archives.dossiers_deballes.end(), haut) ==
+              etat_archives.dossiers_deballes.end())
+        etat_archives.dossiers_deballes.push_back(haut);
     }
+    entrees.push_back(o);
     ProgressBar5->StepBy(1);
   }
   etat_archives.entrees_ouvertes = releve_entrees(travail, std::move(entrees));
@@ -208,6 +253,11 @@ void TForm1::decompresse_archive_temp() {
   ProgressBar5->SetMax(250);
   ProgressBar5->SetVisible(false);
   Label35->SetVisible(false);
+  // A stopped unpack closes the archive: with nothing open, nothing rebuilds it.
+  if (en_cours.Annule())
+    ferme_archive_ouverte();
+  else if (!refusees.empty())
+    message_langue(ta::en_langue(ta::entrees_non_deballees) + refusees, titre_message, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::liste_contenu_archive() {

@@ -9,6 +9,7 @@
 #include "family/Messages.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
@@ -199,6 +200,7 @@ void TForm1::SpeedButton23Click(TObject*) {
     if (CheckListBox3->Checked(k) && win32::FileExists(source)) fichiers.push_back({nom_nu(source), source});
   }
   ProgressBar6->SetMax(fichiers.empty() ? 1 : static_cast<int>(fichiers.size()));
+  TTravailEnCours en_cours;  // repaints, and Escape stops the packing
   const bool ok = ecrit_archive(chemin, fichiers, [this](int n) {
     ProgressBar9->SetMax(1);
     ProgressBar9->SetPosition(1);
@@ -207,11 +209,12 @@ void TForm1::SpeedButton23Click(TObject*) {
     win32::Sleep(300);
     Label167->SetCaption(std::to_string(n));
     Label167->Repaint();
-  });
+  }, [&en_cours] { return en_cours.Avance(); });
   cache_progression();
   win32::SetCurrentDir(dossier_installation);
   ComboBox7Change(this);
-  message_langue(ok ? ta::archivage_reussi : ta::archivage_echoue, std::string(), MB_OK | MB_ICONINFORMATION);
+  message_langue(ok ? ta::archivage_reussi : en_cours.Annule() ? ta::archivage_arrete : ta::archivage_echoue,
+                 std::string(), MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::calcule_infos_archive_poste() {
@@ -265,6 +268,7 @@ void TForm1::cree_archive_poste_utilisateur(TObject*) {
   }
   selection_poste = FileListBox3->SelCount();
   affiche_progression(selection_poste);
+  TTravailEnCours en_cours;  // repaints, and Escape stops the packing
   const bool ok = ecrit_archive(chemin, fichiers, [this](int n) {
     ProgressBar9->SetMax(1);
     ProgressBar9->SetPosition(1);
@@ -273,11 +277,12 @@ void TForm1::cree_archive_poste_utilisateur(TObject*) {
     win32::Sleep(300);
     Label167->SetCaption(std::to_string(n));
     Label167->Repaint();
-  });
+  }, [&en_cours] { return en_cours.Avance(); });
   cache_progression();
   win32::SetCurrentDir(dossier_installation);
   ComboBox7Change(this);
-  message_langue(ok ? ta::archivage_reussi : ta::archivage_echoue, chemin, MB_OK | MB_ICONINFORMATION);
+  message_langue(ok ? ta::archivage_reussi : en_cours.Annule() ? ta::archivage_arrete : ta::archivage_echoue,
+                 chemin, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::SpeedButton106Click(TObject*) {

@@ -164,6 +164,7 @@ void TForm1::SpeedButton132Click(TObject* Sender) {
       CheckListBox2->SetChecked(CheckListBox2->Items()->Count() - 1, true);
     }
   }
+  etend_defilement(CheckListBox2);
   if (tout) tout->SetChecked(true);
   compte_pieces_jointes(*this, Sender);
 }

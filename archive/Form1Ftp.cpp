@@ -11,6 +11,7 @@
 #include "archive/Form1FtpListe.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/RaisonsFtp.h"
 #include "platform/net/IdFTP.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/ImageList.h"
@@ -40,6 +41,14 @@ bool nom_ftp_refuse(const TListBox* noms, const std::string& nom, const Texte3& 
   return false;
 }
 
+// The standard error box of the page, with the reason in the user's language.
+void montre_erreur(const std::exception& e) {
+  const auto* ftp = dynamic_cast<const net::EIdFTP*>(&e);
+  message_langue(std::string(choisit(textes_ftp::erreur_ftp, langue_interface)) +
+                     (ftp != nullptr ? explique_erreur_ftp(*ftp, langue_interface) : std::string(e.what())),
+                 titre_message, MB_OK | MB_ICONERROR);
+}
+
 // Holds the page's FTP client for the life of the window.
 class ProprietaireFtp : public TComponent {
  public:
@@ -57,6 +66,7 @@ void cree_client_ftp(TForm1& f) {
   p->SetName("IdFTP1");
   f.IdFTP1 = &p->ftp;
   f.IdFTP1->Port = 21;
+  // Active on a clear session as the page always was; a TLS session is passive.
   f.IdFTP1->Passive = false;
   f.IdFTP1->TransferType = net::ftBinary;
 }
@@ -153,8 +163,7 @@ void TForm1::ftp_apres_erreur(const std::exception& e) {
     ftp_active_commandes(true);
   }
   ftp_compte();
-  message_langue(std::string(choisit(textes_ftp::erreur_ftp, langue_interface)) + e.what(), titre_message,
-                 MB_OK | MB_ICONERROR);
+  montre_erreur(e);
 }
 
 void TForm1::SpeedButton77Click(TObject* Sender) {
@@ -194,8 +203,10 @@ void TForm1::SpeedButton77Click(TObject* Sender) {
     IdFTP1->Username = UserIDEdit->Text();
     IdFTP1->Password = PasswordEdit->Text();
     IdFTP1->Host = ComboBox12->Text();
+    bool connecte = false;
     try {
       IdFTP1->Connect();
+      connecte = true;
       bouton->SetCaption("DisConnect");
       bouton->SetEnabled(true);
       attente->SetVisible(false);
@@ -206,7 +217,7 @@ void TForm1::SpeedButton77Click(TObject* Sender) {
       DirectoryListBox->SetItemIndex(0);
       ftp_active_commandes(true);
       ftp_memorise_serveur(ComboBox12->Text(), "FTPHOST");
-    } catch (const net::EIdFTP&) {
+    } catch (const net::EIdFTP& e) {
       bouton->SetEnabled(true);
       attente->SetVisible(false);
       const bool c = IdFTP1->Connected();
@@ -217,6 +228,14 @@ void TForm1::SpeedButton77Click(TObject* Sender) {
         ListBox9->Clear();
       }
       ftp_active_commandes(c);
+      // A login that went through and a listing that failed, or a refusal
+      // the login message would misstate (TLS, certificate, time-out): the
+      // standard error box with the reason.
+      if (connecte || !echec_dit_par_login(e.raison())) {
+        ftp_echec_connexion = 0;
+        ftp_compte();
+        montre_erreur(e);
+      }
     }
   }
   ftp_compte();

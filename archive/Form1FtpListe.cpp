@@ -79,7 +79,9 @@ std::string ftp_analyse_ligne_liste(const std::string& brute, bool& dossier) {
       if (!est_mois(texte(k)) || !tout_chiffres(texte(k + 1)) || !est_heure_ou_annee(texte(k + 2)))
         continue;
       if (k + 3 >= c.size()) return "";
-      std::string nom = l.substr(c[k + 3].debut);
+      // The name starts after the one blank that follows the date, so that
+      // a name led by blanks keeps them and can be fetched.
+      std::string nom = l.substr(c[k + 2].fin + 1);
       if (premier[0] == 'l') {
         const auto fleche = nom.find(" -> ");
         if (fleche != std::string::npos) nom.erase(fleche);

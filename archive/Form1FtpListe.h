@@ -5,7 +5,8 @@
 namespace ostrel {
 
 class TForm1;
-// Makes the page's FTP client IdFTP1 (port 21, active mode, binary), owned by the window.
+// Makes the page's FTP client IdFTP1 (port 21, binary; active on a clear session, passive
+// under TLS), owned by the window.
 void cree_client_ftp(TForm1& f);
 
 // Held by a handler of the FTP page while it talks to the server: the other

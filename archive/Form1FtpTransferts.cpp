@@ -286,6 +286,19 @@ void TForm1::RadioButton5Click(TObject* Sender) { ftp_source_poste("Archives_E/"
 void TForm1::RadioButton8Click(TObject* Sender) { ftp_source_poste("Expeditions"); }
 void TForm1::RadioButton9Click(TObject* Sender) { ftp_source_poste("Images/" + annee_courante); }
 
+void TForm1::SpeedButton86Click(TObject* Sender) {
+  // The source's root, above the year; with "Expédition" nothing changes.
+  if (trouve<TRadioButton>(this, "RadioButton9")->Checked())
+    ftp_source_poste("Images");
+  else if (trouve<TRadioButton>(this, "RadioButton5")->Checked())
+    ftp_source_poste("Archives_E");
+}
+
+void TForm1::SpeedButton82Click(TObject* Sender) {
+  DirectoryListBox2->Update();
+  FileListBox2->Update();
+}
+
 void TForm1::TabSheet9Show(TObject* Sender) {
   auto* collection = trouve<TRadioButton>(this, "RadioButton9");
   collection->SetChecked(true);

@@ -156,6 +156,8 @@ void TForm1::cree_ressource_ftp() {
   lie("SpeedButton75", &TForm1::SpeedButton75Click);
   lie("SpeedButton84", &TForm1::SpeedButton84Click);
   lie("SpeedButton99", &TForm1::SpeedButton99Click);
+  lie("SpeedButton86", &TForm1::SpeedButton86Click);
+  lie("SpeedButton82", &TForm1::SpeedButton82Click);
 }
 
 }  // namespace ostrel

@@ -58,6 +58,9 @@
   void RadioButton8Click(TObject* Sender);
   void RadioButton9Click(TObject* Sender);
   void TabSheet9Show(TObject* Sender);
+  void SpeedButton86Click(TObject* Sender);  // the workstation pane back to its source's root
+  void SpeedButton82Click(TObject* Sender);  // the workstation folders read again
+  void SpeedButton134Click(TObject* Sender);  // destroys a saved mail archive (Panel19)
   // Moves the workstation panes to a folder of the program folder.
   void ftp_source_poste(const std::string& relatif);
   void ftp_active_commandes(bool on);

@@ -46,10 +46,12 @@ class Lecture {
 }  // namespace
 
 bool ecrit_archive(const std::string& chemin, const std::vector<FichierArchive>& fichiers,
-                   const ProgresArchive& progres) {
+                   const ProgresArchive& progres, const std::function<bool()>& continuer) {
   if (win32::FileExists(chemin) || win32::DirectoryExists(chemin)) return false;
   Ecriture zip(zipkit::cree_zip(chemin));
   if (!zip.get()) return false;
+  // Asked after each piece of each file: its no spoils the archive, which the close then discards.
+  if (continuer) zipkit::suivi_zip(zip.get(), [&continuer](std::uint64_t) { return continuer(); });
   int n = 0;
   for (const FichierArchive& f : fichiers) {
     if (zipkit::ajoute_fichier_zip(zip.get(), f.nom, f.source) != zipkit::ZR_OK) return false;
@@ -80,6 +82,12 @@ bool reconstruit_archive(const std::string& chemin, const std::string& dossier,
   for (std::size_t i = 0; i < entrees.size(); ++i) {
     const EntreeOuverte& avant = entrees[i];
     if (ajouts.count(avant.nom)) continue;  // replaced by "Ajout": stored below from the folder
+    if (!avant.deballee) {
+      // Nothing of it came out: it goes back as it was (without the old file, the rebuild fails).
+      if (!ancienne.get()) return false;
+      sorts[i] = Sort::Brute;
+      continue;
+    }
     if (avant.dossier) {
       if (ancienne.get() && win32::DirectoryExists(joint(dossier, avant.nom))) sorts[i] = Sort::Brute;
       continue;
@@ -107,7 +115,8 @@ bool reconstruit_archive(const std::string& chemin, const std::string& dossier,
     const EntreeOuverte& avant = entrees[i];
     if (sorts[i] == Sort::Omise) continue;
     const zipkit::ZRESULT r =
-        sorts[i] == Sort::Brute ? zipkit::copie_entree_brute_zip(zip.get(), ancienne.get(), avant.index, avant.nom)
+        sorts[i] == Sort::Brute ? zipkit::copie_entree_brute_zip(zip.get(), ancienne.get(), avant.index,
+                                                                 avant.deballee ? avant.nom : std::string())
                                 : zipkit::ajoute_fichier_zip(zip.get(), avant.nom, joint(dossier, avant.nom));
     if (r != zipkit::ZR_OK) return false;
     if (progres) progres(++n);

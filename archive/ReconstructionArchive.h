@@ -19,6 +19,10 @@ struct EntreeOuverte {
   bool dossier = false;
   std::int64_t taille = -1;          // the unpacked file, -1 when it did not come out
   win32::TDateTime date = 0;
+  // False: the kit refused it (a link, an unsafe name, a name already there, a
+  // method it cannot read); the folder holds nothing of it and a rebuild copies
+  // it raw as it lies in the archive.
+  bool deballee = true;
 };
 
 // One file to store: its entry name and its source path.
@@ -31,9 +35,10 @@ struct FichierArchive {
 using ProgresArchive = std::function<void(int)>;
 
 // Makes `chemin` from `fichiers`; never replaces an existing file. False (and
-// no file left) when any add or the close failed.
+// no file left) when any add or the close failed, or when `continuer`, asked
+// as the bytes pass, said to stop.
 bool ecrit_archive(const std::string& chemin, const std::vector<FichierArchive>& fichiers,
-                   const ProgresArchive& progres = {});
+                   const ProgresArchive& progres = {}, const std::function<bool()>& continuer = {});
 
 // What the work folder `dossier` unpacked from `entrees` holds now.
 std::vector<EntreeOuverte> releve_entrees(const std::string& dossier, std::vector<EntreeOuverte> entrees);
@@ -41,7 +46,8 @@ std::vector<EntreeOuverte> releve_entrees(const std::string& dossier, std::vecto
 // Rebuilds `chemin` (the archive opened into `dossier`) with the entries of
 // `entrees` still present in the folder and the names of `ajouts` (plain
 // files at the top of the folder), nothing else. An entry whose file has the
-// size and time it had when unpacked is copied raw from the old archive. The
+// size and time it had when unpacked, and one that was never unpacked, is
+// copied raw from the old archive. The
 // old file is replaced only on success; false leaves it byte for byte.
 bool reconstruit_archive(const std::string& chemin, const std::string& dossier,
                          const std::vector<EntreeOuverte>& entrees, const std::set<std::string>& ajouts,

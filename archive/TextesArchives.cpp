@@ -18,6 +18,10 @@ const Texte3 aucune_archive{"Aucune archive trouvée pour l'année sélectionné
 const Texte3 titre_messagio{"Message de Ostrel", "Message de Ostrel", "Messagio de Ostrel"};
 const Texte3 archive_vide{"Archive vide ou fichiers endommagés!\n", "Archive emptiness or files damaged!\n",
                           "Archivio vuoto o schedari danneggiati! \n "};
+const Texte3 entrees_non_deballees{
+    "Ces éléments de l'archive n'ont pas été décompressés ; ils restent dans l'archive tels quels :\n",
+    "These items of the archive were not unpacked; they stay in the archive as they are:\n",
+    "Questi elementi dell'archivio non sono stati estratti; restano nell'archivio così come sono:\n"};
 const Texte3 suffixe_archives{" Archive (s)", " Archive (s)", " Archivio (s)"};
 const Texte3 liste_archives_limitee{
     "Seules les 499 premières archives de cette année sont affichées.\n",
@@ -44,6 +48,9 @@ const Texte3 archivage_echoue{
     "The archive could not be written (disk full or unreadable file)!\nNo archive was created.\n",
     "L'archivio non ha potuto essere scritto (disco pieno o schedario illeggibile)!\nNessun archivio è stato "
     "creato.\n"};
+const Texte3 archivage_arrete{"L'archivage a été arrêté (Echap) !\nAucune archive n'a été créée.\n",
+                              "The storage was stopped (Escape)!\nNo archive was created.\n",
+                              "L'archiviazione è stata fermata (Esc)!\nNessun archivio è stato creato.\n"};
 const Texte3 aucune_selection_poste{
     "Aucun fichier sélectionné dans la liste!\nVeuillez sélectionner les fichiers à archiver\n(Ctrl+Clic) sur "
     "chaque fichier à ajouter!\n",

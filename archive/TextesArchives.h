@@ -13,10 +13,13 @@ std::string en_langue(const Texte3& t);
 extern const Texte3 information, titre_message_annee, annee_non_trouvee, annee_posterieure,
     aucune_archive, titre_messagio, archive_vide, suffixe_archives, liste_archives_limitee;
 extern const Texte3 fichiers_selectionnes, fichier_selectionne;
+// Followed by the entries the kit refused, one a line.
+extern const Texte3 entrees_non_deballees;
 
 // Archiving.
 extern const Texte3 aucun_fichier_coche, archive_existe, archivage_reussi,
     archivage_echoue, aucune_selection_poste, caracteres_interdits, nom_archive_invalide;
+extern const Texte3 archivage_arrete;
 // Editing.
 extern const Texte3 question_remplacer, question_reconstruire, reconstruction_reussie, reconstruction_echouee;
 // Unpacking.

@@ -38,5 +38,7 @@ const Texte3 patienter{"Veuillez patienter pendant le test de connexion... ",
 const Texte3 connexion_ok{"informations de connexion au serveur (OK).",
                           " information of connection to the server (OK).",
                           " notizie di connessione al server (OK)."};
+const Texte3 liste_echouee{"La liste du dossier racine a échoué.", "The listing of the root folder failed.",
+                           "L'elenco dello schienale radice è fallito."};
 
 }  // namespace ostrel::textes_ftp

@@ -7,6 +7,6 @@ namespace ostrel::textes_ftp {
 
 extern const Texte3 champs_requis, login_refuse, aucune_selection,
     dossier_existe, nom_existe, question_suppression, nom_refuse, erreur_ftp, dossier_serveur,
-    patienter, connexion_ok;
+    patienter, connexion_ok, liste_echouee;
 
 }  // namespace ostrel::textes_ftp

@@ -1,11 +1,16 @@
 #pragma once
-// What the file benchmarks share: photo-like JPEG bytes, the best of three timed
-// runs, and a shell step.
+// What the benchmarks share: photo-like JPEG bytes, the best of three timed runs,
+// a shell step, a durable copy, and the four lines every comparison prints.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -54,5 +59,57 @@ inline double Best(const std::function<void()>& prepare, const std::function<boo
 }
 
 inline bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+// Forces a file, or a folder's entries, to the disk.
+inline bool Sync(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+inline std::string Folder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// `command` writes `target`, then the file and its folder are synced: what a
+// crash-safe write of the same bytes costs at least.
+inline bool DurableCopy(const std::string& command, const std::string& target) {
+  return Shell(command) && Sync(target) && Sync(Folder(target));
+}
+
+// One comparison: the anchor, our figure, their ratio and the goal, one a line.
+// Says whether the goal holds (0: no goal); a missed goal is reported, not fatal.
+inline bool Compare(const std::string& what, const std::string& anchorLabel, double anchor,
+                    const std::string& figureLabel, double figure, double goal, const char* unit = "s") {
+  const double ratio = anchor > 0 ? figure / anchor : 0;
+  std::printf("%s\n", what.c_str());
+  std::printf("  anchor: %-52s %10.3f %s\n", anchorLabel.c_str(), anchor, unit);
+  std::printf("  figure: %-52s %10.3f %s\n", figureLabel.c_str(), figure, unit);
+  std::printf("  ratio:  %.2f\n", ratio);
+  if (goal > 0)
+    std::printf("  goal:   at most %.2f (%s)\n", goal, ratio <= goal ? "met" : "MISSED");
+  else
+    std::printf("  goal:   none set\n");
+  std::fflush(stdout);
+  return goal <= 0 || ratio <= goal;
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+inline long StatusKb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+  return -1;
+}
+
+// Ends the bench when one of its own checks fails.
+inline void Require(bool ok, const std::string& what) {
+  if (ok) return;
+  std::fprintf(stderr, "check failed: %s\n", what.c_str());
+  std::exit(1);
+}
 
 }  // namespace bench

@@ -1,7 +1,8 @@
 // The picture editor's full-page operations, each timed alone (its set-up is not
-// timed) and given as a ratio to a plain copy of a picture of the same size (the
-// floor any of them pays at least once); the repaint of the view; and the peak
-// memory of loading a very large JPEG.
+// timed) and given as a ratio to a plain copy between two existing pictures of the
+// same size (the floor any of them pays at least once); the repaint of the view on
+// a shown window (each checked to have painted); and the peak memory of the
+// editor's real open of a very large JPEG.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,9 +15,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "editor/EtatEditeur.h"
 #include "platform/jpeg/Jpeg.h"
+#include "bench/OutilsBench.h"
 #include "platform/vcl/ImageYardstick.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
@@ -74,14 +77,6 @@ void peint(TImage* image, int w, int h, TColor c) {
   image->Picture()->SetBitmap(&b);
 }
 
-// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
-long statut_ko(const char* champ) {
-  std::ifstream in("/proc/self/status");
-  std::string ligne;
-  while (std::getline(in, ligne))
-    if (ligne.rfind(champ, 0) == 0) return std::atol(ligne.c_str() + std::strlen(champ));
-  return -1;
-}
 
 // Runs `travail` in a child process and gives back what it wrote (one number).
 long dans_un_enfant(const std::function<long()>& travail) {
@@ -139,7 +134,8 @@ int main(int argc, char** argv) {
   }
 
   const int tours = 200;
-  const double copie = mesure(tours, [] { PlainImageCopies(470, 650, 1); });
+  PlainImageCopy plain_page(470, 650);
+  const double copie = mesure(tours, [&] { plain_page.Copy(); });
 
   peint(f->Image1, 470, 650, RGB(200, 30, 30));
   peint(f->image_travail, 470, 650, clWhite);
@@ -194,27 +190,43 @@ int main(int argc, char** argv) {
   vue->SetParent(fenetre);
   vue->SetBounds(0, 0, 470, 650);
   fenetre->Show();
+  // Until the window is on the screen a repaint draws nothing.
+  for (int i = 0; i < 2000 && vue->PaintCount() == 0; ++i) {
+    Application->ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  bench::Require(vue->PaintCount() > 0, "the view was painted once shown");
+  auto repeint = [&] {
+    Application->ProcessMessages();
+    const long avant = vue->PaintCount();
+    const double us = mesure(tours, [&] { vue->Repaint(); });
+    bench::Require(vue->PaintCount() - avant >= tours + 1, "every timed repaint painted");
+    return us;
+  };
   peint(vue, 470, 650, RGB(200, 100, 50));
-  Application->ProcessMessages();
-  const double repeint_vue = mesure(tours, [&] { vue->Repaint(); });
+  const double repeint_vue = repeint();
   peint(vue, 4000, 3000, RGB(50, 100, 200));
   vue->SetBounds(0, 0, 4000, 3000);
-  Application->ProcessMessages();
-  const double repeint_photo = mesure(tours, [&] { vue->Repaint(); });
+  const double repeint_photo = repeint();
   vue->SetBounds(0, 0, 470, 650);
   vue->SetStretch(true);
-  Application->ProcessMessages();
-  const double repeint_ajustee = mesure(tours, [&] { vue->Repaint(); });
+  const double repeint_ajustee = repeint();
 
-  // Loading the 10000 x 10000 JPEG as the editor does, in a fresh child: the peak
-  // of memory above what the child held before, against the picture's own size.
+  // The editor's open of the 10000 x 10000 JPEG (the view and the working
+  // picture), in a child: the peak of memory above what the child held before,
+  // against the picture's own pixels. The child checks both pictures are whole.
   const long pic_ko = dans_un_enfant([&] {
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long avant = statut_ko("VmRSS:");
-    TBitmap lue;
-    lue.LoadFromFile(grande);
-    return statut_ko("VmHWM:") - avant;
+    const long avant = bench::StatusKb("VmRSS:");
+    f->charge_image_chemin(nullptr, grande);
+    const long pic = bench::StatusKb("VmHWM:") - avant;
+    const TGraphic* vue_ouverte = f->Image1->Picture()->Graphic();
+    const TGraphic* travail = f->image_travail ? f->image_travail->Picture()->Graphic() : nullptr;
+    const bool entieres = vue_ouverte && travail && vue_ouverte->Width() == 10000 && vue_ouverte->Height() == 10000 &&
+                          travail->Width() == 10000 && travail->Height() == 10000;
+    return entieres ? pic : -1L;
   });
+  bench::Require(pic_ko > 0, "the open gave the view and the working picture the whole photo");
   const double image_mo = 10000.0 * 10000 * 4 / 1e6;
   const double fichier_mo = static_cast<double>(fs::file_size(grande)) / 1e6;
 
@@ -228,8 +240,9 @@ int main(int argc, char** argv) {
   std::printf("repaint of a 470 x 650 view:             %9.1f us\n", repeint_vue);
   std::printf("repaint of a 4000 x 3000 photo's visible part: %9.1f us\n", repeint_photo);
   std::printf("repaint of a 4000 x 3000 photo fitted:   %9.1f us\n", repeint_ajustee);
-  std::printf("peak memory loading a 10000 x 10000 JPEG: %7.1f MB (picture %.1f MB, file %.1f MB)\n",
-              pic_ko / 1000.0, image_mo, fichier_mo);
+  std::printf("(the JPEG file: %.1f MB)\n", fichier_mo);
+  bench::Compare("editor: open of a 10000 x 10000 JPEG, peak memory growth", "the picture's own pixels (w x h x 4)",
+                 image_mo, "charge_image_chemin", pic_ko * 1024.0 / 1e6, 1.1, "MB");
 
   delete fenetre;
   mesure_zones(f);
@@ -245,7 +258,9 @@ namespace {
 // writes: the replication tiles about 500 x 450 pixels, a turn or a slant works on a
 // 470 x 650 zone (its commit and undo snapshot included).
 void mesure_zones(TForm1* f) {
-  const int tours = 50;
+  // OSTREL_BENCH_TOURS: more runs of each, for a profile.
+  const char* demandes = std::getenv("OSTREL_BENCH_TOURS");
+  const int tours = demandes && std::atoi(demandes) > 0 ? std::atoi(demandes) : 50;
   auto place = [f](int w, int h) {
     peint(f->Image1, 470, 650, RGB(200, 30, 30));
     f->bitmap_zone->SetSize(w, h);
@@ -254,10 +269,11 @@ void mesure_zones(TForm1* f) {
     f->origine_x = f->origine_y = 0;
     f->code_outil = 32;
   };
-  const Temps copie_tuiles = mesure_et_meilleur(tours, [] { PlainImageCopies(500, 450, 1); });
-  const Temps copie_page = mesure_et_meilleur(tours, [] { PlainImageCopies(470, 650, 1); });
+  PlainImageCopy tuiles(500, 450), page(470, 650), pente_copie(770, 950);
+  const Temps copie_tuiles = mesure_et_meilleur(tours, [&] { tuiles.Copy(); });
+  const Temps copie_page = mesure_et_meilleur(tours, [&] { page.Copy(); });
   // A slant writes its zone into a picture 300 pixels larger each way.
-  const Temps copie_pente = mesure_et_meilleur(tours, [] { PlainImageCopies(770, 950, 1); });
+  const Temps copie_pente = mesure_et_meilleur(tours, [&] { pente_copie.Copy(); });
   place(50, 50);
   const Temps replication = mesure_et_meilleur(tours, [f] { f->Rplicationsymtrique1Click(nullptr); });
   place(470, 650);
@@ -290,6 +306,8 @@ void mesure_zones(TForm1* f) {
   std::printf("plain 770 x 950 picture copy:            %9.1f us   (quickest %7.1f us)\n", copie_pente.moyenne,
               copie_pente.meilleur);
   ligne("slant, beside the 770 x 950 it writes:", pente, copie_pente);
+  bench::Compare("editor: zone slant (quickest runs)", "a copy of the 770 x 950 picture it writes",
+                 copie_pente.meilleur, "the slant of a 470 x 650 zone", pente.meilleur, 4.0, "us");
   ligne("quarter turn of a drawn 470 x 650 zone:", tour_dessin, copie_page);
 }
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "OutilsBench.h"
+#include "bench/OutilsBench.h"
 #include "mail/RecodageJpeg.h"
 #include "mail/TForm10.h"
 #include "platform/vcl/Vcl.h"
@@ -127,10 +127,27 @@ int main(int argc, char** argv) {
     paquets = fenetre.nombre_paquets;
     return paquets > 0;
   };
+  // The packages as built: every file once among them, every CRC right.
+  auto verifie = [&] {
+    std::size_t entrees = 0;
+    for (int p = 1; p <= paquets; ++p) {
+      const std::string chemin = fenetre.dossier_liste_archives() + "/document_" + std::to_string(p) + ".zip";
+      zipkit::HZIP z = zipkit::ouvre_zip_lecture(chemin);
+      bench::Require(z != nullptr, chemin + " opens");
+      zipkit::EntreeZip e;
+      zipkit::lit_entree_zip(z, -1, &e);
+      for (int i = 0; i < e.index; ++i)
+        bench::Require(zipkit::controle_entree_zip(z, i) == zipkit::ZR_OK, "a CRC of " + chemin);
+      entrees += static_cast<std::size_t>(e.index);
+      zipkit::ferme_zip_lecture(z);
+    }
+    bench::Require(entrees == fichiers.size(), "the packages hold every file once");
+  };
   const auto [construire, kit] = BestInTurn(construit, [&] { fs::remove(une_fois); },
                                             [&] { return PackOnce(temp, une_fois, brouillon, 0); });
-  std::printf("Construire: %d packages in %.3f s; the ZIP kit once: %.3f s; ratio %.2f (goal <= 1.2)\n", paquets,
-              construire, kit, construire / kit);
+  verifie();
+  bench::Compare("large-volume packages (Construire, " + std::to_string(paquets) + " packages)",
+                 "the same files packed once by the ZIP kit", kit, "Construire", construire, 1.2);
 
   // Re-encoding on at " JPG (60%)": each photo re-encoded once in both.
   fenetre.CheckBox11->SetChecked(true);
@@ -138,9 +155,9 @@ int main(int argc, char** argv) {
   const int qualite = qualite_jpeg(fenetre.ComboBox14->ItemIndex());
   const auto [construire_jpeg, kit_jpeg] = BestInTurn(construit, [&] { fs::remove(une_fois); },
                                                       [&] { return PackOnce(temp, une_fois, brouillon, qualite); });
-  std::printf("with re-encoding at quality %d: Construire %d packages in %.3f s; re-encoding and the ZIP kit once: "
-              "%.3f s; ratio %.2f\n",
-              qualite, paquets, construire_jpeg, kit_jpeg, construire_jpeg / kit_jpeg);
+  verifie();
+  bench::Compare("large-volume packages with re-encoding at quality " + std::to_string(qualite),
+                 "each photo re-encoded once and the files packed once", kit_jpeg, "Construire", construire_jpeg, 1.2);
 
   fs::remove_all(root);
   return 0;

@@ -1,9 +1,12 @@
 // The thumbnail pass of the content browser over a workbook of 200 photos of
 // 4000 x 3000 pixels: the first pass (no thumbnail cache), the second (the
-// cache made by the first) and the longest wait of the event loop, beside
-// vipsthumbnail making thumbnails of the same photos in one process: time,
-// ratio and peak memory. Each pass runs in a process of its own so that its
-// peak memory is its own.
+// cache made by the first) and the longest wait of the event loop. The first pass
+// is set beside `djpeg -scale 1/8` of the same photos on every core (the decode
+// floor) and beside `vipsthumbnail` on every core (one process per core); the
+// second beside reading and inflating the 200 cached PNGs on every core and
+// showing them in 200 picture controls of a minimal window. Each pass runs in a
+// process of its own; its memory is what the pass adds to the process after the
+// workbook was selected.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +26,7 @@
 #include "platform/jpeg/Jpeg.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
+#include "bench/OutilsBench.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
@@ -159,6 +163,7 @@ bool sur_le_chemin(const std::string& programme) {
 // is placed, timed. A cold pass starts without the thumbnail cache. A timer
 // of 5 ms records how late it fires: the longest the event loop went without
 // answering during the pass.
+
 int passe(const fs::path& dossier, const std::string& classeur, const fs::path& resultat, bool froid) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("XDG_CONFIG_HOME", (dossier / "config").c_str(), 1);
@@ -176,6 +181,10 @@ int passe(const fs::path& dossier, const std::string& classeur, const fs::path& 
   listes_au_rappel[0] = 0;
   f->ListBox2->SetItemIndex(i);
   f->ListBox2Click(nullptr);
+  Application->ProcessMessages();
+  // What the pass adds: the peak is counted from here.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long avant_ko = bench::StatusKb("VmRSS:");
   constexpr double kTic = 5;
   double retard_max = 0;
   auto dernier = horloge::now();
@@ -194,13 +203,14 @@ int passe(const fs::path& dossier, const std::string& classeur, const fs::path& 
   const double ms = ms_depuis(t0);
   tic.SetEnabled(false);
   const std::size_t vignettes = f->vignettes_photos.size();
-  std::ofstream(resultat) << ms << " " << vignettes << " " << retard_max << "\n";
+  std::ofstream(resultat) << ms << " " << vignettes << " " << retard_max << " "
+                          << (bench::StatusKb("VmHWM:") - avant_ko) / 1024.0 << "\n";
   std::fflush(nullptr);
   std::_Exit(vignettes > 0 ? 0 : 3);  // no close: the stores do not matter here
 }
 
 Mesure passe_programme(const fs::path& dossier, const char* classeur, bool froid, std::size_t& vignettes,
-                       double& retard) {
+                       double& retard, double& ajout_mo) {
   const fs::path resultat = dossier / "resultat.txt";
   fs::remove(resultat);
   Mesure m = lance({"/proc/self/exe", "--passe", dossier.string(), classeur, resultat.string(), froid ? "froid" : "chaud"});
@@ -208,22 +218,72 @@ Mesure passe_programme(const fs::path& dossier, const char* classeur, bool froid
   double ms = 0;
   vignettes = 0;
   retard = 0;
-  if (in >> ms >> vignettes >> retard) m.ms = ms;
+  if (in >> ms >> vignettes >> retard >> ajout_mo) m.ms = ms;
   else m.ok = false;
   return m;
 }
 
-Mesure passe_vips(const fs::path& dossier, const char* classeur, int nombre) {
-  const fs::path sortie = dossier / "vips";
-  fs::remove_all(sortie);
-  fs::create_directories(sortie);
-  std::vector<std::string> argv = {"vipsthumbnail", "-s", "200x343", "-o", (sortie / "%s_t.jpg").string()};
+// The photos of `classeur`, one a line, for xargs.
+fs::path liste_photos(const fs::path& dossier, const char* classeur, int nombre) {
+  const fs::path liste = dossier / "photos.txt";
+  std::ofstream out(liste);
   for (int i = 0; i < nombre; ++i) {
     char nom[32];
     std::snprintf(nom, sizeof nom, "photo%03d.jpg", i);
-    argv.push_back((dossier / "Images" / annee() / classeur / nom).string());
+    out << (dossier / "Images" / annee() / classeur / nom).string() << "\n";
   }
-  return lance(argv);
+  return liste;
+}
+
+// `commande` on every photo, one process per core, each given its share.
+Mesure sur_chaque_coeur(const fs::path& liste, int nombre, const std::string& commande) {
+  const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
+  const int part = (nombre + static_cast<int>(coeurs) - 1) / static_cast<int>(coeurs);
+  return lance({"/bin/sh", "-c",
+                "xargs -P " + std::to_string(coeurs) + " -n " + std::to_string(part) + " " + commande + " < '" +
+                    liste.string() + "'"});
+}
+
+// The warm pass's anchor, in a process of its own: the cached PNGs read and
+// inflated on every core, then shown in 200 picture controls of one window.
+int ancre_chaude(const fs::path& cache, const fs::path& resultat) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::vector<std::string> pngs;
+  for (const auto& e : fs::recursive_directory_iterator(cache))
+    if (e.path().extension() == ".png" && e.path().parent_path().filename() != "fail") pngs.push_back(e.path());
+  Application->Initialize();
+  auto* fenetre = new TForm(Application);
+  fenetre->SetBounds(0, 0, 400, 800);
+  auto* boite = new TScrollBox(fenetre);
+  boite->SetParent(fenetre);
+  boite->SetAlign(alClient);
+  fenetre->Show();
+  Application->ProcessMessages();
+  const auto t0 = horloge::now();
+  std::vector<TBitmap> lues(pngs.size());
+  std::vector<std::thread> fils;
+  const unsigned coeurs = std::max(1u, std::thread::hardware_concurrency());
+  for (unsigned k = 0; k < coeurs; ++k)
+    fils.emplace_back([&, k] {
+      for (std::size_t i = k; i < pngs.size(); i += coeurs) lues[i].LoadFromFile(pngs[i]);
+    });
+  for (auto& f : fils) f.join();
+  const double inflation = ms_depuis(t0);
+  int haut = 10;
+  for (auto& lue : lues) {
+    auto* v = new TImage(fenetre);
+    v->SetParent(boite);
+    v->SetBounds(10, haut, 170, 250);
+    v->SetStretch(true);
+    v->Picture()->Bitmap()->Swap(lue);
+    haut += 260;
+  }
+  Application->ProcessMessages();
+  boite->Repaint();
+  const double ms = ms_depuis(t0);
+  std::ofstream(resultat) << ms << " " << pngs.size() << " " << inflation << "\n";
+  std::fflush(nullptr);
+  std::_Exit(pngs.empty() ? 3 : 0);
 }
 
 }  // namespace
@@ -232,6 +292,7 @@ int main(int argc, char** argv) {
   if (argc == 6 && std::strcmp(argv[1], "--passe") == 0)
     return passe(argv[2], argv[3], argv[4], std::strcmp(argv[5], "froid") == 0);
   if (argc >= 4 && std::strcmp(argv[1], "--mesure") == 0) return mesure(argc, argv);
+  if (argc == 4 && std::strcmp(argv[1], "--ancre-chaude") == 0) return ancre_chaude(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "--genere") == 0) {
     prepare(argv[2]);
     return 0;
@@ -245,45 +306,83 @@ int main(int argc, char** argv) {
     return 1;
   }
   const fs::path dossier = racine / "Ostrel";
-  const Mesure plancher = lance({"/bin/true"});
 
   std::size_t v50 = 0, v200 = 0, v200c = 0;
-  double r50 = 0, r200 = 0, r200c = 0;
-  const Mesure p50 = passe_programme(dossier, "Photos050", true, v50, r50);
-  const Mesure p200 = passe_programme(dossier, "Photos200", true, v200, r200);
-  const Mesure p200c = passe_programme(dossier, "Photos200", false, v200c, r200c);
-  if (!p50.ok || !p200.ok || !p200c.ok) {
-    std::fprintf(stderr, "the thumbnail pass failed\n");
-    return 1;
+  double r50 = 0, r200 = 0, r200c = 0, a50 = 0, a200 = 0, a200c = 0;
+  const Mesure p50 = passe_programme(dossier, "Photos050", true, v50, r50, a50);
+  // The 200-photo passes: the best of three of each (the machine may be busy).
+  Mesure p200, p200c;
+  p200.ms = p200c.ms = 1e30;
+  p200.ok = p200c.ok = true;
+  for (int k = 0; k < 3; ++k) {
+    std::size_t v = 0;
+    double r = 0, a = 0;
+    const Mesure froide = passe_programme(dossier, "Photos200", true, v, r, a);
+    p200.ok = p200.ok && froide.ok;
+    if (froide.ms < p200.ms) p200 = froide, v200 = v, r200 = r, a200 = a;
+    const Mesure chaude = passe_programme(dossier, "Photos200", false, v, r, a);
+    p200c.ok = p200c.ok && chaude.ok;
+    if (chaude.ms < p200c.ms) p200c = chaude, v200c = v, r200c = r, a200c = a;
   }
-  std::printf("photos: %d JPEG files of %d x %d, thumbnails drawn into 170 x 250, %u cores\n", kPhotos, kLargeur,
+  bench::Require(p50.ok && p200.ok && p200c.ok, "the thumbnail passes ran");
+  bench::Require(v50 == 50 && v200 == kPhotos && v200c == kPhotos, "every photo got its thumbnail");
+  std::printf("photos: %d JPEG files of %d x %d, thumbnails drawn into 170 x 250, %u cores; best of three\n", kPhotos, kLargeur,
               kHauteur, std::thread::hardware_concurrency());
-  std::printf("ostrel first pass (cold cache),  %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v200,
-              p200.ms, p200.ms / static_cast<double>(v200), p200.pic_mo);
-  std::printf("ostrel second pass (warm cache), %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v200c,
-              p200c.ms, p200c.ms / static_cast<double>(v200c), p200c.pic_mo);
-  std::printf("ostrel first pass (cold cache),  %3zu photos: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n", v50,
-              p50.ms, p50.ms / static_cast<double>(v50), p50.pic_mo);
+  std::printf("first pass (cold cache),  %3zu photos: %9.1f ms, the pass adds %7.1f MB\n", v200, p200.ms, a200);
+  std::printf("second pass (warm cache), %3zu photos: %9.1f ms, the pass adds %7.1f MB\n", v200c, p200c.ms, a200c);
+  std::printf("first pass (cold cache),  %3zu photos: %9.1f ms, the pass adds %7.1f MB\n", v50, p50.ms, a50);
   std::printf("longest wait of the event loop: first pass %.1f ms, second pass %.1f ms\n", r200, r200c);
-  // 170 x 250 pixels of 3 bytes are kept for each thumbnail shown.
-  const double vignettes_mo = (v200 - v50) * 170.0 * 250 * 3 / (1024 * 1024);
-  std::printf("(a process that does nothing peaks at %.1f MB here)\n", plancher.pic_mo);
-  std::printf("peak growth from 50 to 200 photos: %.1f MB (the 150 extra thumbnails hold %.1f MB)\n",
-              p200.pic_mo - p50.pic_mo, vignettes_mo);
+  // 170 x 250 pixels of 4 bytes are kept for each thumbnail shown.
+  std::printf("growth of what the pass adds from 50 to 200 photos: %.1f MB (150 thumbnails of 170 x 250 hold %.1f MB)\n",
+              a200 - a50, (v200 - v50) * 170.0 * 250 * 4 / (1024 * 1024));
 
+  const fs::path resultat = dossier / "ancre.txt";
+  fs::remove(resultat);
+  double ancre = 1e30, ancre_png = 0;
+  for (int k = 0; k < 3; ++k) {
+    bench::Require(lance({"/proc/self/exe", "--ancre-chaude", (dossier / "cache" / "thumbnails").string(),
+                          resultat.string()}).ok,
+                   "the warm anchor ran");
+    double ms = 0, png = 0;
+    std::size_t n = 0;
+    bench::Require(static_cast<bool>(std::ifstream(resultat) >> ms >> n >> png) && n == kPhotos,
+                   "the warm anchor read the 200 cached thumbnails");
+    if (ms < ancre) ancre = ms, ancre_png = png;
+  }
+  std::printf("warm anchor: the PNGs inflated in %.1f ms, the 200 controls made and shown in %.1f ms\n", ancre_png,
+              ancre - ancre_png);
+  bench::Compare("thumbnails, warm cache, 200 photos",
+                 "200 cached PNGs inflated on every core, shown in 200 picture controls", ancre, "ostrel", p200c.ms,
+                 2.0, "ms");
+
+  const fs::path liste = liste_photos(dossier, "Photos200", kPhotos);
+  if (sur_le_chemin("djpeg")) {
+    double floor = 1e30;
+    for (int k = 0; k < 3; ++k) {
+      const Mesure m = sur_chaque_coeur(liste, kPhotos, "sh -c 'for f; do djpeg -scale 1/8 -outfile /dev/null \"$f\" || exit 1; done' sh");
+      bench::Require(m.ok, "djpeg ran");
+      floor = std::min(floor, m.ms);
+    }
+    bench::Compare("thumbnails, first pass, 200 photos", "djpeg -scale 1/8 on every core", floor, "ostrel", p200.ms,
+                   1.05, "ms");
+  } else {
+    std::printf("djpeg not found (Debian's libjpeg-turbo-progs): the decode floor is skipped\n");
+  }
   if (!sur_le_chemin("vipsthumbnail")) {
     std::printf("vipsthumbnail not found (Debian's libvips-tools): comparison skipped\n");
     return 0;
   }
-  const Mesure v200m = passe_vips(dossier, "Photos200", kPhotos);
-  if (!v200m.ok) {
-    std::printf("vipsthumbnail failed: comparison skipped\n");
-    return 0;
+  const fs::path sortie = dossier / "vips";
+  double vips = 1e30, vips_mo = 0;
+  for (int k = 0; k < 3; ++k) {
+    fs::remove_all(sortie);
+    fs::create_directories(sortie);
+    const Mesure m = sur_chaque_coeur(liste, kPhotos, "vipsthumbnail -s 200x343 -o '" + (sortie / "%s_t.jpg").string() + "'");
+    bench::Require(m.ok && fs::exists(sortie / "photo199_t.jpg"), "vipsthumbnail ran");
+    if (m.ms < vips) vips = m.ms, vips_mo = m.pic_mo;
   }
-  std::printf("vipsthumbnail -s 200x343, %3d photos in one process: %9.1f ms (%6.2f ms a photo), peak %7.1f MB\n",
-              kPhotos, v200m.ms, v200m.ms / kPhotos, v200m.pic_mo);
-  std::printf("ratio ostrel / vipsthumbnail (200 photos): first pass %.3f, second pass %.3f, peak memory %.2f\n",
-              p200.ms / v200m.ms, p200c.ms / v200m.ms, p200.pic_mo / v200m.pic_mo);
-  std::printf("(ostrel's peak includes the main window and the 200 thumbnails it keeps on show)\n");
+  std::printf("vipsthumbnail on every core: its largest process peaks at %.1f MB\n", vips_mo);
+  bench::Compare("thumbnails, first pass, 200 photos", "vipsthumbnail -s 200x343 on every core", vips, "ostrel",
+                 p200.ms, 0, "ms");
   return 0;
 }

@@ -1,10 +1,14 @@
 // Writes an archive of N photos through the ZIP kit (stored, as JPEG entries
-// are) and reads it back, beside Info-ZIP's `zip -n .jpg` and `unzip` on the same
-// files and `cp` of the same bytes (the floor). All runs work from the page
-// cache: the best of three is kept.
+// are) and reads it back. The write syncs the archive and its folder, so it is set
+// beside a durable copy of the same bytes (`cat`, then fsync of the file and its
+// folder) and beside Info-ZIP's `zip -n .jpg` followed by the same sync; the read
+// beside `unzip`. The archive written is checked: every entry's CRC and the
+// extracted bytes. Reading works from the page cache; the best of three is kept.
 //   zipkit_bench [photos=200] [width=4000] [height=3000]
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <iterator>
 
 #include <chrono>
 #include <cstdio>
@@ -26,7 +30,13 @@ namespace {
 
 using bench::Best;
 using bench::Photo;
+using bench::Require;
 using bench::Shell;
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace
 
@@ -79,25 +89,46 @@ int main(int argc, char** argv) {
     return zipkit::ferme_zip_lecture(zip) == zipkit::ZR_OK && ok;
   });
 
-  const std::string cpOut = root + "/cp-out";
-  const double cpTime = Best([&] { fs::remove_all(cpOut); }, [&] {
-    return Shell("cp -r '" + photos + "' '" + cpOut + "'");
+  // The archive as written: every entry's CRC, and the extracted files as the photos.
+  {
+    zipkit::HZIP zip = zipkit::ouvre_zip_lecture(kitZip);
+    Require(zip != nullptr, "the archive opens");
+    for (int i = 0; i < count; ++i) {
+      zipkit::EntreeZip e;
+      Require(zipkit::lit_entree_zip(zip, i, &e) == zipkit::ZR_OK && e.nom == names[static_cast<std::size_t>(i)],
+              "entry " + std::to_string(i) + " is " + names[static_cast<std::size_t>(i)]);
+      Require(zipkit::controle_entree_zip(zip, i) == zipkit::ZR_OK, "the CRC of " + e.nom);
+    }
+    zipkit::ferme_zip_lecture(zip);
+    for (int i = 0; i < count; ++i)
+      Require(Contents(kitOut + "/" + names[static_cast<std::size_t>(i)]) ==
+                  std::string(distinct[static_cast<std::size_t>(i) % distinct.size()].begin(),
+                              distinct[static_cast<std::size_t>(i) % distinct.size()].end()),
+              "the extracted bytes of " + names[static_cast<std::size_t>(i)]);
+  }
+
+  const std::string catOut = root + "/cat.out";
+  const double catTime = Best([&] { fs::remove(catOut); }, [&] {
+    return bench::DurableCopy("cat '" + photos + "'/IMG_*.jpg > '" + catOut + "'", catOut);
   });
-  std::printf("ZIP kit: write %.3f s, read %.3f s; cp %.3f s\n", kitWrite, kitRead, cpTime);
-  std::printf("  kit/cp: write %.2f, read %.2f\n", kitWrite / cpTime, kitRead / cpTime);
+  Require(fs::file_size(catOut) == bytes, "cat copied every byte");
+  std::printf("ZIP kit: write %.3f s, read %.3f s (entries checked)\n", kitWrite, kitRead);
+  bench::Compare("ZIP write of the stored photos", "cat of the same bytes, then fsync of the file and its folder",
+                 catTime, "the ZIP kit (synced, put in place)", kitWrite, 1.1);
 
   if (Shell("command -v zip >/dev/null && command -v unzip >/dev/null")) {
     const std::string infoZip = root + "/info.zip";
     const std::string infoOut = root + "/info-out";
     const double zipTime = Best([&] { fs::remove(infoZip); }, [&] {
-      return Shell("cd '" + photos + "' && zip -q -n .jpg '" + infoZip + "' IMG_*.jpg");
+      return bench::DurableCopy("cd '" + photos + "' && zip -q -n .jpg '" + infoZip + "' IMG_*.jpg", infoZip);
     });
     const double unzipTime = Best([&] { fs::remove_all(infoOut); }, [&] {
       return Shell("unzip -q '" + infoZip + "' -d '" + infoOut + "'");
     });
-    std::printf("Info-ZIP: zip -n .jpg %.3f s, unzip %.3f s\n", zipTime, unzipTime);
-    std::printf("  kit/Info-ZIP: write %.2f, read %.2f (goal: at most 0.5)\n", kitWrite / zipTime,
-                kitRead / unzipTime);
+    Require(Contents(infoOut + "/" + names.back()) == Contents(photos + "/" + names.back()), "unzip's output");
+    bench::Compare("ZIP write beside Info-ZIP", "zip -n .jpg, then fsync of the file and its folder", zipTime,
+                   "the ZIP kit", kitWrite, 0);
+    bench::Compare("ZIP read", "unzip", unzipTime, "the ZIP kit", kitRead, 0.5);
   } else {
     std::printf("zip or unzip is missing (Debian packages zip and unzip): no comparison with Info-ZIP\n");
   }

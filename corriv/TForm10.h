@@ -140,6 +140,8 @@ class TForm10 : public TForm {
   void construit_ressource();
   void arrete_progression();
   void occupation(bool o);
+  // Why the component's last request failed, in the interface language; "" for none.
+  std::string raison() const;
   bool occupe_ = false;
   bool fermeture_demandee_ = false;
   std::unique_ptr<TBitmap> copie_;

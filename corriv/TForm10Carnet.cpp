@@ -8,7 +8,7 @@ namespace corriv {
 
 void TForm10::CheckBox2Click(TObject*) {
   if (CheckBox2->Checked()) {
-    carnet.mot_de_passe = Edit2->Text().substr(0, 29);
+    carnet.mot_de_passe = Edit2->Text();
     carnet.memorise = 1;
   } else {
     carnet.mot_de_passe.clear();

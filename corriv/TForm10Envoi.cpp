@@ -3,6 +3,7 @@
 #include "corriv/TForm10.h"
 #include "corriv/TFormMotDePasse.h"
 #include "corriv/TextesCorriv.h"
+#include "family/RaisonsEchec.h"
 #include "family/Messages.h"
 
 namespace corriv {
@@ -17,6 +18,11 @@ bool boucle_locale(const std::string& hote) {
 }
 
 }  // namespace
+
+std::string TForm10::raison() const {
+  return ostrel::texte_raison(ostrel::raison_smtp(NMSMTP1->LastReason()), NMSMTP1->LastRefusal(),
+                              ostrel::langue_interface);
+}
 
 void TForm10::occupation(bool o) {
   occupe_ = o;
@@ -84,7 +90,7 @@ void TForm10::SpeedButton1Click(TObject* s) {
     occupation(false);
     // A close asked meanwhile stopped the connection: no message, the window goes.
     if (!fermeture_demandee_)
-      ostrel::message_langue(std::string(t(textes::connexion_impossible)) + e.what(), textes::titre_corriv,
+      ostrel::message_langue(std::string(t(textes::connexion_impossible)) + raison(), textes::titre_corriv,
                            MB_OK | MB_ICONERROR);
     if (fermeture_demandee_) Close();
     return;
@@ -198,7 +204,8 @@ void TForm10::NMSMTP1Success(TObject*) {
 
 void TForm10::NMSMTP1Failure(TObject*) {
   arrete_progression();
-  Label8->SetCaption(t(textes::echec));
+  const std::string pourquoi = raison();
+  Label8->SetCaption(pourquoi.empty() ? std::string(t(textes::echec)) : std::string(t(textes::echec)) + " " + pourquoi);
 }
 
 void TForm10::NMSMTP1EncodeStart(TObject*, const std::string& f) {

@@ -4,7 +4,7 @@
 #include "editor/EtatEditeur.h"
 #include "editor/NatureImage.h"
 #include "editor/TextesEditeur.h"
-#include "platform/jpeg/Orientation.h"
+#include "family/LecturePhoto.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
@@ -20,21 +20,6 @@ namespace {
 constexpr int flags_information = MB_OK | MB_ICONINFORMATION;
 
 }  // namespace
-
-// The picture of a file by its content, upright when its orientation tag says
-// it was taken turned; a picture that cannot be read throws EInvalidGraphic
-// (EPictureTooLarge over the limit).
-// Decoded straight into the bitmap's own rows: no picture in between.
-void TForm1::lit_photo(const std::string& chemin, TBitmap& lue) {
-  lue.LoadFromFile(chemin);
-  if (nature_image(chemin) == NatureImage::Jpeg) {
-    const int orientation = jpeg::ReadOrientationFile(chemin);
-    if (orientation >= 2 && orientation <= 8) {
-      redresse(lue, orientation);
-      lue.SetPixelFormat(pfDevice);
-    }
-  }
-}
 
 // Decoded in full before the target changes: a picture that cannot be read
 // leaves the target as it was. The decoded pixels move into the target.
@@ -74,7 +59,7 @@ void TForm1::conversion_jpeg_bmp(TObject* Sender) {
     try {
       charge_dans(Image1, chemin);
       if (!image_travail) recree(image_travail);
-      prend(image_travail, Image1);
+      prend_partage(image_travail, Image1);
     } catch (const std::exception& e) {
       signale_image_illisible(chemin, e);
     }
@@ -88,7 +73,7 @@ void TForm1::charge_image_chemin(TObject* Sender, const std::string& chemin) {
   if (chemin.empty() || !win32::FileExists(chemin) || nature_image(chemin) == NatureImage::Aucune) return;
   charge_dans(Image1, chemin);
   if (!image_travail) recree(image_travail);
-  prend(image_travail, Image1);
+  prend_partage(image_travail, Image1);
 }
 
 void TForm1::charge_image_vue(const std::string& chemin) { charge_image_chemin(this, chemin); }

@@ -14,6 +14,13 @@ void TForm1::prend(TImage* x, const TImage* y) {
   if (x && y && x != y) x->Picture()->Assign(y->Picture());
 }
 
+void TForm1::prend_partage(TImage* x, const TImage* y) {
+  if (!x || !y || x == y) return;
+  const auto* source = dynamic_cast<const TBitmap*>(y->Picture()->Graphic());
+  if (!source) return prend(x, y);
+  x->Picture()->Bitmap()->Share(*source);
+}
+
 void TForm1::recree(TImage*& image) {
   delete image;
   image = new TImage(this);

@@ -8,6 +8,7 @@
 #include "editor/EtatEditeur.h"
 #include "editor/EtatSuperpositions.h"
 #include "editor/NatureImage.h"
+#include "family/LecturePhoto.h"
 #include "family/Messages.h"
 #include "platform/vcl/CursorPos.h"
 #include "platform/vcl/Vcl.h"

@@ -1,6 +1,8 @@
 // The drawing tools: each one settles what is pending, then only chooses a tool
 // code and a cursor for the view (no operation draws with them). Also erase all,
 // the two mirrors and the other picture actions that no control reaches.
+#include <algorithm>
+
 #include "editor/EtatEditeur.h"
 #include "editor/OutilsEditeur.h"
 #include "editor/TextesEditeur.h"
@@ -197,19 +199,25 @@ void TForm1::EffacementdetoutelImage1Click(TObject* Sender) {
                           : message_langue(texte_effacer_tout, titre_effacer_tout, MB_YESNO | MB_ICONQUESTION);
   if (reponse != IDYES) return;
   image_modifiee = 1;
-  if (langue_interface != 1) pinceau->SetStyle(bsSolid);
-  pinceau->SetColor(clWhite);
-  Image1->Canvas()->FillRect(Rect(0, 0, ClientWidth(), ClientHeight()));
-  pinceau->SetColor(gardee);
-  if (image_copie_vue) prend(image_copie_vue, Image1);
+  // The undo snapshot is the picture before the erase, as for every other tool.
   recree(image_reference);
   prend(image_reference, Image1);
+  if (langue_interface != 1) pinceau->SetStyle(bsSolid);
+  pinceau->SetColor(clWhite);
+  // The whole view, even where it is larger than the window: the save writes all of it.
+  const TGraphic* vue = Image1->Picture()->Graphic();
+  Image1->Canvas()->FillRect(Rect(0, 0, std::max(ClientWidth(), vue ? vue->Width() : 0),
+                                  std::max(ClientHeight(), vue ? vue->Height() : 0)));
+  pinceau->SetColor(gardee);
+  if (image_copie_vue) prend(image_copie_vue, Image1);
   if (langue_interface != 1) SpeedButton64->SetEnabled(false);
   ScrollBar1->SetPosition(0);
   ScrollBar2->SetPosition(0);
   decalage_zoom_x = decalage_zoom_y = decalage_vue_x = decalage_vue_y = 0;
   if (langue_interface == 1 && numero_mannequin_affiche > 0 && image_mannequin) prend(Image1, image_mannequin);
-  peint_blanc(image_travail, Rect(0, 0, largeur_dessin, hauteur_dessin));
+  if (image_travail)
+    peint_blanc(image_travail, Rect(0, 0, std::max(largeur_dessin, image_travail->Picture()->Width()),
+                                    std::max(hauteur_dessin, image_travail->Picture()->Height())));
   if (langue_interface == 1) style_hachure = 0;
 }
 

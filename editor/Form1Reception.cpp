@@ -8,6 +8,7 @@
 #include "editor/OutilsEditeur.h"
 #include "editor/PressePapier.h"
 #include "editor/TextesEditeur.h"
+#include "family/LecturePhoto.h"
 #include "family/Messages.h"
 #include "platform/vcl/Clipboard.h"
 #include "platform/vcl/CursorPos.h"

@@ -151,6 +151,13 @@ void TForm1::cree_ressource_editeur() {
   DernierScaning1 = article(this, PopupMenu1->Items(), "DernierScaning1", "Dernier Scanning éffectué");
   DernierScaning1->SetEnabled(false);
   DernierScaning1->OnClick = [this](TObject* s) { DernierScaning1Click(s); };
+  // The zone sub-menu and its item are created disabled, and nothing enables them.
+  auto* zone = article(this, PopupMenu1->Items(), "DfinitionduneZonepourModifs1",
+                       "Définition d'une Zone pour Modifs");
+  zone->SetEnabled(false);
+  auto* toute = article(this, zone, "Slectiondetoutelimage2", "Sélection de toute l'image");
+  toute->SetEnabled(false);
+  toute->OnClick = [this](TObject* s) { Slectionneztoutelimage1Click(s); };
 
   // "Actions": erase all, the scanned picture's receptions, printing.
   EffacementdetoutelImage1 = trouve<TMenuItem>(this, "EffacementdetoutelImage1");

@@ -1,5 +1,6 @@
 // Quarter turns and slants of the placed zone.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -406,6 +407,34 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
       x = fin;
     }
     groupes.push_back(colonnes_lues);
+    // Each destination pixel is written once, from the column that stays there: in
+    // a group, a column writes only the rows that none after it in precedence
+    // writes. Their rows make one run while each column's run meets those after it
+    // (a slant's do); a group where they would not is written whole, in order.
+    struct Rangs {
+      int a1, b1, a2, b2;  // the zone's rows y that this column writes, two runs
+    };
+    std::vector<Rangs> rangs_ecrits(ordre.size());
+    std::vector<char> groupe_entier(groupes.size(), 0);
+    for (std::size_t g = 0; derniere >= 1 && g + 1 < groupes.size(); ++g) {
+      int lo = 0, hi = -1;  // the destination rows written by the columns of higher precedence
+      for (int j = groupes[g + 1] - 1; j >= groupes[g]; --j) {
+        const int dy = vers_y[ordre[static_cast<std::size_t>(j)]];
+        const int a = 1 + dy, b = derniere + dy;
+        Rangs& r = rangs_ecrits[static_cast<std::size_t>(j)];
+        if (hi < lo) {
+          r = {1, derniere, 1, 0};
+          lo = a, hi = b;
+          continue;
+        }
+        if (a > hi + 1 || b < lo - 1) {
+          groupe_entier[g] = 1;
+          break;
+        }
+        r = {a - dy, std::min(b, lo - 1) - dy, std::max(a, hi + 1) - dy, b - dy};
+        lo = std::min(lo, a), hi = std::max(hi, b);
+      }
+    }
     auto lignes = [&](auto copie) {
       if (derniere < 1) return;
       constexpr int rangs = 128;  // destination rows a band
@@ -419,16 +448,21 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
           for (int j = groupes[g]; j < groupes[g + 1]; ++j) {
             const int i = ordre[static_cast<std::size_t>(j)];
             const int dy = vers_y[i];
-            const int ya = std::max(1, r0 - dy), yb = std::min(derniere, r1 - 1 - dy);
-            if (ya > yb) continue;
-            const std::uint8_t* l = lues[ya] + lus * i;
-            std::uint8_t* e = ecrites[ya + dy] + colonne;
-            for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) {
-              // A column walk is no stream the processor foresees: the next pixels to the
-              // right of both rows (the columns after these) are asked for ahead.
-              prefetch_suivant(l, false);
-              prefetch_suivant(e, true);
-              copie(l, e);
+            const Rangs& r = rangs_ecrits[static_cast<std::size_t>(j)];
+            const Rangs tout{1, derniere, 1, 0};
+            for (const auto& [debut, fin] : groupe_entier[g] ? std::array{std::pair{tout.a1, tout.b1}, std::pair{1, 0}}
+                                                            : std::array{std::pair{r.a1, r.b1}, std::pair{r.a2, r.b2}}) {
+              const int ya = std::max(debut, r0 - dy), yb = std::min(fin, r1 - 1 - dy);
+              if (ya > yb) continue;
+              const std::uint8_t* l = lues[ya] + lus * i;
+              std::uint8_t* e = ecrites[ya + dy] + colonne;
+              for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) {
+                // A column walk is no stream the processor foresees: the next pixels to the
+                // right of both rows (the columns after these) are asked for ahead.
+                prefetch_suivant(l, false);
+                prefetch_suivant(e, true);
+                copie(l, e);
+              }
             }
           }
         }

@@ -292,6 +292,9 @@
   void libere_images_editeur();
   // X <- Y: X's picture becomes a copy of Y's (skipped when either is missing).
   static void prend(TImage* x, const TImage* y);
+  // The same, but X shares Y's pixels until either is first written: a photo just
+  // opened is held once, however large.
+  static void prend_partage(TImage* x, const TImage* y);
   // Frees the picture if there is one and makes a new one (with a w x h bitmap).
   void recree(TImage*& image);
   void recree(TImage*& image, int w, int h);
@@ -315,7 +318,6 @@
   void reception(TObject* Sender, Reception sorte);
   void debut_reception(TObject* Sender);
   void charge_dans(TImage* cible, const std::string& chemin);
-  void lit_photo(const std::string& chemin, TBitmap& lue);
   // The stamp as a blank transparent page, from vide.bmp when there is one.
   void tampon_vierge(TObject* Sender);
   void crayon(int curseur);

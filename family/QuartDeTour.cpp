@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "family/LecturePhoto.h"
 #include "platform/jpeg/Transform.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Picture.h"
 
 namespace ostrel {
 
@@ -79,6 +81,12 @@ void tourne_gauche(TBitmap& source, TBitmap& tournee, const AvancementTour& avan
 
 void tourne_droite(TBitmap& source, TBitmap& tournee, const AvancementTour& avance) {
   tourne(source, tournee, false, avance);
+}
+
+void charge_droite(TPicture& cible, const std::string& chemin) {
+  TBitmap droite;
+  lit_photo(chemin, droite);
+  cible.SetBitmap(&droite);
 }
 
 }  // namespace ostrel

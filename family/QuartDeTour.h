@@ -5,6 +5,7 @@
 #include <string>
 
 class TBitmap;
+class TPicture;
 
 namespace ostrel {
 
@@ -25,5 +26,9 @@ void tourne_fichier_jpeg(const std::string& chemin, bool gauche);
 // Lays a picture upright as its JPEG orientation tag (1 to 8) says it was
 // stored; 1 and unknown values leave it as it is.
 void redresse(TBitmap& image, int orientation);
+
+// Loads the picture file into `cible` as it is meant to be seen: a JPEG laid
+// upright by its orientation tag. Throws as TPicture::LoadFromFile does.
+void charge_droite(TPicture& cible, const std::string& chemin);
 
 }  // namespace ostrel

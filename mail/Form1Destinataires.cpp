@@ -44,33 +44,56 @@ bool finit_par_csv(const std::string& chemin) {
   return fin == ".csv";
 }
 
-// A CSV list as a spreadsheet saves it: ';' between cells (',' when a line has
-// no ';'), cells in double quotes when they hold one, "" for a quote.
+// A CSV list as a spreadsheet saves it (RFC 4180): cells in double quotes when
+// they hold the separator, a quote or a line break, "" for a quote. The
+// separator is chosen once for the file: ';' when its first line holds one (as
+// French spreadsheets write), else ','.
 excel::Feuille lit_csv(const std::string& texte) {
-  excel::Feuille lignes;
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    std::size_t fin = texte.find('\n', debut);
-    if (fin == std::string::npos) fin = texte.size();
-    std::string ligne = texte.substr(debut, fin - debut);
-    debut = fin + 1;
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    const char sep = ligne.find(';') != std::string::npos ? ';' : ',';
-    excel::Ligne cellules(1);
-    bool guillemets = false;
-    for (std::size_t i = 0; i < ligne.size(); ++i) {
-      const char c = ligne[i];
-      if (guillemets) {
-        if (c == '"' && i + 1 < ligne.size() && ligne[i + 1] == '"') { cellules.back() += '"'; ++i; }
-        else if (c == '"') guillemets = false;
-        else cellules.back() += c;
-      } else if (c == '"') guillemets = true;
-      else if (c == sep) cellules.emplace_back();
-      else cellules.back() += c;
+  char sep = ',';
+  bool guillemets = false;
+  for (char c : texte) {
+    if (c == '"') guillemets = !guillemets;
+    else if (!guillemets && (c == '\n' || c == '\r')) break;
+    else if (!guillemets && c == ';') {
+      sep = ';';
+      break;
     }
-    lignes.push_back(std::move(cellules));
   }
+  excel::Feuille lignes;
+  excel::Ligne cellules(1);
+  guillemets = false;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
+    if (guillemets) {
+      if (c == '"' && i + 1 < texte.size() && texte[i + 1] == '"') {
+        cellules.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        guillemets = false;
+      } else {
+        cellules.back() += c;
+      }
+    } else if (c == '"') {
+      guillemets = true;
+    } else if (c == sep) {
+      cellules.emplace_back();
+    } else if (c == '\n' || (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n')) {
+      if (c == '\r') ++i;
+      lignes.push_back(std::move(cellules));
+      cellules = excel::Ligne(1);
+    } else {
+      cellules.back() += c;
+    }
+  }
+  if (cellules.size() > 1 || !cellules[0].empty()) lignes.push_back(std::move(cellules));
   return lignes;
+}
+
+// True when a text holds a line break or another control character.
+bool porte_controle(const std::string& t) {
+  for (unsigned char c : t)
+    if (c < 0x20 || c == 0x7F) return true;
+  return false;
 }
 
 // The rows of a recipient sheet; nothing when it cannot be read. Only read.
@@ -161,9 +184,19 @@ void TForm1::ajoute_lignes_destinataires(const excel::Feuille& lignes, TLabel* s
   ProgressBar12->SetPosition(0);
   ProgressBar12->SetMax(100 - ComboBox8->Items()->Count());
   int ajoutes = 0;
+  std::string refusees;
   for (std::size_t r = 1; r < lignes.size(); ++r) {
     const std::string adresse = cellule(lignes[r], 1);
     if (adresse.empty()) continue;
+    // A line break in an address or a name would become a header of the mail.
+    bool refusee = false;
+    for (std::size_t c = 0; c < 2; ++c)
+      if (porte_controle(cellule(lignes[r], c))) {
+        refusees += std::string(choisit(ligne_colonne[0], langue_interface)) + std::to_string(r + 1) +
+                    choisit(ligne_colonne[1], langue_interface) + static_cast<char>('A' + c) + "\n";
+        refusee = true;
+      }
+    if (refusee) continue;
     if (!ajoute_destinataire(cellule(lignes[r], 0), adresse)) break;
     if (suivi) suivi->SetCaption(adresse);
     ++ajoutes;
@@ -175,6 +208,8 @@ void TForm1::ajoute_lignes_destinataires(const excel::Feuille& lignes, TLabel* s
   }
   ProgressBar12->SetPosition(0);
   ProgressBar12->SetVisible(false);
+  if (!refusees.empty())
+    message_langue(choisit(cellules_refusees, langue_interface) + refusees, titre_message, MB_OK | MB_ICONWARNING);
   SpeedButton120Click(Sender);
   message_langue(std::to_string(ajoutes) + choisit(enregistres, langue_interface), titre_francais,
                  MB_OK | MB_ICONINFORMATION);

@@ -76,6 +76,7 @@ void TForm1::rappelle_envoi(int s) {
   CheckListBox2->Items()->Clear();
   for (const std::string& p : liste_historique.pieces_envoi[s])
     if (!p.empty()) CheckListBox2->Items()->Add(p);
+  etend_defilement(CheckListBox2);
   const int n = CheckListBox2->Items()->Count();
   if (auto* tout = trouve<TCheckBox>(this, "CheckBox6")) tout->SetChecked(true);
   for (int i = 0; i < n; ++i) CheckListBox2->SetChecked(i, true);
@@ -113,6 +114,7 @@ void TForm1::ListBox11Click(TObject* Sender) {
     pieces->Items()->Clear();
     for (const std::string& p : liste_historique.pieces_envoi[s])
       if (!p.empty()) pieces->Items()->Add(p);
+    etend_defilement(pieces);
     trouve<TLabel>(this, "Label179")
         ->SetCaption(std::to_string(pieces->Items()->Count()) + choisit(pieces_jointes, langue_interface));
   }
@@ -236,18 +238,17 @@ int TForm1::enregistre_envoi(const std::string& avant_date, const std::string& o
   for (int k = 1; k < kEntrees && s == 0; ++k)
     if (liste_historique.noms_envoi[k].empty() && liste_historique.destinataires_envoi[k].empty()) s = k;
   if (s == 0) return 0;
-  auto coupe = [](const std::string& t) { return t.size() > 259 ? t.substr(0, 259) : t; };
   ComboBox13->Items()->AddObject(Edit9->Text() + avant_date + Edit11->Text() + "]", marque_slot(s));
   const win32::LocalTime t = win32::Now();
   Edit11->SetText(std::to_string(t.day) + "/" + std::to_string(t.month) + "/" + std::to_string(t.year));
   ListeHistorique& h = liste_historique;
   h.vide_entree(s);
-  h.dates_envoi[s] = coupe(Edit11->Text());
-  h.noms_envoi[s] = coupe(Edit9->Text());
-  h.destinataires_envoi[s] = coupe(ComboBox8->Text());
-  h.expediteurs_envoi[s] = coupe(ComboBox11->Text());
-  h.objets_envoi[s] = coupe(objet);
-  h.corps_envoi[s] = coupe(Memo4->Lines()->Text());
+  h.dates_envoi[s] = Edit11->Text();
+  h.noms_envoi[s] = Edit9->Text();
+  h.destinataires_envoi[s] = ComboBox8->Text();
+  h.expediteurs_envoi[s] = ComboBox11->Text();
+  h.objets_envoi[s] = objet;
+  h.corps_envoi[s] = Memo4->Lines()->Text();
   for (int k = 0; k < std::min(CheckListBox2->Items()->Count(), ListeHistorique::NombrePieces); ++k)
     if (CheckListBox2->Checked(k)) h.pieces_envoi[s][k] = CheckListBox2->Items()->Strings(k);
   return s;
@@ -264,6 +265,7 @@ void TForm1::cree_ressource_historique() {
   lie("SpeedButton1346", &TForm1::SpeedButton1346Click);
   lie("SpeedButton1345", &TForm1::SpeedButton1345Click);
   lie("SpeedButton13456", &TForm1::SpeedButton13456Click);
+  lie("SpeedButton134", &TForm1::SpeedButton134Click);
   lie("SpeedButton2101", &TForm1::SpeedButton2101Click);
   if (auto* l = trouve<TListBox>(this, "ListBox11")) {
     l->OnClick = [this](TObject* s) { ListBox11Click(s); };

@@ -7,6 +7,7 @@
 
 #include "archive/EtatArchives.h"
 #include "archive/Archivage.h"
+#include "family/RaisonsEchec.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
 #include "family/Ressource.h"
@@ -145,6 +146,20 @@ void TForm1::branche_courrier() {
 
 bool TForm1::smtp_occupe() const { return IdSMTP1->Busy(); }
 
+bool TForm1::interrompt_envoi_pour_fermer() {
+  if (smtp_occupe()) {
+    fermeture_apres_envoi = true;
+    IdSMTP1->Abort();
+    return true;
+  }
+  if (Form10 && Form10->IdSMTP1->Busy()) {
+    fermeture_apres_envoi = true;
+    Form10->Close();  // stops its sending; it closes when that has given the hand back
+    return true;
+  }
+  return false;
+}
+
 void TForm1::nomme_zip_message(bool tiret_annee) {
   const win32::LocalTime t = win32::Now();
   nom_zip_message = composant_sur(ComboBox8->Text()) + "_" + std::to_string(t.day) + "_" +
@@ -210,6 +225,7 @@ void TForm1::ListBox3Click(TObject* Sender) {
     const int j = CheckListBox2->Items()->Add(prefixe + table_fichiers[k]);
     CheckListBox2->SetChecked(j, true);
   }
+  etend_defilement(CheckListBox2);
   if (auto* u = trouve_si<TUpDown>(this, "UpDown1")) {
     u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
     u->SetPosition(0);
@@ -229,6 +245,7 @@ void TForm1::ajoute_piece(const std::string& chemin, bool cochee) {
   const int j = CheckListBox2->Items()->Add(chemin);
   CheckListBox2->SetChecked(j, cochee);
   if (cochee) CheckListBox2->SetItemIndex(j);
+  etend_defilement(CheckListBox2);
   if (auto* u = trouve_si<TUpDown>(this, "UpDown1")) u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
   if (auto* l = trouve_si<TLabel>(this, "Label80")) l->SetCaption(nom_nu(chemin));
   if (auto* l = trouve_si<TLabel>(this, "Label54")) l->SetCaption(std::to_string(CheckListBox2->Items()->Count()));
@@ -529,6 +546,11 @@ void TForm1::ouvre_module_gros_envoi() {
     throw;
   }
   Form10 = demarrage;
+  // The main window was closed while the window sent: it goes now.
+  if (fermeture_apres_envoi) {
+    fermeture_apres_envoi = false;
+    Close();
+  }
 }
 
 void TForm1::SpeedButton7Click(TObject* Sender) {
@@ -614,7 +636,15 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
     if (envoyer) envoyer->SetEnabled(true);
     if (barre) barre->SetVisible(false);
     statut_texte("...");
-    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) + e.what(), titre_message,
+    if (fermeture_apres_envoi) {
+      // Stopped for the close that was asked: no message, the window goes.
+      fermeture_apres_envoi = false;
+      Close();
+      return;
+    }
+    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) +
+                       texte_raison(raison_smtp(e.raison), e.reponse_refus, langue_interface),
+                   titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return;
   }

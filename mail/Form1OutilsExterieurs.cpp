@@ -7,6 +7,7 @@
 #include "editor/EtatEditeur.h"
 #include "family/BlocProgrammes.h"
 #include "family/Langues.h"
+#include "family/LecturePhoto.h"
 #include "family/Messages.h"
 #include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"

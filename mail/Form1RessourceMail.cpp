@@ -53,13 +53,13 @@ void TForm1::cree_ressource_mail() {
   SpeedButton46->SetHint("Ouvrir le dossier Expeditions");
   etiquette(this, p, "Label32", 130, 420, "Compression :");
   cree<TCheckBox>(this, p, "CheckBox7", 226, 418, 20, 17);
-  auto* qualite = cree<TComboBox>(this, p, "ComboBox9", 250, 416, 90, 21);
+  auto* qualite = cree<TComboBox>(this, p, "ComboBox9", 250, 416, 96, 21);
   qualite->SetStyle(csDropDownList);
   for (const char* q : {" JPG (100%)", " JPG (90%)", " JPG (80%)", " JPG (70%)", " JPG (60%)",
                         " JPG (50%)", " JPG (40%)", " JPG (30%)"})
     qualite->Items()->Add(q);
   qualite->SetEnabled(false);
-  etiquette(this, p, "Label41", 344, 420, "(Moyenne)");
+  etiquette(this, p, "Label41", 350, 420, "(Moyenne)");
   cache(etiquette(this, p, "Label56", 300, 384, "Wait..."));
   cache(cree<TListBox>(this, p, "ListBox10", 0, 0, 10, 10));
 

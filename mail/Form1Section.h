@@ -90,6 +90,11 @@
   std::string texte_etat_connexion = "Déconnecté";
   // Set by add, remove and tick; cleared by a ZIP build: decides the stale-ZIP question.
   bool liste_pieces_modifiee = false;
+  // A close asked while a mail was being sent: the sending stops, then the window closes.
+  bool fermeture_apres_envoi = false;
+  // Stops the mail tab's or the large-volume window's sending under way for a
+  // close; false when none runs.
+  bool interrompt_envoi_pour_fermer();
 
  private:
   void branche_courrier();

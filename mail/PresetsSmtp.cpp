@@ -1,5 +1,6 @@
 #include "mail/PresetsSmtp.h"
 
+#include "family/RaisonsEchec.h"
 #include "family/Messages.h"
 #include "mail/TextesCourrier.h"
 #include "shell/Globales.h"
@@ -52,7 +53,8 @@ bool connecte_smtp(TIdSMTP& smtp, const std::string& hote, int port, const std::
     if (e.resultat == net::ResultatSmtp::IdentificationRefusee)
       message_langue(textes_courrier::identification_refusee, titre_message, MB_OK | MB_ICONINFORMATION);
     else
-      message_langue(std::string(choisit(textes_courrier::connexion_impossible, langue_interface)) + e.what(),
+      message_langue(std::string(choisit(textes_courrier::connexion_impossible, langue_interface)) +
+                         texte_raison(raison_smtp(e.raison), e.reponse_refus, langue_interface),
                      titre_message, MB_OK | MB_ICONINFORMATION);
     return false;
   }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
 
-#include "platform/vcl/Vcl.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/win32/Files.h"
+#include "platform/win32/Paths.h"
 
 namespace ostrel {
 
@@ -26,20 +26,13 @@ const Texte3& mot_qualite_jpeg(int index) {
 
 bool recode_jpeg(const std::string& source, const std::string& cible, int qualite) {
   win32::DeleteFile(cible);
-  try {
-    TJPEGImage lu;
-    lu.LoadFromFile(source);
-    TBitmap image;
-    image.Assign(&lu);
-    TJPEGImage ecrit;
-    ecrit.SetCompressionQuality(qualite);
-    ecrit.Assign(&image);
-    ecrit.SaveToFile(cible);
+  // Upright in its pixels: the copy carries no orientation tag, and a reader
+  // that ignores tags shows it as the original is shown.
+  const jpeg::EncodeResult octets = jpeg::ReencodeUpright(source, qualite);
+  if (octets && win32::WriteFileAtomically(win32::MapPath(cible), octets.value.data(), octets.value.size()))
     return true;
-  } catch (const std::exception&) {
-    win32::DeleteFile(cible);
-    return false;
-  }
+  win32::DeleteFile(cible);
+  return false;
 }
 
 }  // namespace ostrel

@@ -14,8 +14,9 @@ bool nom_a_recoder(const std::string& nom);
 int qualite_jpeg(int index);
 // "(Haute)", "(Moyenne)" or "(Basse)" for an item of those lists.
 const Texte3& mot_qualite_jpeg(int index);
-// Decodes `source` and writes it again at `qualite` into `cible` (replaced);
-// false, with nothing left at `cible`, when it cannot be read or written.
+// Decodes `source` and writes it again at `qualite`, upright, into `cible`
+// (replaced); false, with nothing left at `cible`, when it cannot be read or
+// written or is over the decode limit.
 bool recode_jpeg(const std::string& source, const std::string& cible, int qualite);
 
 }  // namespace ostrel

@@ -17,7 +17,7 @@ void regles_disposition_mail(Table& t) {
           {"Label20", 45},       {"Label23", 128},       {"Label32", 166},     {"Label192", 144},
           {"RadioGroup2", 48},   {"Bevel37", 32},        {"Bevel36", 32},      {"RadioButton2", 56},
           {"RadioButton1", 56},  {"SpeedButton58", 222}, {"SpeedButton46", 250}, {"CheckBox7", 226},
-          {"ComboBox9", 250},    {"Label41", 344},       {"Label57", 216},     {"Label12", 280},
+          {"ComboBox9", 250},    {"Label41", 350},       {"Label57", 216},     {"Label12", 280},
           {"Label84", 360},      {"SpeedButton10", 40},  {"Bevel4", 4},        {"Panel4", 220}},
          {e(20)});
   t.plus(P::Largeur, {{"Memo4", 265}, {"Bevel37", 393}}, {e(15)});

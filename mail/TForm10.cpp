@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "archive/EtatArchives.h"
+#include "family/BudgetExtraction.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
 #include "mail/PlanPaquets.h"
@@ -234,13 +235,14 @@ bool TForm10::remplit_dossier(const std::vector<std::string>& fichiers) {
     if (!win32::FileExists(cible)) return IDYES;
     return message_langue(deja_present, source, MB_YESNOCANCEL | MB_ICONQUESTION);
   };
+  BudgetExtraction budget;  // one for every archive of the filling
   for (const auto& source : fichiers) {
     if (!win32::FileExists(source)) continue;
     if (zipkit::HZIP z = zipkit::ouvre_zip_lecture(source)) {
       zipkit::EntreeZip e;
       zipkit::lit_entree_zip(z, -1, &e);
-      const int n = e.index;
       zipkit::dossier_extraction_zip(z, temp);
+      const int n = budget.accepte(z, source, titre_message) ? e.index : 0;
       for (int i = 0; i < n; ++i) {
         zipkit::EntreeZip ei;
         if (zipkit::lit_entree_zip(z, i, &ei) != zipkit::ZR_OK || ei.dossier || ei.lien) continue;

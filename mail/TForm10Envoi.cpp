@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "family/RaisonsEchec.h"
 #include "family/ChampSecret.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
@@ -90,6 +91,14 @@ std::string nom_paquet(int i) { return "document_" + std::to_string(i) + ".zip";
 }  // namespace
 
 void TForm10::cree_envoi() {
+  // Closing during a sending (the close box or "Sortie") stops it at once; the
+  // window closes when the component has given the hand back.
+  OnCloseQuery = [this](TObject*, bool& peut_fermer) {
+    if (!IdSMTP1->Busy()) return;
+    fermeture_demandee = true;
+    IdSMTP1->Abort();
+    peut_fermer = false;
+  };
   Label4 = cree<TLabel>(this, this, "Label4", 16, 334, 200, 16);
   Label4->Font()->SetStyle(fsBold);  // a section title, as the two above it
   Label1 = cree<TLabel>(this, this, "Label1", 32, 358, 165, 16);
@@ -296,6 +305,12 @@ void TForm10::IdSMTP1WorkEnd(TObject*) {
 }
 
 void TForm10::Timer5Timer(TObject*) {
+  // Shown modally, the window's close box and "Sortie" only end the modal loop,
+  // which waits for the sending: the sending is stopped here, at once.
+  if (IdSMTP1->Busy() && ModalResult() != mrNone && !fermeture_demandee) {
+    fermeture_demandee = true;
+    IdSMTP1->Abort();
+  }
   if (ProgressBar15->Position() >= ProgressBar15->Max()) ProgressBar15->SetPosition(0);
   if (Timer5->Enabled()) {
     ProgressBar15->SetVisible(true);
@@ -370,9 +385,8 @@ int TForm10::envoie_paquet() {
   IdMessage1.From = f.ComboBox11->Text();
   IdMessage1.Recipients = decoupe_destinataires(f.ComboBox8->Text());
   if (auto* objet = de_form1<TEdit>("Edit10")) IdMessage1.Subject = objet->Text();
-  IdMessage1.DateYear = date.annee;
-  IdMessage1.DateMonth = date.mois;
-  IdMessage1.DateDay = date.jour;
+  // The Date header is the moment of sending, as the mail tab's: midnight of
+  // the typed day would sort the message out of order in the recipient's mailbox.
   for (int i = 0; i < f.Memo4->Lines()->Count(); ++i) IdMessage1.Body.push_back(f.Memo4->Lines()->Strings(i));
   f.pieces_presentes = f.CheckListBox2->Items()->Count() > 0 ? 1 : 0;
   // By its absolute path, whatever folder is current.
@@ -381,7 +395,11 @@ int TForm10::envoie_paquet() {
     IdSMTP1->Send(IdMessage1);
   } catch (const EIdSMTPError& e) {
     Timer5->SetEnabled(false);
-    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) + e.what(), titre_message,
+    // Stopped for a close: no message, the window goes.
+    if (fermeture_demandee) return 2;
+    message_langue(std::string(choisit(textes_courrier::echec_envoi, langue_interface)) +
+                       texte_raison(raison_smtp(e.raison), e.reponse_refus, langue_interface),
+                   titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return 2;
   }
@@ -420,6 +438,7 @@ void TForm10::SpeedButton133Click(TObject*) {
     if (objet) objet->SetText(numerote);
     if (ListBox13 && i - 1 < ListBox13->Items()->Count()) ListBox13->SetItemIndex(i - 1);
     const int r = envoie_paquet();
+    if (fermeture_demandee) break;
     if (r == 0) {
       ++paquets_envoyes;
       dernier_objet = numerote;
@@ -437,6 +456,13 @@ void TForm10::SpeedButton133Click(TObject*) {
       Label213->SetCaption("...");
       break;
     }
+  }
+  if (fermeture_demandee) {
+    if (paquets_envoyes > 0 && Form1) Form1->enregistre_envoi(" [", dernier_objet);
+    SpeedButton133->SetEnabled(true);
+    ComboBox8->SetEnabled(true);
+    Close();
+    return;
   }
   // What went out, not what was planned.
   ProgressBar14->SetPosition(paquets_envoyes);

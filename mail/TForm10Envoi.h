@@ -24,6 +24,8 @@
 
   // Packages that went out at the last Envoyer.
   int paquets_envoyes = 0;
+  // A close asked during the sending: it stops, then the window closes.
+  bool fermeture_demandee = false;
 
   // Sends the package nom_zip_envoi of liste_archives with the main window's
   // message: 0 when sent, 1 when not connected (after the message), 2 when the

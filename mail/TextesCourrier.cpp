@@ -122,5 +122,12 @@ const Texte3 zip_impossible{"Le fichier ZIP n'a pas pu être écrit : ", "The ZI
 const Texte3 non_ajoutes{"Ces fichiers n'ont pas pu être ajoutés au ZIP :\n",
                                 "These files could not be added to the ZIP:\n",
                                 "Questi schedari non sono stati aggiunti allo ZIP:\n"};
+const Texte3 cellules_refusees{
+    "Ces cellules contiennent un retour à la ligne ou un caractère de contrôle,\nleurs lignes n'ont pas été "
+    "importées :\n",
+    "These cells hold a line break or a control character,\ntheir rows were not imported:\n",
+    "Queste celle contengono un ritorno a capo o un carattere di controllo,\nle loro righe non sono state "
+    "importate:\n"};
+const Texte3 ligne_colonne[2]{{"ligne ", "row ", "riga "}, {", colonne ", ", column ", ", colonna "}};
 
 }  // namespace ostrel::textes_courrier

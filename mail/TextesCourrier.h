@@ -56,6 +56,8 @@ extern const Texte3 titre_italien_double,
     rien,
     dossier_impossible,
     zip_impossible,
-    non_ajoutes;
+    non_ajoutes, cellules_refusees;
+// "ligne " and ", colonne " of a refused cell.
+extern const Texte3 ligne_colonne[2];
 
 }  // namespace ostrel::textes_courrier

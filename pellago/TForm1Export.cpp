@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "family/BudgetExtraction.h"
 #include "family/Messages.h"
 #include "family/Motifs.h"
 #include "family/Ressource.h"
@@ -15,12 +16,15 @@
 #include "pellago/TForm1.h"
 #include "pellago/Textes.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Launch.h"
 #include "platform/win32/Paths.h"
 #include "platform/zipkit/Zip.h"
+#include "family/QuartDeTour.h"
 
 namespace lib_pellago {
 
@@ -86,7 +90,7 @@ void TForm1::liste_source(const std::string& dossier) {
 
 void TForm1::montre_apercu(const std::string& chemin) {
   try {
-    Image3->Picture()->LoadFromFile(chemin);
+    ostrel::charge_droite(*Image3->Picture(), chemin);
     Image5->Picture()->Assign(Image3->Picture());
     delete image_travail;
     image_travail = new TImage(this);
@@ -439,6 +443,10 @@ bool TForm1::ecrit_zip(bool coches_seules) {
   CGauge1->SetPosition(0);
   CGauge1->SetMax(std::max(1, CheckListBox1->Count()));
   CGauge1->SetVisible(true);
+  // The window repaints while it packs; Escape spoils the archive, whose close then keeps the old one.
+  TTravailEnCours en_cours;
+  zipkit::suivi_zip(zip, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
+  std::string trop_grandes;
   for (int k = 0; k < CheckListBox1->Count() && ok; ++k) {
     CheckListBox1->SetItemIndex(k);
     const std::string nu = nom_nu(CheckListBox1->Items()->Strings(k));
@@ -447,8 +455,9 @@ bool TForm1::ecrit_zip(bool coches_seules) {
     if (coches_seules && !CheckListBox1->Checked(k)) continue;
     if (!win32::FileExists(source)) continue;
     if (coches_seules && CheckBox8->Checked() && contient(LowerCase(nu), "jpg")) {
-      const jpeg::DecodeResult image = jpeg::DecodeFile(source);
-      const jpeg::EncodeResult octets = image ? jpeg::EncodeMemory(image.value, qualite) : jpeg::EncodeResult{};
+      bool trop_grande = false;
+      const jpeg::EncodeResult octets = jpeg::ReencodeUpright(source, qualite, &trop_grande);
+      if (trop_grande) trop_grandes += nu + "\n";
       const std::string provisoire = fichier_provisoire();
       if (octets && win32::WriteFileAtomically(provisoire, octets.value.data(), octets.value.size(), 0600)) {
         ok = zipkit::ajoute_fichier_zip(zip, nu, provisoire) == zipkit::ZR_OK;
@@ -463,6 +472,9 @@ bool TForm1::ecrit_zip(bool coches_seules) {
   const bool ferme = zipkit::ferme_zip_ecriture(zip) == zipkit::ZR_OK;
   CGauge1->SetMax(250);
   CGauge1->SetVisible(false);
+  if (!trop_grandes.empty())
+    message_langue(ostrel::choisit(textes::photos_trop_grandes_archive, langue_interface) + trop_grandes,
+                   textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
   return ok && ferme;
 }
 
@@ -558,6 +570,13 @@ void TForm1::Rappeldunearchive2Click(TObject*) {
     return;
   }
   if (zipkit::HZIP zip = zipkit::ouvre_zip_lecture(zip_archive())) {
+    // Recalled only whole: a rewrite of what was left packed would lose it.
+    zipkit::dossier_extraction_zip(zip, dossier);
+    if (!ostrel::BudgetExtraction().accepte(zip, zip_archive(), textes::titre_brisane_info)) {
+      zipkit::ferme_zip_lecture(zip);
+      etat.nom_archive.clear();
+      return;
+    }
     zipkit::EntreeZip total;
     zipkit::lit_entree_zip(zip, -1, &total);
     CGauge1->SetPosition(0);
@@ -613,8 +632,15 @@ void TForm1::SupprimeruneArchiveZIP1Click(TObject*) {
   win32::ForceDirectories(annee);
   OpenDialog1->SetInitialDir(annee);
   if (!OpenDialog1->Execute()) return;
-  etat.chemin_archive = OpenDialog1->FileName();
-  if (win32::FileExists(etat.chemin_archive)) win32::DeleteFile(etat.chemin_archive);
+  const std::string chemin = OpenDialog1->FileName();
+  // Only an archive of the year's folder is deleted, nothing else the dialog may return.
+  if (!win32::IsFileOfKindIn(chemin, annee, ".zip")) {
+    message_langue(std::string(ostrel::choisit(textes::suppression_refusee, langue_interface)) + chemin,
+                   textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  etat.chemin_archive = chemin;
+  win32::DeleteFile(etat.chemin_archive);
   // Success is said only when the file is gone.
   message_langue(win32::NameExists(etat.chemin_archive) ? textes::archive_non_supprimee : textes::archive_supprimee,
                  etat.chemin_archive, MB_OK | MB_ICONINFORMATION);
@@ -671,8 +697,8 @@ void TForm1::CheckListBox1Click(TObject*) {
   PageControl2->SetBounds(128, 5, 385, 588);
   PageControl2->SetVisible(true);
   try {
-    if (!etat.nom_archive.empty() && win32::FileExists(copie)) Image5->Picture()->LoadFromFile(copie);
-    else if (ligne.find('/') != std::string::npos && win32::FileExists(ligne)) Image5->Picture()->LoadFromFile(ligne);
+    if (!etat.nom_archive.empty() && win32::FileExists(copie)) ostrel::charge_droite(*Image5->Picture(), copie);
+    else if (ligne.find('/') != std::string::npos && win32::FileExists(ligne)) ostrel::charge_droite(*Image5->Picture(), ligne);
   } catch (const Exception&) {
     // The view keeps its picture.
   }

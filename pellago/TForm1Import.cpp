@@ -16,6 +16,7 @@
 #include "pellago/TForm12.h"
 #include "pellago/Textes.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Launch.h"
@@ -95,7 +96,7 @@ void TForm1::ComboBox5Change(TObject*) {
   const std::string bas = LowerCase(premier);
   if ((contient(bas, "jpg") || contient(bas, "bmp")) && win32::FileExists(dossier + "/" + premier)) {
     try {
-      Image2->Picture()->LoadFromFile(dossier + "/" + premier);
+      ostrel::charge_droite(*Image2->Picture(), dossier + "/" + premier);
       delete image_travail;
       image_travail = new TImage(this);
       image_travail->Picture()->Assign(Image2->Picture());
@@ -124,7 +125,7 @@ void TForm1::liste_destination(const std::string& dossier, bool images_seules) {
   if (images_seules && !contient(bas, "jpg") && !contient(bas, "bmp")) return;
   if (!win32::FileExists(premier)) return;
   try {
-    Image2->Picture()->LoadFromFile(premier);
+    ostrel::charge_droite(*Image2->Picture(), premier);
   } catch (const Exception&) {
     information(textes::format_illisible, textes::titre_brisane_info);
   }
@@ -178,14 +179,21 @@ TForm1::Issue TForm1::importe_photo() {
   std::string copie = source;
   std::string provisoire;
   if (CheckBox4->Checked() && contient(LowerCase(recu), "jpg") && win32::FileExists(source)) {
-    const auto image = jpeg::DecodeFile(source);
-    provisoire = fichier_provisoire();
-    if (!image || !jpeg::EncodeFile(provisoire, image.value, qualite_import(ComboBox9->ItemIndex()))) {
-      win32::DeleteFile(provisoire);
-      information(textes::conversion_echouee, recu, textes::titre_information_brisane);
-      return Issue::Echouee;
+    bool trop_grande = false;
+    const jpeg::EncodeResult octets =
+        jpeg::ReencodeUpright(source, qualite_import(ComboBox9->ItemIndex()), &trop_grande);
+    if (trop_grande) {
+      // Never decoded: it goes in as it is, and the batch goes on.
+      information(textes::photo_trop_grande_import, recu, textes::titre_information_brisane);
+    } else {
+      provisoire = fichier_provisoire();
+      if (!octets || !win32::WriteFileAtomically(provisoire, octets.value.data(), octets.value.size(), 0600)) {
+        win32::DeleteFile(provisoire);
+        information(textes::conversion_echouee, recu, textes::titre_information_brisane);
+        return Issue::Echouee;
+      }
+      copie = provisoire;
     }
-    copie = provisoire;
   }
   // The copy goes through a file beside the target and is renamed over it, so
   // a failure leaves the file that was there.
@@ -275,7 +283,7 @@ void TForm1::affiche_image_destination(const std::string& chemin) {
   const std::string bas = LowerCase(nom_nu(chemin));
   if (!contient(bas, "jpg") && !contient(bas, "bmp")) return;
   try {
-    Image2->Picture()->LoadFromFile(chemin);
+    ostrel::charge_droite(*Image2->Picture(), chemin);
     Image8->Picture()->Assign(Image2->Picture());
   } catch (const Exception&) {
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "family/BudgetExtraction.h"
+#include "family/EntreesRefusees.h"
 #include "family/Messages.h"
 #include "family/Motifs.h"
 #include "pellago/Magasins.h"
@@ -16,6 +18,7 @@
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Paths.h"
 #include "platform/zipkit/Zip.h"
+#include "family/QuartDeTour.h"
 
 namespace lib_pellago {
 
@@ -144,7 +147,7 @@ void TForm1::decompresse_archive() {
   }
   zipkit::EntreeZip total;
   zipkit::lit_entree_zip(zip, -1, &total);
-  const int n = total.index < 0 ? 0 : total.index;
+  int n = total.index < 0 ? 0 : total.index;
   ProgressBar2->SetPosition(0);
   ProgressBar2->SetMax(n > 0 ? n : 1);
   ProgressBar2->SetVisible(true);
@@ -155,14 +158,19 @@ void TForm1::decompresse_archive() {
   }
   ProgressBar2->Repaint();
   zipkit::dossier_extraction_zip(zip, temp);
-  // The kit refuses names that would land outside the work folder, links and
-  // damaged entries; the user is told which ones were left out.
+  if (!ostrel::BudgetExtraction().accepte(zip, etat.chemin_archive, textes::titre_brisane_info)) n = 0;
+  // The kit refuses names that would land outside the work folder, links,
+  // damaged entries and names already there; the user is told which ones were
+  // left out, and why.
   std::string ignorees;
   for (int i = 0; i < n; ++i) {
     zipkit::EntreeZip e;
-    if (zipkit::lit_entree_zip(zip, i, &e) == zipkit::ZR_OK && !e.dossier) {
+    const zipkit::ZRESULT lue = zipkit::lit_entree_zip(zip, i, &e);
+    if (lue != zipkit::ZR_OK) {
+      ignorees += ostrel::ligne_entree_refusee("#" + std::to_string(i + 1), lue, langue_interface);
+    } else if (!e.dossier) {
       const zipkit::ZRESULT r = zipkit::extrait_entree_zip(zip, i, e.nom);
-      if (r == zipkit::ZR_UNSAFENAME || r == zipkit::ZR_LINK || r == zipkit::ZR_CORRUPT) ignorees += e.nom + "\n";
+      if (r != zipkit::ZR_OK) ignorees += ostrel::ligne_entree_refusee(e.nom, r, langue_interface);
     }
     ProgressBar2->StepBy(1);
     ProgressBar2->Repaint();
@@ -303,7 +311,7 @@ void TForm1::CheckListBox2Click(TObject*) {
     if (est_video(nom)) return;
     if (contient(bas, "bmp") || contient(bas, "jpg")) {
       try {
-        Image1->Picture()->LoadFromFile(chemin);
+        ostrel::charge_droite(*Image1->Picture(), chemin);
         Image8->Picture()->Assign(Image1->Picture());
         delete image_travail;
         image_travail = new TImage(this);
@@ -332,7 +340,7 @@ void TForm1::UpDown1Click(TObject*, TUDBtnType) {
   const std::string bas = LowerCase(nom);
   if (win32::FileExists(chemin) && (contient(bas, "jpg") || contient(bas, "bmp"))) {
     try {
-      Image1->Picture()->LoadFromFile(chemin);
+      ostrel::charge_droite(*Image1->Picture(), chemin);
       Image8->Picture()->Assign(Image1->Picture());
       delete image_travail;
       image_travail = new TImage(this);

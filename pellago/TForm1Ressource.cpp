@@ -160,9 +160,11 @@ void TForm1::cree_export() {
   UpDown2->SetMax(4000);
   UpDown2->OnClick = [this](TObject* s, TUDBtnType b) { UpDown2Click(s, b); };
   etiquette(this, t, "Label27", 160, 460, "Fichier", 50, 16);
-  Label28 = etiquette(this, t, "Label28", 212, 460, "...", 200, 16);
+  Label28 = etiquette(this, t, "Label28", 228, 460, "...", 184, 16);  // clear of " Schedario "
 
   Image3 = cree<TImage>(this, t, "Image3", 414, 22, 282, 390);
+  Image3->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image3->SetCenter(true);
   Image3->SetStretch(true);
   Image3->OnMouseMove = [this](TObject*, TShiftState, int, int) { Panel1->SetVisible(false); };
   Label30 = etiquette(this, t, "Label30", 414, 418, "", 282, 16);
@@ -243,6 +245,8 @@ void TForm1::cree_export() {
   TabSheet3->SetPageControl(PageControl2);
   TabSheet3->SetCaption("Visuel de l'image");
   Image5 = cree<TImage>(this, TabSheet3, "Image5", 0, 0, 375, 520);
+  Image5->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image5->SetCenter(true);
   Image5->SetStretch(true);
   SpeedButton26 = bouton(this, TabSheet3, "SpeedButton26", 290, 526, 80, 24, "Fermer");
   SpeedButton26->OnClick = [this](TObject* s) { SpeedButton26Click(s); };
@@ -282,7 +286,7 @@ void TForm1::cree_import() {
   CheckBox1 = avec_legende(cree<TCheckBox>(this, t, "CheckBox1", 230, 176, 60, 20), "Tout");
   CheckBox1->SetChecked(true);
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
-  Label16 = etiquette(this, t, "Label16", 280, 176, "0", 40, 16);
+  Label16 = etiquette(this, t, "Label16", 292, 176, "0", 40, 16);
   CheckListBox2 = cree<TCheckListBox>(this, t, "CheckListBox2", 8, 198, 300, 300);
   CheckListBox2->OnClick = [this](TObject* s) { CheckListBox2Click(s); };
   CheckListBox2->OnClickCheck = [this](TObject* s) { CheckListBox2ClickCheck(s); };
@@ -296,6 +300,8 @@ void TForm1::cree_import() {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   ScrollBox1 = cree<TScrollBox>(this, t, "ScrollBox1", 352, 22, 290, 396);
   Image1 = cree<TImage>(this, ScrollBox1, "Image1", 0, 0, 284, 390);
+  Image1->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image1->SetCenter(true);
   Image1->SetStretch(true);
   SpeedButton42 = bouton(this, t, "SpeedButton42", 352, 424, 60, 23, "Zoom");
   SpeedButton42->OnClick = [this](TObject* s) { SpeedButton42Click(s); };
@@ -367,7 +373,7 @@ void TForm1::cree_import() {
   ComboBox5 = cree<TComboBox>(this, t, "ComboBox5", 650, 280, 200, 22);
   ComboBox5->SetStyle(csDropDownList);
   ComboBox5->OnChange = [this](TObject* s) { ComboBox5Change(s); };
-  CheckBox5 = avec_legende(cree<TCheckBox>(this, t, "CheckBox5", 856, 280, 164, 20), "Redimensionner L470/H650");
+  CheckBox5 = avec_legende(cree<TCheckBox>(this, t, "CheckBox5", 834, 280, 182, 20), "Redimensionner L470/H650");
   CheckBox5->SetEnabled(false);
   etiquette(this, t, "Label13", 650, 308, "Fichier :", 86, 16);
   Label18 = etiquette(this, t, "Label18", 740, 308, "0", 60, 16);
@@ -386,6 +392,8 @@ void TForm1::cree_import() {
   UpDown4->OnClick = [this](TObject* s, TUDBtnType b) { UpDown4Click(s, b); };
   // The collection preview sits where the hidden destination group would be.
   Image2 = cree<TImage>(this, t, "Image2", 650, 50, 150, 205);
+  Image2->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image2->SetCenter(true);
   Image2->SetStretch(true);
   SpeedButton43 = bouton(this, t, "SpeedButton43", 504, 424, 60, 23, "Zoom");
   SpeedButton43->OnClick = [this](TObject* s) { SpeedButton43Click(s); };
@@ -423,6 +431,8 @@ void TForm1::cree_import_suite() {
   TabSheet4->SetPageControl(PageControl3);
   TabSheet4->SetCaption("Visuel de l'image");
   Image8 = cree<TImage>(this, TabSheet4, "Image8", 4, 4, 352, 487);
+  Image8->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image8->SetCenter(true);
   Image8->SetStretch(true);
   SpeedButton44 = bouton(this, TabSheet4, "SpeedButton44", 4, 500, 80, 23, "Fermer");
   SpeedButton44->OnClick = [this](TObject* s) { SpeedButton44Click(s); };

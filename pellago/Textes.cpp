@@ -54,6 +54,12 @@ const Texte3 annee_future{
     "Anno posteriore all'anno in corso (non accessibile),\nselezionare l'anno in corso o anteriore."};
 const Texte3 annee_absente{"Année sélectionnée non trouvée !", "Year selected non found !",
                            "Anno selezionato non trovato !"};
+// Followed by the path chosen.
+const Texte3 suppression_refusee{
+    "Seule une archive ZIP du dossier de l'année (Archives_E) peut être supprimée ; ce fichier est laissé tel "
+    "quel :\n",
+    "Only a ZIP archive of the year's folder (Archives_E) can be deleted; this file is left as it is:\n",
+    "Solo un archivio ZIP della cartella dell'anno (Archives_E) può essere eliminato; questo file resta com'è:\n"};
 const Texte3 archive_supprimee{"L'archive sélectionnée a bien été supprimée.\n",
                                "The selected archive has been suppressed well.\n",
                                "L'archivio selezionato è stato soppresso bene.\n"};
@@ -118,12 +124,17 @@ const Texte3 conversion_echouee{
     "Cette photo n'a pas pu être convertie (fichier JPEG illisible) ;\nrien n'est importé :\n",
     "This photo could not be converted (unreadable JPEG file);\nnothing is imported:\n",
     "Questa foto non ha potuto essere convertita (schedario JPEG illeggibile);\nniente è importato:\n"};
-const Texte3 entrees_ignorees{
-    "Ces éléments de l'archive n'ont pas été extraits\n(nom hors du dossier de réception, lien ou fichier "
-    "endommagé) :\n",
-    "These items of the archive were not extracted\n(name outside the receiving folder, link or damaged file):\n",
-    "Questi elementi dell'archivio non sono stati estratti\n(nome fuori della cartella di ricevimento, collegamento "
-    "o schedario danneggiato):\n"};
+const Texte3 photos_trop_grandes_archive{
+    "Ces photos sont trop grandes pour être recompressées ;\nelles sont archivées telles quelles :\n",
+    "These photos are too large to be compressed again;\nthey are archived as they are:\n",
+    "Queste foto sono troppo grandi per essere ricompresse;\nsono archiviate come sono:\n"};
+const Texte3 photo_trop_grande_import{
+    "Cette photo est trop grande pour être recompressée ;\nelle est importée telle quelle :\n",
+    "This photo is too large to be compressed again;\nit is imported as it is:\n",
+    "Questa foto è troppo grande per essere ricompressa;\nè importata come è:\n"};
+const Texte3 entrees_ignorees{"Ces éléments de l'archive n'ont pas été extraits :\n",
+                              "These items of the archive were not extracted:\n",
+                              "Questi elementi dell'archivio non sono stati estratti:\n"};
 const Texte3 archive_illisible{"Cette archive ne peut pas être lue (fichier absent ou endommagé) :\n",
                                "This archive cannot be read (missing or damaged file):\n",
                                "Questo archivio non può essere letto (schedario assente o danneggiato):\n"};

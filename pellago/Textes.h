@@ -26,7 +26,7 @@ extern const Texte3 nom_vide, nom_reserve, nom_court, nom_tiret, nom_interdit, n
 extern const Texte3 deja_charge;
 extern const Texte3 format_illisible;
 extern const Texte3 annee_future, annee_absente;
-extern const Texte3 archive_supprimee, archive_non_supprimee;
+extern const Texte3 archive_supprimee, archive_non_supprimee, suppression_refusee;
 extern const Texte3 aucune_coche, archive_non_ecrite, archive_introuvable;
 extern const Texte3 poids_envoi;
 extern const Texte3 trop_de_fichiers;
@@ -37,6 +37,7 @@ extern const Texte3 titre_export, titre_import;
 extern const Texte3 titre_message_brisane, titre_information_brisane, titre_collection, titre_photo;
 extern const Texte3 source_destination, vider_collection, remplacer, limite_importations;
 extern const Texte3 copie_echouee, conversion_echouee, entrees_ignorees, archive_illisible;
+extern const Texte3 photos_trop_grandes_archive, photo_trop_grande_import;
 extern const Texte3 tourner_gauche, tourner_droite, tour_echoue;
 extern const Texte3 video_blanc, mov_visionneuse;
 extern const Texte3 bulle_photo, bulle_video;

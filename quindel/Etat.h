@@ -48,6 +48,8 @@ struct EtatQuindel {
 
   // The import side.
   std::string archive_ouverte;  // the archive whose files lie in the work folder
+  // The entries of that archive the kit would not unpack, one a line with its reason.
+  std::string entrees_laissees;
   std::string nom_collection_importee;
   std::string dossier_liste;
   std::int32_t archive_juste_ouverte = 0;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "family/BudgetExtraction.h"
 #include "family/Messages.h"
 #include "family/Motifs.h"
 #include "family/VidageDossier.h"
@@ -20,6 +21,7 @@
 #include "platform/zipkit/Zip.h"
 #include "quindel/TForm1.h"
 #include "quindel/Textes.h"
+#include "family/QuartDeTour.h"
 
 namespace lib_quindel {
 
@@ -156,7 +158,7 @@ void TForm1::RadioButton9Click(TObject*) {
 void TForm1::apercu_export(const std::string& chemin) {
   // A picture the loader cannot read leaves the previews as they were.
   try {
-    Image3->Picture()->LoadFromFile(chemin);
+    ostrel::charge_droite(*Image3->Picture(), chemin);
     Image5->Picture()->Assign(Image3->Picture());
     image_travail->Picture()->LoadFromFile(chemin);
     decrit(image_travail, Label30, Label31);
@@ -217,7 +219,7 @@ void TForm1::CheckListBox1Click(TObject*) {
     return;
   }
   try {
-    if (image(nu) && win32::FileExists(fichier)) Image5->Picture()->LoadFromFile(fichier);
+    if (image(nu) && win32::FileExists(fichier)) ostrel::charge_droite(*Image5->Picture(), fichier);
   } catch (const std::exception&) {
   }
   UpDown3->SetPosition(i);
@@ -582,6 +584,12 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
   CGauge1->SetMax(std::max(1, total.index));
   CGauge1->SetVisible(true);
   zipkit::dossier_extraction_zip(z, travail);
+  // Recalled only whole: a rewrite of what was left packed would lose it.
+  if (!ostrel::BudgetExtraction().accepte(z, chemin, textes::titre_velmora)) {
+    zipkit::ferme_zip_lecture(z);
+    CGauge1->SetVisible(false);
+    return false;
+  }
   for (int k = 0; k < total.index; ++k) {
     zipkit::EntreeZip entree;
     // The kit skips unsafe names, links and existing targets.
@@ -621,11 +629,12 @@ void TForm1::SupprimeruneArchiveZIP1Click(TObject*) {
   OpenDialog1->SetInitialDir(annee);
   if (!OpenDialog1->Execute()) return;
   const std::string chemin = OpenDialog1->FileName();
-  if (win32::CanonicalPath(win32::ParentFolder(chemin)) != win32::CanonicalPath(annee)) {
-    information(texte(textes::archive_hors_annee) + chemin, textes::titre_velmora);
+  // Only an archive of the year's folder is deleted, nothing else the dialog may return.
+  if (!win32::IsFileOfKindIn(chemin, annee, ".zip")) {
+    information(texte(textes::suppression_refusee) + chemin, textes::titre_velmora);
     return;
   }
-  if (win32::FileExists(chemin)) win32::DeleteFile(chemin);
+  win32::DeleteFile(chemin);
   message_langue(win32::NameExists(chemin) ? textes::archive_non_supprimee : textes::archive_supprimee, chemin,
                  MB_OK | MB_ICONINFORMATION);
 }

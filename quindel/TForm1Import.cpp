@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "family/BudgetExtraction.h"
+#include "family/EntreesRefusees.h"
 #include "family/LiensRecus.h"
 #include "family/Messages.h"
 #include "family/Motifs.h"
@@ -18,6 +20,7 @@
 #include "quindel/Collections.h"
 #include "quindel/TForm1.h"
 #include "quindel/Textes.h"
+#include "family/QuartDeTour.h"
 
 namespace lib_quindel {
 
@@ -140,11 +143,20 @@ void TForm1::ouvre_archive() {
   ProgressBar2->SetVisible(true);
   Label35->SetVisible(true);
   zipkit::dossier_extraction_zip(z, travail);
+  etat.entrees_laissees.clear();
+  if (!ostrel::BudgetExtraction().accepte(z, etat.archive_choisie, textes::titre_velmora)) total.index = 0;
   for (int k = 0; k < total.index; ++k) {
     zipkit::EntreeZip entree;
-    // The kit refuses absolute names, "..", links and existing targets.
-    if (zipkit::lit_entree_zip(z, k, &entree) == zipkit::ZR_OK && !entree.dossier && !entree.lien)
-      zipkit::extrait_entree_zip(z, k, entree.nom);
+    // The kit refuses absolute names, "..", links, damaged entries and existing
+    // targets: each one left out is named when the collection is imported.
+    const zipkit::ZRESULT lue = zipkit::lit_entree_zip(z, k, &entree);
+    const zipkit::ZRESULT r = lue != zipkit::ZR_OK ? lue
+                              : entree.dossier    ? zipkit::ZR_OK
+                              : entree.lien       ? zipkit::ZR_LINK
+                                                  : zipkit::extrait_entree_zip(z, k, entree.nom);
+    if (r != zipkit::ZR_OK)
+      etat.entrees_laissees += ostrel::ligne_entree_refusee(
+          lue == zipkit::ZR_OK ? entree.nom : "#" + std::to_string(k + 1), r, langue_interface);
     ProgressBar2->SetPosition(k + 1);
   }
   zipkit::ferme_zip_lecture(z);
@@ -174,7 +186,7 @@ bool TForm1::charge_apercu_import(const std::string& chemin) {
   if (!win32::FileExists(chemin)) return false;
   // A file the picture loader cannot read previews nothing and stops nothing.
   try {
-    Image1->Picture()->LoadFromFile(chemin);
+    ostrel::charge_droite(*Image1->Picture(), chemin);
     Image8->Picture()->Assign(Image1->Picture());
     image_import->Picture()->LoadFromFile(chemin);
     decrit_image(image_import, Label2, Label29);
@@ -236,7 +248,7 @@ namespace {
 
 void charge(TImage* image, const std::string& chemin) {
   try {
-    if (win32::FileExists(chemin)) image->Picture()->LoadFromFile(chemin);
+    if (win32::FileExists(chemin)) ostrel::charge_droite(*image->Picture(), chemin);
   } catch (const std::exception&) {
   }
 }
@@ -369,9 +381,12 @@ void TForm1::copie_collection(const std::string& nom) {
   Label36->SetVisible(false);
   DirectoryListBox1->Update();
   rafraichit_collections();
-  if (!manquants.empty()) {
-    message_langue(texte(textes::import_incomplet) + nom + manquants, "Collection-> " + nom,
-                   MB_OK | MB_ICONINFORMATION);
+  // A partial import says what was left out, never that it succeeded.
+  std::string laisses;
+  if (!etat.entrees_laissees.empty()) laisses = texte(textes::import_partiel) + etat.entrees_laissees;
+  if (!manquants.empty()) laisses += texte(textes::import_incomplet) + nom + manquants;
+  if (!laisses.empty()) {
+    message_langue(laisses, "Collection-> " + nom, MB_OK | MB_ICONINFORMATION);
     return;
   }
   message_langue(textes::import_fait, "Collection-> " + nom, MB_OK | MB_ICONINFORMATION);

@@ -90,6 +90,8 @@ void TForm1::cree_export() {
   UpDown2 = pas(this, t, "UpDown2", 390, 22);
   UpDown2->OnClick = [this](TObject* s, TUDBtnType b) { UpDown2Click(s, b); };
   Image3 = cree<TImage>(this, t, "Image3", 414, 22, 282, 390);
+  Image3->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image3->SetCenter(true);
   Image3->SetStretch(true);
   Label28 = etiquette(this, t, "Label28", 414, 416, "", 282, 16);
   Label30 = etiquette(this, t, "Label30", 414, 436, "", 140, 16);
@@ -111,7 +113,7 @@ void TForm1::cree_export() {
   Label5 = etiquette(this, t, "Label5", 736, 4, "Nom :", 40, 16);
   Edit1 = cree<TEdit>(this, t, "Edit1", 736, 22, 150, 21);
   Edit1->SetMaxLength(30);
-  SpeedButton1 = bouton(this, t, "SpeedButton1", 888, 22, 22, 21, "x");
+  SpeedButton1 = bouton(this, t, "SpeedButton1", 886, 22, 22, 21, "x");
   SpeedButton1->OnClick = [this](TObject*) { Edit1->SetText(""); };
   Label4 = etiquette(this, t, "Label4", 736, 46, "...", 175, 16);
   CheckListBox1 = cree<TCheckListBox>(this, t, "CheckListBox1", 736, 66, 155, 346);
@@ -159,6 +161,8 @@ void TForm1::cree_export() {
   TabSheet3->SetPageControl(PageControl2);
   TabSheet3->SetCaption("Visuel de l'image");
   Image5 = cree<TImage>(this, TabSheet3, "Image5", 0, 0, 377, 520);
+  Image5->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image5->SetCenter(true);
   Image5->SetStretch(true);
   SpeedButton26 = bouton(this, TabSheet3, "SpeedButton26", 4, 528, 80, 24, "Fermer");
   SpeedButton26->OnClick = [this](TObject*) { PageControl2->SetVisible(false); };
@@ -186,6 +190,8 @@ void TForm1::cree_import() {
   SpeedButton1000->OnClick = [this](TObject* s) { SpeedButton1000Click(s); };
 
   Image1 = cree<TImage>(this, t, "Image1", 224, 22, 257, 390);
+  Image1->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image1->SetCenter(true);
   Image1->SetStretch(true);
   Label12 = etiquette(this, t, "Label12", 224, 416, "...", 257, 16);
   Label2 = etiquette(this, t, "Label2", 224, 436, "", 120, 16);
@@ -236,6 +242,8 @@ void TForm1::cree_import() {
   TabSheet4 = composant<TTabSheet>(this, "TabSheet4");
   TabSheet4->SetPageControl(PageControl3);
   Image8 = cree<TImage>(this, TabSheet4, "Image8", 0, 0, 377, 520);
+  Image8->SetProportional(true);  // fitted and centred, as the thumbnails
+  Image8->SetCenter(true);
   Image8->SetStretch(true);
   SpeedButton300 = bouton(this, TabSheet4, "SpeedButton300", 88, 528, 60, 24, "1:1");
   SpeedButton300->OnClick = [this](TObject*) { Image8->SetStretch(!Image8->Stretch()); };

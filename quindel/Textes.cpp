@@ -63,6 +63,12 @@ const Texte3 archive_illisible{"Cette archive ne peut pas être ouverte (ZIP end
 const Texte3 dossier_travail_refuse{"Le dossier de travail de cette archive ne peut pas être préparé :\n",
                                     "The work folder of this archive cannot be prepared:\n",
                                     "La cartella di lavoro di questo archivio non può essere preparata:\n"};
+// Followed by the path chosen.
+const Texte3 suppression_refusee{
+    "Seule une archive ZIP du dossier de l'année (Archives_E) peut être supprimée ; ce fichier est laissé tel "
+    "quel :\n",
+    "Only a ZIP archive of the year's folder (Archives_E) can be deleted; this file is left as it is:\n",
+    "Solo un archivio ZIP della cartella dell'anno (Archives_E) può essere eliminato; questo file resta com'è:\n"};
 const Texte3 archive_supprimee{"L'archive sélectionnée a bien été supprimée.\n",
                                "The selected archive has been suppressed well.\n",
                                "L'archivio selezionato è stato soppresso bene.\n"};
@@ -91,6 +97,11 @@ const Texte3 collection_existe{
 const Texte3 import_fait{"Importation de la nouvelle collection effectuée avec succès\n ",
                          "Import of the new collection done with success\n ",
                          "Importazione della nuova collezione effettuata con successo\n "};
+const Texte3 import_partiel{
+    "Importation partielle : ces éléments de l'archive n'ont pas pu être extraits et manquent à la collection :\n",
+    "Partial import: these items of the archive could not be extracted and are missing from the collection:\n",
+    "Importazione parziale: questi elementi dell'archivio non hanno potuto essere estratti e mancano alla "
+    "collezione:\n"};
 const Texte3 import_incomplet{"Fichiers non copiés dans la collection : ", "Files not copied into the collection: ",
                               "Schedari non copiati nella collezione: "};
 const Texte3 nom_collection_vide{"Veuillez saisir un Nom valide pour cette Collection.\n",

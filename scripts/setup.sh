@@ -5,10 +5,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev libturbojpeg0-dev zlib1g-dev libsodium-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libjpeg-dev libturbojpeg0-dev zlib1g-dev libsodium-dev libxcb1-dev
   libminizip-dev libcurl4-openssl-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3
-  python3-aiosmtpd python3-pyftpdlib python3-openssl openssl curl
+  python3-aiosmtpd python3-pyftpdlib python3-openssl openssl curl vsftpd
   fonts-dejavu-core adwaita-icon-theme xdg-utils)
 missing=()
 for p in "${packages[@]}"; do

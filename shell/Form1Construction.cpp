@@ -195,6 +195,7 @@ void TForm1::construit() {
         CheckListBox2->Items()->Add(chemin);
         kilo += std::max<std::int64_t>(win32::FileSize(chemin), 0) / 1000;
       }
+      etend_defilement(CheckListBox2);
       // Selected once it is there: an empty list has no entry 0.
       CheckListBox2->SetItemIndex(0);
       const std::string texte = std::to_string(kilo);

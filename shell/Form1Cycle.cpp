@@ -88,6 +88,11 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
     Action = caNone;
     return;
   }
+  // So is a mail being sent; the window closes once it has stopped.
+  if (interrompt_envoi_pour_fermer()) {
+    Action = caNone;
+    return;
+  }
   if (archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
   fenetre_maximisee = WindowState() == wsMaximized ? 1 : 0;
   position_onglets = code_position_onglets();

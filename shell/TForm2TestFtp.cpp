@@ -1,11 +1,15 @@
 // The settings window's FTP connection test, on its own client. The test
 // passes only on a real login; the OK status never shows with the failure box.
+// After the login the root is listed, and a failed listing adds its line, so
+// that a server whose data connections fail does not look good.
 #include <string>
+#include <vector>
 
 #include "archive/Archivage.h"
 #include "family/ChampSecret.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/RaisonsFtp.h"
 #include "platform/net/IdFTP.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
@@ -43,9 +47,12 @@ void TForm2::teste_serveur_ftp(int ligne) {
   }
   test_en_cours_ = true;
   Label45->SetCaption(choisit(textes_ftp::patienter, langue_interface));
+  Label45->SetHint("");
   Label45->Repaint();
   win32::Sleep(100);
   bool reussi = false;
+  net::RaisonFtp raison = net::RaisonFtp::Autre;
+  std::string explication;
   if (IdFTP1->Connected()) {
     // A test while connected ends that connection and tests nothing.
     reussi = true;
@@ -59,13 +66,32 @@ void TForm2::teste_serveur_ftp(int ligne) {
       IdFTP1->Connect();
       reussi = IdFTP1->Connected();
       Label45->SetCaption(reussi ? choisit(textes_ftp::connexion_ok, langue_interface) : "Server: Disconnected");
-    } catch (const net::EIdFTP&) {
+    } catch (const net::EIdFTP& e) {
       if (IdFTP1->Connected()) IdFTP1->Quit();
       Label45->SetCaption("Server: Disconnected");
+      raison = e.raison();
+      explication = explique_erreur_ftp(e, langue_interface);
+    }
+    if (reussi) {
+      try {
+        std::vector<std::string> lignes;
+        IdFTP1->ChangeDir("/");
+        IdFTP1->List(lignes, true);
+      } catch (const net::EIdFTP& e) {
+        // The line fits under the rows; the reason goes to the label's hint.
+        Label45->SetCaption(std::string(choisit(textes_ftp::connexion_ok, langue_interface)) + "\n" +
+                            choisit(textes_ftp::liste_echouee, langue_interface));
+        Label45->SetHint(explique_erreur_ftp(e, langue_interface));
+        Label45->SetShowHint(true);
+      }
     }
   }
   test_en_cours_ = false;
-  if (!reussi) message_langue(textes_ftp::login_refuse, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
+  if (!reussi && echec_dit_par_login(raison))
+    message_langue(textes_ftp::login_refuse, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
+  else if (!reussi)
+    // TLS refused, a certificate not trusted, a time-out: said as such.
+    message_langue(explication, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
   // A close asked during the test.
   const int fermeture = fermeture_apres_test_;
   fermeture_apres_test_ = 0;

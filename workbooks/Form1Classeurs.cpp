@@ -63,7 +63,8 @@ void TForm1::SpeedButton1810Click(TObject* Sender) {
     case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(titre_notizia_espace));
     case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(titre_information_di));
     case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(titre_notizia_espace));
-    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(titre_messaggio_espace));
+    case RefusNom::Tiret:
+    case RefusNom::Espace: return refuse(tc::creation_tiret, en_langue(titre_messaggio_espace));
     case RefusNom::Point: return refuse(tc::creation_point, en_langue(titre_messaggio_espace));
     case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(titre_messaggio_espace));
     case RefusNom::Separateur:
@@ -214,8 +215,7 @@ void TForm1::ComboBox3Change(TObject* Sender) {
     message_langue(tc::annee_posterieure, titre_information, MB_OK | MB_ICONINFORMATION);
     ComboBox3->SetItemIndex(index_annee_en_cours);
     ComboBox6->SetItemIndex(index_annee_en_cours);
-    if (index_annee_en_cours < ComboBox3->Items()->Count())
-      Label124->SetCaption(ComboBox3->Items()->Strings(index_annee_en_cours));
+    // The year stays as it was, and so do the captions that name it.
     return;
   }
   if (!liste_dossiers_images()) signale_liste_limitee(nombre_dossiers_images);
@@ -236,8 +236,8 @@ void TForm1::ComboBox3Change(TObject* Sender) {
   }
   ComboBox6->SetItemIndex(ComboBox3->ItemIndex());
   change_annee();
-  Label4->SetCaption(ComboBox3->Text());
-  Label186->SetCaption(ComboBox3->Text());
+  // Every caption names the year now current, the one created or the calendar year.
+  for (TLabel* l : {Label4, Label186, Label65, Label124}) l->SetCaption(annee_courante);
 }
 
 bool TForm1::cree_dossiers_annee() {

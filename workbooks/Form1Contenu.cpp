@@ -259,6 +259,7 @@ void TForm1::ouvre_photo_classeur(TObject* Sender) {
   if (image_travail && image_travail->Picture()->Graphic()) image.Assign(image_travail->Picture()->Graphic());
   Image1->SetBounds(Image1->Left(), Image1->Top(), image.Width(), image.Height());
   Image1->Picture()->SetGraphic(&image);
+  dessin_photo = !page_de_l_editeur(image.Width(), image.Height());
   largeur_image = image.Width();
   hauteur_image = image.Height();
   Label88->SetCaption(std::to_string(largeur_image));

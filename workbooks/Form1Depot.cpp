@@ -88,8 +88,7 @@ void TForm1::importe_fichiers_deposes(TMessage& Message) {
   };
 
   const int traites = std::min(nombre, taille_table_fichiers - 1);
-  int echecs = 0;
-  std::vector<std::string> dossiers_refuses;
+  std::vector<std::string> echecs, dossiers_refuses;
   for (int k = 0; k < traites; ++k) {
     CGauge1->SetPosition(k + 1);
     CGauge1->Repaint();
@@ -110,23 +109,32 @@ void TForm1::importe_fichiers_deposes(TMessage& Message) {
       liste(nom);
       continue;
     }
-    liste(nom);
-    if (!win32::FileExists(chemin)) continue;
     // A file of that name in the workbook keeps its content.
-    if (win32::FileExists(cible) || win32::DirectoryExists(cible)) continue;
-    if (!win32::CopyFile(chemin, cible, true)) ++echecs;
+    if (win32::FileExists(cible) || win32::DirectoryExists(cible)) {
+      liste(nom);
+      continue;
+    }
+    // A source that is gone or cannot be read is said, and not listed as if it had come.
+    if (!win32::FileExists(chemin) || !win32::CopyFile(chemin, cible, true)) {
+      echecs.push_back(nom);
+      continue;
+    }
+    liste(nom);
   }
   Panel23->SetVisible(false);
   Panel23->Repaint();
-  if (echecs > 0)
-    message_langue(en_langue(tc::copies_echouees_debut) + std::to_string(echecs) + en_langue(tc::copies_echouees_fin),
+  const auto lignes = [](const std::vector<std::string>& noms) {
+    std::string t;
+    for (const std::string& n : noms) t += "\n" + n;
+    return t;
+  };
+  if (!echecs.empty())
+    message_langue(en_langue(tc::copies_echouees_debut) + std::to_string(echecs.size()) +
+                       en_langue(tc::copies_echouees_fin) + lignes(echecs).substr(1),
                    titre_information, MB_OK | MB_ICONINFORMATION);
-  if (!dossiers_refuses.empty()) {
-    std::string noms;
-    for (const std::string& n : dossiers_refuses) noms += "\n" + n;
-    message_langue(en_langue(tc::dossiers_non_copies) + noms, titre_information,
+  if (!dossiers_refuses.empty())
+    message_langue(en_langue(tc::dossiers_non_copies) + lignes(dossiers_refuses), titre_information,
                    MB_OK | MB_ICONINFORMATION);
-  }
   if (nombre > traites)
     message_langue(en_langue(tc::fichiers_ignores_debut) + std::to_string(nombre - traites) +
                        en_langue(tc::fichiers_ignores_fin),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "family/BudgetExtraction.h"
 #include "family/LiensRecus.h"
 #include "family/Messages.h"
 #include "family/VidageDossier.h"
@@ -145,6 +146,8 @@ void TForm1::SpeedButton1010Click(TObject*) {
     return;
   }
   std::set<std::string> ouvertes;    // archives already unpacked in this run: never opened again
+  std::set<std::string> recus;       // what was received; anything else came out of an archive
+  BudgetExtraction budget;           // one for the whole import, nested archives included
   std::string archives_gardees;      // their messages, shown at the end
   std::string copies_refusees;
   std::vector<std::string> liens;
@@ -156,6 +159,7 @@ void TForm1::SpeedButton1010Click(TObject*) {
       message_langue(tp::rien_a_importer, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
       return;
     }
+    if (premier_passage) recus.insert(noms.begin(), noms.end());
     premier_passage = false;
     ProgressBar11->SetPosition(0);
     ProgressBar11->SetMax(noms.empty() ? 1 : static_cast<int>(noms.size()));
@@ -167,9 +171,16 @@ void TForm1::SpeedButton1010Click(TObject*) {
       if (est_archive_nommee(nom)) {
         // A file whose name says zip but that opens as no archive is copied as it is.
         if (zipkit::HZIP essai = zipkit::ouvre_zip_lecture(joint(dossier, nom))) {
+          zipkit::dossier_extraction_zip(essai, dossier);
+          const bool permise = budget.accepte(essai, joint(dossier, nom), titre_message, recus.count(nom) == 0);
           zipkit::ferme_zip_lecture(essai);
           ouvertes.insert(nom);
           std::string refuses;
+          if (!permise) {
+            // Left packed in the staging folder, as an archive kept whole is.
+            recommence = true;
+            break;
+          }
           if (decompresse_archive_recue(nom, refuses)) {
             win32::DeleteFile(joint(dossier, nom));
           } else {

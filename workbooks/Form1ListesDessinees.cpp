@@ -1,5 +1,6 @@
 // The owner-drawn lists: a 16 x 16 icon by the kind of row, then its text;
 // and the file-type filter of the workstation panes.
+#include <algorithm>
 #include <string>
 
 #include "platform/vcl/FileListBox.h"
@@ -24,6 +25,18 @@ void TForm1::dessine_article(TWinControl* Control, int Index, TRect Rect, int ic
   const std::string texte = liste->Items()->Strings(Index);
   const int y = Rect.Top + (Rect.Height() - canvas->TextHeight(texte)) / 2;
   canvas->TextOut(Rect.Left + ImageList4->Width() + 8, y, texte);
+}
+
+void TForm1::etend_defilement(TListBox* liste) {
+  if (!liste) return;
+  TCanvas mesure;
+  mesure.Font()->Assign(liste->Font());
+  int large = 0;
+  for (int i = 0; i < liste->Items()->Count(); ++i)
+    large = std::max(large, mesure.TextWidth(liste->Items()->Strings(i)));
+  // The text starts after the icon (dessine_article), and a margin after it.
+  const int voulu = ImageList4->Width() + 8 + large + 8;
+  if (voulu > liste->ScrollWidth()) liste->SetScrollWidth(voulu);
 }
 
 namespace {

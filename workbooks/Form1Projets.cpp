@@ -109,7 +109,9 @@ void TForm1::SpeedButton109Click(TObject* Sender) {
     return;
   }
   projet_courant = chemin;
+  // A file opened as a project is a drawing: only a larger picture there asks before a save.
   fichier_du_dessin = chemin;
+  dessin_photo = false;
   ScrollBar1->SetVisible(false);
   ScrollBar2->SetVisible(false);
   affiche_mannequin_projet(Sender);
@@ -151,6 +153,7 @@ void TForm1::SpeedButton3Click(TObject* Sender) {
       return;
     }
     fichier_du_dessin = chemin;
+    dessin_photo = false;
     numero_mannequin = modele_en_cours = numero_mannequin_projet(chemin);
     if (numero_mannequin < 1) CheckBox4->SetEnabled(false);
   }

@@ -1,6 +1,8 @@
 // The save step of the drawing: when the drawing changed, the user says
 // whether it is saved; saving writes the whole drawing over its project file
-// (in the file's own format) or under a name asked for.
+// (in the file's own format) or under a name asked for. A photo of the
+// workbook, or a larger picture, is replaced only when the user chooses it.
+#include <initializer_list>
 #include <string>
 
 #include "editor/EtatEditeur.h"
@@ -40,6 +42,29 @@ void ecrit_dessin(const TGraphic* dessin, const std::string& chemin) {
   }
 }
 
+// `texte` with %1, %2, ... replaced by `valeurs` in order.
+std::string avec_valeurs(std::string texte, std::initializer_list<std::string> valeurs) {
+  int n = 1;
+  for (const std::string& v : valeurs) {
+    const std::string marque = "%" + std::to_string(n++);
+    if (const auto i = texte.find(marque); i != std::string::npos) texte.replace(i, marque.size(), v);
+  }
+  return texte;
+}
+
+// A free name beside `chemin` for the drawing made from it: "<name> dessin.jpg",
+// then "<name> dessin 2.jpg", ...
+std::string nom_dessin_voisin(const std::string& chemin) {
+  const auto barre = chemin.find_last_of('/');
+  auto point = chemin.find_last_of('.');
+  if (point == std::string::npos || (barre != std::string::npos && point < barre)) point = chemin.size();
+  const std::string base = chemin.substr(0, point) + choisit(textes_projets::suffixe_dessin, langue_interface);
+  const std::string extension = chemin.substr(point);
+  std::string nom = base + extension;
+  for (int i = 2; win32::FileExists(nom) && i < 1000; ++i) nom = base + " " + std::to_string(i) + extension;
+  return nom;
+}
+
 }  // namespace
 
 bool TForm1::etape_sauvegarde_projet(TObject* Sender) {
@@ -68,9 +93,7 @@ void TForm1::SauverSous1Click(TObject* Sender) {
 
 std::string TForm1::demande_nom_dessin(const std::string& propose) {
   const auto remplacer = [](const std::string& nom) {
-    std::string texte = choisit(textes_projets::question_remplacer, langue_interface);
-    texte.replace(texte.find("%1"), 2, nom);
-    return texte;
+    return avec_valeurs(choisit(textes_projets::question_remplacer, langue_interface), {nom});
   };
   SavePictureDialog1->SetOverwritePrompt(choisit(textes_projets::titre_remplacer, langue_interface),
                                          choisit(textes_projets::question_remplacer, langue_interface));
@@ -93,24 +116,58 @@ std::string TForm1::demande_nom_dessin(const std::string& propose) {
   }
 }
 
+const TImage* TForm1::dessin_a_ecrire() const {
+  // After the commit the whole drawing is image_travail, when it has the
+  // drawing's size (what is pending is laid there).
+  if (image_travail && format_dessin != 1 && image_travail->Picture()->Width() == largeur_dessin &&
+      image_travail->Picture()->Height() == hauteur_dessin)
+    return image_travail;
+  // A new page, a picture fitted to the page: the view holds the drawing whole.
+  return Image1;
+}
+
+bool TForm1::confirme_remplacement(const TImage* image, std::string& cible) {
+  const TGraphic* dessin = image->Picture()->Graphic();
+  int largeur = 0, hauteur = 0;
+  if (!dessin || !win32::FileExists(cible) || !ReadPictureFileSize(cible, largeur, hauteur)) return true;
+  const long long avant = static_cast<long long>(largeur) * hauteur,
+                  apres = static_cast<long long>(dessin->Width()) * dessin->Height();
+  if (!dessin_photo && avant <= apres) return true;
+  const std::string texte =
+      avec_valeurs(choisit(textes_projets::question_remplacer_photo, langue_interface),
+                   {cible, std::to_string(largeur), std::to_string(hauteur), std::to_string(dessin->Width()),
+                    std::to_string(dessin->Height())});
+  switch (message_langue(texte, titre_message, MB_YESNOCANCEL | MB_ICONWARNING)) {
+    case IDYES:
+      return true;
+    case IDNO:
+      cible = demande_nom_dessin(nom_dessin_voisin(cible));
+      return !cible.empty();
+    default:
+      return false;
+  }
+}
+
 bool TForm1::sauve_dessin(TObject* Sender, bool demander_nom) {
   // The drawing's own file; another name (what projet_courant may name, a new
   // drawing's) is only proposed through the dialog.
   const std::string propre = fichier_du_dessin;
   std::string cible = propre;
-  if (demander_nom || cible.empty() || nature_image(cible) == NatureImage::Aucune) {
+  const bool en_place = !(demander_nom || cible.empty() || nature_image(cible) == NatureImage::Aucune);
+  if (!en_place) {
     cible = demande_nom_dessin(propre);
     if (cible.empty()) return false;  // no name: the drawing stays changed
   }
   if (axes_affiches == 1) trace_axes_page(Sender);
+  // A view that holds the drawing whole is what the user sees, beyond the part
+  // the commit copies back: the drawing written starts from all of it.
+  const TGraphic* vue = Image1->Picture()->Graphic();
+  if (vue && image_travail && format_dessin != 1 && mode_zoom == 0 && vue->Width() == largeur_dessin &&
+      vue->Height() == hauteur_dessin)
+    prend(image_travail, Image1);
   valide_superpositions(Sender);
-  // After the commit the whole drawing is image_travail, when it has the
-  // drawing's size; otherwise (a new page, a picture fitted to the page) the
-  // view holds the drawing whole.
-  const TImage* dessin = Image1;
-  if (image_travail && format_dessin != 1 && image_travail->Picture()->Width() == largeur_dessin &&
-      image_travail->Picture()->Height() == hauteur_dessin)
-    dessin = image_travail;
+  const TImage* dessin = dessin_a_ecrire();
+  if (en_place && !confirme_remplacement(dessin, cible)) return false;
   try {
     ecrit_dessin(dessin->Picture()->Graphic(), cible);
   } catch (const std::exception&) {
@@ -121,6 +178,7 @@ bool TForm1::sauve_dessin(TObject* Sender, bool demander_nom) {
   image_modifiee = 0;
   retouche_en_attente = 0;
   fichier_du_dessin = cible;
+  dessin_photo = false;
   if (projet_courant.empty() || cible != chemin_projet(projet_courant)) {
     projet_courant = cible;
     SetCaption(projet_courant);

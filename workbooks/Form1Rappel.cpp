@@ -12,6 +12,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
+#include "family/LecturePhoto.h"
 #include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
@@ -50,14 +51,11 @@ std::string sans_extension(const std::string& nom) {
   return point == std::string::npos || point == 0 ? nom : nom.substr(0, point);
 }
 
-// A picture decoded whole before it replaces anything.
+// A picture decoded whole (and upright) before it replaces anything.
 bool lit_image(const std::string& chemin, TBitmap& image) {
   try {
-    TPicture lu;
-    lu.LoadFromFile(chemin);
-    if (lu.Empty()) return false;
-    image.Assign(lu.Graphic());
-    return true;
+    lit_photo(chemin, image);
+    return !image.Empty();
   } catch (const std::exception&) {
     return false;
   }
@@ -254,6 +252,7 @@ void TForm1::SpeedButton33Click(TObject* Sender) {
   fichier_du_dessin = chemin;
   largeur_dessin = image.Width();
   hauteur_dessin = image.Height();
+  dessin_photo = !page_de_l_editeur(largeur_dessin, hauteur_dessin);
   format_dessin = largeur_dessin == 458 && hauteur_dessin == 430 ? 1
                   : largeur_dessin == 470 && hauteur_dessin == 650 ? 5
                                                                  : 4;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/EtatEditeur.h"
+#include "family/LecturePhoto.h"
 #include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
@@ -108,6 +109,7 @@ bool TForm1::rappel_photo_projet(TObject* Sender) {
   recree(image_reference);
   PageControl1->SetVisible(false);
   fichier_du_dessin = chemin;
+  dessin_photo = !page_de_l_editeur(largeur_dessin, hauteur_dessin);
   image_modifiee = 0;
   retouche_en_attente = 0;
 

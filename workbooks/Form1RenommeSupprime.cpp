@@ -77,12 +77,13 @@ void TForm1::SpeedButton19Click(TObject*) {
   const auto refuse = [](const Texte3& texte, const std::string& titre) {
     message_langue(texte, titre, MB_OK | MB_ICONINFORMATION);
   };
-  switch (verifie_nom_classeur(nouveau, dossier_annee())) {
+  switch (verifie_nom_classeur(nouveau, dossier_annee(), RegleNom::Renommage)) {
     case RefusNom::Aucun: break;
     case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(titre_notizia_espace));
     case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(titre_information_di));
     case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(titre_notizia_espace));
-    case RefusNom::Tiret: return refuse(tc::creation_tiret, en_langue(titre_messaggio_espace));
+    case RefusNom::Tiret:
+    case RefusNom::Espace: return refuse(tc::renommage_tiret_espace, en_langue(titre_messaggio_espace));
     case RefusNom::Point: return refuse(tc::creation_point, en_langue(titre_messaggio_espace));
     case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(titre_messaggio_espace));
     case RefusNom::Separateur:

@@ -143,7 +143,8 @@ void TForm1::cree_ressource_classeurs() {
   Label134 = cree<TLabel>(this, TabSheet8, "Label134", 490, 540, 257, 13);
   Label134->SetAutoSize(false);
   Label134->SetCaption("...");
-  Label78 = etiquette(this, TabSheet8, "Label78", 560, 566, "00", 40);
+  // Right of its caption "Nombre de fichiers :" in every language.
+  Label78 = etiquette(this, TabSheet8, "Label78", 625, 566, "00", 40);
   SpeedButton68 = bouton(this, TabSheet8, "SpeedButton68", 490, 585, 23, "↻", "Actualiser");
   SpeedButton35 = bouton(this, TabSheet8, "SpeedButton35", 516, 585, 23, "✖", "Supprimer le fichier");
   SpeedButton62 = bouton(this, TabSheet8, "SpeedButton62", 542, 585, 23, "…", "Ouvrir le dossier");

@@ -117,10 +117,10 @@ void TForm1::cree_ressource_projets() {
   Label69 = etiquette(this, page, "Label69", 74, 522, "Aucun Projet..", 288);
   gauche_label69 = Label69->Left();
 
-  ComboBox2->SetBounds(8, 540, 250, 21);
+  ComboBox2->SetBounds(8, 540, 236, 21);
   if (ComboBox2->Text().empty()) ComboBox2->SetText("Aucun Fichier");
   ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
-  ComboBox1->SetBounds(262, 540, 100, 21);
+  ComboBox1->SetBounds(248, 540, 114, 21);  // wide enough for " Tutti i Progetti "
   ComboBox1->SetEnabled(true);  // the user chooses the filter too
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
 

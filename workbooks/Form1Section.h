@@ -260,6 +260,8 @@
   bool vide_poubelle();
   void relance_listes_apres_suppression();
   void dessine_article(TWinControl* Control, int Index, TRect Rect, int icone);
+  // Widens a list's horizontal extent so that the end of its longest row can be reached.
+  void etend_defilement(TListBox* liste);
   void applique_masque(const std::string& masque);
   void signale_liste_limitee(int gardes);
   void ouvre_panneau_dossier(TObject* Sender, bool creation);
@@ -356,6 +358,12 @@
   // Where a project name lies: an absolute path as it is, a bare name in dossier_rappel().
   std::string chemin_projet(const std::string& projet) const;
   bool sauve_dessin(TObject* Sender, bool demander_nom);
+  // The picture a save writes: the one the view shows the drawing from.
+  const TImage* dessin_a_ecrire() const;
+  // Before `dessin` goes over `cible`: a photo or a larger picture there is
+  // replaced only on the user's word; No asks for another name (into `cible`).
+  // False: nothing is to be written.
+  bool confirme_remplacement(const TImage* dessin, std::string& cible);
   std::string demande_nom_dessin(const std::string& propose);
   void montre_apercu(const std::string& nom);
   void montre_entree_rappel(int position);

@@ -110,6 +110,7 @@ void tourne_photo(TForm1& f, bool gauche) {
       largeur_dessin = tournee.Width();
       hauteur_dessin = tournee.Height();
       fichier_du_dessin = chemin;
+      dessin_photo = !page_de_l_editeur(largeur_dessin, hauteur_dessin);
       projet_courant = photo;
       f.SetCaption(projet_courant);
       image_modifiee = 0;

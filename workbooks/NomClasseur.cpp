@@ -11,12 +11,13 @@ int longueur_caracteres(const std::string& texte) {
   return n;
 }
 
-RefusNom verifie_nom_classeur(const std::string& nom, const std::string& dossier_annee) {
+RefusNom verifie_nom_classeur(const std::string& nom, const std::string& dossier_annee, RegleNom regle) {
   const auto contient = [&](char c) { return nom.find(c) != std::string::npos; };
   if (nom.empty()) return RefusNom::Vide;
   if (nom == "Utilisateur") return RefusNom::Reserve;
   if (longueur_caracteres(nom) < 8) return RefusNom::TropCourt;
   if (contient('-')) return RefusNom::Tiret;
+  if (regle == RegleNom::Renommage && contient(' ')) return RefusNom::Espace;
   if (contient('.')) return RefusNom::Point;
   if (contient('_')) return RefusNom::Souligne;
   if (contient('/') || contient('\\')) return RefusNom::Separateur;

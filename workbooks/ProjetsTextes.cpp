@@ -14,6 +14,17 @@ const Texte3 titre_remplacer{"Confirmer l'enregistrement", "Confirm Save As",
 const Texte3 question_remplacer{"%1 existe déjà.\nVoulez-vous le remplacer ?",
                                 "%1 already exists.\nDo you want to replace it?",
                                 "%1 esiste già.\nVolete sostituirlo?"};
+const Texte3 question_remplacer_photo{
+    "Enregistrer le dessin remplacerait le fichier\n%1\n(une image de %2 x %3 pixels) par le dessin de %4 x %5 "
+    "pixels.\n\nOui : remplacer le fichier par le dessin.\nNon : enregistrer le dessin sous un autre nom.\n"
+    "Annuler : ne rien enregistrer.",
+    "Saving the drawing would replace the file\n%1\n(a picture of %2 x %3 pixels) with the drawing of %4 x %5 "
+    "pixels.\n\nYes: replace the file with the drawing.\nNo: save the drawing under another name.\n"
+    "Cancel: save nothing.",
+    "Salvare il disegno sostituirebbe il file\n%1\n(un'immagine di %2 x %3 pixel) con il disegno di %4 x %5 "
+    "pixel.\n\nSì: sostituire il file con il disegno.\nNo: salvare il disegno con un altro nome.\n"
+    "Annulla: non salvare nulla."};
+const Texte3 suffixe_dessin{" dessin", " drawing", " disegno"};
 const Texte3 image_illisible{"Ce fichier ne peut pas être lu comme une image :\n",
                              "This file cannot be read as a picture:\n",
                              "Questo file non può essere letto come immagine:\n"};

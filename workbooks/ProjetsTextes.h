@@ -14,6 +14,11 @@ extern const Texte3 image_illisible;   // followed by the path
 // The save dialog's question before it replaces a file; %1 is the file's name.
 extern const Texte3 titre_remplacer;
 extern const Texte3 question_remplacer;
+// Before a save replaces a photo, or a larger picture, with the drawing: %1 the
+// file, %2 x %3 its picture's size, %4 x %5 the drawing's (Yes, No, Cancel).
+extern const Texte3 question_remplacer_photo;
+// Added to the photo's name for the drawing's own file.
+extern const Texte3 suffixe_dessin;
 // The recall window.
 extern const Texte3 question_destruction;
 extern const char* const banque_trop_grande;

@@ -9,11 +9,13 @@
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/FolderChecks.h"
+#include "platform/win32/FolderLinks.h"
 #include "platform/win32/Paths.h"
 #include "shell/Globales.h"
 #include "family/Ressource.h"
 #include "workbooks/NomClasseur.h"
 #include "workbooks/ProtectionPoste.h"
+#include "workbooks/TextesClasseurs.h"
 
 namespace ostrel {
 
@@ -75,7 +77,30 @@ const Texte3 cible_dans_source{
     "The year of destination lies inside the workbook to import:\na folder cannot be copied into itself.\n",
     "L'anno di destinazione si trova nella raccoglitore ad importare:\nuna cartella non può essere copiata "
     "in se stessa.\n"};
+const Texte3 liens_laisses{
+    "Le classeur a été importé sans ces liens symboliques, qui ne sont pas copiés :\n",
+    "The workbook was imported without these symbolic links, which are not copied:\n",
+    "La raccoglitore è stata importata senza questi collegamenti simbolici, che non sono copiati:\n"};
 const char* const titre_classeur = "classeur-> ";
+
+// The message of a name the workbook lists would not show; nullptr for a good one.
+const Texte3* refus_nom(RefusNom r) {
+  namespace tc = textes_classeurs;
+  switch (r) {
+    case RefusNom::Aucun:
+    case RefusNom::Existe: return nullptr;
+    case RefusNom::Vide: return &tc::nom_vide;
+    case RefusNom::Reserve: return &tc::nom_reserve;
+    case RefusNom::TropCourt: return &tc::nom_trop_court;
+    case RefusNom::Tiret:
+    case RefusNom::Espace: return &tc::creation_tiret;
+    case RefusNom::Point: return &tc::creation_point;
+    case RefusNom::Souligne: return &tc::creation_souligne;
+    case RefusNom::Separateur:
+    case RefusNom::Controle: return &tc::nom_separateur;
+  }
+  return nullptr;
+}
 
 std::string reglage(const char* variable, const std::string& defaut) {
   const char* v = std::getenv(variable);
@@ -182,7 +207,9 @@ void TForm6::Timer1Timer(TObject*) {
   const std::string annee = win32::CanonicalPath(DirectoryListBox2->Directory());
   const bool annee_choisie =
       !annee.empty() && win32::CanonicalPath(win32::ParentFolder(annee)) == win32::CanonicalPath(racine_);
-  SpeedButton2->SetEnabled(longueur_caracteres(nom) > 7 && annee_choisie && ProgressBar11->Visible() == false);
+  // A year that holds files of its own is no destination either.
+  SpeedButton2->SetEnabled(longueur_caracteres(nom) > 7 && FileListBox2->Items()->Count() == 0 && annee_choisie &&
+                           ProgressBar11->Visible() == false);
   if (ProgressBar11->Visible()) {
     ProgressBar11->StepIt();
     ProgressBar11->Repaint();
@@ -198,7 +225,8 @@ void TForm6::SpeedButton2Click(TObject*) {
   // The row's own path: the folder shown open when its row is chosen, a sub-folder otherwise.
   const std::string source = DirectoryListBox1->GetItemPath(i);
   const std::string cible = joint(destination, nom);
-  if (!nom_dossier_simple(nom) || win32::NameExists(cible)) {
+  const RefusNom regle = verifie_nom_classeur(nom, destination);
+  if (!nom_dossier_simple(nom) || regle == RefusNom::Existe) {
     message_langue(existe_deja, titre, MB_OK | MB_ICONINFORMATION);
     return;
   }
@@ -208,15 +236,35 @@ void TForm6::SpeedButton2Click(TObject*) {
     message_langue(cible_dans_source, titre, MB_OK | MB_ICONINFORMATION);
     return;
   }
+  // A name the workbook lists leave out would land as a document of the year.
+  if (const Texte3* refus = refus_nom(regle)) {
+    message_langue(*refus, titre, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   ProgressBar11->SetPosition(0);
   ProgressBar11->SetMax(100);
   ProgressBar11->SetVisible(true);
   Application->ProcessMessages();
-  // A link is copied as a link; a source that is itself a link is no workbook folder.
-  bool fait = win32::IsRealFolder(source) && win32::CopyTree(source, cible);
-  if (!fait && win32::IsRealFolder(cible)) win32::RemoveTree(cible);  // no half workbook stays
+  // Copied under a hidden name, which no list shows, and named once it holds
+  // only documents: the source's links are left out, whatever they point at.
+  const std::string provisoire = joint(destination, "." + nom + ".import");
+  win32::RemoveTree(provisoire);
+  std::vector<std::string> liens;
+  bool fait = win32::IsRealFolder(source) && win32::CopyTree(source, provisoire);
+  if (fait) {
+    liens = win32::LinksWithin(provisoire);
+    for (const std::string& l : liens) fait = win32::RemoveTree(joint(provisoire, l)) && fait;
+    fait = fait && win32::RenameFile(provisoire, cible);
+  }
+  if (!fait) win32::RemoveTree(provisoire);  // no half workbook stays
   ProgressBar11->SetVisible(false);
   DirectoryListBox2->Update();
+  if (fait && !liens.empty()) {
+    std::string noms;
+    for (const std::string& l : liens) noms += l + "\n";
+    message_langue(en_langue(liens_laisses) + noms, titre, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   message_langue(fait ? reussite : echec, titre, MB_OK | MB_ICONINFORMATION);
 }
 

@@ -1,5 +1,6 @@
 #include "workbooks/TafficheForm.h"
 
+#include "family/LecturePhoto.h"
 #include "family/Messages.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
@@ -148,7 +149,10 @@ void TafficheForm::DirectoryListBox1Click(TObject*) { compte_dossier(); }
 void TafficheForm::montre(int index) {
   if (index < 0 || index >= FileListBox1->Items()->Count()) return;
   const std::string nom = FileListBox1->Items()->Strings(index);
-  if (apercu_possible(nom)) Image1->Picture()->LoadFromFile(joint(DirectoryListBox1->Directory(), nom));
+  if (!apercu_possible(nom)) return;
+  TBitmap photo;
+  lit_photo(joint(DirectoryListBox1->Directory(), nom), photo);
+  Image1->Picture()->SetBitmap(&photo);
 }
 
 void TafficheForm::FileListBox1Change(TObject*) {

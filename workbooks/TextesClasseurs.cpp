@@ -18,6 +18,11 @@ const Texte3 nom_trop_court{"Veuillez saisir 8 caractères minimum pour un Nom d
 const Texte3 creation_tiret{"Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n",
                             "The characters '-' ,  '_' et '.' are forbidden\n in a Name of Collection!\n",
                             "I caratteri '-' ,  '_' et '.' sono vietati\n in un Nome di Raccoglitore! \n "};
+const Texte3 renommage_tiret_espace{
+    "Les caractères '-' et  ' ' sont interdit\ndans un Nom de classeur !\nL'espace est interdit dans un nom de "
+    "fichier!\n",
+    "The characters ' - ' and ' ' are forbidden\n in a Name of workbook!\n",
+    "I caratteri ' - ' e ' ' sono vietati\n in un Nome di Raccoglitore! \n "};
 const Texte3 creation_point{"Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n",
                             "The characters '-' ,  '_' et '.' are forbidden\n in a Name of workbook!\n",
                             "I caratteri '-' ,  '_' et '.' sono vietati\n in un Nome di Raccoglitore! \n "};

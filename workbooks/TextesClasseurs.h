@@ -12,7 +12,7 @@ namespace textes_classeurs {
 extern const Texte3 nom_vide;
 extern const Texte3 nom_reserve;
 extern const Texte3 nom_trop_court;
-extern const Texte3 creation_tiret, creation_point, creation_souligne;
+extern const Texte3 creation_tiret, creation_point, creation_souligne, renommage_tiret_espace;
 extern const Texte3 nom_separateur;
 extern const Texte3 creation_existe;
 extern const Texte3 dossier_non_cree;

@@ -1,13 +1,12 @@
 #include "platform/excel/Excel.h"
 
-#include <freexl.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/excel/detail/LectureIsolee.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Paths.h"
 
@@ -285,26 +284,6 @@ std::string Compound(std::string stream) {
   return h + stream + dir + table;
 }
 
-std::string CellText(const FreeXL_CellValue& v) {
-  switch (v.type) {
-    case FREEXL_CELL_INT:
-      return std::to_string(v.value.int_value);
-    case FREEXL_CELL_DOUBLE: {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.15g", v.value.double_value);
-      return buf;
-    }
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-      return v.value.text_value ? v.value.text_value : "";
-    default:
-      return {};
-  }
-}
-
 }  // namespace
 
 std::string classeur_xls(const Feuille& lignes, const std::string& nom_feuille) {
@@ -325,27 +304,8 @@ bool ecrit_feuille_xls(const std::string& chemin, const Feuille& lignes, const s
 
 std::optional<Feuille> lit_feuille_xls(const std::string& chemin, unsigned index) {
   const std::string native = win32::MapPath(chemin);
-  if (!win32::FileExists(native)) return std::nullopt;
-  const void* handle = nullptr;
-  std::optional<Feuille> result;
-  if (freexl_open(native.c_str(), &handle) == FREEXL_OK &&
-      freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)) == FREEXL_OK) {
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (index <= 0xFFFF && freexl_worksheet_dimensions(handle, &rows, &columns) == FREEXL_OK) {
-      Feuille f(rows);
-      for (unsigned r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-          FreeXL_CellValue v;
-          f[r].push_back(freexl_get_cell_value(handle, r, c, &v) == FREEXL_OK ? CellText(v) : std::string());
-        }
-        while (!f[r].empty() && f[r].back().empty()) f[r].pop_back();
-      }
-      result = std::move(f);
-    }
-  }
-  if (handle) freexl_close(handle);
-  return result;
+  if (!win32::FileExists(native) || index > 0xFFFF) return std::nullopt;
+  // freexl crashes on some damaged files: it runs in a reader process of its own.
+  return detail::lit_dans_un_processus(native, index);
 }
-
 }  // namespace excel

@@ -1,5 +1,6 @@
 #include "platform/jpeg/Jpeg.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +84,18 @@ InfoResult InfoInput(const detail::Input& input) {
 }
 
 }  // namespace
+
+namespace {
+std::atomic<int> maxDecodeWidth{10000};
+std::atomic<int> maxDecodeHeight{10000};
+}  // namespace
+
+void SetMaxDecodeSize(int width, int height) {
+  maxDecodeWidth.store(width > 0 ? width : 1);
+  maxDecodeHeight.store(height > 0 ? height : 1);
+}
+int MaxDecodeWidth() { return maxDecodeWidth.load(); }
+int MaxDecodeHeight() { return maxDecodeHeight.load(); }
 
 int ScaledSize(int full, Scale scale) {
   const int d = static_cast<int>(scale);

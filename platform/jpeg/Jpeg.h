@@ -24,12 +24,18 @@ struct JPEG_API RgbImage {
   bool Empty() const { return width <= 0 || height <= 0; }
 };
 
+// The largest picture decoded unless a caller says otherwise: a header may
+// declare any size, and the buffer follows it. Default 10000 x 10000.
+JPEG_API void SetMaxDecodeSize(int width, int height);
+JPEG_API int MaxDecodeWidth();
+JPEG_API int MaxDecodeHeight();
+
 struct JPEG_API DecodeOptions {
   Scale scale = Scale::Full;
   bool grayscale = false;  // decode the luminance only (still delivered as RGB)
   // Refuse pictures whose declared size is larger (0: no limit), before decoding.
-  int maxWidth = 0;
-  int maxHeight = 0;
+  int maxWidth = MaxDecodeWidth();
+  int maxHeight = MaxDecodeHeight();
 };
 
 struct JPEG_API Info {

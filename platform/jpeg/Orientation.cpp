@@ -167,4 +167,21 @@ RgbImage Relay(const RgbImage& image, Layout8 layout) {
   return out;
 }
 
+EncodeResult ReencodeUpright(const std::string& path, int quality, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  const DecodeOptions options;
+  const DecodeResult decoded = DecodeFile(path, options);
+  if (!decoded) {
+    const InfoResult info = ReadInfoFile(path);
+    if (tooLarge && info && (info.value.width > options.maxWidth || info.value.height > options.maxHeight))
+      *tooLarge = true;
+    EncodeResult failed;
+    failed.error = decoded.error;
+    return failed;
+  }
+  const int orientation = ReadOrientationFile(path);
+  if (orientation == kUpright) return EncodeMemory(decoded.value, quality);
+  return EncodeMemory(Upright(decoded.value, orientation), quality);
+}
+
 }  // namespace jpeg

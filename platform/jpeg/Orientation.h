@@ -45,4 +45,10 @@ inline RgbImage Upright(const RgbImage& image, int orientation) {
   return Relay(image, UprightLayout(orientation));
 }
 
+// The JPEG file's picture encoded again at `quality`, its pixels turned upright
+// as its orientation tag says and no tag written, so that it shows as the
+// original did everywhere. Fails on an unreadable file, and on a picture over
+// the decode limit (then `tooLarge` is set), before any large buffer is made.
+JPEG_API EncodeResult ReencodeUpright(const std::string& path, int quality, bool* tooLarge = nullptr);
+
 }  // namespace jpeg

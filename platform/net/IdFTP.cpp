@@ -13,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/net/AutoritesUtilisateur.h"
 #include "platform/net/Pompe.h"
 #include "platform/win32/detail/AtomicWrite.h"
 
@@ -70,6 +71,46 @@ bool refus_du_serveur(CURLcode c) {
       return false;
   }
 }
+
+RaisonFtp raison_de(CURLcode c) {
+  switch (c) {
+    case CURLE_COULDNT_RESOLVE_HOST: return RaisonFtp::HoteInconnu;
+    case CURLE_COULDNT_CONNECT: return RaisonFtp::ConnexionImpossible;
+    case CURLE_USE_SSL_FAILED: return RaisonFtp::SansTls;
+    case CURLE_SSL_CONNECT_ERROR: return RaisonFtp::TlsEchoue;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH: return RaisonFtp::CertificatRefuse;
+    case CURLE_LOGIN_DENIED: return RaisonFtp::LoginRefuse;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_FTP_ACCEPT_TIMEOUT: return RaisonFtp::DelaiDepasse;
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_CANT_GET_HOST:
+    case CURLE_FTP_PORT_FAILED: return RaisonFtp::ConnexionDonnees;
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_QUOTE_ERROR: return RaisonFtp::AccesRefuse;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE: return RaisonFtp::FichierAbsent;
+    case CURLE_UPLOAD_FAILED: return RaisonFtp::EnvoiRefuse;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return RaisonFtp::TransfertInterrompu;
+    case CURLE_WRITE_ERROR: return RaisonFtp::EcritureLocale;
+    case CURLE_READ_ERROR:
+    case CURLE_FILE_COULDNT_READ_FILE: return RaisonFtp::LectureLocale;
+    case CURLE_ABORTED_BY_CALLBACK: return RaisonFtp::Abandon;
+    default: return RaisonFtp::Autre;
+  }
+}
+
+// libcurl notes this on every active data connection and keeps the first note
+// of a transfer as its error text: it is never the cause of a failure.
+bool note_sans_cause(const char* texte) { return std::strstr(texte, "inet_ntop()") != nullptr; }
 
 std::string sans_fin_de_ligne(std::string s) {
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
@@ -146,6 +187,9 @@ struct TIdFTP::Requete {
   std::FILE* entree = nullptr;         // an upload
   std::int64_t taille_envoi = -1;
   bool fichier = false;                // a transfer that reports progress
+  bool donnees = false;                // opens a data connection
+  bool sans_taille = false;            // RETR without asking SIZE first
+  bool liste = false;                  // a listing, kept as the server sent it
   CURLcode code = CURLE_OK;
   char erreur[CURL_ERROR_SIZE] = {};
   TIdFTP* ftp = nullptr;
@@ -169,9 +213,17 @@ struct AccesFtp {
     }
     return total;
   }
-  r->recu.append(data, total);
+  if (!r->liste) r->recu.append(data, total);
   return total;
 }
+
+  // libcurl turns every CR of a listing (ASCII) into a line end before the
+  // write callback; its trace of the data still holds the bytes as sent.
+  static int trace(CURL*, curl_infotype type, char* data, std::size_t taille, void* p) {
+    auto* r = static_cast<TIdFTP::Requete*>(p);
+    if (type == CURLINFO_DATA_IN && r->liste) r->recu.append(data, taille);
+    return 0;
+  }
 
 static std::size_t lit(char* data, std::size_t taille, std::size_t n, void* p) {
   auto* r = static_cast<TIdFTP::Requete*>(p);
@@ -200,6 +252,8 @@ static std::size_t lit(char* data, std::size_t taille, std::size_t n, void* p) {
     auto* r = static_cast<TIdFTP::Requete*>(p);
     const std::string ligne = sans_fin_de_ligne(std::string(data, taille * n));
     if (!ligne.empty()) r->ftp->derniere_reponse_ = ligne;
+    // The answer to AUTH TLS: the session runs over TLS from here on.
+    if (ligne.rfind("234", 0) == 0) r->ftp->tls_ = true;
     return taille * n;
   }
 };
@@ -207,7 +261,7 @@ static std::size_t lit(char* data, std::size_t taille, std::size_t n, void* p) {
 TIdFTP::TIdFTP() {
   initialise_curl();
   std::lock_guard<std::mutex> verrou(autorites_mutex);
-  FichierAutorites = autorites_par_defaut;
+  FichierAutorites = autorites_par_defaut.empty() ? net::autorites_utilisateur() : autorites_par_defaut;
 }
 
 TIdFTP::~TIdFTP() {
@@ -221,7 +275,7 @@ void TIdFTP::definit_autorites_par_defaut(const std::string& fichier) {
 }
 
 void TIdFTP::exige_connexion() const {
-  if (!connecte_) throw EIdFTP("Not connected.", true);
+  if (!connecte_) throw EIdFTP("Not connected.", true, RaisonFtp::NonConnecte);
 }
 
 std::string TIdFTP::url_dossier(const std::string& dossier) const {
@@ -253,7 +307,7 @@ std::string TIdFTP::url_fichier(const std::string& nom) const {
 }
 
 std::string TIdFTP::chemin_entree(const std::string& nom) const {
-  if (!nom_ftp_valide(nom)) throw EIdFTP("Invalid name: refused.", false);
+  if (!nom_ftp_valide(nom)) throw EIdFTP("Invalid name: refused.", false, RaisonFtp::NomRefuse);
   return (dossier_ == "/" ? std::string("/") : dossier_ + "/") + nom;
 }
 
@@ -268,65 +322,97 @@ void TIdFTP::perd_session() {
 }
 
 void TIdFTP::execute(Requete& r) {
-  if (curl_ == nullptr) throw EIdFTP("Not connected.", true);
-  if (occupe_.exchange(true)) throw EIdFTP("A command is already running.", false);
+  if (curl_ == nullptr) throw EIdFTP("Not connected.", true, RaisonFtp::NonConnecte);
+  if (occupe_.exchange(true)) throw EIdFTP("A command is already running.", false, RaisonFtp::Occupe);
   struct Libere {
     std::atomic<bool>& o;
     ~Libere() { o = false; }
   } libere{occupe_};
   abandon_ = false;
   CURL* c = static_cast<CURL*>(curl_);
-  curl_easy_reset(c);  // keeps the live connection
   r.ftp = this;
-  curl_easy_setopt(c, CURLOPT_URL, r.url.c_str());
-  curl_easy_setopt(c, CURLOPT_USERNAME, Username.c_str());
-  curl_easy_setopt(c, CURLOPT_PASSWORD, Password.c_str());
-  const bool clair = LoginEnClairPermis || analyse_adresse_ftp(Host).clair_permis;
-  curl_easy_setopt(c, CURLOPT_USE_SSL, clair ? CURLUSESSL_TRY : CURLUSESSL_ALL);
-  curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!FichierAutorites.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, FichierAutorites.c_str());
-  curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-  if (!Passive) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(ConnectTimeout));
-  curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(ReadTimeout));
-  curl_easy_setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(ConnectTimeout) * 1000L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(ReadTimeout));
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 512L * 1024L);
-  curl_easy_setopt(c, CURLOPT_UPLOAD_BUFFERSIZE, 2L * 1024L * 1024L);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, r.erreur);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &AccesFtp::progres);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &r);
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &AccesFtp::reponse);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, &r);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &AccesFtp::ecrit);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &r);
-  if (TransferType == ftASCII && r.fichier) curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 1L);
-  if (r.sans_corps) curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-  if (r.noms_seuls) curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
   curl_slist* liste = nullptr;
   for (const auto& cmd : r.commandes) liste = curl_slist_append(liste, cmd.c_str());
-  if (liste != nullptr) curl_easy_setopt(c, CURLOPT_QUOTE, liste);
-  if (r.entree != nullptr) {
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, &AccesFtp::lit);
-    curl_easy_setopt(c, CURLOPT_READDATA, &r);
-    if (r.taille_envoi >= 0)
-      curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(r.taille_envoi));
-  }
-  try {
-    execute_en_pompant([&] { r.code = curl_easy_perform(c); });
-  } catch (...) {
-    r.code = CURLE_ABORTED_BY_CALLBACK;
+  // A server refusing PORT gets the same request again, passive.
+  for (bool encore = true; encore;) {
+    encore = false;
+    const bool passif = Passive || tls_ || passif_force_;
+    curl_easy_reset(c);  // keeps the live connection
+    curl_easy_setopt(c, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(c, CURLOPT_USERNAME, Username.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, Password.c_str());
+    const bool clair = LoginEnClairPermis || analyse_adresse_ftp(Host).clair_permis;
+    curl_easy_setopt(c, CURLOPT_USE_SSL, clair ? CURLUSESSL_TRY : CURLUSESSL_ALL);
+    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // TLS 1.2: under TLS 1.3 the server sends its session tickets after the
+    // handshake; an upload's data connection never reads them, so its close
+    // resets the connection and the server loses the file's end (vsftpd: 426).
+    curl_easy_setopt(c, CURLOPT_SSLVERSION,
+                     static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+    net::applique_autorites(c, FichierAutorites);
+    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    if (!passif) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(ConnectTimeout));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(ReadTimeout));
+    curl_easy_setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(ConnectTimeout) * 1000L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(ReadTimeout));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 512L * 1024L);
+    curl_easy_setopt(c, CURLOPT_UPLOAD_BUFFERSIZE, 2L * 1024L * 1024L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, r.erreur);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &AccesFtp::progres);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &r);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &AccesFtp::reponse);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &r);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &AccesFtp::ecrit);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &r);
+    if (TransferType == ftASCII && r.fichier) curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 1L);
+    if (r.sans_corps) curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    if (r.noms_seuls) curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
+    if (r.sans_taille) curl_easy_setopt(c, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+    if (r.liste) {
+      r.recu.clear();
+      curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &AccesFtp::trace);
+      curl_easy_setopt(c, CURLOPT_DEBUGDATA, &r);
+      curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    }
+    if (liste != nullptr) curl_easy_setopt(c, CURLOPT_QUOTE, liste);
+    if (r.entree != nullptr) {
+      curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+      curl_easy_setopt(c, CURLOPT_READFUNCTION, &AccesFtp::lit);
+      curl_easy_setopt(c, CURLOPT_READDATA, &r);
+      if (r.taille_envoi >= 0)
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(r.taille_envoi));
+    }
+    try {
+      execute_en_pompant([&] { r.code = curl_easy_perform(c); });
+    } catch (...) {
+      r.code = CURLE_ABORTED_BY_CALLBACK;
+    }
+    if (r.code == CURLE_FTP_PORT_FAILED && !passif && r.donnees && !r.erreur_ecriture) {
+      passif_force_ = true;
+      encore = true;
+      r.erreur[0] = '\0';
+      if (r.entree != nullptr) std::rewind(r.entree);
+    }
   }
   curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
   curl_slist_free_all(liste);
-  if (r.code == CURLE_OK) return;
-  std::string texte = r.erreur[0] != '\0' ? r.erreur : curl_easy_strerror(r.code);
+  if (r.code == CURLE_OK) {
+    // The last count, which the progress callback may have held back.
+    curl_off_t fait = 0, attendu = 0;
+    curl_easy_getinfo(c, r.entree ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &fait);
+    curl_easy_getinfo(c, r.entree ? CURLINFO_CONTENT_LENGTH_UPLOAD_T : CURLINFO_CONTENT_LENGTH_DOWNLOAD_T,
+                      &attendu);
+    if (r.fichier && OnWork && fait != r.dernier_signale) OnWork(fait, attendu < 0 ? 0 : attendu);
+    return;
+  }
+  std::string texte =
+      r.erreur[0] != '\0' && !note_sans_cause(r.erreur) ? r.erreur : curl_easy_strerror(r.code);
   if (r.code == CURLE_ABORTED_BY_CALLBACK) texte = "Transfer aborted.";
   if (r.code == CURLE_USE_SSL_FAILED)
     texte = "The server offers no TLS: the login is not sent in clear.";
@@ -335,16 +421,18 @@ void TIdFTP::execute(Requete& r) {
   if (!derniere_reponse_.empty() && refus_du_serveur(r.code)) texte += " (" + derniere_reponse_ + ")";
   const bool perdue = !refus_du_serveur(r.code);
   if (perdue) perd_session();
-  throw EIdFTP(texte, perdue);
+  throw EIdFTP(texte, perdue, raison_de(r.code));
 }
 
 void TIdFTP::Connect() {
-  if (occupe_) throw EIdFTP("A command is already running.", false);
+  if (occupe_) throw EIdFTP("A command is already running.", false, RaisonFtp::Occupe);
   if (curl_ != nullptr) perd_session();
   connecte_ = false;
+  tls_ = false;
+  passif_force_ = false;
   derniere_reponse_.clear();
   const AdresseFtp a = analyse_adresse_ftp(Host);
-  if (!a.valide) throw EIdFTP("Invalid server name.", true);
+  if (!a.valide) throw EIdFTP("Invalid server name.", true, RaisonFtp::ServeurInvalide);
   hote_ = a.hote;
   port_ = a.port_donne ? a.port : Port;
   curl_ = curl_easy_init();
@@ -398,7 +486,7 @@ void TIdFTP::ChangeDir(const std::string& dossier) {
       if (fin == std::string::npos) fin = dossier.size();
       const std::string partie = dossier.substr(debut, fin - debut);
       if (!partie.empty()) {
-        if (!nom_ftp_valide(partie)) throw EIdFTP("Invalid name: refused.", false);
+        if (!nom_ftp_valide(partie)) throw EIdFTP("Invalid name: refused.", false, RaisonFtp::NomRefuse);
         cible += "/" + partie;
       }
       debut = fin + 1;
@@ -419,15 +507,21 @@ void TIdFTP::List(std::vector<std::string>& lignes, bool details) {
   Requete r;
   r.url = url_dossier(dossier_);
   r.noms_seuls = !details;
+  r.donnees = true;
+  r.liste = true;
   execute(r);
   lignes.clear();
+  // Lines end in CR LF (RFC 959), or in LF on some servers. A CR or LF left
+  // inside a line belongs to a name no command can carry: that line is left
+  // out, never split into phantom entries.
+  const std::string fin_ligne = r.recu.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   std::size_t debut = 0;
   while (debut < r.recu.size()) {
-    auto fin = r.recu.find('\n', debut);
+    auto fin = r.recu.find(fin_ligne, debut);
     if (fin == std::string::npos) fin = r.recu.size();
-    std::string ligne = sans_fin_de_ligne(r.recu.substr(debut, fin - debut));
-    if (!ligne.empty()) lignes.push_back(ligne);
-    debut = fin + 1;
+    const std::string ligne = r.recu.substr(debut, fin - debut);
+    if (!ligne.empty() && ligne.find_first_of("\r\n") == std::string::npos) lignes.push_back(ligne);
+    debut = fin + fin_ligne.size();
   }
 }
 
@@ -435,7 +529,7 @@ void TIdFTP::commande_brute(const std::vector<std::string>& commandes) {
   exige_connexion();
   for (const auto& c : commandes)
     if (c.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
-      throw EIdFTP("Invalid name: refused.", false);
+      throw EIdFTP("Invalid name: refused.", false, RaisonFtp::NomRefuse);
   Requete r;
   r.url = url_dossier(dossier_);
   r.sans_corps = true;
@@ -459,7 +553,12 @@ std::int64_t TIdFTP::Size(const std::string& nom) {
   Requete r;
   r.url = url_fichier(nom);
   r.sans_corps = true;
-  execute(r);
+  try {
+    execute(r);
+  } catch (const EIdFTP& e) {
+    if (e.session_perdue()) throw;
+    return -1;
+  }
   curl_off_t taille = -1;
   curl_easy_getinfo(static_cast<CURL*>(curl_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &taille);
   return taille;
@@ -469,17 +568,33 @@ void TIdFTP::Get(const std::string& nom, const std::string& local, bool ecrase) 
   exige_connexion();
   chemin_entree(nom);
   if (!ecrase && ::access(local.c_str(), F_OK) == 0) throw EIdFTP("The local file exists.", false);
-  if (occupe_) throw EIdFTP("A command is already running.", false);
+  if (occupe_) throw EIdFTP("A command is already running.", false, RaisonFtp::Occupe);
   std::string temporaire;
   const int fd = win32::detail::CreateTemporaryBeside(local, temporaire);
   if (fd < 0)
-    throw EIdFTP(std::string("The local file cannot be written: ") + std::strerror(errno), false);
+    throw EIdFTP(std::string("The local file cannot be written: ") + std::strerror(errno), false,
+                 RaisonFtp::EcritureLocale);
   Requete r;
   r.url = url_fichier(nom);
   r.fd_sortie = fd;
   r.fichier = true;
+  r.donnees = true;
   try {
-    execute(r);
+    try {
+      execute(r);
+    } catch (const EIdFTP& e) {
+      // libcurl asks SIZE before RETR and gives up on a refusal: a server
+      // without SIZE gets the RETR alone, and the progress has no total.
+      if (e.raison() != RaisonFtp::FichierAbsent || e.session_perdue() || ::lseek(fd, 0, SEEK_CUR) != 0)
+        throw;
+      Requete sans_taille;
+      sans_taille.url = r.url;
+      sans_taille.fd_sortie = fd;
+      sans_taille.fichier = true;
+      sans_taille.donnees = true;
+      sans_taille.sans_taille = true;
+      execute(sans_taille);
+    }
   } catch (...) {
     ::close(fd);
     ::unlink(temporaire.c_str());
@@ -502,7 +617,8 @@ void TIdFTP::Get(const std::string& nom, const std::string& local, bool ecrase) 
   if (!ok || ::rename(temporaire.c_str(), local.c_str()) != 0) {
     const int e = errno;
     ::unlink(temporaire.c_str());
-    throw EIdFTP(std::string("The local file cannot be written: ") + std::strerror(e), false);
+    throw EIdFTP(std::string("The local file cannot be written: ") + std::strerror(e), false,
+                 RaisonFtp::EcritureLocale);
   }
 }
 
@@ -511,12 +627,14 @@ void TIdFTP::Put(const std::string& local, const std::string& nom) {
   chemin_entree(nom);
   std::FILE* f = std::fopen(local.c_str(), "rb");
   if (f == nullptr)
-    throw EIdFTP(std::string("The local file cannot be read: ") + std::strerror(errno), false);
+    throw EIdFTP(std::string("The local file cannot be read: ") + std::strerror(errno), false,
+                 RaisonFtp::LectureLocale);
   struct stat s{};
   Requete r;
   r.url = url_fichier(nom);
   r.entree = f;
   r.fichier = true;
+  r.donnees = true;
   if (::fstat(::fileno(f), &s) == 0) r.taille_envoi = s.st_size;
   try {
     execute(r);

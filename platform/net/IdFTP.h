@@ -15,16 +15,43 @@
 
 namespace net {
 
+// Why a command failed, for a message in the user's language; the
+// exception's text keeps the technical detail (libcurl's or the server's).
+enum class RaisonFtp {
+  Autre,
+  ServeurInvalide,      // the entry names no valid host
+  HoteInconnu,          // the name does not resolve
+  ConnexionImpossible,  // nothing answers on the port
+  SansTls,              // the server offers no TLS and the entry gives no consent
+  TlsEchoue,            // the TLS negotiation failed
+  CertificatRefuse,     // the certificate is not trusted or names another host
+  LoginRefuse,          // user or password refused
+  DelaiDepasse,         // no answer in time
+  ConnexionDonnees,     // the data connection could not be opened
+  AccesRefuse,          // the server refused the command or the folder
+  FichierAbsent,
+  EnvoiRefuse,          // the server refused the upload
+  TransfertInterrompu,  // the connection dropped during a transfer
+  EcritureLocale,
+  LectureLocale,
+  NomRefuse,            // a name the commands cannot carry
+  Abandon,              // stopped by an abort
+  NonConnecte,
+  Occupe,               // another command runs
+};
+
 // A failure of the FTP component: a refusal by the server (the session goes
 // on) or a lost session (the component is then disconnected).
 class NET_API EIdFTP : public std::runtime_error {
  public:
-  EIdFTP(const std::string& texte, bool session_perdue)
-      : std::runtime_error(texte), session_perdue_(session_perdue) {}
+  EIdFTP(const std::string& texte, bool session_perdue, RaisonFtp raison = RaisonFtp::Autre)
+      : std::runtime_error(texte), session_perdue_(session_perdue), raison_(raison) {}
   bool session_perdue() const { return session_perdue_; }
+  RaisonFtp raison() const { return raison_; }
 
  private:
   bool session_perdue_;
+  RaisonFtp raison_;
 };
 
 // A name the server gave or the user typed, usable as one entry of a folder:
@@ -58,12 +85,18 @@ class NET_API TIdFTP {
   int Port = 21;
   std::string Username;
   std::string Password;
-  bool Passive = false;             // active data connections (PORT) by default
+  // Data connections: passive (EPSV, then PASV) whenever the session runs
+  // over TLS; on a clear session active (PORT) unless Passive, and passive
+  // after a server refuses PORT.
+  bool Passive = false;
   bool LoginEnClairPermis = false;  // a login in clear also without "ftp://"
   std::string FichierAutorites;     // trust anchors (PEM); empty: the system's
   int ConnectTimeout = 20;          // seconds
-  int ReadTimeout = 60;             // seconds without a byte moving
+  int ReadTimeout = 30;             // seconds without an answer or a byte moving
   TIdFTPTransferType TransferType = ftBinary;
+
+  // True once connected over TLS.
+  bool Chiffre() const { return tls_; }
 
   // Bytes moved and expected (0 when unknown) while a file goes; on the event thread.
   std::function<void(std::int64_t, std::int64_t)> OnWork;
@@ -91,6 +124,7 @@ class NET_API TIdFTP {
   void RemoveDir(const std::string& nom);
   void Delete(const std::string& nom);
   void Rename(const std::string& ancien, const std::string& nouveau);
+  // -1 when the server gives no size (some refuse SIZE).
   std::int64_t Size(const std::string& nom);
   // RETR into `local`, through a temporary file beside it renamed on success:
   // a failed download leaves the old file whole. Without `ecrase`, an
@@ -124,6 +158,8 @@ class NET_API TIdFTP {
   std::string hote_;
   int port_ = 21;
   std::string derniere_reponse_;
+  bool tls_ = false;
+  bool passif_force_ = false;  // the server refused PORT in this session
 };
 
 }  // namespace net

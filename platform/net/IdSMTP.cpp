@@ -1,6 +1,8 @@
 #include "platform/net/IdSMTP.h"
 
-TIdSMTP::TIdSMTP() { core_.set_ecouteur(this); }
+#include "platform/net/AutoritesUtilisateur.h"
+
+TIdSMTP::TIdSMTP() : TrustedCertificates(net::autorites_utilisateur()) { core_.set_ecouteur(this); }
 
 TIdSMTP::~TIdSMTP() { core_.set_ecouteur(nullptr); }
 
@@ -17,12 +19,13 @@ void TIdSMTP::applique_reglages() {
   // insists on it); without a login STARTTLS is used when the server offers it.
   r.securite = Port == 465 ? net::SecuriteSmtp::TlsDirect : net::SecuriteSmtp::StartTlsSiOffert;
   r.certificats_ca = TrustedCertificates;
+  r.delai_reponse_s = ReplyTimeout;
 }
 
 void TIdSMTP::Connect() {
   applique_reglages();
   const net::ResultatSmtp r = core_.connecte_serveur();
-  if (r != net::ResultatSmtp::Reussi) throw EIdSMTPError(core_.derniere_erreur(), r);
+  if (r != net::ResultatSmtp::Reussi) throw EIdSMTPError(core_.derniere_erreur(), r, core_.derniere_raison(), core_.reponse_refus());
 }
 
 void TIdSMTP::Disconnect() { core_.deconnecte(); }
@@ -42,7 +45,7 @@ void TIdSMTP::Send(const TIdMessage& message) {
   m.date_mois = message.DateMonth;
   m.date_jour = message.DateDay;
   const net::ResultatSmtp r = core_.envoie(m);
-  if (r != net::ResultatSmtp::Reussi) throw EIdSMTPError(core_.derniere_erreur(), r);
+  if (r != net::ResultatSmtp::Reussi) throw EIdSMTPError(core_.derniere_erreur(), r, core_.derniere_raison(), core_.reponse_refus());
 }
 
 void TIdSMTP::connecte() {

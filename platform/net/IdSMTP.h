@@ -16,9 +16,12 @@ enum TIdSMTPAuthenticationType { atNone, atLogin };
 // A session that could not be opened or a message that was not accepted.
 class NET_API EIdSMTPError : public std::runtime_error {
  public:
-  explicit EIdSMTPError(const std::string& m, net::ResultatSmtp r = net::ResultatSmtp::Echec)
-      : std::runtime_error(m), resultat(r) {}
+  explicit EIdSMTPError(const std::string& m, net::ResultatSmtp r = net::ResultatSmtp::Echec,
+                        net::RaisonSmtp why = net::RaisonSmtp::Autre, const std::string& refus = {})
+      : std::runtime_error(m), resultat(r), raison(why), reponse_refus(refus) {}
   net::ResultatSmtp resultat;
+  net::RaisonSmtp raison;
+  std::string reponse_refus;  // the server's refusal line, when it refused
 };
 
 struct NET_API TIdMessage {
@@ -46,7 +49,10 @@ class NET_API TIdSMTP : public TObject, private net::EcouteurSmtp {
   TIdSMTPAuthenticationType AuthenticationType = atNone;
   // Per server: allows a login without TLS (loopback servers).
   bool AllowPlainLogin = false;
-  std::string TrustedCertificates;  // PEM file; empty: the system's
+  // Seconds a reply may take before the request ends (no answer).
+  long ReplyTimeout = 30;
+  // PEM file beside the system's store; the user's own setting by default.
+  std::string TrustedCertificates;
 
   bool Connected() const { return core_.connecte(); }
   bool Busy() const { return core_.occupe(); }
@@ -59,6 +65,9 @@ class NET_API TIdSMTP : public TObject, private net::EcouteurSmtp {
   void Send(const TIdMessage& message);
   void Abort() { core_.interrompt(); }
   const std::string& LastError() const { return core_.derniere_erreur(); }
+  // Why the last connection or sending failed, and the server's refusal line.
+  net::RaisonSmtp LastReason() const { return core_.derniere_raison(); }
+  const std::string& LastRefusal() const { return core_.reponse_refus(); }
 
   TNotifyEvent OnConnected;
   TNotifyEvent OnDisconnected;

@@ -1,6 +1,8 @@
 #include "platform/net/NMSMTP.h"
 
-TNMSMTP::TNMSMTP() { core_.set_ecouteur(this); }
+#include "platform/net/AutoritesUtilisateur.h"
+
+TNMSMTP::TNMSMTP() : TrustedCertificates(net::autorites_utilisateur()) { core_.set_ecouteur(this); }
 
 TNMSMTP::~TNMSMTP() { core_.set_ecouteur(nullptr); }
 
@@ -13,6 +15,7 @@ void TNMSMTP::applique_reglages() {
   r.identification_en_clair = AllowPlainLogin;
   r.securite = Security;
   r.certificats_ca = TrustedCertificates;
+  r.delai_reponse_s = ReplyTimeout;
 }
 
 void TNMSMTP::Connect() {

@@ -55,7 +55,10 @@ class NET_API TNMSMTP : public TObject, private net::EcouteurSmtp {
   // Per server: allows a login without TLS (loopback servers).
   bool AllowPlainLogin = false;
   net::SecuriteSmtp Security = net::SecuriteSmtp::StartTlsSiOffert;
-  std::string TrustedCertificates;  // PEM file; empty: the system's
+  // Seconds a reply may take before the request ends (no answer).
+  long ReplyTimeout = 30;
+  // PEM file beside the system's store; the user's own setting by default.
+  std::string TrustedCertificates;
   TPostMessage PostMessage;
 
   bool Connected() const { return core_.connecte(); }
@@ -69,6 +72,9 @@ class NET_API TNMSMTP : public TObject, private net::EcouteurSmtp {
   // Stops a connection or a sending under way, from a handler or a timer.
   void Abort() { core_.interrompt(); }
   const std::string& LastError() const { return core_.derniere_erreur(); }
+  // Why the last connection or sending failed, and the server's refusal line.
+  net::RaisonSmtp LastReason() const { return core_.derniere_raison(); }
+  const std::string& LastRefusal() const { return core_.reponse_refus(); }
 
   TNotifyEvent OnConnect;
   TNotifyEvent OnDisconnect;

@@ -1,6 +1,7 @@
 #include "platform/net/SmtpCore.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/net/AutoritesUtilisateur.h"
 #include "platform/net/Pompe.h"
 #include "platform/net/detail/FluxMime.h"
 #include "platform/win32/Clock.h"
@@ -42,6 +44,39 @@ bool lisible(const std::string& chemin) {
 
 }  // namespace
 
+RaisonSmtp raison_du_code(int code_curl, const std::string& reponse, bool destinataires_refuses) {
+  const auto code = static_cast<CURLcode>(code_curl);
+  const bool refus = !reponse.empty() && (reponse[0] == '4' || reponse[0] == '5');
+  switch (code) {
+    case CURLE_OK: return RaisonSmtp::Aucune;
+    case CURLE_LOGIN_DENIED: return RaisonSmtp::IdentificationRefusee;
+    case CURLE_USE_SSL_FAILED: return RaisonSmtp::ServeurSansTls;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+      return RaisonSmtp::CertificatNonReconnu;
+    case CURLE_OPERATION_TIMEDOUT: return RaisonSmtp::PasDeReponse;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return RaisonSmtp::ServeurInjoignable;
+    default: break;
+  }
+  if (destinataires_refuses) return RaisonSmtp::DestinataireRefuse;
+  if (refus) return RaisonSmtp::MessageRefuse;
+  switch (code) {
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_PARTIAL_FILE:
+      return RaisonSmtp::ConnexionPerdue;
+    default: return RaisonSmtp::Autre;
+  }
+}
+
 // One easy handle kept for the session: its connection cache holds the
 // greeted, secured and logged-in connection between requests.
 struct SmtpCore::Session {
@@ -49,9 +84,34 @@ struct SmtpCore::Session {
   // Filled by the debug callback on the worker, read after the transfer.
   std::string destinataire_en_cours;
   std::vector<std::string> refuses;
+  std::string refus_destinataire;  // the reply that refused the first of them
   std::string derniere_reponse;
   std::atomic<bool>* interrompre = nullptr;
   detail::FluxMime* flux = nullptr;
+  // The connection's socket, so that a stop can cut it: while libcurl waits
+  // for the reply to the message's end it calls no callback that could stop it.
+  std::mutex verrou_socket;
+  curl_socket_t socket = CURL_SOCKET_BAD;
+
+  static curl_socket_t ouvre(void* s, curlsocktype, curl_sockaddr* a) {
+    auto* self = static_cast<Session*>(s);
+    const curl_socket_t fd = ::socket(a->family, a->socktype | SOCK_CLOEXEC, a->protocol);
+    std::lock_guard<std::mutex> verrou(self->verrou_socket);
+    self->socket = fd;
+    return fd;
+  }
+  static int ferme(void* s, curl_socket_t fd) {
+    auto* self = static_cast<Session*>(s);
+    {
+      std::lock_guard<std::mutex> verrou(self->verrou_socket);
+      if (self->socket == fd) self->socket = CURL_SOCKET_BAD;
+    }
+    return ::close(fd);
+  }
+  void coupe() {
+    std::lock_guard<std::mutex> verrou(verrou_socket);
+    if (socket != CURL_SOCKET_BAD) ::shutdown(socket, SHUT_RDWR);
+  }
 
   ~Session() {
     if (curl) curl_easy_cleanup(curl);
@@ -75,6 +135,7 @@ struct SmtpCore::Session {
       while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == '\n')) ligne.pop_back();
       self->derniere_reponse = ligne;
       if (!self->destinataire_en_cours.empty() && !ligne.empty() && (ligne[0] == '4' || ligne[0] == '5')) {
+        if (self->refuses.empty()) self->refus_destinataire = ligne;
         self->refuses.push_back(self->destinataire_en_cours);
         self->destinataire_en_cours.clear();
       }
@@ -97,6 +158,11 @@ struct SmtpCore::Session {
 };
 
 SmtpCore::SmtpCore() = default;
+
+void SmtpCore::interrompt() {
+  interrompre_.store(true);
+  if (occupe_ && session_) session_->coupe();
+}
 
 SmtpCore::~SmtpCore() { session_.reset(); }
 
@@ -137,8 +203,11 @@ ResultatSmtp SmtpCore::connecte_serveur() {
 ResultatSmtp SmtpCore::envoie(MessageSmtp& m) {
   if (occupe_) return ResultatSmtp::Echec;
   erreur_.clear();
+  raison_ = RaisonSmtp::Autre;
+  reponse_refus_.clear();
   if (!connecte_) {
     erreur_ = "not connected";
+    raison_ = RaisonSmtp::ConnexionPerdue;
     return ResultatSmtp::NonConnecte;
   }
   // A missing sender or recipient may be supplied by the face.
@@ -170,6 +239,7 @@ ResultatSmtp SmtpCore::envoie(MessageSmtp& m) {
   for (const auto& p : m.pieces_jointes)
     if (!lisible(p)) {
       erreur_ = "attachment not found: " + p;
+      raison_ = RaisonSmtp::PieceIllisible;
       if (ecouteur_) ecouteur_->piece_introuvable(p);
       return ResultatSmtp::PieceIntrouvable;
     }
@@ -191,6 +261,10 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
       erreur_ = "libcurl could not start";
       return ResultatSmtp::Echec;
     }
+    curl_easy_setopt(session_->curl, CURLOPT_OPENSOCKETFUNCTION, &Session::ouvre);
+    curl_easy_setopt(session_->curl, CURLOPT_OPENSOCKETDATA, session_.get());
+    curl_easy_setopt(session_->curl, CURLOPT_CLOSESOCKETFUNCTION, &Session::ferme);
+    curl_easy_setopt(session_->curl, CURLOPT_CLOSESOCKETDATA, session_.get());
   }
   Session& s = *session_;
   CURL* c = s.curl;
@@ -204,10 +278,10 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, r.delai_connexion_s);
+  curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, r.delai_reponse_s);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  // Left alone, libcurl uses the system's trust store; a null here would remove it.
-  if (!r.certificats_ca.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, r.certificats_ca.c_str());
+  applique_autorites(c, r.certificats_ca);
   // Without a password there is no login (an open relay of the provider's network).
   const bool identifiant = !r.mot_de_passe.empty();
   if (!tls_direct) {
@@ -233,8 +307,12 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &s);
   s.interrompre = &interrompre_;
   s.refuses.clear();
+  s.refus_destinataire.clear();
   s.destinataire_en_cours.clear();
+  s.derniere_reponse.clear();
   interrompre_.store(false);
+  raison_ = RaisonSmtp::Aucune;
+  reponse_refus_.clear();
 
   curl_slist* rcpt = nullptr;
   std::unique_ptr<detail::FluxMime> flux;
@@ -293,24 +371,34 @@ ResultatSmtp SmtpCore::execute(bool envoi, MessageSmtp* m) {
     return ResultatSmtp::Reussi;
   }
   erreur_ = curl_easy_strerror(code);
+  raison_ = raison_du_code(code, s.derniere_reponse, envoi && !refuses.empty());
   ResultatSmtp resultat = ResultatSmtp::Echec;
-  if (code == CURLE_ABORTED_BY_CALLBACK && interrompre_.load()) {
+  // Stopped: by the callback, or by the cut connection.
+  if (interrompre_.load()) {
     resultat = ResultatSmtp::Interrompu;
+    raison_ = RaisonSmtp::Interrompu;
   } else if (code == CURLE_LOGIN_DENIED) {
     resultat = ResultatSmtp::IdentificationRefusee;
   } else if (envoi && !refuses.empty()) {
     resultat = ResultatSmtp::DestinataireRefuse;
   } else if (lecture_ratee) {
     erreur_ = "an attachment could not be read";
+    raison_ = RaisonSmtp::PieceIllisible;
   } else if (code == CURLE_USE_SSL_FAILED && identifiant && !r.identification_en_clair) {
     erreur_ = "the server offers no TLS, the login is not sent in clear";
   }
+  if (raison_ == RaisonSmtp::DestinataireRefuse) reponse_refus_ = s.refus_destinataire;
+  if (raison_ == RaisonSmtp::MessageRefuse) reponse_refus_ = s.derniere_reponse;
   if (!s.derniere_reponse.empty() && resultat != ResultatSmtp::Interrompu &&
       resultat != ResultatSmtp::IdentificationRefusee)
     erreur_ += " (" + s.derniere_reponse + ")";
-  if (resultat == ResultatSmtp::Interrompu) {
-    // An aborted session is dropped; libcurl opens a new one at the next request.
+  // A server that stopped answering or a dropped connection leaves no session
+  // worth keeping: a QUIT on it at the end would wait for that server again.
+  const bool morte = raison_ == RaisonSmtp::PasDeReponse || raison_ == RaisonSmtp::ConnexionPerdue;
+  if (resultat == ResultatSmtp::Interrompu || morte) {
+    // The session is dropped; libcurl opens a new one at the next request.
     const bool etait = connecte_;
+    s.coupe();
     session_.reset();
     connecte_ = false;
     if (envoi && ecouteur_) ecouteur_->echec(erreur_);

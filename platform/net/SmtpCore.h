@@ -29,6 +29,8 @@ struct NET_API ReglagesSmtp {
   std::string certificats_ca;  // trust anchors (PEM file); empty: the system's
   std::string nom_local;       // name given in EHLO; empty: this machine's name
   long delai_connexion_s = 30;
+  // A reply that does not come within this time ends the request (no answer).
+  long delai_reponse_s = 30;
 };
 
 struct NET_API MessageSmtp {
@@ -57,6 +59,27 @@ enum class ResultatSmtp {
   Echec,
   Interrompu,
 };
+
+// Why a request failed, from libcurl's result and the server's last reply; the
+// programs show it in the user's language.
+enum class RaisonSmtp {
+  Aucune,
+  DestinataireRefuse,     // every recipient refused (RCPT answered 4xx/5xx)
+  MessageRefuse,          // the sender or the message refused (4xx/5xx)
+  IdentificationRefusee,  // AUTH refused
+  CertificatNonReconnu,   // the server's certificate is not trusted
+  ServeurSansTls,         // no TLS offered where it is needed
+  ConnexionPerdue,        // the connection dropped
+  PasDeReponse,           // no reply in time
+  ServeurInjoignable,     // no connection could be opened
+  PieceIllisible,         // an attachment could not be read while sending
+  Interrompu,             // stopped by the program
+  Autre,
+};
+
+// The reason of a libcurl result code, with the server's last reply line
+// (empty when none) and whether recipients were refused.
+NET_API RaisonSmtp raison_du_code(int code_curl, const std::string& derniere_reponse, bool destinataires_refuses);
 
 // What the core tells its face, always on the event thread.
 class NET_API EcouteurSmtp {
@@ -98,9 +121,14 @@ class NET_API SmtpCore {
   // Checks the message, then sends it; blocks while events flow.
   ResultatSmtp envoie(MessageSmtp& message);
   // Asks the running connection or sending to stop; the session is dropped.
-  void interrompt() { interrompre_.store(true); }
+  // A server that stopped answering is not waited for: the connection is cut.
+  void interrompt();
   // The last failure, for a message: never holds a password.
   const std::string& derniere_erreur() const { return erreur_; }
+  // Why the last request failed; Aucune after a success.
+  RaisonSmtp derniere_raison() const { return raison_; }
+  // The server's reply that refused it ("550 5.1.1 …"), for a refusal; else empty.
+  const std::string& reponse_refus() const { return reponse_refus_; }
 
  private:
   struct Session;
@@ -114,6 +142,8 @@ class NET_API SmtpCore {
   bool occupe_ = false;
   std::atomic<bool> interrompre_{false};
   std::string erreur_;
+  RaisonSmtp raison_ = RaisonSmtp::Aucune;
+  std::string reponse_refus_;
 };
 
 }  // namespace net

@@ -4,7 +4,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <QFont>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -12,7 +16,9 @@
 #include "platform/vcl/DialogService.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/SysUtils.h"
+#include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/internal/EventRouter.h"
+#include "platform/win32/Launch.h"
 
 namespace {
 int g_argc = 1;
@@ -54,6 +60,10 @@ void TApplication::Initialize() {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(traduction);
   InstallEventRouter();
+  win32::SetEventThreadPoster([](std::function<void()> work) {
+    QMetaObject::invokeMethod(
+        qApp, [w = std::move(work)] { RunFromEventLoop(w); }, Qt::QueuedConnection);
+  });
 }
 
 bool TApplication::Initialized() const { return QCoreApplication::instance() != nullptr; }
@@ -76,10 +86,27 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component == mainForm_) mainForm_ = nullptr;
 }
 
+namespace {
+
+// The start-up bench times a whole start from outside: with OSTREL_FIN_AU_REPOS
+// set, the program ends at once when its main window is on the screen and the
+// loop has nothing left to do.
+void FinitAuRepos(QWidget* fenetre, int attente = 0) {
+  QTimer::singleShot(attente, [fenetre] {
+    const QWindow* w = fenetre ? fenetre->windowHandle() : nullptr;
+    if (!w || !w->isExposed()) return FinitAuRepos(fenetre, 1);
+    std::fflush(nullptr);
+    ::_exit(0);
+  });
+}
+
+}  // namespace
+
 void TApplication::Run() {
   if (terminated_) return;
   running_ = true;
   if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+  if (mainForm_ && std::getenv("OSTREL_FIN_AU_REPOS")) FinitAuRepos(mainForm_->Widget());
   if (!terminated_) QApplication::exec();
   running_ = false;
   // The program ends with its loop: its windows go while Qt is whole.

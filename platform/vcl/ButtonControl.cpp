@@ -11,7 +11,6 @@ TButtonControl::TButtonControl(TComponent* Owner, QAbstractButton* button, int w
     : TWinControl(Owner), buttonWidget_(button) {
   AttachWidget(buttonWidget_);
   SetBounds(0, 0, width, height);
-  Bridge()->OnUser(buttonWidget_, &QAbstractButton::clicked, [this](bool) { UserClicked(); });
 }
 
 TButtonControl::~TButtonControl() { BeginDestruction(); }

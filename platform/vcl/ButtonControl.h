@@ -1,7 +1,7 @@
 #pragma once
 // TButtonControl: what a check box and a radio button share. One Qt button
-// widget shows the caption on the side Alignment gives; a click of the user
-// goes to UserClicked, where each subclass applies its own event rule.
+// widget shows the caption on the side Alignment gives and holds the state;
+// each subclass applies its own event rule to the widget's changes.
 #include "platform/vcl/Export.h"
 #include "platform/vcl/WinControl.h"
 
@@ -21,9 +21,6 @@ class VCL_API TButtonControl : public TWinControl {
   TButtonControl(TComponent* Owner, QAbstractButton* button, int width, int height);
   void ApplyText(const std::string& text) override;
   QAbstractButton* ButtonWidget() const { return buttonWidget_; }
-  // The user clicked: the widget's own toggling is undone by the subclass,
-  // which shows the state it holds.
-  virtual void UserClicked() = 0;
 
  private:
   QAbstractButton* buttonWidget_;

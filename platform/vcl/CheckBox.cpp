@@ -10,35 +10,47 @@ namespace {
 Qt::CheckState ToQt(TCheckBoxState s) {
   return s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
 }
+
+// The widget holds the state, however it changed (a click, a key, a screen
+// reader's action); a click goes unchecked -> checked -> grayed (when allowed)
+// -> unchecked, as on the original.
+class CheckWidget : public QCheckBox {
+ protected:
+  void nextCheckState() override {
+    const Qt::CheckState s = checkState();
+    setCheckState(s == Qt::Unchecked ? Qt::Checked
+                  : s == Qt::Checked ? (isTristate() ? Qt::PartiallyChecked : Qt::Unchecked)
+                                     : Qt::Unchecked);
+  }
+};
 }  // namespace
 
 TCheckBox::TCheckBox(TComponent* Owner)
-    : TButtonControl(Owner, new QCheckBox, 97, 17), box_(static_cast<QCheckBox*>(ButtonWidget())) {}
+    : TButtonControl(Owner, new CheckWidget, 97, 17), box_(static_cast<QCheckBox*>(ButtonWidget())) {
+  Bridge()->OnUser(box_, &QCheckBox::stateChanged, [this](int) { Click(); });
+}
 
 TCheckBox::~TCheckBox() { BeginDestruction(); }
 
-void TCheckBox::ShowState() {
-  CodeChange change(this);
-  box_->setCheckState(ToQt(state_));
+TCheckBoxState TCheckBox::State() const {
+  switch (box_->checkState()) {
+    case Qt::Checked: return cbChecked;
+    case Qt::PartiallyChecked: return cbGrayed;
+    default: return cbUnchecked;
+  }
 }
 
 void TCheckBox::SetState(TCheckBoxState s) {
-  if (s == state_) return;
-  state_ = s;
-  ShowState();
+  if (s == State()) return;
+  {
+    CodeChange change(this);
+    box_->setCheckState(ToQt(s));
+  }
   if (FiresFromCode(TEventRule::CheckBoxChecked)) Click();
-}
-
-void TCheckBox::UserClicked() {
-  // Unchecked -> checked -> grayed (when allowed) -> unchecked, as on the original.
-  state_ = state_ == cbUnchecked ? cbChecked
-           : state_ == cbChecked ? (allowGrayed_ ? cbGrayed : cbUnchecked)
-                                 : cbUnchecked;
-  ShowState();
-  Click();
 }
 
 void TCheckBox::SetAllowGrayed(bool a) {
   allowGrayed_ = a;
+  CodeChange change(this);
   box_->setTristate(a);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // TCheckBox: setting Checked from code fires OnClick when the value changes,
-// as a click by the user does.
+// as a click by the user does; a change the user makes in any way fires it once.
 #include "platform/vcl/ButtonControl.h"
 #include "platform/vcl/Export.h"
 
@@ -11,19 +11,15 @@ class VCL_API TCheckBox : public TButtonControl {
   explicit TCheckBox(TComponent* Owner);
   ~TCheckBox() override;
 
-  bool Checked() const { return state_ == cbChecked; }
+  // What the box shows, however it was changed.
+  bool Checked() const { return State() == cbChecked; }
   void SetChecked(bool c) { SetState(c ? cbChecked : cbUnchecked); }
-  TCheckBoxState State() const { return state_; }
+  TCheckBoxState State() const;
   void SetState(TCheckBoxState s);
   bool AllowGrayed() const { return allowGrayed_; }
   void SetAllowGrayed(bool a);
 
- protected:
-  void UserClicked() override;
-
  private:
-  void ShowState();
   QCheckBox* box_;
-  TCheckBoxState state_ = cbUnchecked;
   bool allowGrayed_ = false;
 };

@@ -41,9 +41,8 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
   if (name.empty()) return nullptr;
-  const std::string wanted = UpperCase(name);
   for (TComponent* c : components_)
-    if (UpperCase(c->name_) == wanted) return c;
+    if (SameText(c->name_, name)) return c;
   return nullptr;
 }
 

@@ -1,16 +1,17 @@
 #include "platform/vcl/Graphics.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <atomic>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/jpeg/AtomicFile.h"
+#include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/win32/Paths.h"
 
 namespace {
-
-int g_maxWidth = 10000;
-int g_maxHeight = 10000;
 
 // MulDiv of the original platform: rounded half away from zero.
 int MulDiv(int a, int b, int c) {
@@ -49,12 +50,10 @@ TColor ColorToRGB(TColor color) {
   return color & 0x00FFFFFF;
 }
 
-void SetMaxPictureSize(int width, int height) {
-  g_maxWidth = width > 0 ? width : 1;
-  g_maxHeight = height > 0 ? height : 1;
-}
-int MaxPictureWidth() { return g_maxWidth; }
-int MaxPictureHeight() { return g_maxHeight; }
+// One limit for the picture classes and every other decoder of the platform.
+void SetMaxPictureSize(int width, int height) { jpeg::SetMaxDecodeSize(width, height); }
+int MaxPictureWidth() { return jpeg::MaxDecodeWidth(); }
+int MaxPictureHeight() { return jpeg::MaxDecodeHeight(); }
 
 TPictureFileFormat DetectPictureFormat(const std::uint8_t* data, std::size_t size) {
   if (data && size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return TPictureFileFormat::Jpeg;
@@ -70,6 +69,17 @@ TPictureFileFormat DetectPictureFormat(const std::uint8_t* data, std::size_t siz
 
 TPictureFileFormat DetectPictureFormat(const std::vector<std::uint8_t>& bytes) {
   return DetectPictureFormat(bytes.data(), bytes.size());
+}
+
+bool ReadPictureFileSize(const std::string& path, int& width, int& height) {
+  QImageReader reader(QString::fromStdString(path));
+  reader.setDecideFormatFromContent(true);
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty()) return false;
+  width = size.width();
+  height = size.height();
+  if (reader.format() == "jpeg" && jpeg::SwapsSides(jpeg::ReadOrientationFile(path))) std::swap(width, height);
+  return true;
 }
 
 // --- TPen, TBrush, TFont -------------------------------------------------------

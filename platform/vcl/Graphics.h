@@ -49,6 +49,9 @@ enum class TPictureFileFormat { Unknown, Bmp, Jpeg };
 // Recognises BMP and JPEG data by its first bytes, whatever the file is called.
 VCL_API TPictureFileFormat DetectPictureFormat(const std::uint8_t* data, std::size_t size);
 VCL_API TPictureFileFormat DetectPictureFormat(const std::vector<std::uint8_t>& bytes);
+// The size a BMP or JPEG file's picture shows, upright, from its header alone;
+// false when the file is no picture that can be read.
+VCL_API bool ReadPictureFileSize(const std::string& path, int& width, int& height);
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode {

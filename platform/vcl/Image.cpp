@@ -21,6 +21,7 @@ class ImageWidget : public QWidget {
     QPainter painter(this);
     painter.setClipRect(e->rect());  // only what was exposed is drawn
     image_->repaintPending_ = false;
+    ++image_->paints_;
     TCanvas canvas(&painter, TRect{0, 0, width(), height()});
     image_->PaintTo(&canvas, 0, 0);
   }

@@ -38,6 +38,9 @@ class VCL_API TImage : public TGraphicControl {
   TRect DestRect() const;
   // Draws the picture as the control shows it, with the control's top-left at (x, y).
   void PaintTo(TCanvas* canvas, int x, int y);
+  // How many times the control was painted on its window (a bench checks that a
+  // repaint drew something).
+  long PaintCount() const { return paints_; }
 
  private:
   friend class ImageWidget;
@@ -51,4 +54,5 @@ class VCL_API TImage : public TGraphicControl {
   bool proportional_ = false;
   bool transparent_ = false;
   bool repaintPending_ = false;
+  long paints_ = 0;
 };

@@ -12,15 +12,13 @@ class VCL_API TRadioButton : public TButtonControl {
   explicit TRadioButton(TComponent* Owner);
   ~TRadioButton() override;
 
-  bool Checked() const { return checked_; }
+  // What the button shows, however it was changed.
+  bool Checked() const;
   void SetChecked(bool c);
 
- protected:
-  void UserClicked() override;
-
  private:
+  void UserToggled(bool on);
   void TurnSiblingsOff();
-  void ApplyChecked();
+  void ApplyChecked(bool c);
   QRadioButton* button_;
-  bool checked_ = false;
 };

@@ -54,7 +54,8 @@ void TRadioGroup::Rebuild() {
     b->setAutoExclusive(false);
     const int index = static_cast<int>(buttons_.size());
     Bridge()->AddPart(b);
-    Bridge()->OnUser(b, &QRadioButton::clicked, [this, index](bool) { UserClicked(index); });
+    // However the user changed it (a click, a key, a screen reader's action).
+    Bridge()->OnUser(b, &QRadioButton::toggled, [this, index](bool on) { on ? UserClicked(index) : ApplyChecks(); });
     b->show();
     buttons_.push_back(b);
   }

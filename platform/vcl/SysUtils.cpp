@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/vcl/internal/QtText.h"
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -161,12 +162,22 @@ std::string AnsiLowerCase(const std::string& s) {
   return QString::fromStdString(s).toLower().toStdString();
 }
 
+// Compared in place, without upper-case copies: the names of a form's thousands
+// of components are looked up this way at every start.
 int CompareText(const std::string& a, const std::string& b) {
-  const std::string x = UpperCase(a), y = UpperCase(b);
-  return x < y ? -1 : (x > y ? 1 : 0);
+  const auto upper = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u;
+  };
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int x = upper(a[i]), y = upper(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-bool SameText(const std::string& a, const std::string& b) { return CompareText(a, b) == 0; }
+bool SameText(const std::string& a, const std::string& b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
 int AnsiCompareText(const std::string& a, const std::string& b) {
   return vcl_internal::CollateCompare(QString::fromStdString(a), QString::fromStdString(b));

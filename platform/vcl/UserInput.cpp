@@ -1,6 +1,8 @@
 #include "platform/vcl/UserInput.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -161,6 +163,16 @@ void Key(TControl* control, WORD virtualKey, TShiftState shift, const std::strin
   if (guard) SendKey(w, QEvent::KeyRelease, key, ModifiersOf(shift), t);
 }
 
+void PostKey(TControl* control, WORD virtualKey) {
+  QWidget* w = KeyTarget(control);
+  const int key = QtKeyOf(virtualKey);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    auto* e = new QKeyEvent(type, key, Qt::NoModifier);
+    e->setTimestamp(NextSyntheticTimestamp());
+    QCoreApplication::postEvent(w, e);
+  }
+}
+
 void Type(TControl* control, const std::string& text) {
   for (const QChar ch : QString::fromStdString(text)) {
     const QChar up = ch.toUpper();
@@ -244,10 +256,9 @@ void CloseBox(TCustomForm* form) {
 
 void ResizeWindow(TCustomForm* form, int width, int height) { form->Widget()->resize(width, height); }
 
-void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over) {
+namespace {
+void DropUrls(TCustomForm* form, const QList<QUrl>& urls, TControl* over) {
   QMimeData data;
-  QList<QUrl> urls;
-  for (const std::string& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
   data.setUrls(urls);
   QWidget* w = over ? over->Widget() : form->Widget();
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
@@ -256,6 +267,28 @@ void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TContro
   QApplication::sendEvent(w, &enter);
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(w, &drop);
+}
+}  // namespace
+
+void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over) {
+  QList<QUrl> urls;
+  for (const std::string& p : paths)
+    urls << QUrl::fromEncoded("file://" + QByteArray(p.data(), static_cast<qsizetype>(p.size())).toPercentEncoding("/"));
+  DropUrls(form, urls, over);
+}
+
+void DropAddresses(TCustomForm* form, const std::vector<std::string>& addresses, TControl* over) {
+  QList<QUrl> urls;
+  for (const std::string& a : addresses) urls << QUrl::fromEncoded(QByteArray::fromStdString(a));
+  DropUrls(form, urls, over);
+}
+
+void AccessibleActivate(TControl* control) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control->Widget());
+  QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+  if (!actions || actions->actionNames().isEmpty()) return;
+  actions->doAction(actions->actionNames().first());
+  QApplication::processEvents();
 }
 
 void Wait(int ms) {

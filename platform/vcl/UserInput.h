@@ -31,6 +31,9 @@ VCL_API void MouseMove(TControl* control, int x, int y, TShiftState shift = 0);
 VCL_API void MouseUp(TControl* control, TMouseButton button, int x, int y, TShiftState shift = 0);
 // A key press and release on the control (its focused part); `text` is what the key types.
 VCL_API void Key(TControl* control, WORD virtualKey, TShiftState shift = 0, const std::string& text = "");
+// The same key queued, as one pressed while the program is busy: delivered when
+// events are next processed.
+VCL_API void PostKey(TControl* control, WORD virtualKey);
 // Types each character of `text` into the control.
 VCL_API void Type(TControl* control, const std::string& text);
 VCL_API void ChooseItem(TComboBox* combo, int index);
@@ -48,8 +51,13 @@ VCL_API void CloseBox(TCustomForm* form);
 // The user drags the window's border: its inside becomes width x height.
 VCL_API void ResizeWindow(TCustomForm* form, int width, int height);
 // Local files dropped from the desktop onto the form (onto `over`, one of its
-// controls, when given).
+// controls, when given); a path is bytes, whatever their encoding.
 VCL_API void DropFiles(TCustomForm* form, const std::vector<std::string>& paths, TControl* over = nullptr);
+// The same with the addresses as the desktop writes them ("file:///tmp/caf%E9.jpg").
+VCL_API void DropAddresses(TCustomForm* form, const std::vector<std::string>& addresses, TControl* over = nullptr);
+// What a screen reader's "activate" sends: the control's first accessible
+// action (a check box's or radio button's toggle, a button's press).
+VCL_API void AccessibleActivate(TControl* control);
 // Runs the event loop for about `ms` milliseconds (timers tick meanwhile).
 VCL_API void Wait(int ms);
 

@@ -12,7 +12,9 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -151,6 +153,17 @@ TPoint CaptionExtent(const TControl* c) {
     const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
     const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
     return {text + icon + 2 * frame, 0};
+  }
+  // A drop-down list shows its current text beside its arrow.
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    const QString text = combo->currentText();
+    if (text.isEmpty()) return {0, 0};
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.currentText = text;
+    const QSize inside(combo->fontMetrics().horizontalAdvance(text), combo->fontMetrics().height());
+    return {combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, inside, combo).width(), 0};
   }
   if (auto* box = qobject_cast<QGroupBox*>(w)) {
     if (box->title().isEmpty()) return {0, 0};

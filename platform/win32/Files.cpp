@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -304,6 +306,19 @@ std::int64_t FileSize(const std::string& path) {
   if (::stat(Native(path).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
   return static_cast<std::int64_t>(st.st_size);
 }
+
+namespace {
+std::atomic<std::int64_t> fakeFreeSpace{-1};
+}  // namespace
+
+std::int64_t FreeSpace(const std::string& path) {
+  if (const std::int64_t fake = fakeFreeSpace.load(); fake >= 0) return fake;
+  struct statvfs fs {};
+  if (::statvfs(Native(path).c_str(), &fs) != 0) return -1;
+  return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+}
+
+void FakeFreeSpaceForTests(std::int64_t bytes) { fakeFreeSpace.store(bytes < 0 ? -1 : bytes); }
 
 std::string GetCurrentDir() {
   std::vector<char> buffer(4096);

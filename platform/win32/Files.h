@@ -47,6 +47,12 @@ WIN32_API bool RemoveTree(const std::string& path);
 
 WIN32_API std::int64_t FileSize(const std::string& path);  // -1 when there is no such file
 
+// Bytes the user may still write on the file system holding `path` (a file or
+// a folder); -1 when it cannot be told.
+WIN32_API std::int64_t FreeSpace(const std::string& path);
+// Tests: FreeSpace answers `bytes` from now on; -1 gives the real answer again.
+WIN32_API void FakeFreeSpaceForTests(std::int64_t bytes);
+
 // The current folder as a native absolute path, without a trailing '/' (except "/").
 WIN32_API std::string GetCurrentDir();
 WIN32_API bool SetCurrentDir(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -89,6 +90,20 @@ bool IsOnlyFolderMeant(const std::string& native, const std::string& keep) {
   if (target.empty() || IsRootOrHomeFolder(target)) return false;
   const std::string kept = CanonicalPath(keep);
   return kept.empty() || !IsWithin(kept, target);
+}
+
+bool IsFileOfKindIn(const std::string& native, const std::string& folder, const std::string& extension) {
+  struct stat st {};
+  if (native.empty() || ::lstat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const std::string name = std::filesystem::path(native).filename().string();
+  if (name.size() <= extension.size()) return false;
+  for (std::size_t k = 0; k < extension.size(); ++k) {
+    const char a = name[name.size() - extension.size() + k], b = extension[k];
+    if (std::tolower(static_cast<unsigned char>(a)) != std::tolower(static_cast<unsigned char>(b))) return false;
+  }
+  const std::string place = CanonicalPathKeepingName(native);
+  const std::string inside = CanonicalPath(folder);
+  return !place.empty() && !inside.empty() && std::filesystem::path(place).parent_path().string() == inside;
 }
 
 }  // namespace win32

@@ -45,4 +45,9 @@ WIN32_API bool IsMountRoot(const std::string& native);
 // `keep` (the program folder) nor a folder holding it.
 WIN32_API bool IsOnlyFolderMeant(const std::string& native, const std::string& keep);
 
+// The check before a file of one kind is deleted: a plain file (not a link,
+// not a folder) whose name ends with `extension` (".zip", case not counted)
+// and that lies directly in `folder`, whatever path leads to either.
+WIN32_API bool IsFileOfKindIn(const std::string& native, const std::string& folder, const std::string& extension);
+
 }  // namespace win32

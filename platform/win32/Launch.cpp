@@ -25,6 +25,8 @@ Launcher* g_testLauncher = nullptr;
 std::string g_testProgramFolder;
 OpenerMissingNotice g_openerMissing;
 RunnableDocumentNotice g_runnableRefused;
+OpenerFailedNotice g_openerFailed;
+EventThreadPoster g_eventThread;
 
 constexpr const char* kOpener = "xdg-open";
 constexpr const char* kOpenerPackage = "xdg-utils";
@@ -217,7 +219,10 @@ bool RefusedArguments(const std::vector<std::string>& args, const std::string& f
 // A document, folder or address handed to the desktop. When the opener is not
 // installed the user is told which package brings it, not left with nothing.
 int StartOpener(const std::string& target, const std::string& folder) {
-  if (CurrentLauncher().Start({kOpener, target}, folder)) return kShellStarted;
+  auto ended = [notice = g_openerFailed, post = g_eventThread](int status) {
+    if (status != 0 && notice && post) post([notice, status] { notice(kOpener, status); });
+  };
+  if (CurrentLauncher().StartWatched({kOpener, target}, folder, ended)) return kShellStarted;
   if (g_openerMissing && FindOnPath(kOpener).empty()) g_openerMissing(kOpener, kOpenerPackage);
   return kNotFound;
 }
@@ -376,6 +381,10 @@ int ShellExecute(const std::string& verb, const std::string& file, const std::st
 void SetOpenerMissingNotice(OpenerMissingNotice notice) { g_openerMissing = std::move(notice); }
 
 void SetRunnableDocumentNotice(RunnableDocumentNotice notice) { g_runnableRefused = std::move(notice); }
+
+void SetOpenerFailedNotice(OpenerFailedNotice notice) { g_openerFailed = std::move(notice); }
+
+void SetEventThreadPoster(EventThreadPoster poster) { g_eventThread = std::move(poster); }
 
 void SetLauncherForTests(Launcher* launcher) { g_testLauncher = launcher; }
 

@@ -74,6 +74,15 @@ WIN32_API void SetOpenerMissingNotice(OpenerMissingNotice notice);
 WIN32_API bool IsRunnableDocument(const std::string& native);
 using RunnableDocumentNotice = std::function<void(const std::string& native)>;
 WIN32_API void SetRunnableDocumentNotice(RunnableDocumentNotice notice);
+// Told, on the event thread, when the opener started but ended with an error
+// (xdg-open exits 3 when no program opens that kind): its name and exit status.
+using OpenerFailedNotice = std::function<void(const std::string& program, int status)>;
+WIN32_API void SetOpenerFailedNotice(OpenerFailedNotice notice);
+
+// How work from another thread reaches the event thread; the interface layer
+// installs it. Without one, such notices are dropped.
+using EventThreadPoster = std::function<void(std::function<void()> work)>;
+WIN32_API void SetEventThreadPoster(EventThreadPoster poster);
 
 // Tests: the launcher that receives the starts (nullptr: the real one), and
 // the folder taken as the one of this program's binary ("" for the real one).

@@ -19,9 +19,16 @@ class WIN32_API RecordingLauncher : public Launcher {
     calls.push_back({argv, workingDir});
     return !failStarts;
   }
+  bool StartWatched(const std::vector<std::string>& argv, const std::string& workingDir,
+                    std::function<void(int)> ended) override {
+    const bool started = Start(argv, workingDir);
+    if (started && exitStatus >= 0 && ended) ended(exitStatus);
+    return started;
+  }
 
   std::vector<Call> calls;
   bool failStarts = false;  // report every start as failed (a program that cannot run)
+  int exitStatus = -1;      // >= 0: a watched program "ends" at once with this status
 };
 
 }  // namespace win32

@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
+#include <thread>
 
 #include "platform/win32/Launch.h"
 
@@ -13,6 +15,29 @@ namespace win32 {
 
 bool SpawnLauncher::Start(const std::vector<std::string>& argv, const std::string& workingDir) {
   ReapChildren();
+  pid_t pid = 0;
+  if (!Spawn(argv, workingDir, pid)) return false;
+  children_.push_back(pid);
+  return true;
+}
+
+bool SpawnLauncher::StartWatched(const std::vector<std::string>& argv, const std::string& workingDir,
+                                 std::function<void(int)> ended) {
+  ReapChildren();
+  pid_t pid = 0;
+  if (!Spawn(argv, workingDir, pid)) return false;
+  std::thread([pid, ended = std::move(ended)] {
+    int status = 0;
+    pid_t r;
+    do r = ::waitpid(pid, &status, 0);
+    while (r < 0 && errno == EINTR);
+    if (r != pid || !ended) return;
+    ended(WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 0);
+  }).detach();
+  return true;
+}
+
+bool SpawnLauncher::Spawn(const std::vector<std::string>& argv, const std::string& workingDir, pid_t& pid) {
   if (argv.empty() || argv[0].empty()) return false;
 
   // A bare name is found on the PATH's absolute folders here, not after the
@@ -42,13 +67,10 @@ bool SpawnLauncher::Start(const std::vector<std::string>& argv, const std::strin
   posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
-  pid_t pid = 0;
   const int rc = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
-  children_.push_back(pid);
-  return true;
+  return rc == 0;
 }
 
 std::size_t SpawnLauncher::ReapChildren() {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/win32/Paths.h"
@@ -33,12 +34,13 @@ StoreRead ReadStore(const std::string& path, void* image, std::size_t size) {
   }
   if (fd < 0) return StoreRead::Failed;
 
-  // Read into a buffer first, so a read error leaves the image as it was.
-  std::vector<unsigned char> buffer(size);
+  // Read into a buffer first, so a read error leaves the image as it was. Not
+  // zeroed: only what was read is copied (the history is 18 MB, read at every start).
+  const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(size);
   std::size_t got = 0;
   bool ok = true;
   while (got < size) {
-    const ssize_t n = ::read(fd, buffer.data() + got, size - got);
+    const ssize_t n = ::read(fd, buffer.get() + got, size - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       ok = false;
@@ -49,7 +51,7 @@ StoreRead ReadStore(const std::string& path, void* image, std::size_t size) {
   }
   ::close(fd);
   if (!ok) return StoreRead::Failed;
-  if (got > 0) std::memcpy(image, buffer.data(), got);
+  if (got > 0) std::memcpy(image, buffer.get(), got);
   return StoreRead::Read;
 }
 

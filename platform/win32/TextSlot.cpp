@@ -30,6 +30,30 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
   return 0;
 }
 
+// Bytes [0, i) of s are valid UTF-8 and s[i..] is the start of a character cut
+// short by the end of s: returns i; npos when s is anything else.
+std::size_t CutShortTail(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t n = Utf8SequenceLength(s, i);
+    if (n == 0) break;
+    i += n;
+  }
+  if (i == s.size()) return std::string_view::npos;
+  const std::string_view tail = s.substr(i);
+  const unsigned char c = static_cast<unsigned char>(tail[0]);
+  const std::size_t need = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (need == 0 || tail.size() >= need) return std::string_view::npos;
+  for (std::size_t k = 1; k < tail.size(); ++k)
+    if ((static_cast<unsigned char>(tail[k]) & 0xC0) != 0x80) return std::string_view::npos;
+  if (tail.size() >= 2) {
+    const unsigned char d = static_cast<unsigned char>(tail[1]);
+    if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90))
+      return std::string_view::npos;
+  }
+  return i;
+}
+
 bool IsValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const std::size_t n = Utf8SequenceLength(s, i);
@@ -112,6 +136,12 @@ std::string GetSlot(const void* field, std::size_t width) {
   const std::size_t len = end ? static_cast<std::size_t>(static_cast<const char*>(end) - p) : width;
   const std::string_view raw(p, len);
   if (IsValidUtf8(raw)) return std::string(raw);
+  // A full slot whose last character was cut by a byte count (an earlier
+  // writer of ours): UTF-8 but for that character, which is dropped.
+  if (len + 1 >= width) {
+    const std::size_t keep = CutShortTail(raw);
+    if (keep != std::string_view::npos) return std::string(raw.substr(0, keep));
+  }
   return Cp1252ToUtf8(raw);
 }
 

@@ -9,7 +9,9 @@
 namespace win32 {
 
 // The text up to the terminator (or the whole field). UTF-8 is taken as is;
-// bytes that are not valid UTF-8 are read as Windows-1252 (an older store).
+// bytes that are not valid UTF-8 are read as Windows-1252 (an older store),
+// except a slot filled to its last byte that is UTF-8 but for a character cut
+// short at its end: that character is dropped.
 WIN32_API std::string GetSlot(const void* field, std::size_t width);
 
 // Writes `text` and a terminator; a text longer than width-1 bytes is cut at a

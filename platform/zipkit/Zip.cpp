@@ -17,6 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/win32/Files.h"
 #include "platform/win32/Paths.h"
 #include "platform/win32/detail/AtomicWrite.h"
 #include "platform/zipkit/detail/EntryNames.h"
@@ -65,14 +66,29 @@ bool SimulatedFailure() {
   return left == 1;
 }
 
-uLong ZCALLBACK WriteCounted(voidpf, voidpf stream, const void* buf, uLong size) {
+// The archive's bytes are sent to the disk while it is written, so that the
+// closing fsync, which makes it crash-safe, waits for little more than the tail.
+constexpr std::uint64_t kWriteBackStep = 8u << 20;
+struct WriteBack {
+  std::uint64_t pending = 0;  // bytes handed to the file since writeback was last started
+};
+
+uLong ZCALLBACK WriteCounted(voidpf opaque, voidpf stream, const void* buf, uLong size) {
   if (SimulatedFailure()) return 0;
-  return static_cast<uLong>(std::fwrite(buf, 1, static_cast<std::size_t>(size), static_cast<FILE*>(stream)));
+  auto* f = static_cast<FILE*>(stream);
+  const std::size_t n = std::fwrite(buf, 1, static_cast<std::size_t>(size), f);
+  if (auto* wb = static_cast<WriteBack*>(opaque); wb && (wb->pending += n) >= kWriteBackStep) {
+    wb->pending = 0;
+    // Starts writeback of what already reached the page cache; waits for nothing.
+    ::sync_file_range(::fileno(f), 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  return static_cast<uLong>(n);
 }
 
-zlib_filefunc64_def DescriptorFunctions() {
+zlib_filefunc64_def DescriptorFunctions(WriteBack* writeBack) {
   zlib_filefunc64_def ff;
   fill_fopen64_filefunc(&ff);
+  ff.opaque = writeBack;
   ff.zopen64_file = OpenOnDescriptor;
   ff.zwrite_file = WriteCounted;
   return ff;
@@ -99,7 +115,39 @@ struct Entry {
   detail::CentralEntry info;
   bool link = false;
   bool folder = false;
+  bool overlaps = false;  // its data lies over another entry's: never read through
 };
+
+// Marks the entries whose data ranges (from the local header to the end of the
+// compressed bytes, the header taken at its smallest) cross another's or the
+// central directory: a few kilobytes of shared data could stand for any size.
+void MarkOverlaps(std::vector<Entry>& entries, std::uint64_t cdStart) {
+  std::vector<std::size_t> order(entries.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return entries[a].info.localOffset < entries[b].info.localOffset;
+  });
+  auto end = [&](std::size_t i) {
+    const detail::CentralEntry& c = entries[i].info;
+    return c.localOffset + 30 + c.rawName.size() + c.compressedSize;
+  };
+  bool any = false;
+  std::size_t reach = 0;  // the entry reaching furthest so far
+  std::uint64_t reachEnd = 0;
+  for (const std::size_t i : order) {
+    const std::uint64_t start = entries[i].info.localOffset, stop = end(i);
+    if (stop > cdStart || stop < start) entries[i].overlaps = true;
+    if (any && start < reachEnd) {
+      entries[i].overlaps = true;
+      entries[reach].overlaps = true;
+    }
+    if (!any || stop > reachEnd) {
+      reach = i;
+      reachEnd = stop;
+      any = true;
+    }
+  }
+}
 
 }  // namespace
 
@@ -126,10 +174,12 @@ class ZipHandle {
   bool broken_ = false;
   bool targetExisted_ = false;
   struct stat targetStat_ {};
+  WriteBack writeBack_;
   // Reading.
   std::vector<Entry> entries_;
   std::uint64_t cdStart_ = 0;
   std::string base_ = ".";
+  std::function<bool(std::uint64_t)> follower_;
 };
 
 namespace {
@@ -209,7 +259,7 @@ HZIP cree_zip(const std::string& chemin) {
   h->fd_ = win32::detail::CreateTemporaryBeside(h->target_, h->temporary_);
   if (h->fd_ < 0) return nullptr;
   OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
-  zlib_filefunc64_def ff = DescriptorFunctions();
+  zlib_filefunc64_def ff = DescriptorFunctions(&h->writeBack_);
   h->zip_ = zipOpen2_64(&od, APPEND_STATUS_CREATE, nullptr, &ff);
   if (!h->zip_) return nullptr;  // the destructor removes the temporary file
   return Register(std::move(h));
@@ -218,7 +268,7 @@ HZIP cree_zip(const std::string& chemin) {
 ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& source) {
   ZipHandle* h = nullptr;
   if (const ZRESULT r = Check(zip, true, h); r != ZR_OK) return r;
-  const std::string name = SlashNames(nom);
+  const std::string name = detail::DecodeEntryName(SlashNames(nom), false);
   if (name.empty() || name.back() == '/') return ZR_ARGS;
   const int in = ::open(win32::MapPath(source).c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return ZR_NOFILE;
@@ -253,6 +303,8 @@ ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& 
   }
   // minizip computes the CRC-32 as the bytes pass: the file is read once.
   bool ok = true;
+  bool stopped = false;
+  std::uint64_t done = 0;
   for (;;) {
     const ssize_t n = ::read(in, h->buffer_.get(), kBufferSize);
     if (n < 0 && errno == EINTR) continue;
@@ -262,12 +314,25 @@ ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& 
       ok = false;
       break;
     }
+    done += static_cast<std::uint64_t>(n);
+    if (h->follower_ && !h->follower_(done)) {
+      ok = false;
+      stopped = true;
+      break;
+    }
   }
   ::close(in);
   if (zipCloseFileInZip(h->zip_) != ZIP_OK) ok = false;
   // A half-written entry spoils the archive: the close will discard it whole.
   if (!ok) h->broken_ = true;
-  return ok ? ZR_OK : ZR_NOFILE;
+  return ok ? ZR_OK : stopped ? ZR_ABORT : ZR_NOFILE;
+}
+
+ZRESULT suivi_zip(HZIP zip, std::function<bool(std::uint64_t)> suivi) {
+  ZipHandle* h = Live(zip);
+  if (!h) return ZR_NOHANDLE;
+  h->follower_ = std::move(suivi);
+  return ZR_OK;
 }
 
 ZRESULT ferme_zip_ecriture(HZIP zip) {
@@ -323,6 +388,7 @@ HZIP ouvre_zip_lecture(const std::string& chemin) {
     e.info = std::move(c);
     h->entries_.push_back(std::move(e));
   }
+  MarkOverlaps(h->entries_, h->cdStart_);
   return Register(std::move(h));
 }
 
@@ -347,6 +413,29 @@ ZRESULT lit_entree_zip(HZIP zip, int index, EntreeZip* entree) {
   return ZR_OK;
 }
 
+namespace {
+
+// Whether `size` more bytes leave the margin free where `folder` lies (an
+// unknown free space is not held against the archive).
+bool Fits(const std::string& folder, std::uint64_t size) {
+  const std::int64_t free = win32::FreeSpace(folder);
+  if (free < 0) return true;
+  const auto room = static_cast<std::uint64_t>(free);
+  return room >= kMargeExtraction && size <= room - kMargeExtraction;
+}
+
+}  // namespace
+
+ZRESULT taille_extraction_zip(HZIP zip, std::uint64_t* total) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
+  std::uint64_t sum = 0;
+  for (const Entry& e : h->entries_)
+    if (!e.link && !e.folder) sum = e.info.size > ~sum ? ~std::uint64_t{0} : sum + e.info.size;
+  if (total) *total = sum;
+  return Fits(h->base_, sum) ? ZR_OK : ZR_NOSPACE;
+}
+
 ZRESULT dossier_extraction_zip(HZIP zip, const std::string& dossier) {
   ZipHandle* h = nullptr;
   if (const ZRESULT r = Check(zip, false, h); r != ZR_OK) return r;
@@ -362,10 +451,12 @@ ZRESULT StreamEntry(ZipHandle* h, int index, int fd, std::uint32_t* crc) {
   if (index < 0 || static_cast<std::size_t>(index) >= h->entries_.size()) return ZR_ARGS;
   const Entry& e = h->entries_[static_cast<std::size_t>(index)];
   if (e.info.flags & 1) return ZR_CORRUPT;  // encrypted: the kit knows no password
+  if (e.overlaps) return ZR_CORRUPT;
   std::uint32_t sum = 0;
-  const auto r = detail::StreamEntryData(h->fd_, e.info, fd, h->buffer_.get(), kBufferSize, sum);
+  const auto r = detail::StreamEntryData(h->fd_, e.info, fd, h->buffer_.get(), kBufferSize, sum, h->follower_);
   if (crc) *crc = sum;
   if (r == detail::StreamResult::WriteFailed) return ZR_NOFILE;
+  if (r == detail::StreamResult::Stopped) return ZR_ABORT;
   return r == detail::StreamResult::Ok ? ZR_OK : ZR_CORRUPT;
 }
 
@@ -436,6 +527,7 @@ ZRESULT extrait_entree_zip(HZIP zip, int index, const std::string& nom) {
   const std::string& last = parts.back();
   struct stat st {};
   if (::fstatat(dir.Get(), last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return ZR_EXISTS;
+  if (!Fits(h->base_, entry.info.size)) return ZR_NOSPACE;
   const std::string pattern = win32::detail::TemporaryPattern("./" + last, static_cast<long>(::getpid()));
   const std::string patternName = pattern.substr(pattern.rfind('/') + 1);
   std::string temporary;
@@ -478,7 +570,7 @@ ZRESULT copie_entree_brute_zip(HZIP zip, HZIP source, int index, const std::stri
   if (e.link) return ZR_LINK;
   if (e.info.flags & 1) return ZR_CORRUPT;
   if (e.info.method != 0 && e.info.method != Z_DEFLATED) return ZR_CORRUPT;
-  const std::string name = nom.empty() ? e.name : SlashNames(nom);
+  const std::string name = nom.empty() ? e.name : detail::DecodeEntryName(SlashNames(nom), false);
   if (name.empty()) return ZR_ARGS;
 
   // Where the data starts: after the local header, its name and its extra field.
@@ -638,7 +730,7 @@ HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESUL
     done += static_cast<std::size_t>(w);
   }
   OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
-  zlib_filefunc64_def ff = DescriptorFunctions();
+  zlib_filefunc64_def ff = DescriptorFunctions(&h->writeBack_);
   h->zip_ = zipOpen2_64(&od, APPEND_STATUS_ADDINZIP, nullptr, &ff);
   if (!h->zip_) return nullptr;
   r = ZR_OK;

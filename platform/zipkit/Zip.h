@@ -4,6 +4,7 @@
 // throws: every operation answers with a result code or a null handle.
 // Paths are spelled as the program spells them (they go through MapPath).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/zipkit/Export.h"
@@ -23,8 +24,10 @@ constexpr ZRESULT ZR_NOFILE = 512;        // a file could not be opened, read or
 constexpr ZRESULT ZR_UNSAFENAME = 0x1000;  // absolute, drive letter, ".." component or empty
 constexpr ZRESULT ZR_LINK = 0x2000;        // the entry is a symbolic link
 constexpr ZRESULT ZR_EXISTS = 0x4000;      // its target is already there: never written over
-constexpr ZRESULT ZR_CORRUPT = 0x8000;     // bad data or CRC in the archive
+constexpr ZRESULT ZR_CORRUPT = 0x8000;     // bad data or CRC, more data than declared, entries sharing data
+constexpr ZRESULT ZR_NOSPACE = 0x40000;    // the free space could not hold it and keep the margin
 constexpr ZRESULT ZR_ARGS = 0x20000;       // an index out of range, an empty name
+constexpr ZRESULT ZR_ABORT = 0x100000;     // the follower of the handle asked to stop
 
 // What lit_entree_zip fills. With index -1, `index` receives the number of entries.
 struct ZIPKIT_API EntreeZip {
@@ -42,6 +45,8 @@ struct ZIPKIT_API EntreeZip {
 // never replaced, and a failed close removes the temporary file. Null on failure.
 ZIPKIT_API HZIP cree_zip(const std::string& chemin);
 // Adds the file `source` under `nom`, deflated, or stored when its kind is already compressed.
+// Names are written in UTF-8 under its flag: one that is not valid UTF-8 is
+// taken as Windows-1252, as the reader takes unflagged names.
 ZIPKIT_API ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& source);
 // Writes the central directory, puts the archive in place and frees the handle.
 ZIPKIT_API ZRESULT ferme_zip_ecriture(HZIP zip);
@@ -51,8 +56,16 @@ ZIPKIT_API bool est_zip_ecriture(HZIP zip);
 ZIPKIT_API HZIP ouvre_zip_lecture(const std::string& chemin);
 ZIPKIT_API ZRESULT lit_entree_zip(HZIP zip, int index, EntreeZip* entree);
 ZIPKIT_API ZRESULT dossier_extraction_zip(HZIP zip, const std::string& dossier);
+// What an extraction always leaves free on the target's file system.
+constexpr std::uint64_t kMargeExtraction = 64ull << 20;
+// `total` receives the sizes the files of the archive declare, added up; ZR_NOSPACE
+// when the extraction folder's file system cannot take them and keep the margin.
+// Sizes are declared, not proven: the extraction stops an entry past its own.
+ZIPKIT_API ZRESULT taille_extraction_zip(HZIP zip, std::uint64_t* total);
 // Writes entry `index` to `nom` below the extraction folder, making its sub-folders.
-// Unsafe names, links and existing targets are skipped with their own code.
+// Unsafe names, links and existing targets are skipped with their own code; an
+// entry the free space cannot hold (with the margin) is refused before writing
+// (ZR_NOSPACE), one holding more than it declares is stopped there (ZR_CORRUPT).
 ZIPKIT_API ZRESULT extrait_entree_zip(HZIP zip, int index, const std::string& nom);
 ZIPKIT_API ZRESULT ferme_zip_lecture(HZIP zip);
 
@@ -72,6 +85,13 @@ ZIPKIT_API ZRESULT copie_entree_brute_zip(HZIP zip, HZIP source, int index, cons
 // (or need zip64: the caller then copies them one by one), ZR_NOFILE when the
 // new file could not be written.
 ZIPKIT_API HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESULT* resultat = nullptr);
+
+// Called as an entry's bytes pass (every half megabyte or so) while the handle
+// extracts or adds one, with the bytes done so far in that entry, so that a long
+// entry lets the window repaint. Its false stops the entry: it ends with
+// ZR_ABORT and leaves nothing (an archive being built is then spoilt, and its
+// close keeps the old one). An empty function removes the follower.
+ZIPKIT_API ZRESULT suivi_zip(HZIP zip, std::function<bool(std::uint64_t)> suivi);
 
 // Tests: the n-th write into an archive being built from now on fails (1 the
 // next one); 0 lets every write through again.

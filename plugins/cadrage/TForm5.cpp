@@ -197,9 +197,9 @@ void TForm5::construit() {
                         "Acquisition de la modification et retour dans Velmora");
   Label8 = etiquette(this, Panel1, "Label8", 24, 376, "Information", true);
   Label3 = etiquette(this, Panel1, "Label3", 16, 392, "X= ", false);
-  Label5 = etiquette(this, Panel1, "Label5", 35, 392, "0", false);
+  Label5 = etiquette(this, Panel1, "Label5", 38, 392, "0", false);
   Label4 = etiquette(this, Panel1, "Label4", 16, 408, "Y= ", false);
-  Label6 = etiquette(this, Panel1, "Label6", 35, 408, "0", false);
+  Label6 = etiquette(this, Panel1, "Label6", 38, 408, "0", false);
 #else
   Image3->SetBounds(6, 8, 45, 201);
   Label1 = etiquette(this, Panel1, "Label1", 8, 216, "Delta X", true);
@@ -319,14 +319,16 @@ void TForm5::SpeedButton4Click(TObject*) {
 #ifndef CADRAGE_NORVIK
   dernier_fichier = chemin;
 #endif
-  page->Canvas()->Brush()->SetColor(clWhite);
-  page->Canvas()->FillRect(Rect(0, 0, w0, h0));
-  // The reader is chosen by the file's content; on failure the page stays
-  // white and the picture to frame as it was.
+  // The reader is chosen by the file's content. The file is read before the
+  // page changes: on failure the layer shows the error and the page and the
+  // picture to frame stay as the user sees them, which is what "OK" writes.
   TPicture lue;
   lue.LoadFromFile(chemin);
   TBitmap nouvelle;
   nouvelle.Assign(lue.Graphic());
+  if (nouvelle.Empty()) throw EInvalidGraphic(chemin);
+  page->Canvas()->Brush()->SetColor(clWhite);
+  page->Canvas()->FillRect(Rect(0, 0, w0, h0));
 #ifdef CADRAGE_NORVIK
   ajuste(&nouvelle, w0, h0);
   page->Assign(&nouvelle);

@@ -65,7 +65,7 @@ TForm12::TForm12(TComponent* Owner) : TForm(Owner) {
     Image3->SetName("Image3");
     Image3->SetParent(Simple);
     Image3->SetBounds(8, 16, kLargeurNuance, kHauteurNuance);
-    Label2 = etiquette(this, Simple, "Label2", 235, 3, "Couleurs d'arrivées");
+    Label2 = etiquette(this, Simple, "Label2", 235, 2, "Couleurs d'arrivées");
     Image7 = new TImage(this);
     Image7->SetName("Image7");
     Image7->SetParent(Simple);

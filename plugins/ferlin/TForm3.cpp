@@ -1,7 +1,9 @@
 #include "plugins/ferlin/TForm3.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 
 #include "family/Langues.h"
 #include "family/Messages.h"
@@ -74,6 +76,10 @@ const ostrel::Texte3 kNomTropLong{
     "Le nom de ce mannequin ne peut pas être rendu au programme de dessin :\n",
     "The name of this mannequin cannot be handed to the drawing program:\n",
     "Il nome di questo manichino non può essere reso al programma di disegno:\n"};
+// Followed by the picture's name.
+const ostrel::Texte3 kImageIllisible{"Cette image des mannequins ne peut pas être lue ; elle est laissée de côté :\n",
+                                     "This mannequin picture cannot be read; it is left out:\n",
+                                     "Questa immagine dei manichini non può essere letta; è lasciata da parte:\n"};
 const ostrel::Texte3 kEcritureImpossible{
     "Le choix n'a pas pu être écrit dans donnees.inf.", "The choice could not be written to donnees.inf.",
     "La scelta non ha potuto essere scritta in donnees.inf."};
@@ -99,7 +105,8 @@ TRadioButton* radio(TForm3* f, TWinControl* parent, const char* nom, int x, int 
   auto* r = new TRadioButton(f);
   r->SetName(nom);
   r->SetParent(parent);
-  r->SetBounds(x, y, 64, 17);
+  // Two columns in a 150-pixel box, wide enough for the longest caption of each.
+  r->SetBounds(x, y, x < 76 ? 66 : 74, 17);
   r->SetCaption(texte);
   r->SetEnabled(actif);
   r->SetShowHint(true);
@@ -182,10 +189,10 @@ void TForm3::construit() {
   GroupBox1->SetCaption("Type");
   RadioButton5 = radio(this, GroupBox1, "RadioButton5", 8, 18, "Vide", true);
   RadioButton5->SetChecked(true);
-  RadioButton6 = radio(this, GroupBox1, "RadioButton6", 78, 18, "Plein", false);
+  RadioButton6 = radio(this, GroupBox1, "RadioButton6", 76, 18, "Plein", false);
   RadioButton3 = radio(this, GroupBox1, "RadioButton3", 8, 44, "Normal", true);
   RadioButton3->SetHint("Normal");
-  RadioButton4 = radio(this, GroupBox1, "RadioButton4", 78, 44, "Inverse", false);
+  RadioButton4 = radio(this, GroupBox1, "RadioButton4", 76, 44, "Inverse", false);
   RadioButton4->SetHint("Inverse");
   RadioButton5->OnClick = [this](TObject* s) { RadioButton5Click(s); };
   RadioButton6->OnClick = [this](TObject* s) { RadioButton6Click(s); };
@@ -200,7 +207,7 @@ void TForm3::construit() {
   GroupBox2->SetCaption("format");
   RadioButton1 = radio(this, GroupBox2, "RadioButton1", 8, 18, "A4", true);
   RadioButton1->SetChecked(true);
-  RadioButton2 = radio(this, GroupBox2, "RadioButton2", 78, 18, "Ecran", false);
+  RadioButton2 = radio(this, GroupBox2, "RadioButton2", 76, 18, "Ecran", false);
   RadioButton7 = radio(this, GroupBox2, "RadioButton7", 8, 42, "A3", false);
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
   RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
@@ -260,8 +267,29 @@ void TForm3::libere() {
 
 void TForm3::montre_numero() { LoadBitmapResource(Image1->Picture()->Bitmap(), bibliotheque_, numero_image); }
 
-void TForm3::montre_personnel(const std::string& nom) {
-  Image1->Picture()->LoadFromFile(plugins::chemin(dossier_mannequins(), nom));
+bool TForm3::montre_personnel(const std::string& nom) {
+  try {
+    Image1->Picture()->LoadFromFile(plugins::chemin(dossier_mannequins(), nom));
+    return true;
+  } catch (const std::exception&) {
+    ostrel::message_langue(std::string(ostrel::choisit(kImageIllisible, langue)) + nom, ostrel::titre_information,
+                           MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
+}
+
+// Shows the offered picture at `i`, leaving out (and off the list) those that
+// cannot be read, so that none can be chosen; the index of the one shown, -1 when none is left.
+int TForm3::montre_lisible(std::size_t i) {
+  while (!offerts.empty()) {
+    if (i >= offerts.size()) i = 0;
+    if (montre_personnel(offerts[i])) return static_cast<int>(i);
+    offerts.erase(offerts.begin() + static_cast<std::ptrdiff_t>(i));
+    ListBox1->Items()->Delete(static_cast<int>(i));
+    Label4->SetCaption(std::to_string(offerts.size()));
+  }
+  SpeedButton2->SetEnabled(false);
+  return -1;
 }
 
 void TForm3::liste_personnel() {
@@ -292,11 +320,10 @@ void TForm3::filtre(int entree) {
   Label4->SetCaption(std::to_string(offerts.size()));
   ListBox1->Clear();
   for (const std::string& n : offerts) ListBox1->Items()->Add(n);
+  // A picture that cannot be read is said and left out: the bank opens all the same.
+  montre_lisible(0);
   Label2->SetCaption(offerts.empty() ? std::string() : offerts.front());
-  if (!offerts.empty()) {
-    nom_personnel = offerts.front();
-    montre_personnel(nom_personnel);
-  }
+  if (!offerts.empty()) nom_personnel = offerts.front();
 }
 
 void TForm3::ComboBox1Change(TObject*) {
@@ -352,11 +379,19 @@ void TForm3::UpDown1Click(TObject*, TUDBtnType) {
   } else {
     const int n = static_cast<int>(offerts.size());
     if (p >= n) p = 0;
+    if (n == 0) {
+      UpDown1->SetPosition(p);
+      return;
+    }
+    p = montre_lisible(static_cast<std::size_t>(p));
+    if (p < 0) {
+      UpDown1->SetPosition(0);
+      Label2->SetCaption("");
+      return;
+    }
     UpDown1->SetPosition(p);
-    if (n == 0) return;
-    nom_personnel = n == 1 ? offerts.front() : offerts[p];
+    nom_personnel = offerts[static_cast<std::size_t>(p)];
     Label2->SetCaption(nom_personnel);
-    montre_personnel(nom_personnel);
     return;
   }
   UpDown1->SetPosition(p);

@@ -59,7 +59,8 @@ class TForm3 : public TForm {
   void charge(const char* nom);
   void libere();
   void montre_numero();
-  void montre_personnel(const std::string& nom);
+  bool montre_personnel(const std::string& nom);
+  int montre_lisible(std::size_t i);
   void liste_personnel();
   void filtre(int entree);
   void FormClose(TObject* Sender, TCloseAction& Action);

@@ -228,14 +228,15 @@ void TForm1::ComboBox1Change(TObject*) {
   montre_choix(false);
 }
 
-void TForm1::montre_choix(bool) {
+void TForm1::montre_choix(bool depuis_fleches) {
   const int i = ListBox1->ItemIndex();
   if (i < 0) return;
   UpDown1->SetPosition(i);
   montre(i);
   SpeedButton1->SetEnabled(true);
   SpeedButton6->SetEnabled(true);
-  Label8->SetCaption(std::to_string(i + 1));
+  // A click counts from 0, the arrows from 1.
+  Label8->SetCaption(std::to_string(depuis_fleches ? i + 1 : i));
   Label7->SetCaption(sans_extension(accessoires[i]));
 }
 

@@ -124,23 +124,23 @@ void TForm2::construit() {
   Label8->SetShowHint(true);
   Label7 = etiquette(this, this, "Label7", 176, 126, "Fichiers Tissus");
   Label7->Font()->SetStyle(fsBold);
-  liste_banque(this, 176, 144, 145, 110);
+  liste_banque(this, 186, 144, 135, 110);  // room for the bank's "Standard"
   defileur_banque(this, 8, 200);
-  auto* banque = etiquette(this, this, "Label10", 56, 204, "Banque : ");
+  auto* banque = etiquette(this, this, "Label10", 50, 204, "Banque : ");
   (void)banque;
   ComboBox1 = new TComboBox(this);
   ComboBox1->SetName("ComboBox1");
   ComboBox1->SetParent(this);
-  ComboBox1->SetBounds(104, 200, 66, 20);
+  ComboBox1->SetBounds(104, 200, 80, 20);
   ComboBox1->Items()->Add("Standard");
   ComboBox1->SetItemIndex(0);
   SpeedButton1 = bouton_banque(this, "SpeedButton1", 8, 232, 80, "Balayage", true);
-  SpeedButton9 = bouton_banque(this, "SpeedButton9", 92, 232, 80, "Pause", true);
+  SpeedButton9 = bouton_banque(this, "SpeedButton9", 92, 232, 83, "Pause", true);
   SpeedButton8 = bouton_banque(this, "SpeedButton8", 8, 258, 80, "Reprise", true);
-  SpeedButton2 = bouton_banque(this, "SpeedButton2", 92, 258, 80, "Supprimer->", false);
+  SpeedButton2 = bouton_banque(this, "SpeedButton2", 92, 258, 83, "Supprimer->", false);
   Label9 = etiquette(this, this, "Label9", 176, 262, "Aucun");
   SpeedButton6 = bouton_banque(this, "SpeedButton6", 8, 288, 80, "Sélection", false);
-  SpeedButton7 = bouton_banque(this, "SpeedButton7", 92, 288, 80, "Annuler", true);
+  SpeedButton7 = bouton_banque(this, "SpeedButton7", 92, 288, 83, "Annuler", true);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton9->OnClick = [this](TObject* s) { SpeedButton9Click(s); };
   SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
@@ -206,7 +206,7 @@ void TForm2::montre_choix() {
   SpeedButton2->SetEnabled(true);
   SpeedButton6->SetEnabled(true);
   position_courante = i;
-  Label8->SetCaption(std::to_string(i + 1));
+  Label8->SetCaption(std::to_string(i));  // the list position, from 0
   Label6->SetCaption(tissus[i]);
   Label9->SetCaption(tissus[i]);
 }
@@ -229,7 +229,7 @@ void TForm2::Timer1Timer(TObject*) {
   ListBox1->SetItemIndex(position_courante);
   UpDown1->SetPosition(position_courante);
   apercu(tissus[position_courante]);
-  Label8->SetCaption(std::to_string(position_courante + 1));
+  Label8->SetCaption(std::to_string(position_courante));
   Label6->SetCaption(tissus[position_courante]);
   if (position_courante == offerts - 1) arret = true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,12 +20,15 @@
 #include "platform/jpeg/Jpeg.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "tests/support/FichiersTest.h"
+#include "tests/platform/zipkit/RawZip.h"
 #include "tests/support/FenetreTest.h"
 #include "workbooks/TablesNoms.h"
 
@@ -148,6 +152,16 @@ class Archives : public ostrel_test::FenetreTest {
   void reconstruit_oui() {
     repondeur.ExpectMessage("Archive-> " + archive_ouverte, question_reconstruire, IDYES);
   }
+  // "Ajout" of a workstation file plus.txt to the open archive, then the rebuild.
+  void ajoute_et_reconstruit(TForm1& f) {
+    FichiersTest::ecrit_texte(racine / "poste" / "plus.txt", "plus");
+    f.PageControl6->SetActivePage(f.TabSheet11);
+    choisit_poste(f, racine / "poste", {"plus.txt"});
+    f.SpeedButton125Click(nullptr);
+    reconstruit_oui();
+    repondeur.ExpectMessage("", reussite, IDOK);
+    f.SpeedButton126Click(nullptr);
+  }
 };
 
 TEST_F(Archives, AWorkbookIsArchivedWithExactlyItsCheckedFilesAndTheBoxSaysHowMuch) {
@@ -216,6 +230,27 @@ TEST_F(Archives, AFailedArchivingSaysSoAndLeavesNoFile) {
   zipkit::echec_ecriture_zip_pour_tests(0);
   ASSERT_TRUE(fs::is_directory(annee_e()));
   EXPECT_TRUE(fs::is_empty(annee_e()));
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST_F(Archives, EscapeDuringThePackingLeavesNoArchiveAndTheFilesAsTheyWere) {
+  const fs::path classeur = dossier / "Images" / "2026" / "Hivernale";
+  FichiersTest::ecrit_texte(classeur / "a.txt", std::string(400000, 'a'));
+  FichiersTest::ecrit_texte(classeur / "b.txt", "b");
+  TForm1& f = ouvre_page();
+  f.ListBox5->SetItemIndex(f.ListBox5->Items()->IndexOf("Hivernale"));
+  f.ListBox5Click(nullptr);
+  repondeur.ExpectShowModal("Form5", [&f](TCustomForm* boite) {
+    dynamic_cast<TForm5*>(boite)->SpeedButton1Click(nullptr);
+    UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the packing starts
+  });
+  repondeur.ExpectMessage("Message de Ostrel", "Aucune archive trouvée pour l'année sélectionnée!\n", IDOK);
+  repondeur.ExpectMessage("", "L'archivage a été arrêté (Echap) !\nAucune archive n'a été créée.\n", IDOK);
+  f.SpeedButton23Click(nullptr);
+  EXPECT_FALSE(fs::exists(annee_e() / "Hivernale.zip"));
+  EXPECT_TRUE(!fs::exists(annee_e()) || fs::is_empty(annee_e()));
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "a.txt"), std::string(400000, 'a'));
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "b.txt"), "b");
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
@@ -303,6 +338,85 @@ TEST_F(Archives, RemoveAddAndRebuildWriteExactlyTheArchivesEntriesAndKeepOthersF
   EXPECT_EQ(entrees.at("texte.txt"), std::string(9000, 't'));
   EXPECT_EQ(f.ListBox6->Items()->Count(), 0);  // closed
   EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+// What each entry of an archive is: its stored name, CRC, sizes and link mark.
+std::vector<std::string> fiches_zip(const fs::path& archive) {
+  std::vector<std::string> fiches;
+  zipkit::HZIP zip = zipkit::ouvre_zip_lecture(archive.string());
+  if (!zip) return fiches;
+  zipkit::EntreeZip e;
+  zipkit::lit_entree_zip(zip, -1, &e);
+  const int n = e.index;
+  for (int i = 0; i < n; ++i) {
+    zipkit::lit_entree_zip(zip, i, &e);
+    fiches.push_back(e.nom + " " + std::to_string(e.crc) + " " + std::to_string(e.taille) + " " +
+                     std::to_string(e.taille_compressee) + (e.lien ? " lien" : ""));
+  }
+  zipkit::ferme_zip_lecture(zip);
+  std::sort(fiches.begin(), fiches.end());
+  return fiches;
+}
+
+// Opening a second archive with a same-named entry in a sub-folder: the first
+// one's sub-folders go, the second's file is the one shown and rebuilt; the
+// large-volume window's packages stay.
+TEST_F(Archives, ASecondArchiveWithTheSameSubFolderEntryKeepsItsOwnEntry) {
+  cree_zip(annee_e() / "Alpha.zip", {{"a.txt", "a"}, {"croquis/c.jpg", jpeg_reel(1)}});
+  cree_zip(annee_e() / "Beta.zip", {{"b.txt", "b"}, {"croquis/c.jpg", jpeg_reel(2)}});
+  FichiersTest::ecrit_texte(travail() / "liste_archives" / "paquet1.zip", "paquet");
+  TForm1& f = ouvre_page();
+  ouvre_archive(f, "Alpha.zip");
+  ouvre_archive(f, "Beta.zip");
+  EXPECT_EQ(FichiersTest::lit_texte(travail() / "croquis" / "c.jpg"), jpeg_reel(2));
+  EXPECT_EQ(FichiersTest::lit_texte(travail() / "liste_archives" / "paquet1.zip"), "paquet");
+  ajoute_et_reconstruit(f);
+  const auto entrees = contenu_zip(annee_e() / "Beta.zip");
+  EXPECT_EQ(entrees, (std::map<std::string, std::string>{
+                         {"b.txt", "b"}, {"croquis/c.jpg", jpeg_reel(2)}, {"plus.txt", "plus"}}));
+  EXPECT_TRUE(fs::exists(travail() / "liste_archives" / "paquet1.zip"));
+}
+
+// Entries the kit will not unpack (a link, a method it cannot read, an unsafe
+// name, a name already there) are named at the opening and go back raw.
+TEST_F(Archives, EntriesTheKitRefusesAreNamedAndKeptByTheRebuild) {
+  const fs::path archive = annee_e() / "Mixte.zip";
+  fs::create_directories(annee_e());
+  zipkit_test::WriteRawZip(archive.string(), {{"a.txt", "texte a"},
+                                              zipkit_test::Link("lien", "a.txt"),
+                                              {"b.bz2", "BZh91AY&SY pas lisible"},
+                                              {"../dehors.txt", "dehors"},
+                                              {"a.txt", "un second a.txt"}});
+  // The entry b.bz2 says bzip2 (method 12), in its local and its central header.
+  {
+    std::string octets = FichiersTest::lit_texte(archive);
+    const auto locale = octets.find("b.bz2");
+    const auto centrale = octets.find("b.bz2", locale + 1);
+    octets[locale - 22] = 12;
+    octets[centrale - 36] = 12;
+    FichiersTest::ecrit_texte(archive, octets);
+  }
+  const auto avant = fiches_zip(archive);
+  ASSERT_EQ(avant.size(), 5u);
+  TForm1& f = ouvre_page();
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Ces éléments de l'archive n'ont pas été décompressés ; ils restent dans l'archive "
+                          "tels quels :\nlien (lien)\nb.bz2 (endommagé ou illisible)\n../dehors.txt (nom hors du dossier)\n"
+                          "a.txt (un fichier de ce nom est déjà là)\n",
+                          IDOK);
+  ouvre_archive(f, "Mixte.zip");
+  EXPECT_EQ(f.ListBox6->Items()->Count(), 1);
+  ajoute_et_reconstruit(f);
+  auto apres = fiches_zip(archive);
+  const auto plus =
+      std::find_if(apres.begin(), apres.end(), [](const std::string& s) { return s.rfind("plus.txt", 0) == 0; });
+  ASSERT_NE(plus, apres.end());
+  apres.erase(plus);
+  EXPECT_EQ(apres, avant);
+  // The stored bytes of each entry are there as they were.
+  const std::string octets = FichiersTest::lit_texte(archive);
+  for (const char* donnees : {"texte a", "BZh91AY&SY pas lisible", "dehors", "un second a.txt"})
+    EXPECT_NE(octets.find(donnees), std::string::npos) << donnees;
 }
 
 TEST_F(Archives, UnchangedEntriesAreCopiedRawAndAChangedOneIsCompressedAgain) {
@@ -458,10 +572,61 @@ TEST_F(Archives, AHostileArchiveFromTheExternalFolderPutsNothingOutsideTheWorkFo
   f.FileListBox1->SetItemIndex(f.FileListBox1->Items()->IndexOf("Piege.zip"));
   f.SpeedButton42Click(nullptr);
   ASSERT_TRUE(fs::exists(annee_e() / "Piege.zip"));
+  // The entry left out is named.
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Ces éléments de l'archive n'ont pas été décompressés ; ils restent dans l'archive "
+                          "tels quels :\n../x.tx (nom hors du dossier)\n",
+                          IDOK);
   repondeur.ExpectMessage("Message de Ostrel", "Archive vide ou fichiers endommagés!\n", IDOK);
   ouvre_archive(f, "Piege.zip");
   EXPECT_FALSE(fs::exists(travail().parent_path() / "x.tx"));
   EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
+}
+
+TEST_F(Archives, AnArchiveDeclaringFarMoreThanItsSizeIsAskedAboutAndOneTheDiskCannotHoldIsRefused) {
+  cree_zip(annee_e() / "Bombe.zip", {{"a.txt", "abc"}});
+  std::string octets = FichiersTest::lit_texte(annee_e() / "Bombe.zip");
+  const std::size_t central = octets.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  octets[central + 27] = '\x80';  // declares 2 GiB once unpacked
+  FichiersTest::ecrit_texte(annee_e() / "Bombe.zip", octets);
+  TForm1& f = ouvre_page();
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "L'archive « Bombe.zip » (1 Mo) déclare 2148 Mo une fois décompressée,\nplus de dix fois "
+                          "sa taille.\nVoulez-vous la décompresser ?",
+                          IDNO);
+  ouvre_archive(f, "Bombe.zip");
+  EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
+  EXPECT_TRUE(fs::is_empty(travail()));
+  {
+    win32::FakeFreeSpaceForTests(10'000'000);
+    repondeur.ExpectMessage("Message de Ostrel",
+                            "L'archive « Bombe.zip » n'est pas décompressée :\nses fichiers déclarent 2148 Mo, plus "
+                            "que la place libre du disque (10 Mo).\n",
+                            IDOK);
+    ouvre_archive(f, "Bombe.zip");
+    win32::FakeFreeSpaceForTests(-1);
+  }
+  EXPECT_TRUE(fs::is_empty(travail()));
+  // Nothing was opened, so nothing rebuilds it: the archive is as it was.
+  EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Bombe.zip"), octets);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+TEST_F(Archives, EscapeDuringAnUnpackClosesTheArchiveWithoutARebuild) {
+  cree_zip(annee_e() / "Longue.zip", {{"a.txt", std::string(300000, 'a')}, {"b.txt", "b"}, {"c.txt", "c"}});
+  const std::string avant = FichiersTest::lit_texte(annee_e() / "Longue.zip");
+  TForm1& f = ouvre_page();
+  UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the unpacking starts
+  ouvre_archive(f, "Longue.zip");
+  EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
+  EXPECT_EQ(f.Label103->Caption(), "...");  // no archive shown as open
+  EXPECT_TRUE(fs::is_empty(travail()));
+  EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Longue.zip"), avant);
+  // Opened again without a key, it unpacks whole.
+  ouvre_archive(f, "Longue.zip");
+  EXPECT_EQ(f.ListBox6->Items()->Count(), 3);
+  EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Archives, ImportAndExportReplaceOnlyAfterNoAndRefuseAFileSystemRoot) {

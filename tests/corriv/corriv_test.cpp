@@ -11,6 +11,8 @@
 #include "corriv/Fournisseurs.h"
 #include "corriv/PaquetZip.h"
 #include "corriv/TForm10.h"
+#include "platform/vcl/UserInput.h"
+#include "tests/support/MiseEnPage.h"
 #include "corriv/TForm12.h"
 #include "family/Langues.h"
 #include "platform/jpeg/Jpeg.h"
@@ -352,6 +354,13 @@ ostrel_test::OptionsServeurSmtp login() {
   return o;
 }
 
+TEST_F(CorrivTest, NoCaptionIsCutAndNoLabelOverlapsInAnyLanguage) {
+  TForm10& f = lance();
+  f.Show();
+  ostrel_test::verifie_chaque_langue_du_menu(f);
+  ferme_corriv();
+}
+
 }  // namespace
 
 TEST_F(CorrivTest, AnArchiveIsSentToARecipientAndRecalledAtTheNextStart) {
@@ -622,4 +631,35 @@ TEST_F(CorrivTest, ThePresetsAndTheOwnServerFieldChooseTheServer) {
   EXPECT_FALSE(f.Edit8->Enabled());
   EXPECT_EQ(f.Edit1->Text(), "smtp.exemple.test:587");
   ::unsetenv("OSTREL_SMTP_10");
+}
+
+// "Echec !" says why, in the user's language, for a dropped connection or a
+// refused message.
+TEST_F(CorrivTest, AFailureSaysWhyAfterEchec) {
+  const struct {
+    std::string apres_donnees;
+    int langue;
+    std::string texte;
+  } cas[] = {
+      {"coupe", 0, "Echec ! La connexion au serveur a été perdue."},
+      {"554", 0, "Echec ! Le serveur refuse le message. (554 5.7.1 Message refused by policy)"},
+      {"coupe", 2, "Insuccesso ! La connessione al server è stata persa."},
+  };
+  int n = 0;
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.texte);
+    ostrel_test::OptionsServeurSmtp o = login();
+    o.apres_donnees = k.apres_donnees;
+    ostrel_test::ServeurSmtp serveur(racine / ("smtp" + std::to_string(++n)), o);
+    ASSERT_TRUE(serveur.pret());
+    TForm10& f = lance();
+    vers_serveur(f, serveur.port());
+    f.SpeedButton1Click(nullptr);
+    ASSERT_TRUE(f.NMSMTP1->Connected());
+    ostrel::langue_interface = k.langue;
+    f.SpeedButton2Click(nullptr);
+    EXPECT_EQ(f.Label8->Caption(), k.texte);
+    ostrel::langue_interface = 0;
+    quitte();
+  }
 }

@@ -77,6 +77,20 @@ TEST_F(Fichiers, BmpRoundTripKeepsEveryPixel) {
   EXPECT_TRUE(memes_pixels(f().Image1, f().image_travail));
 }
 
+TEST_F(Fichiers, AfterAnOpenTheViewAndTheWorkingPictureChangeApart) {
+  demarre();
+  vue_quartiers();
+  f().sauve_image_sous(nullptr, "dessin.bmp");
+  f().charge_image_chemin(nullptr, "dessin.bmp");
+  rectangle(f().image_travail, Rect(0, 0, 30, 20), blanc);
+  EXPECT_EQ(pixel(f().Image1, 5, 5), rouge);
+  EXPECT_EQ(pixel(f().Image1, 20, 15), jaune);
+  f().charge_image_chemin(nullptr, "dessin.bmp");
+  rectangle(f().Image1, Rect(0, 0, 30, 20), blanc);
+  EXPECT_EQ(pixel(f().image_travail, 5, 5), rouge);
+  EXPECT_EQ(pixel(f().image_travail, 20, 15), jaune);
+}
+
 TEST_F(Fichiers, JpegRoundTripUnderEveryJpegName) {
   for (const char* nom : {"dessin.jpg", "DESSIN.JPG", "dessin.jpeg", "dessin_jpg"}) {
     demarre();

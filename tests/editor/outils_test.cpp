@@ -1,7 +1,10 @@
 // The drawing tools and cursors, erase all, the mirrors, the colour tools and the
 // stamps, on small pictures.
 #include "editor/TextesEditeur.h"
+#include <functional>
+
 #include "platform/vcl/Screen.h"
+#include "platform/vcl/UserInput.h"
 #include "tests/editor/EditeurTest.h"
 
 using namespace ostrel;
@@ -172,7 +175,50 @@ TEST_F(Outils, EraseAllWhitensTheViewAndTheDrawingAtTheOrigin) {
   EXPECT_EQ(image_modifiee, 1);
   EXPECT_FALSE(f().SpeedButton64->Enabled());
   EXPECT_EQ(f().Image1->Canvas()->Brush()->Color(), vert);
-  EXPECT_TRUE(memes_pixels(f().image_reference, f().Image1));
+  // The undo snapshot is the picture before the erase.
+  EXPECT_EQ(pixel(f().image_reference, 100, 100), rouge);
+}
+
+// A view larger than the window is erased whole, and each form of undo gives the
+// picture back; the restore then gives the erased view back.
+TEST_F(Outils, EraseAllIsUndoneByEachUndoAndRestoredAfter) {
+  struct Cas {
+    const char* nom;
+    std::function<void(TForm1&)> annule, restitue;
+  };
+  const Cas cas[] = {
+      {"buttons", [](TForm1& f) { UserInput::Click(f.SpeedButton18); },
+       [](TForm1& f) { UserInput::Click(f.SpeedButton114); }},
+      {"menu", [](TForm1& f) { UserInput::ClickMenuItem(f.Effacerladerniermodification1); },
+       [](TForm1& f) { UserInput::ClickMenuItem(f.RestitutiondelEffacement1); }},
+      {"Ctrl+Z", [](TForm1& f) { UserInput::Key(f.ScrollBox5, 'Z', ssCtrl); },
+       [](TForm1& f) { UserInput::Key(f.ScrollBox5, 'Z', ssCtrl); }},
+  };
+  for (const Cas& c : cas) {
+    demarre();
+    const int w = f().ClientWidth() + 300, h = f().ClientHeight() + 200;
+    peint(f().Image1, w, h, rouge);
+    rectangle(f().Image1, Rect(w - 50, h - 50, w, h), bleu);
+    TBitmap avant(*f().Image1->Picture()->Bitmap());
+    peint(f().image_travail, w, h, rouge);
+    largeur_dessin = w;
+    hauteur_dessin = h;
+    repondeur.ExpectMessage("Message de Ostrel", choisit(texte_effacer_tout, 0), IDYES);
+    UserInput::ClickMenuItem(f().EffacementdetoutelImage1);
+    EXPECT_EQ(pixel(f().Image1, w - 1, h - 1), blanc) << c.nom;
+    EXPECT_EQ(pixel(f().image_travail, w - 1, h - 1), blanc) << c.nom;
+    c.annule(f());
+    ASSERT_EQ(largeur(f().Image1), w) << c.nom;
+    bool memes = true;
+    for (int y = 0; y < h && memes; y += 7)
+      for (int x = 0; x < w && memes; x += 7) memes = pixel(f().Image1, x, y) == avant.Canvas()->Pixels(x, y);
+    EXPECT_TRUE(memes) << c.nom;
+    EXPECT_EQ(pixel(f().Image1, w - 1, h - 1), bleu) << c.nom;
+    c.restitue(f());
+    EXPECT_EQ(pixel(f().Image1, 10, 10), blanc) << c.nom;
+    EXPECT_EQ(pixel(f().Image1, w - 1, h - 1), blanc) << c.nom;
+    fenetre.reset();
+  }
 }
 
 TEST_F(Outils, EraseAllInEnglishShowsTheMannequinAgain) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/excel/Excel.h"
 #include "platform/vcl/Vcl.h"
@@ -87,17 +89,55 @@ TEST_F(Destinataires, TheSenderStaysOnceInItsListWhateverTheImports) {
   EXPECT_EQ(n, 1);
 }
 
-TEST_F(Destinataires, ImportFromCsvWithSemicolonsOrCommas) {
-  TForm1& f = demarre();
-  fs::create_directories(sauvegardes());
-  const fs::path fichier = sauvegardes() / "carnet.csv";
-  std::ofstream(fichier) << "\xEF\xBB\xBFNom;Mail\r\n\"Dupré; fils\";dupre@exemple.test\r\nRien;\r\n"
-                         << "Atelier,atelier@exemple.test\n";
-  importe(f, fichier, "2 destinataire (s) enregistré (s).");
-  ASSERT_EQ(f.ComboBox8->Items()->Count(), 2);
-  EXPECT_EQ(societes_destinataires[1], "Dupré; fils");
-  EXPECT_EQ(adresses_destinataires[2], "atelier@exemple.test");
-  EXPECT_EQ(societes_destinataires[2], "Atelier");
+// Real CSV files: the separator chosen once for the file (';' when the first
+// line has one, else ','), RFC 4180 quotes around separators, quotes and line
+// breaks; a cell holding a line break or a control character is refused and
+// named, its row left out, the others imported.
+TEST_F(Destinataires, ImportReadsRealCsvFiles) {
+  using Paires = std::vector<std::pair<std::string, std::string>>;
+  const std::string refus = "Ces cellules contiennent un retour à la ligne ou un caractère de contrôle,\n"
+                            "leurs lignes n'ont pas été importées :\n";
+  const struct {
+    const char* cas;
+    std::string texte;
+    Paires attendus;
+    std::string refusees;  // the message's list, "" for no message
+  } cas[] = {
+      {"semicolons, BOM, a quoted separator", "\xEF\xBB\xBFNom;Mail\r\n\"Dupré; fils\";dupre@exemple.test\r\nRien;\r\n",
+       {{"Dupré; fils", "dupre@exemple.test"}}, ""},
+      {"commas when the first line has no ';'", "Nom,Mail\nAtelier,atelier@exemple.test\n\"Nord, Sud\",ns@exemple.test",
+       {{"Atelier", "atelier@exemple.test"}, {"Nord, Sud", "ns@exemple.test"}}, ""},
+      {"a comma in a ';' file stays in its cell", "Nom;Mail\nDupont, fils;dupont@exemple.test\n",
+       {{"Dupont, fils", "dupont@exemple.test"}}, ""},
+      {"doubled quotes", "Nom;Mail\n\"L'atelier \"\"Été\"\"\";ete@exemple.test\n",
+       {{"L'atelier \"Été\"", "ete@exemple.test"}}, ""},
+      {"a quoted line break keeps its row and is refused by name",
+       "Nom;Mail\n\"Atelier\nNord\";nord@exemple.test\nSud;sud@exemple.test\n", {{"Sud", "sud@exemple.test"}},
+       "ligne 2, colonne A\n"},
+      {"an address holding CR or LF is refused",
+       "Nom;Mail\r\nUn;\"un@exemple.test\r\nBcc: x@y.z\"\r\nDeux;deux@exemple.test\r\nTrois;\"a\rb@exemple.test\"\r\n",
+       {{"Deux", "deux@exemple.test"}}, "ligne 2, colonne B\nligne 4, colonne B\n"},
+      {"other control characters", "Nom;Mail\nTab\tulé;tab@exemple.test\nBon;bon@exemple.test\n",
+       {{"Bon", "bon@exemple.test"}}, "ligne 2, colonne A\n"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.cas);
+    TForm1& f = demarre();
+    fs::create_directories(sauvegardes());
+    const fs::path fichier = sauvegardes() / "carnet.csv";
+    { std::ofstream(fichier, std::ios::binary) << k.texte; }
+    repondeur.ExpectMessage(kImportQuestion, IDYES);
+    repondeur.ExpectOpenFile(fichier.string());
+    if (!k.refusees.empty()) repondeur.ExpectMessage(refus + k.refusees);
+    repondeur.ExpectMessage(std::to_string(k.attendus.size()) + " destinataire (s) enregistré (s).");
+    f.SpeedButton11101Click(&f);
+    EXPECT_EQ(repondeur.Pending(), 0u);
+    Paires lus;
+    for (int i = 1; i <= 99; ++i)
+      if (!adresses_destinataires[i].empty()) lus.emplace_back(societes_destinataires[i], adresses_destinataires[i]);
+    EXPECT_EQ(lus, k.attendus);
+    EXPECT_EQ(lit(fichier), std::vector<unsigned char>(k.texte.begin(), k.texte.end()));  // only read
+  }
 }
 
 TEST_F(Destinataires, ImportStopsAt99AndAFullListRefuses) {

@@ -18,12 +18,14 @@
 #include "family/Langues.h"
 #include "mail/TForm10.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/vcl/DialogService.h"
 #include "platform/vcl/UserInput.h"
 #include "platform/vcl/WidgetProbe.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
+#include "tests/workbooks/PhotoOrientee.h"
 #include "shell/TForm1.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/ScriptedResponder.h"
@@ -352,6 +354,19 @@ TEST_F(ConstructionGrosEnvoi, OnlyJpegNamesAreReEncodedOnceUnderTheirOwnNames) {
   // Quality 95 at item 0 is below the source's 100, and quality 25 far below.
   EXPECT_LT(tailles[0], source.size());
   EXPECT_LT(tailles[1] * 2, tailles[0]);
+}
+
+TEST_F(ConstructionGrosEnvoi, AReencodedPortraitIsUprightInItsPixelsWithNoTag) {
+  fs::create_directories(racine / "pieces");
+  ostrel_test::ecrit_portrait_couche(racine / "pieces" / "portrait.jpg");
+  TForm10 f(nullptr);
+  remplit(f, {racine / "pieces" / "portrait.jpg"});
+  f.CheckBox11->SetChecked(true);
+  f.SpeedButton138Click(nullptr);
+  ASSERT_EQ(f.nombre_paquets, 1);
+  const fs::path x = racine / "x";
+  EXPECT_EQ(extrait(liste(f) / "document_1.zip", x), (std::vector<std::string>{"portrait.jpg"}));
+  EXPECT_TRUE(ostrel_test::portrait_debout(x / "portrait.jpg"));
 }
 
 TEST_F(ConstructionGrosEnvoi, TheTextsOfEachLanguageAndTheirValueLabelsFitWithoutOverlap) {

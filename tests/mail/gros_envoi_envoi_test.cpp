@@ -3,6 +3,7 @@
 // the one history append of every sender; the NMFast event handlers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,9 @@
 #include "family/Langues.h"
 #include "mail/ChampsCourrier.h"
 #include "mail/TForm10.h"
+#include "platform/vcl/DialogService.h"
+#include "platform/vcl/UserInput.h"
+#include "platform/vcl/WidgetProbe.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -88,6 +92,7 @@ TEST_F(EnvoiGrosVolume, ThreePackagesGoAsNumberedMessagesWithTheMainWindowsMessa
   ostrel_test::ServeurSmtp serveur(racine / "smtp");
   ASSERT_TRUE(serveur.pret());
   TForm1& f = demarre_avec_message();
+  regle_horloge(2026, 12, 27, 14, 35);
   auto f10 = fenetre_paquets(3);
   connecte(*f10, serveur.port());
   ASSERT_TRUE(f10->IdSMTP1->Connected());
@@ -107,8 +112,8 @@ TEST_F(EnvoiGrosVolume, ThreePackagesGoAsNumberedMessagesWithTheMainWindowsMessa
     ASSERT_EQ(recus[i].noms_pieces.size(), 1u);
     EXPECT_EQ(recus[i].noms_pieces[0], "document_" + std::to_string(i + 1) + ".zip");
     EXPECT_NE(recus[i].corps.find("Bonjour,"), std::string::npos);
-    // Edit11 is the message's day, at midnight.
-    EXPECT_NE(recus[i].date.find("5 Mar 2026 00:00:00"), std::string::npos) << recus[i].date;
+    // The moment of sending, as the mail tab's, not midnight of Edit11's day.
+    EXPECT_NE(recus[i].date.find("27 Dec 2026 14:35:00"), std::string::npos) << recus[i].date;
   }
   // No login was offered to the own server without authentication.
   for (const auto& l : serveur.journal_sessions()) EXPECT_EQ(l.rfind("AUTH", 0), std::string::npos) << l;
@@ -123,8 +128,8 @@ TEST_F(EnvoiGrosVolume, ThreePackagesGoAsNumberedMessagesWithTheMainWindowsMessa
   ASSERT_EQ(f.ComboBox13->Items()->Count(), 1);
   EXPECT_EQ(f.ComboBox13->Items()->Strings(0), "Atelier [5/3/2026]");
   EXPECT_EQ(liste_historique.objets_envoi[1], "Collection (3/3)");
-  EXPECT_EQ(liste_historique.dates_envoi[1], "21/12/2026");
-  EXPECT_EQ(f.Edit11->Text(), "21/12/2026");
+  EXPECT_EQ(liste_historique.dates_envoi[1], "27/12/2026");
+  EXPECT_EQ(f.Edit11->Text(), "27/12/2026");
   // The window's connection ends with it, and the main window says so.
   f10.reset();
   EXPECT_EQ(c<TLabel>("Label12")->Caption(), "Déconnecté");
@@ -412,6 +417,93 @@ TEST_F(EnvoiGrosVolume, TheMessageBarCyclesWhileTheTimerRunsAndThePanelButtonsHi
     b->OnClick(b);
     EXPECT_FALSE(f10.Panel4->Visible());
   }
+}
+
+// A server that never answers after the data: the window's timer keeps
+// ticking, and "Sortie" (as the close box) stops the sending at once and closes
+// the window, without a message.
+TEST_F(EnvoiGrosVolume, SortieStopsAStalledSendingAndClosesTheWindow) {
+  ostrel_test::OptionsServeurSmtp o;
+  o.apres_donnees = "muet";
+  ostrel_test::ServeurSmtp serveur(racine / "smtp", o);
+  ASSERT_TRUE(serveur.pret());
+  demarre_avec_message();
+  auto f10 = fenetre_paquets(2);
+  connecte(*f10, serveur.port());
+  ASSERT_TRUE(f10->IdSMTP1->Connected());
+  f10->Show();
+  int tics = 0;
+  const auto tic = f10->Timer5->OnTimer;
+  f10->Timer5->OnTimer = [&](TObject* s) {
+    ++tics;
+    tic(s);
+  };
+  TTimer sortie(nullptr);
+  sortie.SetInterval(500);
+  sortie.OnTimer = [&](TObject*) {
+    sortie.SetEnabled(false);
+    f10->SpeedButton135->OnClick(f10->SpeedButton135);
+  };
+  sortie.SetEnabled(true);
+  const auto debut = std::chrono::steady_clock::now();
+  f10->SpeedButton133Click(nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+  EXPECT_GT(tics, 3);
+  EXPECT_FALSE(f10->Visible());
+  EXPECT_FALSE(f10->IdSMTP1->Busy());
+  EXPECT_EQ(f10->paquets_envoyes, 0);
+  EXPECT_TRUE(serveur.messages().empty());
+  EXPECT_TRUE(repondeur.Requests().empty());  // no box, not even an empty one
+}
+
+// The real modal path, without the responder: the window is shown modally, a
+// sending to a silent server starts, and its close box stops the sending and
+// closes the window at once.
+TEST_F(EnvoiGrosVolume, TheRealModalWindowsCloseBoxStopsAStalledSending) {
+  ostrel_test::OptionsServeurSmtp o;
+  o.apres_donnees = "muet";
+  ostrel_test::ServeurSmtp serveur(racine / "smtp", o);
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = demarre_avec_message();
+  f.Show();
+  f.ajoute_piece(piece("a.bin", 3000000), true);
+  f.ajoute_piece(piece("b.bin", 3000000), true);
+  DialogResponder* avant = GetDialogResponder();
+  SetDialogResponder(nullptr);
+  enum { Attente, Envoi, Ferme } etat = Attente;
+  int tics = 0;
+  bool occupe_a_la_fermeture = false;
+  TTimer minuterie(&f);
+  minuterie.SetInterval(20);
+  minuterie.OnTimer = [&](TObject*) {
+    if (etat == Attente && Form10 && Form10->Visible() && WidgetProbe::WindowModal(Form10)) {
+      etat = Envoi;
+      Form10->SpeedButton138Click(nullptr);
+      connecte(*Form10, serveur.port());
+      minuterie.SetEnabled(false);
+      Form10->SpeedButton133Click(nullptr);  // returns once the close has stopped it
+    }
+  };
+  // A timer does not tick again inside its own handler: a second one closes.
+  TTimer fermeture(&f);
+  fermeture.SetInterval(10);
+  fermeture.OnTimer = [&](TObject*) {
+    if (etat == Envoi && Form10->IdSMTP1->Busy() && ++tics == 10) {
+      etat = Ferme;
+      occupe_a_la_fermeture = true;
+      UserInput::CloseBox(Form10);
+    }
+  };
+  const auto debut = std::chrono::steady_clock::now();
+  f.ouvre_module_gros_envoi();
+  minuterie.SetEnabled(false);
+  fermeture.SetEnabled(false);
+  SetDialogResponder(avant);
+  EXPECT_EQ(etat, Ferme);
+  EXPECT_TRUE(occupe_a_la_fermeture);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+  EXPECT_FALSE(WidgetProbe::AnyWindowModal());
+  EXPECT_TRUE(serveur.messages().empty());
 }
 
 TEST(DateCourrier, TheDateFieldIsDayMonthYearWhateverTheLocale) {

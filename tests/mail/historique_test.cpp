@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
+#include "platform/win32/TextSlot.h"
 #include "shell/Globales.h"
 #include "tests/support/FenetreTest.h"
 
@@ -79,6 +81,42 @@ TEST_F(Historique, EachItemRecallsItsOwnEntryAfterARestart) {
   EXPECT_EQ(g.ComboBox8->Text(), "Sept@exemple.test");
 }
 
+// A field longer than its slot is cut by the store at a character boundary,
+// wherever the slot's last byte falls inside an accented character; the text
+// comes back as UTF-8 after a restart, and a second save keeps it.
+TEST_F(Historique, AccentedTextsCutByTheSlotComeBackWholeAfterARestart) {
+  const std::string debut = "ça va … d'été ";
+  for (const std::string caractere : {"é", "€"}) {
+    for (std::size_t dedans = 0; dedans <= caractere.size(); ++dedans) {
+      SCOPED_TRACE(caractere + " " + std::to_string(dedans));
+      const std::string texte =
+          debut + std::string(259 - dedans - debut.size(), 'x') + caractere + " d'été";
+      TForm1& f = demarre();
+      for (int s = 0; s < ListeHistorique::NombreEntrees; ++s) liste_historique.vide_entree(s);
+      f.ComboBox13->Items()->Clear();
+      f.Edit9->SetText(texte);
+      f.ComboBox8->SetText("client@exemple.test");
+      f.ComboBox11->SetText("moi@exemple.test");
+      f.Memo4->SetText(texte);
+      const int s = f.enregistre_envoi(" [", texte);
+      ASSERT_GT(s, 0);
+      const std::string corps = f.Memo4->Lines()->Text();
+      f.Close();
+      for (int tour = 0; tour < 2; ++tour) {  // each restart saves the history again
+        TForm1& g = demarre();
+        ASSERT_EQ(g.ComboBox13->Items()->Count(), 1);
+        g.ComboBox13->SetItemIndex(0);
+        g.ComboBox13Change(g.ComboBox13);
+        EXPECT_EQ(g.Edit9->Text(), win32::CutUtf8(texte, 259));
+        EXPECT_EQ(g.Memo4->Text(), win32::CutUtf8(corps, 259));
+        EXPECT_EQ(c<TEdit>(g, "Edit10")->Text(), win32::CutUtf8(texte, 259));
+        EXPECT_EQ(g.Edit9->Text().rfind(debut, 0), 0u);
+        g.Close();
+      }
+    }
+  }
+}
+
 TEST_F(Historique, ThePanelListsTheEntriesAndShowsTheFirst) {
   TForm1& f = demarre();
   f.SpeedButton2101Click(&f);
@@ -146,3 +184,35 @@ TEST_F(Historique, RestoreFromAFolderWithoutHistoryChangesNothing) {
 }
 
 }  // namespace
+
+// The destroy button of the archive area: the chosen file of the dated folder
+// goes for good after a Yes; No keeps it.
+TEST_F(Historique, TheDestroyButtonRemovesTheChosenArchiveAfterAYes) {
+  TForm1& f = demarre();
+  const fs::path date = dossier / "Mails" / "Sauvegarde du [1-12-2026]";
+  fs::create_directories(date);
+  for (const char* n : {"historique.inf", "note.txt"}) std::fclose(std::fopen((date / n).c_str(), "w"));
+  auto* dossiers = c<TDirectoryListBox>(f, "DirectoryListBox5");
+  auto* fichiers = c<TFileListBox>(f, "FileListBox5");
+  ASSERT_TRUE(dossiers->SetDirectory(date.string()));
+  fichiers->Update();
+  auto choisit = [&](const std::string& nom) {
+    for (int i = 0; i < fichiers->Count(); ++i)
+      if (fichiers->Items()->Strings(i) == nom) fichiers->SetItemIndex(i);
+  };
+  auto* bouton = c<TSpeedButton>(f, "SpeedButton134");
+  bouton->SetEnabled(true);
+  choisit("historique.inf");
+  const std::string question = "Etes vous sûre de vouloir Détruire cette Archive?\n";
+  repondeur.ExpectMessage("Archive-> historique.inf", question, IDNO);
+  bouton->Click();
+  EXPECT_TRUE(fs::exists(date / "historique.inf"));
+  repondeur.ExpectMessage("Archive-> historique.inf", question, IDYES);
+  bouton->Click();
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_FALSE(fs::exists(date / "historique.inf"));
+  EXPECT_TRUE(fs::exists(date / "note.txt"));
+  ASSERT_EQ(fichiers->Count(), 1);
+  EXPECT_EQ(fichiers->Items()->Strings(0), "note.txt");
+  EXPECT_EQ(fs::current_path(), dossier);
+}

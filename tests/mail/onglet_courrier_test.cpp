@@ -3,6 +3,7 @@
 // limit, the sent-mail record, and the ZIP form with re-encoded pictures.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "archive/TForm5.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
@@ -20,6 +22,7 @@
 #include "tests/support/FichiersTest.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/ServeurSmtp.h"
+#include "tests/workbooks/PhotoOrientee.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
@@ -243,6 +246,47 @@ TEST_F(OngletCourrier, AMessageWithAttachmentsReachesTheServerAndIsRecorded) {
   EXPECT_EQ(h.pieces_envoi[1][2], (fichiers / "photo.jpg").string());
 }
 
+// One item per send in the sent-mail list: the company name and the date field.
+TEST_F(OngletCourrier, ThreeSendsInARowGiveThreeItems) {
+  ostrel_test::ServeurSmtp serveur(racine / "smtp");
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = ouvre(serveur);
+  connecte(f);
+  regle_horloge(2026, 12, 27, 10, 0);
+  f.Edit11->SetText("26/12/2026");
+  c<TEdit>("Edit9")->SetText("");  // no company name: the items still count
+  for (int i = 0; i < 3; ++i) f.SpeedButton7Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(serveur.messages().size(), 3u);
+  ASSERT_EQ(f.ComboBox13->Items()->Count(), 3);
+  EXPECT_EQ(f.ComboBox13->Items()->Strings(0), " [26/12/2026]");
+  EXPECT_EQ(f.ComboBox13->Items()->Strings(2), " [27/12/2026]");
+}
+
+// After a send of separate files, ticking the ZIP form builds the ZIP, and one
+// "Envoyer" sends it.
+TEST_F(OngletCourrier, AfterASendOneEnvoyerSendsTheZipJustBuilt) {
+  ostrel_test::ServeurSmtp serveur(racine / "smtp");
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = ouvre(serveur);
+  ecrit_taille(fichiers / "notes.txt", 3000, 'n');
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece((fichiers / "notes.txt").string(), true);
+  connecte(f);
+  f.SpeedButton7Click(nullptr);
+  ASSERT_EQ(serveur.messages().size(), 1u);
+  EXPECT_EQ(c<TLabel>("Label55")->Caption(), "Message expédié avec Succès");
+  accepte_form5();
+  c<TRadioButton>("RadioButton2")->SetChecked(true);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  f.SpeedButton7Click(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  const auto recus = serveur.messages();
+  ASSERT_EQ(recus.size(), 2u);
+  EXPECT_EQ(recus[1].noms_pieces, (std::vector<std::string>{f.nom_zip_message}));
+  EXPECT_EQ(f.ComboBox13->Items()->Count(), 2);
+}
+
 TEST_F(OngletCourrier, TheLimitLetsExactly5000KbGoAndHandsOff5001Kb) {
   ostrel_test::ServeurSmtp serveur(racine / "smtp");
   ASSERT_TRUE(serveur.pret());
@@ -292,6 +336,72 @@ TEST_F(OngletCourrier, ARefusedRecipientIsToldAndTheMessageIsKeptForAnotherTry) 
   EXPECT_EQ(f.ComboBox8->Text(), "client@exemple.fr");
   EXPECT_EQ(c<TEdit>("Edit10")->Text(), "Collection");
   EXPECT_EQ(f.ComboBox13->Items()->Count(), 0);
+}
+
+// The failure text, then why, in the user's language: never libcurl's English.
+TEST_F(OngletCourrier, AFailedSendSaysWhyInTheUsersLanguage) {
+  const struct {
+    std::vector<std::string> refuses;
+    std::string apres_donnees;
+    int langue;
+    std::string texte;
+  } cas[] = {
+      {{"client@exemple.fr"}, "", 0,
+       "Le message n'a pas pu être envoyé : Le serveur refuse le destinataire. (550 5.1.1 No such user)"},
+      {{}, "554", 0,
+       "Le message n'a pas pu être envoyé : Le serveur refuse le message. (554 5.7.1 Message refused by policy)"},
+      {{}, "coupe", 0, "Le message n'a pas pu être envoyé : La connexion au serveur a été perdue."},
+      {{}, "coupe", 1, "The message could not be sent: The connection to the server was lost."},
+  };
+  int n = 0;
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.texte);
+    ostrel_test::OptionsServeurSmtp o;
+    o.refuses = k.refuses;
+    o.apres_donnees = k.apres_donnees;
+    ostrel_test::ServeurSmtp serveur(racine / ("smtp" + std::to_string(++n)), o);
+    ASSERT_TRUE(serveur.pret());
+    TForm1& f = ouvre(serveur);
+    connecte(f);
+    langue_interface = k.langue;
+    repondeur.Expect({{DialogKind::MessageBox}, std::nullopt, std::nullopt, {IDOK}, nullptr});
+    f.SpeedButton7Click(nullptr);
+    ASSERT_FALSE(repondeur.Requests().empty());
+    EXPECT_EQ(repondeur.Requests().back().text, k.texte);
+    EXPECT_TRUE(c<TControl>("SpeedButton7")->Enabled());
+    langue_interface = 0;
+  }
+}
+
+// A server that never answers after the data: closing the window stops the
+// sending at once, without a message, and the window then closes.
+TEST_F(OngletCourrier, ClosingTheWindowStopsAStalledSend) {
+  ostrel_test::OptionsServeurSmtp o;
+  o.apres_donnees = "muet";
+  ostrel_test::ServeurSmtp serveur(racine / "smtp", o);
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = ouvre(serveur);
+  connecte(f);
+  f.Show();
+  int tics = 0;
+  bool occupe_a_la_fermeture = false;
+  TTimer fermeture(nullptr);
+  fermeture.SetInterval(100);
+  fermeture.OnTimer = [&](TObject*) {
+    if (++tics < 5) return;  // events flow while the sending waits
+    fermeture.SetEnabled(false);
+    occupe_a_la_fermeture = f.IdSMTP1->Busy();
+    f.Close();
+  };
+  fermeture.SetEnabled(true);
+  const auto debut = std::chrono::steady_clock::now();
+  f.SpeedButton7Click(nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+  EXPECT_TRUE(occupe_a_la_fermeture);
+  EXPECT_TRUE(f.fermeture_acceptee);
+  EXPECT_FALSE(f.Visible());
+  EXPECT_TRUE(serveur.messages().empty());
+  EXPECT_TRUE(repondeur.Requests().empty());
 }
 
 TEST_F(OngletCourrier, ALoginRefusedAtConnectionHasItsOwnMessage) {
@@ -398,6 +508,29 @@ TEST_F(OngletCourrier, TheZipFormCarriesReencodedPicturesAtTheChosenQuality) {
   EXPECT_EQ(qualite_jpeg(FichiersTest::lit_texte(sortie / "robe.jpg")), 25);
   EXPECT_EQ(qualite_jpeg(FichiersTest::lit_texte(fichiers / "robe.jpg")), 98);
   EXPECT_EQ(FichiersTest::lit_texte(sortie / "notes.txt"), std::string(3000, 'n'));
+}
+
+TEST_F(OngletCourrier, AReencodedPortraitInTheZipIsUprightInItsPixelsWithNoTag) {
+  ostrel_test::ServeurSmtp serveur(racine / "smtp");
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = ouvre(serveur);
+  ostrel_test::ecrit_portrait_couche(fichiers / "portrait.jpg");
+  f.SpeedButton39Click(nullptr);
+  f.ajoute_piece((fichiers / "portrait.jpg").string(), true);
+  c<TCheckBox>("CheckBox7")->SetChecked(true);
+  f.CheckBox7Click(nullptr);
+  accepte_form5();
+  c<TRadioButton>("RadioButton2")->SetChecked(true);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  const fs::path zip = dossier / "Expeditions" / f.nom_zip_message;
+  zipkit::HZIP z = zipkit::ouvre_zip_lecture(zip.string());
+  ASSERT_NE(z, nullptr);
+  const fs::path sortie = racine / "extrait";
+  fs::create_directories(sortie);
+  ASSERT_EQ(zipkit::dossier_extraction_zip(z, sortie.string()), zipkit::ZR_OK);
+  EXPECT_EQ(zipkit::extrait_entree_zip(z, 0, "portrait.jpg"), zipkit::ZR_OK);
+  zipkit::ferme_zip_lecture(z);
+  EXPECT_TRUE(ostrel_test::portrait_debout(sortie / "portrait.jpg"));
 }
 
 TEST_F(OngletCourrier, ATickAfterTheZipReturnsToTheSeparateFilesAndTheEditorFlagAsksNothing) {

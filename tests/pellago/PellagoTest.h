@@ -17,6 +17,7 @@
 
 #include "pellago/Pellago.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
 #include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"

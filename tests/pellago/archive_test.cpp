@@ -2,6 +2,8 @@
 // checked rows with optional re-encoding, recall and rewrite, deletion, and
 // the launch of the mail tool.
 #include "tests/pellago/PellagoTest.h"
+#include "tests/support/PhotoGeante.h"
+#include "tests/workbooks/PhotoOrientee.h"
 
 namespace pellago_test {
 
@@ -149,6 +151,59 @@ TEST_F(Archive, TheZipHoldsTheCheckedRowsAndReencodesJpegAtTheChosenQuality) {
   }
 }
 
+TEST_F(Archive, ReencodingKeepsAPortraitUprightAndArchivesAPictureOverTheLimitAsItIs) {
+  fs::create_directories(annee());
+  ostrel_test::ecrit_portrait_couche(annee() / "portrait.jpg");
+  ecrit(annee() / "geante.jpg", ostrel_test::jpeg_geant());
+  const ostrel_test::LimiteMemoire limite;
+  ouvre([&](TCustomForm*) {
+    nomme("collection_ete");
+    clique("SpeedButton5");
+    UserInput::Click(c<TCheckBox>("CheckBox8"));
+    repondeur.ExpectMessage("Message de Velmora",
+                            "Ces photos sont trop grandes pour être recompressées ;\nelles sont archivées telles "
+                            "quelles :\ngeante.jpg\n",
+                            IDOK);
+    clique("SpeedButton6");
+    sortie();
+  });
+  const fs::path zip = annee_archives() / "collection_ete.zip";
+  ASSERT_EQ(entrees(zip), (std::vector<std::string>{"geante.jpg", "portrait.jpg"}));
+  const fs::path lu = racine / "lu";
+  fs::create_directories(lu);
+  zipkit::HZIP z = zipkit::ouvre_zip_lecture(zip.string());
+  ASSERT_NE(z, nullptr);
+  zipkit::dossier_extraction_zip(z, lu.string());
+  EXPECT_EQ(zipkit::extrait_entree_zip(z, 0, "geante.jpg"), zipkit::ZR_OK);
+  EXPECT_EQ(zipkit::extrait_entree_zip(z, 1, "portrait.jpg"), zipkit::ZR_OK);
+  zipkit::ferme_zip_lecture(z);
+  EXPECT_EQ(lit(lu / "geante.jpg"), ostrel_test::jpeg_geant());
+  EXPECT_TRUE(ostrel_test::portrait_debout(lu / "portrait.jpg"));
+}
+
+TEST_F(Archive, EscapeDuringThePackingKeepsThePreviousArchive) {
+  photo(annee() / "robe.jpg");
+  dessin(annee() / "patron.bmp");
+  ouvre([&](TCustomForm* fenetre) {
+    nomme("collection_ete");
+    clique("SpeedButton5");
+    clique("SpeedButton6");
+    const std::vector<std::uint8_t> premiere = lit(annee_archives() / "collection_ete.zip");
+    ASSERT_FALSE(premiere.empty());
+    photo(annee() / "robe.jpg", 80, 60);
+    UserInput::PostKey(fenetre, VK_ESCAPE);  // pressed as the packing starts
+    repondeur.ExpectMessage("Message de Velmora",
+                            "L'archive n'a pas pu être écrite (disque plein ou dossier protégé).\nL'archive "
+                            "précédente est conservée.\n",
+                            IDOK);
+    clique("SpeedButton6");
+    EXPECT_EQ(lit(annee_archives() / "collection_ete.zip"), premiere);
+    sortie();
+  });
+  for (const auto& e : fs::directory_iterator(annee_archives()))
+    EXPECT_EQ(e.path().filename().string().find(".ostrel-tmp"), std::string::npos) << e.path();
+}
+
 TEST_F(Archive, AnArchiveWithoutACheckedRowIsNotWritten) {
   photo(annee() / "robe.jpg");
   ouvre([&](TCustomForm*) {
@@ -241,13 +296,33 @@ TEST_F(Archive, DeletionSaysSoOnlyWhenTheFileIsGone) {
     repondeur.ExpectOpenFile(chemin);
     repondeur.ExpectMessage(chemin, "L'archive sélectionnée a bien été supprimée.\n", IDOK);
     UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
-    const std::string dossier_zip = (annee_archives() / "pas_un_fichier.zip").string();
-    repondeur.ExpectOpenFile(dossier_zip);
-    repondeur.ExpectMessage(dossier_zip, "L'archive sélectionnée n'a pas pu être supprimée.\n", IDOK);
-    UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
     sortie();
   });
   EXPECT_FALSE(fs::exists(annee_archives() / "a_supprimer.zip"));
+}
+
+// Whatever else the dialog returns stays, and the box says why.
+TEST_F(Archive, DeletionRefusesAnythingButAZipOfTheYearsFolder) {
+  fs::create_directories(annee_archives());
+  const fs::path dehors = racine / "ailleurs" / "notes.txt";
+  ecrit_texte(dehors, "mes notes");
+  ecrit_texte(annee_archives() / "liste.txt", "x");
+  ecrit_texte(annee_archives() / "sous" / "dedans.zip", "x");
+  ecrit_texte(annee_archives().parent_path() / "2020" / "ancienne.zip", "x");
+  fs::create_directories(annee_archives() / "pas_un_fichier.zip");
+  fs::create_symlink(dehors, annee_archives() / "lien.zip");
+  const fs::path refuses[] = {dehors,
+                              annee_archives() / "liste.txt",
+                              annee_archives() / "sous" / "dedans.zip",
+                              annee_archives().parent_path() / "2020" / "ancienne.zip",
+                              annee_archives() / "pas_un_fichier.zip",
+                              annee_archives() / "lien.zip"};
+  ouvre([&](TCustomForm*) {
+    for (const fs::path& p : refuses) suppression_refusee(p);
+    sortie();
+  });
+  for (const fs::path& p : refuses) EXPECT_TRUE(fs::exists(fs::symlink_status(p))) << p;
+  EXPECT_EQ(lit(dehors).size(), 9u);
 }
 
 TEST_F(Archive, SendingStartsTheMailToolWithTheArchivesAbsolutePathFromTheProgramFolder) {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "tests/pellago/PellagoTest.h"
+#include "tests/support/PhotoGeante.h"
+#include "tests/workbooks/PhotoOrientee.h"
 
 namespace pellago_test {
 
@@ -187,6 +189,28 @@ TEST_F(Import, ReencodingWorksInThePrivateScratchFolderAndLeavesTheUsersProvJpg)
   EXPECT_TRUE(fs::exists(annee() / "Ete" / "prov.jpg"));
   for (const auto& e : fs::directory_iterator(racine / "cache" / "ostrel"))
     EXPECT_EQ(e.path().filename().string().rfind("pellago-", 0), std::string::npos) << e.path();
+}
+
+TEST_F(Import, ReencodingKeepsAPortraitUprightAndImportsAPictureOverTheLimitAsItIs) {
+  fs::create_directories(recus());
+  ostrel_test::ecrit_portrait_couche(recus() / "portrait.jpg");
+  ecrit(recus() / "geante.jpg", ostrel_test::jpeg_geant());
+  fs::create_directories(annee() / "Ete");
+  const ostrel_test::LimiteMemoire limite;
+  ouvre([&](TCustomForm*) {
+    choisit_collection("Ete");
+    recoit_image(recus() / "portrait.jpg");
+    UserInput::Click(c<TCheckBox>("CheckBox4"));
+    attend();
+    repondeur.ExpectMessage("Information de Brisane",
+                            "Cette photo est trop grande pour être recompressée ;\nelle est importée telle quelle :\n"
+                            "geante.jpg",
+                            IDOK);
+    clique("SpeedButton1");
+    sortie();
+  });
+  EXPECT_EQ(lit(annee() / "Ete" / "geante.jpg"), ostrel_test::jpeg_geant());
+  EXPECT_TRUE(ostrel_test::portrait_debout(annee() / "Ete" / "portrait.jpg"));
 }
 
 TEST_F(Import, TurnsOfA4By3BitmapAreExactQuarterTurns) {

@@ -13,9 +13,7 @@ namespace {
 const std::string titre_message = "Message de BRISANE";
 const std::string source_destination =
     "Le dossier source ne peut pas être celui de destination.\n Modifier l'un des deux dossier !\n";
-const std::string ignorees =
-    "Ces éléments de l'archive n'ont pas été extraits\n(nom hors du dossier de réception, lien ou fichier "
-    "endommagé) :\n";
+const std::string ignorees = "Ces éléments de l'archive n'ont pas été extraits :\n";
 const std::string vider =
     "Etes vous sûre de vouloir supprimer tout le contenu de cette collection\navec tous les fichiers (Photos et "
     "Vidéos) qu'elle contient ?\n";
@@ -131,11 +129,15 @@ TEST_F(Reception, AHostileArchiveIsUnpackedOnlyIntoTheWorkFolderAndWhatWasLeftOu
                  {"..\\..\\fenetres.txt", "x"},
                  {absolu, "x"},
                  {"lien", "/etc/passwd", true},
-                 {"note.txt", "bonjour"}});
+                 {"note.txt", "bonjour"},
+                 {"note.txt", "une seconde note"}});
   ouvre([&](TCustomForm*) {
     repondeur.ExpectOpenFile(zip.string());
     repondeur.ExpectMessage("Information de BRISANE",
-                            ignorees + "../dehors.txt\n../../fenetres.txt\n" + absolu + "\nlien\n", IDOK);
+                            ignorees + "../dehors.txt (nom hors du dossier)\n../../fenetres.txt (nom hors du "
+                                       "dossier)\n" + absolu + " (nom hors du dossier)\nlien (lien)\n"
+                                       "note.txt (un fichier de ce nom est déjà là)\n",
+                            IDOK);
     clique("SpeedButton8");
     EXPECT_EQ(lignes("CheckListBox2"), (std::vector<std::pair<std::string, bool>>{{"note.txt", true},
                                                                                   {"robe.jpg", true}}));
@@ -156,6 +158,31 @@ TEST_F(Reception, AHostileArchiveIsUnpackedOnlyIntoTheWorkFolderAndWhatWasLeftOu
   EXPECT_FALSE(fs::is_symlink(temp() / "lien"));
   for (const auto& e : fs::recursive_directory_iterator(racine))
     EXPECT_NE(e.path().filename(), "fenetres.txt") << e.path();
+}
+
+TEST_F(Reception, ABombIsAskedAboutUnpacksNothingOnNoAndItsLyingEntryIsNamedOnYes) {
+  const fs::path zip = racine / "recu" / "bombe.zip";
+  zip_brut(zip, {{"zeros.txt", "000"}, {"note.txt", "bonjour"}});
+  std::string octets(reinterpret_cast<const char*>(lit(zip).data()), lit(zip).size());
+  const std::size_t central = octets.find("PK\x01\x02");
+  octets[central + 27] = '\x80';  // zeros.txt declares 2 GiB
+  ecrit(zip, std::vector<std::uint8_t>(octets.begin(), octets.end()));
+  const std::string question =
+      "L'archive « bombe.zip » (1 Mo) déclare 2148 Mo une fois décompressée,\nplus de dix fois sa taille.\n"
+      "Voulez-vous la décompresser ?";
+  ouvre([&](TCustomForm*) {
+    repondeur.ExpectOpenFile(zip.string());
+    repondeur.ExpectMessage("Information de BRISANE", question, IDNO);
+    clique("SpeedButton8");
+    EXPECT_TRUE(lignes("CheckListBox2").empty());
+    repondeur.ExpectOpenFile(zip.string());
+    repondeur.ExpectMessage("Information de BRISANE", question, IDYES);
+    repondeur.ExpectMessage("Information de BRISANE", ignorees + "zeros.txt (endommagé ou illisible)\n", IDOK);
+    clique("SpeedButton8");
+    EXPECT_EQ(lignes("CheckListBox2"), (std::vector<std::pair<std::string, bool>>{{"note.txt", true}}));
+    sortie();
+  });
+  EXPECT_FALSE(fs::exists(temp() / "zeros.txt"));
 }
 
 TEST_F(Reception, ASecondArchiveEmptiesTheWorkFolderButProvBmpAndAnUnreadableOneIsSaidSo) {

@@ -1,6 +1,7 @@
 // The export sources: the year's folder or one of its collections, the banks,
 // the marks on the source rows, and the year choice.
 #include "tests/pellago/PellagoTest.h"
+#include "tests/support/FormesApercu.h"
 
 namespace pellago_test {
 
@@ -95,6 +96,19 @@ TEST_F(Sources, TheBanksListTheirOwnFolders) {
     c<TSpeedButton>("SpeedButton12")->Click();
     EXPECT_EQ(noms(lignes("CheckListBox3")), (std::vector<std::string>{"chapeau.jpg"}));
     EXPECT_TRUE(c<TSpeedButton>("SpeedButton12")->Down());
+    sortie();
+  });
+}
+
+TEST_F(Sources, ThePreviewFitsAndCentresEachShapeUpright) {
+  for (const auto& forme : ostrel_test::formes_apercu()) ostrel_test::ecrit_forme(annee(), forme);
+  ouvre([&](TCustomForm*) {
+    auto* liste = c<TCheckListBox>("CheckListBox3");
+    auto* apercu = c<TImage>("Image3");
+    for (const auto& forme : ostrel_test::formes_apercu()) {
+      UserInput::ChooseRow(liste, liste->Items()->IndexOf(forme.nom));
+      ostrel_test::verifie_apercu(apercu, forme);
+    }
     sortie();
   });
 }

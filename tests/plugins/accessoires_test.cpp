@@ -1,5 +1,5 @@
 // The accessory bank through the host: the 544-byte record, the categories,
-// positions shown from 1, and deletion only in the category's folder.
+// positions shown from 0 by a click and from 1 by the arrows, and deletion only in the category's folder.
 #include <gtest/gtest.h>
 
 #include "platform/vcl/UserInput.h"
@@ -60,7 +60,7 @@ TEST_F(Accessoires, OpensOnTheShoesSelectingThePictureItShows) {
     EXPECT_EQ(Composant<TListBox>(f, "ListBox1")->ItemIndex(), 2);
     EXPECT_EQ(Vue(f), kCouleurs[2]);
     EXPECT_EQ(Texte_(f, "Label6"), "Chaussures");
-    EXPECT_EQ(Texte_(f, "Label8"), "3");
+    EXPECT_EQ(Texte_(f, "Label8"), "2");  // shown as a click shows it
     EXPECT_EQ(Texte_(f, "Label5"), "5");
     EXPECT_EQ(Texte_(f, "Label7"), "c");
     Clique(f, "SpeedButton6");
@@ -126,14 +126,30 @@ TEST_F(Accessoires, TheRecordsEnglishCodeNamesTheCategoryInEnglish) {
   ASSERT_TRUE(hote.Appelle("Doneaccessoires", dossier.racine));
 }
 
-TEST_F(Accessoires, PositionsAreShownFromOneByClickAndByArrows) {
+TEST_F(Accessoires, AClickCountsPositionsFromZeroAndTheArrowsFromOne) {
   Images("Chaussures", 4);
   ScriptedResponder script;
   script.ExpectShowModal("Form1", [](TCustomForm* f) {
     auto* liste = Composant<TListBox>(f, "ListBox1");
-    UserInput::ChooseRow(liste, 2);
-    EXPECT_EQ(Texte_(f, "Label8"), "3");
     auto* fleches = Composant<TUpDown>(f, "UpDown1");
+    struct Cas {
+      bool fleche;  // else a click on the row
+      int ligne;
+      const char* montre;
+    };
+    for (const Cas& c : {Cas{false, 2, "2"}, Cas{false, 0, "0"}, Cas{true, 1, "2"}, Cas{true, 2, "3"},
+                         Cas{false, 3, "3"}}) {
+      if (c.fleche) {
+        fleches->SetPosition(c.ligne - 1);
+        UserInput::ClickArrow(fleches, btNext);
+      } else {
+        UserInput::ChooseRow(liste, c.ligne);
+      }
+      EXPECT_EQ(liste->ItemIndex(), c.ligne);
+      EXPECT_EQ(Texte_(f, "Label8"), c.montre) << c.fleche << " " << c.ligne;
+    }
+    UserInput::ChooseRow(liste, 2);
+    EXPECT_EQ(Texte_(f, "Label8"), "2");
     UserInput::ClickArrow(fleches, btNext);
     EXPECT_EQ(liste->ItemIndex(), 3);
     EXPECT_EQ(Texte_(f, "Label8"), "4");

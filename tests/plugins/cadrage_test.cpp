@@ -145,23 +145,25 @@ TEST_F(Cadrage, OpenOffersOnlyKindsReadHereAndReadsByContent) {
   }
 }
 
-TEST_F(Cadrage, AFileThatIsNoPictureIsReportedAndTheWindowStaysOpen) {
-  EcritMotif(dossier / "temp.bmp", 100, 100);
+// After a refused file the page still shows the picture handed over, and "OK"
+// writes it, not a white page.
+TEST_F(Cadrage, AFileThatIsNoPictureIsReportedAndOkWritesThePictureShown) {
   dossier.Ecrit("notes.bmp", {'n', 'o', 't', 'e', 's'});
-  ScriptedResponder script;
-  script.ExpectShowModal("Form5", [&](TCustomForm* f) {
-    Clique(f, "SpeedButton4");
-    // The page stays white, the picture to frame as it was.
-    const TBitmap* vue = Composant<TImage>(f, "Image2")->Picture()->Bitmap();
-    TBitmap copie(*vue);
-    EXPECT_EQ(copie.Canvas()->Pixels(0, 0), clWhite);
-    Clique(f, "SpeedButton2");
-    Clique(f, "SpeedButton1");
-  });
-  script.ExpectOpenFile(dossier / "notes.bmp");
-  script.Expect({{DialogKind::Exception}, std::nullopt, std::nullopt, {IDOK}, nullptr});
-  ASSERT_TRUE(cadrages.Appelle("Donecadrage", dossier.racine));
-  VerifiePage(LitImage(dossier / "temp.bmp"), 100, 100, 0, 0);
+  for (Hote* hote : {&cadrages, &norvik}) {
+    EcritMotif(dossier / "temp.bmp", 100, 100);
+    ScriptedResponder script;
+    script.ExpectShowModal("Form5", [&](TCustomForm* f) {
+      Clique(f, "SpeedButton4");
+      const TBitmap* vue = Composant<TImage>(f, "Image2")->Picture()->Bitmap();
+      TBitmap copie(*vue);
+      EXPECT_EQ(copie.Canvas()->Pixels(10, 10), Motif(10, 10));
+      Clique(f, "SpeedButton1");
+    });
+    script.ExpectOpenFile(dossier / "notes.bmp");
+    script.Expect({{DialogKind::Exception}, std::nullopt, std::nullopt, {IDOK}, nullptr});
+    ASSERT_TRUE(hote->Appelle("Donecadrage", dossier.racine));
+    VerifiePage(LitImage(dossier / "temp.bmp"), 100, 100, 0, 0);
+  }
 }
 
 TEST_F(Cadrage, NorvikFramesOnAPageAsTallAsTheScreen) {

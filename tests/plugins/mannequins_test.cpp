@@ -74,6 +74,22 @@ TEST_F(Mannequins, TheTypeFilterAndOkHandBackAPersonnelModel) {
   EXPECT_EQ(Octets(LitImage(dossier / "Man.bmp")), Octets(attendu));
 }
 
+// A damaged picture listed first is said and left out; the bank opens on the next one.
+TEST_F(Mannequins, AnUnreadablePictureIsSaidAndLeftOutAndTheBankOpens) {
+  Personnels({"robe_150.bmp"});
+  dossier.Ecrit("Mannequins/a_110.bmp", {'B', 'M', 'x', 'x'});
+  ScriptedResponder script;
+  script.ExpectMessage("Cette image des mannequins ne peut pas être lue ; elle est laissée de côté :\na_110.bmp",
+                       IDOK);
+  script.ExpectShowModal("Form3", [](TCustomForm* f) {
+    EXPECT_EQ(Texte_(f, "Label4"), "1");
+    EXPECT_EQ(Texte_(f, "Label2"), "robe_150.bmp");
+    Clique(f, "SpeedButton2");
+  });
+  ASSERT_TRUE(hote.Appelle("Donemannequin", dossier.racine));
+  EXPECT_EQ(dossier.Lit("donnees.inf"), Resultat(150, 2, "robe_150.bmp"));
+}
+
 TEST_F(Mannequins, ClassiqueWrapsAroundItsEighteenModelsAndOkSavesTheOneShown) {
   Personnels({"robe_150.bmp"});
   ScriptedResponder script;

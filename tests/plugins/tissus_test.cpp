@@ -53,7 +53,7 @@ TEST_F(Tissus, SelectionOnTheFourthFabricWritesItsPositionAndNameIn52Bytes) {
   ScriptedResponder script;
   script.ExpectShowModal("Form2", [](TCustomForm* f) {
     UserInput::ChooseRow(Composant<TListBox>(f, "ListBox1"), 3);
-    EXPECT_EQ(Position(f), "4");
+    EXPECT_EQ(Position(f), "3");
     EXPECT_EQ(Composant<TLabel>(f, "Label9")->Caption(), "d.bmp");
     Clique(f, "SpeedButton6");
   });
@@ -111,7 +111,7 @@ TEST_F(Tissus, AScanShowsOneFabricATickAndStopsOnTheLast) {
       Tic(f);
       vus.push_back(Position(f));
     }
-    EXPECT_EQ(vus, (std::vector<std::string>{"2", "3", "3"}));
+    EXPECT_EQ(vus, (std::vector<std::string>{"1", "2", "2"}));
     EXPECT_EQ(Apercu(f, 5, 5), kCouleurs[2]);
     Clique(f, "SpeedButton8");  // Reprise wraps to the first
     vus.clear();
@@ -119,7 +119,39 @@ TEST_F(Tissus, AScanShowsOneFabricATickAndStopsOnTheLast) {
       Tic(f);
       vus.push_back(Position(f));
     }
-    EXPECT_EQ(vus, (std::vector<std::string>{"1", "2", "3", "3"}));
+    EXPECT_EQ(vus, (std::vector<std::string>{"0", "1", "2", "2"}));
+    Clique(f, "SpeedButton7");
+  });
+  ASSERT_TRUE(hote.Appelle("Donetissu", dossier.racine));
+}
+
+TEST_F(Tissus, ThePositionShownIsTheListPositionByClickArrowAndScan) {
+  Tissus_(3);
+  ScriptedResponder script;
+  script.ExpectShowModal("Form2", [](TCustomForm* f) {
+    auto* liste = Composant<TListBox>(f, "ListBox1");
+    auto* fleches = Composant<TUpDown>(f, "UpDown1");
+    enum Geste { clic, fleche, tic };
+    struct Cas {
+      Geste geste;
+      int ligne;
+      const char* montre;
+    };
+    const Cas cas[] = {{clic, 2, "2"}, {clic, 0, "0"}, {fleche, 1, "1"}, {fleche, 2, "2"},
+                       {tic, 1, "1"},  {tic, 2, "2"}};
+    for (const Cas& c : cas) {
+      if (c.geste == clic) UserInput::ChooseRow(liste, c.ligne);
+      if (c.geste == fleche) {
+        fleches->SetPosition(c.ligne - 1);
+        UserInput::ClickArrow(fleches, btNext);
+      }
+      if (c.geste == tic) {
+        if (c.ligne == 1) Clique(f, "SpeedButton1");  // Balayage starts from 0
+        Tic(f);
+      }
+      EXPECT_EQ(liste->ItemIndex(), c.ligne);
+      EXPECT_EQ(Position(f), c.montre) << c.geste << " " << c.ligne;
+    }
     Clique(f, "SpeedButton7");
   });
   ASSERT_TRUE(hote.Appelle("Donetissu", dossier.racine));
@@ -137,11 +169,11 @@ TEST_F(Tissus, PauseGoesBackOneAndDoesNothingBeforeAnyFabricIsShown) {
     Clique(f, "SpeedButton1");
     Tic(f);
     Tic(f);
-    EXPECT_EQ(Position(f), "3");
+    EXPECT_EQ(Position(f), "2");
     Clique(f, "SpeedButton9");
     Clique(f, "SpeedButton8");
     Tic(f);
-    EXPECT_EQ(Position(f), "3");
+    EXPECT_EQ(Position(f), "2");
     Clique(f, "SpeedButton7");
   });
   ASSERT_TRUE(hote.Appelle("Donetissu", dossier.racine));

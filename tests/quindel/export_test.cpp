@@ -1,6 +1,7 @@
 // The export tab's main road: a collection's files into one archive, named
 // by the rules, created, sent through the mail tool; the close guard.
 #include "tests/quindel/QuindelTest.h"
+#include "tests/support/FormesApercu.h"
 
 namespace quindel_test {
 
@@ -207,6 +208,22 @@ TEST_F(Export, ALaterYearOrAYearWithoutFolderFallsBackToTheCurrentYear) {
       sortie();
     });
   }
+}
+
+TEST_F(Export, ThePreviewFitsAndCentresEachShapeUpright) {
+  const fs::path d = dossier / "Images" / "2024" / "Formes";
+  fs::create_directories(d);
+  for (const auto& forme : ostrel_test::formes_apercu()) ostrel_test::ecrit_forme(d, forme);
+  ouvre([&](TCustomForm*) {
+    choisit_collection("Formes");
+    auto* liste = c<TCheckListBox>("CheckListBox3");
+    auto* apercu = c<TImage>("Image3");
+    for (const auto& forme : ostrel_test::formes_apercu()) {
+      UserInput::ChooseRow(liste, liste->Items()->IndexOf((d / forme.nom).string()));
+      ostrel_test::verifie_apercu(apercu, forme);
+    }
+    sortie();
+  });
 }
 
 }  // namespace quindel_test

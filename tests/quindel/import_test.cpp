@@ -1,5 +1,6 @@
 // The import tab: a received archive is unpacked safely into the work folder
 // and becomes a collection named after it in a year folder of Images.
+#include "tests/platform/zipkit/RawZip.h"
 #include "tests/quindel/QuindelTest.h"
 
 namespace quindel_test {
@@ -92,6 +93,37 @@ TEST_F(Import, HostileEntriesStayInsideTheWorkFolder) {
   EXPECT_FALSE(fs::exists(reception() / "evade2.jpg"));
   EXPECT_FALSE(fs::exists("/tmp/quindel-absolu.jpg"));
   EXPECT_EQ(fichiers(travail_import()), std::vector<std::string>{"robe.jpg"});
+}
+
+// An entry that cannot be extracted (damaged data, a link) is named and the
+// import says it was partial, never that it succeeded.
+TEST_F(Import, AnImportWithoutSomeEntriesNamesThemAndIsNoSuccess) {
+  const fs::path zip = reception() / "partiel_envoi.zip";
+  fs::create_directories(zip.parent_path());
+  zipkit_test::WriteRawZip(zip.string(), {{"robe.txt", "la robe"},
+                                          {"note.txt", "bonjour tout le monde"},
+                                          zipkit_test::Link("lien", "robe.txt")});
+  {
+    // The stored bytes of note.txt no longer match its CRC.
+    std::ifstream in(zip, std::ios::binary);
+    std::string octets((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    octets[octets.find("bonjour tout le monde")] = 'B';
+    ecrit_texte(zip, octets);
+  }
+  ouvre([&](TCustomForm*) {
+    ouvre_recue(zip);
+    EXPECT_EQ(lignes("CheckListBox2"), (std::vector<std::pair<std::string, bool>>{{"robe.txt", false}}));
+    destination(annee());
+    UserInput::Wait(1100);
+    repondeur.ExpectMessage("Collection-> partiel envoi",
+                            "Importation partielle : ces éléments de l'archive n'ont pas pu être extraits et "
+                            "manquent à la collection :\nnote.txt (endommagé ou illisible)\nlien (lien)\n",
+                            IDOK);
+    clique("SpeedButton2");
+    sortie();
+  });
+  EXPECT_EQ(fichiers(annee() / "partiel envoi"), std::vector<std::string>{"robe.txt"});
 }
 
 TEST_F(Import, AnUnreadableArchiveIsToldAndRecordsNoRecallItem) {

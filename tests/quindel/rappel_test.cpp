@@ -19,6 +19,25 @@ class Rappel : public QuindelTest {
   }
 };
 
+// The delete command takes a ZIP of the year's folder, nothing else.
+TEST_F(Rappel, DeletionTakesOnlyAZipOfTheYearsFolder) {
+  photo(racine / "a" / "robe.jpg");
+  const fs::path zip = archive("a_supprimer", {racine / "a" / "robe.jpg"});
+  ecrit_texte(annee_archives() / "notes.txt", "à garder");
+  ecrit_texte(racine / "ailleurs" / "autre.zip", "à garder");
+  ouvre([&](TCustomForm*) {
+    for (const fs::path& p : {annee_archives() / "notes.txt", racine / "ailleurs" / "autre.zip"})
+      suppression_refusee(p);
+    repondeur.ExpectOpenFile(zip.string());
+    repondeur.ExpectMessage(zip.string(), "L'archive sélectionnée a bien été supprimée.\n", IDOK);
+    UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
+    sortie();
+  });
+  EXPECT_TRUE(fs::exists(annee_archives() / "notes.txt"));
+  EXPECT_TRUE(fs::exists(racine / "ailleurs" / "autre.zip"));
+  EXPECT_FALSE(fs::exists(zip));
+}
+
 TEST_F(Rappel, ARecallBesideAPlainFileOfTheSameNameDeletesNothing) {
   photo(racine / "a" / "robe.jpg");
   const fs::path zip = archive("essai_rappel", {racine / "a" / "robe.jpg"});

@@ -91,6 +91,15 @@ class BibliothequeTest : public ::testing::Test, public FichiersTest {
     return r;
   }
   std::filesystem::path annee_archives() const { return dossier / "Archives_E" / "2024"; }
+  // "Supprimer une archive (ZIP)" on `p`, which is no archive of the year: refused with its message.
+  void suppression_refusee(const std::filesystem::path& p) {
+    repondeur.ExpectOpenFile(p.string());
+    repondeur.ExpectMessage("Message de Velmora",
+                            "Seule une archive ZIP du dossier de l'année (Archives_E) peut être supprimée ; ce "
+                            "fichier est laissé tel quel :\n" + p.string(),
+                            IDOK);
+    UserInput::ClickMenuItem(c<TMenuItem>("SupprimeruneArchiveZIP1"));
+  }
 
   std::filesystem::path racine, dossier;
   win32::RecordingLauncher lanceur;

@@ -19,6 +19,9 @@ struct OptionsServeurFtp {
   std::string mot_de_passe = "secret";
   const CertificatTest* tls = nullptr;  // explicit TLS, required for the login
   long debit_max = 0;                   // bytes per second of a data connection, 0: no limit
+  bool refuse_size = false;             // answers 550 to SIZE
+  bool refuse_port = false;             // answers 500 to PORT and EPRT (passive only)
+  bool liste_muette = false;            // never answers LIST
 };
 
 class ServeurFtp {
@@ -29,7 +32,7 @@ import sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
-racine, user, pw, cert, key, debit = sys.argv[1:7]
+racine, user, pw, cert, key, debit, size, port, muette = sys.argv[1:10]
 auth = DummyAuthorizer()
 auth.add_user(user, pw, racine, perm="elradfmwMT")
 if cert:
@@ -44,6 +47,13 @@ else:
     class H(FTPHandler):
         pass
 H.authorizer = auth
+if size == "1":
+    H.ftp_SIZE = lambda self, path: self.respond("550 SIZE not allowed.")
+if port == "1":
+    H.ftp_PORT = lambda self, line: self.respond("500 Active mode refused.")
+    H.ftp_EPRT = lambda self, line: self.respond("500 Active mode refused.")
+if muette == "1":
+    H.ftp_LIST = lambda self, path: None
 H.permit_foreign_addresses = True
 if int(debit) > 0:
     class D(ThrottledDTPHandler):
@@ -60,7 +70,9 @@ srv.serve_forever()
     const std::string cert = o.tls ? o.tls->certificat.string() : "";
     const std::string cle = o.tls ? o.tls->cle.string() : "";
     port_ = std::atoi(serveur_.demarre({"/usr/bin/python3", "-u", "-c", script, racine.string(), o.utilisateur,
-                                        o.mot_de_passe, cert, cle, std::to_string(o.debit_max)})
+                                        o.mot_de_passe, cert, cle, std::to_string(o.debit_max),
+                                        o.refuse_size ? "1" : "0", o.refuse_port ? "1" : "0",
+                                        o.liste_muette ? "1" : "0"})
                           .c_str());
   }
   ~ServeurFtp() { arrete(); }

@@ -24,6 +24,9 @@ struct OptionsServeurSmtp {
   bool tls_direct = false;
   bool starttls_exige = false;
   std::vector<std::string> refuses;  // recipients answered 550
+  // After the message's data: "" accepts it, "554" refuses it, "coupe" drops
+  // the connection, "muet" never answers.
+  std::string apres_donnees;
 };
 
 struct MessageRecu {
@@ -54,6 +57,10 @@ class ServeurSmtp {
       args.push_back(o.cle.string());
     }
     if (o.starttls_exige) args.push_back("--exige-tls");
+    if (!o.apres_donnees.empty()) {
+      args.push_back("--apres-donnees");
+      args.push_back(o.apres_donnees);
+    }
     for (const auto& r : o.refuses) {
       args.push_back("--refuse");
       args.push_back(r);
@@ -116,7 +123,8 @@ from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 dossier = sys.argv[1]
 args = sys.argv[2:]
-auth = None; en_clair = False; cert = None; tls_direct = False; exige = False; refuses = set()
+auth = None; en_clair = False; cert = None; tls_direct = False; exige = False; refuses = set(); apres = ''
+
 i = 0
 while i < len(args):
     a = args[i]
@@ -126,6 +134,7 @@ while i < len(args):
         cert = (args[i+1], args[i+2]); tls_direct = a == '--tls'; i += 3; continue
     if a == '--exige-tls': exige = True
     if a == '--refuse': refuses.add(args[i+1].lower()); i += 2; continue
+    if a == '--apres-donnees': apres = args[i+1]; i += 2; continue
     i += 1
 
 def journal(ligne):
@@ -145,6 +154,13 @@ class Gestion:
         envelope.rcpt_tos.append(address)
         return '250 OK'
     async def handle_DATA(self, server, session, envelope):
+        if apres == 'muet':
+            await asyncio.sleep(3600)
+        if apres == '554':
+            return '554 5.7.1 Message refused by policy'
+        if apres == 'coupe':
+            server.transport.abort()
+            return '250 never seen'
         compte[0] += 1
         tmp = os.path.join(dossier, '.%d' % compte[0])
         os.makedirs(tmp)

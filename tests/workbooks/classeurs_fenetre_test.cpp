@@ -9,7 +9,9 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,9 +21,11 @@
 #include "platform/vcl/ImageList.h"
 #include "platform/vcl/ThumbnailService.h"
 #include "platform/vcl/Vcl.h"
+#include "platform/vcl/WidgetProbe.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
 #include "platform/win32/Memory.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/win32/Paths.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
@@ -33,6 +37,7 @@
 #include "workbooks/ProjetsEtat.h"
 #include "workbooks/ProjetsRecents.h"
 #include "workbooks/RappelPhoto.h"
+#include "workbooks/TafficheForm.h"
 #include "editor/EtatEditeur.h"
 #include "workbooks/TablesNoms.h"
 
@@ -94,6 +99,22 @@ class Classeurs : public ostrel_test::FenetreTest {
 };
 
 // --- Names, rename and delete ------------------------------------------------------
+
+TEST_F(Classeurs, TheMailFileListScrollsToTheEndOfItsLongestPath) {
+  TForm1& f = demarre_classeurs();
+  const std::string court = (racine / "a.jpg").string();
+  const std::string long_ = (racine / std::string(40, 'd') / std::string(40, 'e') / "fin_du_nom.jpg").string();
+  TCanvas mesure;
+  mesure.Font()->Assign(f.CheckListBox2->Font());
+  for (const std::string& chemin : {court, long_}) {
+    f.ajoute_piece(chemin, true);
+    // The row's text starts after the 16-pixel icon and 8 pixels more.
+    EXPECT_GE(f.CheckListBox2->ScrollWidth(), 24 + mesure.TextWidth(long_ == chemin ? long_ : court)) << chemin;
+  }
+  const int large = f.CheckListBox2->ScrollWidth();
+  f.ajoute_piece(court, true);  // a shorter row keeps the reach of the longer
+  EXPECT_EQ(f.CheckListBox2->ScrollWidth(), large);
+}
 
 TEST_F(Classeurs, CreatingAWorkbookChecksItsNameInOrderThenSelectsIt) {
   fs::create_directories(annee / "Printemps");
@@ -195,8 +216,13 @@ TEST_F(Classeurs, RenameRefusesBadNamesAndRenamesTheFolder) {
   f.Renommerlacollection1Click(nullptr);
   EXPECT_EQ(f.Label85->Caption(), "Printemps");
 
+  const char* const espace =
+      "Les caractères '-' et  ' ' sont interdit\ndans un Nom de classeur !\nL'espace est interdit dans un nom "
+      "de fichier!\n";
   const std::pair<const char*, std::pair<const char*, const char*>> refus[] = {
-      {"Robe-soir", {"Message de Ostrel",
+      {"Robe-soir", {"Message de Ostrel", espace}},
+      {"Robe de soir", {"Message de Ostrel", espace}},
+      {"Robe.soir", {"Message de Ostrel",
                      "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n"}},
       {"Robe_soir", {"Message de Ostrel",
                      "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de Ostrel !\n"}},
@@ -220,7 +246,24 @@ TEST_F(Classeurs, RenameRefusesBadNamesAndRenamesTheFolder) {
   EXPECT_GT(indice(f.ListBox2->Items(), "Automne2026"), 0);
 }
 
-TEST_F(Classeurs, ARenameTakesTheNamesACreationTakes) {
+// The count of the other-files page stands right of its caption in every language.
+TEST_F(Classeurs, TheFileCountLiesRightOfItsCaption) {
+  TForm1& f = demarre_classeurs();
+  f.PageControl15->SetActivePage(f.TabSheet8);
+  TLabel* legende = dynamic_cast<TLabel*>(f.FindComponent("Label206"));
+  ASSERT_NE(legende, nullptr);
+  for (TMenuItem* langue : {f.Francais1, f.Anglais1, f.Italien1}) {
+    UserInput::ClickMenuItem(langue);
+    Application->ProcessMessages();
+    const TRect a = WidgetProbe::WindowGeometry(legende);
+    const int besoin = WidgetProbe::CaptionExtent(legende).x;
+    EXPECT_LE(std::max<int>(a.Right, a.Left + besoin), WidgetProbe::WindowGeometry(f.Label78).Left)
+        << legende->Caption();
+  }
+}
+
+// A workbook created with blanks can be renamed, but not to a name with a blank.
+TEST_F(Classeurs, ARenameTakesTheNamesACreationTakesButABlank) {
   TForm1& f = demarre_classeurs();
   const std::string nom = "été 2026 Robes";  // blanks and accents: 14 characters, 16 bytes
   f.Edit4->SetText(nom);
@@ -229,17 +272,24 @@ TEST_F(Classeurs, ARenameTakesTheNamesACreationTakes) {
   f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), nom));
   f.Renommerlacollection1Click(nullptr);
   f.Edit15->SetText("Robes été");  // 9 characters, 11 bytes
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Les caractères '-' et  ' ' sont interdit\ndans un Nom de classeur !\nL'espace est interdit "
+                          "dans un nom de fichier!\n",
+                          IDOK);
+  f.SpeedButton19Click(nullptr);
+  EXPECT_TRUE(fs::is_directory(annee / nom));
+  f.Edit15->SetText("RobesÉté");  // 8 characters, 10 bytes
   repondeur.ExpectMessage("Information de Ostrel", "classeur renommée avec succès.\n", IDOK);
   f.SpeedButton19Click(nullptr);
-  EXPECT_TRUE(fs::is_directory(annee / "Robes été"));
+  EXPECT_TRUE(fs::is_directory(annee / "RobesÉté"));
   EXPECT_FALSE(fs::exists(annee / nom));
-  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Robes été"));
+  f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "RobesÉté"));
   f.Renommerlacollection1Click(nullptr);
-  f.Edit15->SetText("Rob été");  // 7 characters, 9 bytes
+  f.Edit15->SetText("Rob été");  // 7 characters, 9 bytes: the length comes first
   repondeur.ExpectMessage("Information de Ostrel",
                           "Veuillez saisir 8 caractères minimum pour un Nom de classeur.\n", IDOK);
   f.SpeedButton19Click(nullptr);
-  EXPECT_TRUE(fs::is_directory(annee / "Robes été"));
+  EXPECT_TRUE(fs::is_directory(annee / "RobesÉté"));
 }
 
 TEST_F(Classeurs, DeletingAWorkbookGoesThroughTheWasteFolderAndNothingElseGoes) {
@@ -427,6 +477,28 @@ TEST_F(Classeurs, AMissingYearIsCreatedOnceOrTheCalendarYearComesBack) {
   f.ComboBox3Change(nullptr);
   EXPECT_FALSE(fs::exists(dossier / "Images" / "2012"));
   EXPECT_EQ(annee_courante, "2026");
+  // Every year caption names the year now current: the photo and collections
+  // tabs, the recall window and the mail tab.
+  for (TLabel* l : {f.Label4, f.Label186, f.Label65, f.Label124}) EXPECT_EQ(l->Caption(), "2026") << l->Name();
+
+  // A later year is refused: the year stays, and so do its captions.
+  f.ComboBox3->SetItemIndex(2010 - 2005);
+  f.ComboBox3Change(nullptr);
+  ASSERT_EQ(annee_courante, "2010");
+  const int calendrier = index_annee_en_cours;
+  index_annee_en_cours = 2011 - 2005;  // as if the calendar said 2011
+  f.ComboBox3->SetItemIndex(2012 - 2005);
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "Année postérieure à l'année en cours (non accessible),\nsélectionner l'année en cours ou "
+                          "antérieure. ",
+                          IDOK);
+  f.ComboBox3Change(nullptr);
+  EXPECT_EQ(annee_courante, "2010");
+  for (TLabel* l : {f.Label4, f.Label186, f.Label65, f.Label124}) EXPECT_EQ(l->Caption(), "2010") << l->Name();
+  index_annee_en_cours = calendrier;
+  f.ComboBox3->SetItemIndex(calendrier);
+  f.ComboBox3Change(nullptr);
+  ASSERT_EQ(annee_courante, "2026");
 
   // A year whose folders cannot all be made is said so and not entered.
   fs::remove_all(dossier / "Archives_E");
@@ -632,6 +704,51 @@ TEST_F(Classeurs, APhotoThatCannotBeReadIsSaidSoAndAnUprightOneOpensUpright) {
   EXPECT_EQ(f.Caption(), "b_tournee.jpg");
   EXPECT_EQ(fichier_du_dessin, dessin);
   EXPECT_EQ(fs::current_path(), dossier);
+}
+
+// Stored 2 x 1, its tag says it was taken turned: every window that shows it
+// shows it 1 x 2, and the drawing made from it is upright too.
+TEST_F(Classeurs, EveryLoaderShowsATurnedPhotoUpright) {
+  TBitmap prise;
+  prise.SetSize(2, 1);
+  ostrel_test::ecrit_jpeg(annee / "tournee.jpg", prise, 6);
+  TForm1& f = demarre_classeurs();
+  listes_au_rappel = {1, 0, 0};
+  f.SpeedButton1000Click(nullptr);
+  f.attend_vignettes();
+  struct Cas {
+    const char* chargeur;
+    std::function<const TPicture*()> charge;
+  };
+  std::unique_ptr<TafficheForm> annees;
+  const Cas cas[] = {
+      {"recall window", [&] {
+         f.Toutlesprojets1Click(nullptr);
+         return f.Image1000->Picture();
+       }},
+      {"workbook selection", [&] {
+         f.ListBox2->SetItemIndex(0);
+         f.ListBox2Click(nullptr);
+         return f.Image1->Picture();
+       }},
+      {"thumbnail double-click", [&] {
+         f.attend_vignettes();
+         f.double_clic_vignette(f.vignettes_photos.at(0));
+         return f.Image1->Picture();
+       }},
+      {"year browser", [&] {
+         annees = std::make_unique<TafficheForm>(Application);
+         annees->DirectoryListBox1->SetDirectory(annee.string());
+         annees->FileListBox1Change(annees->FileListBox1);
+         return annees->Image1->Picture();
+       }},
+  };
+  for (const Cas& c : cas) {
+    f.Image1->Picture()->SetBitmap(nullptr);
+    const TPicture* vue = c.charge();
+    EXPECT_EQ(vue->Width(), 1) << c.chargeur;
+    EXPECT_EQ(vue->Height(), 2) << c.chargeur;
+  }
 }
 
 TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
@@ -951,6 +1068,30 @@ TEST_F(Classeurs, ADroppedFolderComesWithItsContentOrIsRefusedWithAMessage) {
   repondeur.ExpectMessage("Message de Ostrel", mise_a_jour, IDNO);
   SimulateDrop(&f, {(dossier / "Images").string()});
   EXPECT_FALSE(fs::exists(annee / "Images"));
+}
+
+// The desktop writes a name that is no UTF-8 as its bytes ("caf%E9.jpg"): the
+// file of that name comes; a source that is gone is named and not listed.
+TEST_F(Classeurs, ADroppedNameKeepsItsBytesAndAMissingSourceIsNamed) {
+  const fs::path source = racine / "source";
+  fs::create_directories(source);
+  const std::string latin1 = std::string("caf") + char(0xE9) + ".jpg";
+  touche(source / latin1, "photo");
+  TForm1& f = demarre_classeurs();
+  Application->ProcessMessages();
+  f.PageControl15->SetActivePage(f.TabSheet8);
+  repondeur.ExpectMessage("Information de Ostrel",
+                          "1 fichier(s) n'ont pas pu être copiés dans ce classeur.\ndisparu.txt", IDOK);
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "Voulez vous mettre à jour les listes de ce classeur ?\n si oui cela peut prendre "
+                          "quelques instants.",
+                          IDNO);
+  UserInput::DropAddresses(&f, {"file://" + source.string() + "/caf%E9.jpg",
+                                "file://" + source.string() + "/disparu.txt"});
+  EXPECT_EQ(contenu(annee / latin1), "photo");
+  const std::vector<std::string> rangs = articles(f.ListBox7->Items());
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), latin1), 1);
+  EXPECT_EQ(std::count(rangs.begin(), rangs.end(), "disparu.txt"), 0);
 }
 
 // --- Memory alert ----------------------------------------------------------------

@@ -63,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"UnFichier", RefusNom::Existe}),
     [](const ::testing::TestParamInfo<Cas>& info) { return "cas" + std::to_string(info.index); });
 
+// A rename keeps the rules of a creation and refuses a space besides.
+TEST_P(NomsClasseur, ARenameRefusesWhatACreationRefusesAndASpace) {
+  const Cas& c = GetParam();
+  const bool espace = c.refus == RefusNom::Aucun && std::string(c.nom).find(' ') != std::string::npos;
+  EXPECT_EQ(verifie_nom_classeur(c.nom, annee.string(), RegleNom::Renommage), espace ? RefusNom::Espace : c.refus)
+      << c.nom;
+}
+
 TEST(LongueurNom, CountsCharactersNotBytes) {
   EXPECT_EQ(longueur_caracteres(""), 0);
   EXPECT_EQ(longueur_caracteres("abc"), 3);

@@ -86,9 +86,7 @@ class EventRouter : public QObject {
     if (!w || !e->mimeData() || !e->mimeData()->hasUrls()) return false;
     auto* form = dynamic_cast<TCustomForm*>(Live(w->window()));
     if (!form || !form->AcceptsFiles() || w == form->Widget()) return false;
-    std::vector<std::string> files;
-    for (const QUrl& u : e->mimeData()->urls())
-      if (u.isLocalFile()) files.push_back(u.toLocalFile().toStdString());
+    const std::vector<std::string> files = DroppedLocalFiles(e->mimeData());
     if (files.empty()) return false;
     e->acceptProposedAction();
     if (e->type() == QEvent::Drop) DeliverDroppedFiles(form, files);
@@ -161,6 +159,13 @@ class EventRouter : public QObject {
     const auto id = std::make_tuple(static_cast<const void*>(e), int(e->type()), e->timestamp());
     if (id == lastKey_) return false;
     lastKey_ = id;
+    // A handler may run a modal window whose keys pass here meanwhile; this
+    // event still goes on to the parents afterwards and must stay counted.
+    struct Counted {
+      KeyId& last;
+      KeyId id;
+      ~Counted() { last = id; }
+    } counted{lastKey_, id};
     QPointer<QWidget> guard(w);
     const bool press = e->type() == QEvent::KeyPress;
     const TShiftState shift = ShiftOf(e->modifiers());
@@ -241,7 +246,8 @@ class EventRouter : public QObject {
   }
 
   std::tuple<int, unsigned long, QPoint> lastMouse_{};
-  std::tuple<const void*, int, unsigned long> lastKey_{};
+  using KeyId = std::tuple<const void*, int, unsigned long>;
+  KeyId lastKey_{};
   QPointer<QWidget> pressed_;
   const QKeyEvent* replaying_ = nullptr;
 };

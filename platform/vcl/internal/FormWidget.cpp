@@ -10,6 +10,7 @@
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/DroppedFiles.h"
+#include "platform/vcl/internal/WindowHints.h"
 
 FormWidget::FormWidget(TCustomForm* form) : form_(form), client_(new QWidget(this)) {
   client_->setMouseTracking(true);
@@ -63,9 +64,7 @@ void FormWidget::dragMoveEvent(QDragMoveEvent* e) {
 
 void FormWidget::dropEvent(QDropEvent* e) {
   if (!form_ || !form_->AcceptsFiles()) return;
-  std::vector<std::string> files;
-  for (const QUrl& u : e->mimeData()->urls())
-    if (u.isLocalFile()) files.push_back(u.toLocalFile().toStdString());
+  const std::vector<std::string> files = DroppedLocalFiles(e->mimeData());
   if (files.empty()) return;
   e->acceptProposedAction();
   DeliverDroppedFiles(form_, files);
@@ -77,6 +76,27 @@ void FormWidget::changeEvent(QEvent* e) {
     RunFromEventLoop([this] {
       CallEventHandler(isActiveWindow() ? form_->OnActivate : form_->OnDeactivate, form_);
     });
+}
+
+std::vector<std::string> DroppedLocalFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (!data) return files;
+  for (const QUrl& u : data->urls()) {
+    if (!u.isLocalFile()) continue;
+    QByteArray path = QByteArray::fromPercentEncoding(u.path(QUrl::FullyEncoded).toLatin1());
+    if (!u.host().isEmpty()) path.prepend("//" + u.host(QUrl::FullyEncoded).toLatin1());
+    if (!path.isEmpty()) files.push_back(path.toStdString());
+  }
+  return files;
+}
+
+// Qt asks for no buttons only through hints Openbox and others do not read.
+void FormWidget::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!form_ || form_->Destroying() || (form_->BorderIcons() & biSystemMenu)) return;
+  const TFormBorderStyle style = form_->BorderStyle();
+  if (style == bsNone) return;
+  ApplyTitleOnlyHints(this, style == bsSizeable || style == bsSizeToolWin);
 }
 
 void DeliverDroppedFiles(TCustomForm* form, const std::vector<std::string>& files) {

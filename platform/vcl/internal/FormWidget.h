@@ -3,8 +3,11 @@
 // and the client widget the controls sit in.
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 class QMenuBar;
+class QMimeData;
 class TCustomForm;
 
 class FormWidget : public QWidget {
@@ -26,6 +29,7 @@ class FormWidget : public QWidget {
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   TCustomForm* form_;
@@ -36,3 +40,7 @@ class FormWidget : public QWidget {
 // Delivers a drop of local files to the form as WM_DROPFILES (used by the
 // window and by the test helper that simulates a drop).
 void DeliverDroppedFiles(TCustomForm* form, const std::vector<std::string>& files);
+
+// The local files a drop names, each path the bytes its address stands for
+// (a Latin-1 "caf%E9.jpg" stays the byte 0xE9, the name the file has on disk).
+std::vector<std::string> DroppedLocalFiles(const QMimeData* data);

@@ -125,7 +125,8 @@ bool ReadCentralDirectory(int fd, std::vector<CentralEntry>& entries, std::uint6
 }
 
 StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* buffer,
-                             std::size_t bufferSize, std::uint32_t& crc) {
+                             std::size_t bufferSize, std::uint32_t& crc,
+                             const std::function<bool(std::uint64_t)>& progress) {
   crc = 0;
   unsigned char local[30];
   if (!ReadAt(fd, local, sizeof local, entry.localOffset) || U32(local) != 0x04034b50)
@@ -134,10 +135,14 @@ StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* b
   std::uint64_t left = entry.compressedSize;
   std::uint64_t produced = 0;
   uLong sum = crc32(0L, Z_NULL, 0);
+  // Stops at the first byte past the declared size: an entry lying about its
+  // size never writes more than it declared.
   auto emit = [&](const char* data, std::size_t n) {
+    if (n > entry.size - produced) return StreamResult::Corrupt;
     sum = crc32_z(sum, reinterpret_cast<const Bytef*>(data), n);
     produced += n;
-    return out < 0 || WriteAll(out, data, n);
+    if (out >= 0 && !WriteAll(out, data, n)) return StreamResult::WriteFailed;
+    return progress && !progress(produced) ? StreamResult::Stopped : StreamResult::Ok;
   };
 
   if (entry.method == 0) {
@@ -145,7 +150,7 @@ StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* b
     while (left > 0) {
       const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, bufferSize));
       if (!ReadAt(fd, buffer, n, offset)) return StreamResult::Corrupt;
-      if (!emit(buffer, n)) return StreamResult::WriteFailed;
+      if (const StreamResult r = emit(buffer, n); r != StreamResult::Ok) return r;
       offset += n;
       left -= n;
     }
@@ -177,7 +182,8 @@ StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* b
       // Z_BUF_ERROR here: the data ends before the stream does.
       if (status != Z_OK && status != Z_STREAM_END) return StreamResult::Corrupt;
       const std::size_t n = half - z.avail_out;
-      if (n > 0 && !emit(outBuf, n)) return StreamResult::WriteFailed;
+      if (n == 0) continue;
+      if (const StreamResult r = emit(outBuf, n); r != StreamResult::Ok) return r;
     }
   } else {
     return StreamResult::Corrupt;  // a method the kit does not know

@@ -5,6 +5,7 @@
 // sizes wrongly on 64-bit systems.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,13 @@ struct CentralEntry {
 // `cdStart` receives where the central directory begins.
 bool ReadCentralDirectory(int fd, std::vector<CentralEntry>& entries, std::uint64_t* cdStart = nullptr);
 
-enum class StreamResult { Ok, Corrupt, WriteFailed };
+enum class StreamResult { Ok, Corrupt, WriteFailed, Stopped };
 
 // Reads the entry's data, inflating it when deflated, and writes it to `out`
 // (nothing with -1); checks its size and CRC. `crc` receives the CRC of what was read.
+// `progress`, when set, hears the bytes produced after each piece; its false stops.
 StreamResult StreamEntryData(int fd, const CentralEntry& entry, int out, char* buffer,
-                             std::size_t bufferSize, std::uint32_t& crc);
+                             std::size_t bufferSize, std::uint32_t& crc,
+                             const std::function<bool(std::uint64_t)>& progress = {});
 
 }  // namespace zipkit::detail

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "archive/Form1FtpListe.h"
+#include "family/RaisonsFtp.h"
+#include "platform/net/IdFTP.h"
 
 using ostrel::ftp_analyse_ligne_liste;
 using ostrel::ftp_image_ligne;
@@ -29,6 +31,9 @@ TEST(FtpListe, EachFormOfLineGivesItsNameAndKind) {
       {"-rw-r--r--   1 user     group      1024 Jan  3  2023 a b c.jpg", "a b c.jpg", false},
       // No group column.
       {"-rw-r--r--   1 owner 1234 Feb 29 12:00 seul.txt", "seul.txt", false},
+      // Names led by blanks keep them: the name starts after the one blank that follows the date.
+      {"-rw-r--r--   1 a b 5 Jan 1 2020  blanc.txt", " blanc.txt", false},
+      {"drwxr-xr-x   2 a b 4096 Mar 14 10:22   deux blancs", "  deux blancs", true},
       // A carriage return left by the reply.
       {"-rw-r--r--   1 a b 5 Jan 1 2020 fin.txt\r", "fin.txt", false},
       // DOS style.
@@ -68,4 +73,24 @@ TEST(FtpListe, TheLineCarriesThePictureOfItsKind) {
                                        {"... dossier.zip", true, 18},
                                        {"xy", false, 10}})
     EXPECT_EQ(ftp_image_ligne(c.ligne, c.dossier), c.image) << c.ligne;
+}
+
+// Every reason of a failed FTP call is told in the three languages, with the
+// technical detail after it.
+TEST(FtpRaisons, EveryReasonHasItsThreeTexts) {
+  using R = net::RaisonFtp;
+  for (R r : {R::Autre, R::ServeurInvalide, R::HoteInconnu, R::ConnexionImpossible, R::SansTls, R::TlsEchoue,
+              R::CertificatRefuse, R::LoginRefuse, R::DelaiDepasse, R::ConnexionDonnees, R::AccesRefuse,
+              R::FichierAbsent, R::EnvoiRefuse, R::TransfertInterrompu, R::EcritureLocale, R::LectureLocale,
+              R::NomRefuse, R::Abandon, R::NonConnecte, R::Occupe}) {
+    const auto& t = ostrel::texte_raison_ftp(r);
+    EXPECT_TRUE(t.fr && *t.fr && t.en && *t.en && t.it && *t.it) << static_cast<int>(r);
+    if (r != R::Autre) {
+      EXPECT_STRNE(t.fr, ostrel::texte_raison_ftp(R::Autre).fr);
+    }
+  }
+  const net::EIdFTP e("Operation timed out", true, R::DelaiDepasse);
+  EXPECT_EQ(ostrel::explique_erreur_ftp(e, 1),
+            "The server did not answer in time: the operation is abandoned.\n(Operation timed out)");
+  EXPECT_NE(std::string(ostrel::texte_raison_ftp(R::SansTls).it).find("\"ftp://\""), std::string::npos);
 }

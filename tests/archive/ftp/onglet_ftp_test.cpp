@@ -2,6 +2,7 @@
 // listing, server folders, transfers with the overwrite question, failures.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "platform/net/IdFTP.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
+#include "platform/vcl/Timer.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/Globales.h"
 #include "workbooks/EtatClasseurs.h"
@@ -18,6 +20,7 @@
 #include "tests/support/FichiersTest.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/ServeurFtp.h"
+#include "tests/support/ServeurVsftpd.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
@@ -47,7 +50,8 @@ class OngletFtp : public ostrel_test::FenetreTest {
     fs::create_directories(poste);
   }
 
-  TForm1& ouvre(const ostrel_test::ServeurFtp& s) {
+  template <class Serveur>
+  TForm1& ouvre(const Serveur& s) {
     TForm1& f = demarre();
     f.ComboBox12->SetText(s.entree());
     f.UserIDEdit->SetText(s.utilisateur());
@@ -478,4 +482,231 @@ TEST_F(OngletFtp, ALocalNameTheServerCannotTakeIsNotSent) {
   EXPECT_EQ(repondeur.Pending(), 0u);
   EXPECT_TRUE(fs::is_empty(serveur));
   EXPECT_TRUE(commandes_actives(f));
+}
+
+namespace {
+
+// The error box of the page: its text, answered OK.
+void attend_erreur(ScriptedResponder& r) {
+  r.Expect({{DialogKind::MessageBox}, std::string("Message de Ostrel"), std::nullopt, {IDOK}, nullptr});
+}
+std::string dernier_texte(const ScriptedResponder& r) {
+  return r.Requests().empty() ? std::string() : r.Requests().back().text;
+}
+bool commence_par(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
+
+class OngletFtpTls : public OngletFtp {
+ protected:
+  void SetUp() override {
+    OngletFtp::SetUp();
+    cert = ostrel_test::cree_certificat_test(racine);
+    ASSERT_TRUE(cert.valide);
+    // The page's client is made with the window: trusted as a user's own CA file.
+    net::TIdFTP::definit_autorites_par_defaut(cert.certificat.string());
+  }
+  void TearDown() override {
+    net::TIdFTP::definit_autorites_par_defaut("");
+    OngletFtp::TearDown();
+  }
+  ostrel_test::CertificatTest cert;
+};
+
+}  // namespace
+
+TEST_F(OngletFtpTls, ListsUploadsDownloadsAndDeletesOverTls) {
+  fs::create_directories(serveur / "Collection 2026");
+  FichiersTest::ecrit_texte(serveur / "robe.jpg", "robe");
+  FichiersTest::ecrit_texte(poste / "envoi.jpg", std::string(300 * 1024, 'e'));
+  ostrel_test::ServeurVsftpd s(serveur, cert);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  ASSERT_TRUE(f.IdFTP1->Connected());
+  EXPECT_TRUE(f.IdFTP1->Chiffre());
+  EXPECT_EQ(legende(f, "Label147"), "Server : Connected");
+  EXPECT_GE(f.DirectoryListBox->Count(), 2);
+  // The server's root is the system's: the page goes to the folder served.
+  f.ftp_change_dossier(s.dossier());
+  f.ftp_compte();
+  EXPECT_EQ(legende(f, "Label150"), "Dossier : 1  |  Fichier : 1");
+
+  ASSERT_GE(choisit_fichier(f, "envoi.jpg"), 0);
+  clique(f, "SpeedButton76");
+  EXPECT_EQ(FichiersTest::lit_texte(serveur / "envoi.jpg"), std::string(300 * 1024, 'e'));
+  EXPECT_EQ(legende(f, "Label150"), "Dossier : 1  |  Fichier : 2");
+
+  ASSERT_GE(choisit_ligne(f, "robe.jpg"), 1);
+  clique(f, "SpeedButton75");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "robe.jpg"), "robe");
+
+  ASSERT_GE(choisit_ligne(f, "envoi.jpg"), 1);
+  repondeur.Expect({{DialogKind::MessageBox}, std::string("Fichier-> envoi.jpg"), std::nullopt, {IDYES}, nullptr});
+  clique(f, "SpeedButton72");
+  EXPECT_FALSE(fs::exists(serveur / "envoi.jpg"));
+  EXPECT_EQ(legende(f, "Label150"), "Dossier : 1  |  Fichier : 1");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_TRUE(commandes_actives(f));
+}
+
+TEST_F(OngletFtpTls, AnUntrustedCertificateIsSaidAsSuch) {
+  fs::create_directories(racine / "autre");
+  const auto autre = ostrel_test::cree_certificat_test(racine / "autre");
+  ASSERT_TRUE(autre.valide);
+  ostrel_test::ServeurVsftpd s(serveur, autre);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  attend_erreur(repondeur);
+  clique(f, "SpeedButton77");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  const std::string texte = dernier_texte(repondeur);
+  EXPECT_NE(texte.find("Le certificat du serveur n'est pas reconnu"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Mot de passe incorrect"), std::string::npos);
+  EXPECT_FALSE(f.IdFTP1->Connected());
+  EXPECT_EQ(legende(f, "Label147"), "Server: Disconnected");
+}
+
+// A login that works and data connections that fail (pyftpdlib's TLS
+// handler resets them): the page says so instead of a silent empty list.
+TEST_F(OngletFtpTls, AFailedListingAfterTheLoginIsReported) {
+  ostrel_test::OptionsServeurFtp o;
+  o.tls = &cert;
+  ostrel_test::ServeurFtp s(serveur, o);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  attend_erreur(repondeur);
+  clique(f, "SpeedButton77");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_TRUE(commence_par(dernier_texte(repondeur), "Erreur du serveur FTP :\n")) << dernier_texte(repondeur);
+  EXPECT_EQ(dernier_texte(repondeur).find("Mot de passe incorrect"), std::string::npos);
+}
+
+TEST_F(OngletFtp, AServerWithoutTlsNamesTheFtpConsent) {
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  f.ComboBox12->SetText("127.0.0.1:" + std::to_string(s.port()));
+  attend_erreur(repondeur);
+  clique(f, "SpeedButton77");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_NE(dernier_texte(repondeur).find("\"ftp://\""), std::string::npos) << dernier_texte(repondeur);
+  EXPECT_FALSE(f.IdFTP1->Connected());
+}
+
+TEST_F(OngletFtp, ANameLedByABlankIsKeptAndNamesWithALineBreakAreLeftOut) {
+  FichiersTest::ecrit_texte(serveur / " blanc.txt", "blanc");
+  FichiersTest::ecrit_texte(serveur / "cr\rx.txt", "x");
+  FichiersTest::ecrit_texte(serveur / "lf\nx.txt", "x");
+  FichiersTest::ecrit_texte(serveur / "bon.txt", "bon");
+  ostrel_test::ServeurFtp s(serveur);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  EXPECT_EQ(f.DirectoryListBox->Count(), 3);
+  EXPECT_EQ(legende(f, "Label150"), "Dossier : 0  |  Fichier : 2");
+  EXPECT_EQ(f.ListBox9->Count(), 2);
+  ASSERT_GE(choisit_ligne(f, " blanc.txt"), 1);
+  clique(f, "SpeedButton75");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(FichiersTest::lit_texte(poste / " blanc.txt"), "blanc");
+}
+
+TEST_F(OngletFtp, AServerWithoutSizeIsDownloadedFrom) {
+  FichiersTest::ecrit_texte(serveur / "sans.txt", "sans taille");
+  ostrel_test::OptionsServeurFtp o;
+  o.refuse_size = true;
+  ostrel_test::ServeurFtp s(serveur, o);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  clique(f, "SpeedButton77");
+  ASSERT_GE(choisit_ligne(f, "sans.txt"), 1);
+  clique(f, "SpeedButton75");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "sans.txt"), "sans taille");
+  // The double click asks SIZE first, then downloads.
+  ASSERT_GE(choisit_ligne(f, "sans.txt"), 1);
+  repondeur.ExpectSaveFile((racine / "double.txt").string());
+  f.DirectoryListBoxDblClick(nullptr);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(FichiersTest::lit_texte(racine / "double.txt"), "sans taille");
+  EXPECT_TRUE(commandes_actives(f));
+}
+
+// On the real event loop: a server that never answers the listing. The
+// window's timers tick while the call waits; the time-out ends it with its
+// message; a close of the window ends it at once.
+TEST_F(OngletFtp, TheWindowAnswersWhileACallWaitsAndTheTimeOutOrACloseEndsIt) {
+  ostrel_test::OptionsServeurFtp o;
+  o.liste_muette = true;
+  ostrel_test::ServeurFtp s(serveur, o);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = ouvre(s);
+  EXPECT_LE(f.IdFTP1->ReadTimeout, 30);
+  f.IdFTP1->ReadTimeout = 2;
+  TTimer minuteur(nullptr);
+  int tics = 0;
+  minuteur.OnTimer = [&](TObject*) { ++tics; };
+  minuteur.SetInterval(50);
+  minuteur.SetEnabled(true);
+  attend_erreur(repondeur);
+  auto debut = std::chrono::steady_clock::now();
+  clique(f, "SpeedButton77");
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+  EXPECT_GT(tics, 10);
+  EXPECT_NE(dernier_texte(repondeur).find("Le serveur n'a pas répondu à temps"), std::string::npos)
+      << dernier_texte(repondeur);
+  EXPECT_FALSE(f.IdFTP1->Occupe());
+
+  // A close while the call waits aborts it; the window stays until it has ended.
+  f.IdFTP1->ReadTimeout = 30;
+  if (f.IdFTP1->Connected()) clique(f, "SpeedButton77");
+  bool occupe_a_la_fermeture = false;
+  tics = 0;
+  minuteur.OnTimer = [&](TObject*) {
+    if (++tics == 10) {
+      occupe_a_la_fermeture = f.IdFTP1->Occupe();
+      f.Close();
+    }
+  };
+  attend_erreur(repondeur);
+  debut = std::chrono::steady_clock::now();
+  clique(f, "SpeedButton77");
+  minuteur.SetEnabled(false);
+  EXPECT_TRUE(occupe_a_la_fermeture);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_NE(dernier_texte(repondeur).find("L'opération a été interrompue."), std::string::npos)
+      << dernier_texte(repondeur);
+  EXPECT_FALSE(f.IdFTP1->Occupe());
+}
+
+// The workstation pane's two small buttons: back to the source's root, and
+// the folders read again.
+TEST_F(OngletFtp, TheWorkstationButtonsGoToTheSourceRootAndReadTheFoldersAgain) {
+  TForm1& f = demarre();
+  for (const char* d : {"Images/2026", "Archives_E/2026", "Expeditions"}) fs::create_directories(dossier / d);
+  struct Cas {
+    const char* source;
+    std::string attendu;
+  };
+  for (const Cas& c : {Cas{"RadioButton9", (dossier / "Images").string()},
+                       Cas{"RadioButton5", (dossier / "Archives_E").string()}}) {
+    trouve<TRadioButton>(&f, c.source)->SetChecked(true);
+    f.DirectoryListBox2->SetDirectory(poste.string());
+    clique(f, "SpeedButton86");
+    EXPECT_EQ(f.DirectoryListBox2->Directory(), c.attendu) << c.source;
+    EXPECT_EQ(f.FileListBox2->Directory(), c.attendu) << c.source;
+  }
+  trouve<TRadioButton>(&f, "RadioButton8")->SetChecked(true);
+  f.DirectoryListBox2->SetDirectory(poste.string());
+  clique(f, "SpeedButton86");
+  EXPECT_EQ(f.DirectoryListBox2->Directory(), poste.string());
+
+  const int avant = f.DirectoryListBox2->Count();
+  fs::create_directories(poste / "nouveau");
+  FichiersTest::ecrit_texte(poste / "nouveau.txt", "n");
+  clique(f, "SpeedButton82");
+  EXPECT_EQ(f.DirectoryListBox2->Count(), avant + 1);
+  bool vu = false;
+  for (int i = 0; i < f.FileListBox2->Count(); ++i) vu = vu || f.FileListBox2->Items()->Strings(i) == "nouveau.txt";
+  EXPECT_TRUE(vu);
 }

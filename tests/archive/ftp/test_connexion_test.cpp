@@ -14,6 +14,7 @@
 #include "tests/shell/parametres/ParametresTest.h"
 #include "tests/support/ServeurFtp.h"
 #include "tests/support/ServeurHttp.h"
+#include "tests/support/ServeurVsftpd.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
@@ -159,7 +160,8 @@ TEST_F(TestConnexion, CloseDuringATestWaitsForItsEnd) {
     };
     minuteur.SetInterval(100);
     minuteur.SetEnabled(true);
-    repondeur.ExpectMessage("Message de Ostrel", login_refuse, IDOK);
+    // Not a refused login: the box says what ended the test.
+    repondeur.ExpectMessage("Message de Ostrel", "L'opération a été interrompue.\n(Transfer aborted.)", IDOK);
     clique(p, "SpeedButton27");
     minuteur.SetEnabled(false);
     ferme_a_la_fin = !p.test_ftp_en_cours();
@@ -167,5 +169,87 @@ TEST_F(TestConnexion, CloseDuringATestWaitsForItsEnd) {
   ::close(ecoute);
   EXPECT_TRUE(visible_apres_fermer);
   EXPECT_TRUE(ferme_a_la_fin);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+// Over TLS, the certificate trusted as a user's own authority would be.
+class TestConnexionTls : public TestConnexion {
+ protected:
+  void SetUp() override {
+    TestConnexion::SetUp();
+    cert = ostrel_test::cree_certificat_test(racine);
+    fs::create_directories(racine / "autre");
+    autre = ostrel_test::cree_certificat_test(racine / "autre");
+    ASSERT_TRUE(cert.valide && autre.valide);
+    net::TIdFTP::definit_autorites_par_defaut(cert.certificat.string());
+  }
+  void TearDown() override {
+    net::TIdFTP::definit_autorites_par_defaut("");
+    TestConnexion::TearDown();
+  }
+  ostrel_test::CertificatTest cert, autre;
+};
+
+TEST_F(TestConnexionTls, ALoginAndAListingOverTlsPass) {
+  fs::create_directories(racine / "serveur" / "Collection");
+  ostrel_test::ServeurVsftpd s(racine / "serveur", cert);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = demarre();
+  ouvre(f, [&](TForm2& p) {
+    remplit(p, 0, s.entree(), s.utilisateur(), s.mot_de_passe());
+    clique(p, "SpeedButton27");
+    EXPECT_EQ(p.Label45->Caption(), ok);
+    EXPECT_TRUE(p.IdFTP1->Connected());
+    EXPECT_TRUE(p.IdFTP1->Chiffre());
+    clique(p, "SpeedButton16");
+  });
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+// pyftpdlib's TLS handler takes the login and resets every TLS data
+// connection: the OK stays, and a line says the listing failed.
+TEST_F(TestConnexionTls, ALoginWhoseListingFailsSaysSo) {
+  ostrel_test::OptionsServeurFtp o;
+  o.tls = &cert;
+  ostrel_test::ServeurFtp s(racine / "serveur", o);
+  ASSERT_TRUE(s.pret());
+  TForm1& f = demarre();
+  ouvre(f, [&](TForm2& p) {
+    remplit(p, 0, s.entree(), s.utilisateur(), s.mot_de_passe());
+    clique(p, "SpeedButton27");
+    EXPECT_EQ(p.Label45->Caption(), std::string(ok) + "\nLa liste du dossier racine a échoué.");
+    EXPECT_FALSE(p.Label45->Hint().empty());
+    clique(p, "SpeedButton16");
+  });
+  EXPECT_EQ(repondeur.Pending(), 0u);
+}
+
+// Refusals the login message would misstate are said as what they are.
+TEST_F(TestConnexionTls, AnUntrustedCertificateOrAServerWithoutTlsIsSaidAsSuch) {
+  ostrel_test::ServeurVsftpd tls(racine / "serveur", autre);
+  ostrel_test::ServeurFtp clair(racine / "serveur");
+  ASSERT_TRUE(tls.pret() && clair.pret());
+  TForm1& f = demarre();
+  ouvre(f, [&](TForm2& p) {
+    struct Cas {
+      std::string hote, debut;
+    };
+    for (const Cas& c : {Cas{tls.entree(), "Le certificat du serveur n'est pas reconnu"},
+                         Cas{"127.0.0.1:" + std::to_string(clair.port()),
+                             "Le serveur ne propose pas de connexion chiffrée (TLS)"}}) {
+      remplit(p, 3, c.hote, "anna", "secret");
+      ScriptedResponder::Expectation e;
+      e.kinds = {DialogKind::MessageBox};
+      e.answer.result = IDOK;
+      repondeur.Expect(e);
+      clique(p, "SpeedButton30");
+      ASSERT_FALSE(repondeur.Requests().empty());
+      const std::string texte = repondeur.Requests().back().text;
+      EXPECT_EQ(texte.substr(0, c.debut.size()), c.debut) << texte;
+      EXPECT_EQ(texte.find("Mot de passe incorrect"), std::string::npos);
+      EXPECT_EQ(p.Label45->Caption(), "Server: Disconnected");
+    }
+    clique(p, "SpeedButton16");
+  });
   EXPECT_EQ(repondeur.Pending(), 0u);
 }

@@ -1,5 +1,6 @@
 // Zone selection, the zone tool modes, and the attenuation and decolouring.
 #include "family/Langues.h"
+#include "platform/vcl/UserInput.h"
 #include "tests/editor/zones/ZoneTest.h"
 
 using namespace ostrel;
@@ -8,6 +9,22 @@ namespace ostrel_test {
 namespace {
 
 class Selection : public ZoneTest {};
+
+TEST_F(Selection, TheViewsPopUpHoldsTheZoneSubMenuDisabledWithItsDisabledItem) {
+  demarre();
+  auto* zone = dynamic_cast<TMenuItem*>(f().FindComponent("DfinitionduneZonepourModifs1"));
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->Parent(), f().PopupMenu1->Items());
+  EXPECT_EQ(zone->Caption(), "Définition d'une Zone pour Modifs");
+  EXPECT_FALSE(zone->Enabled());
+  ASSERT_EQ(zone->Count(), 1);
+  EXPECT_EQ((*zone)[0]->Name(), "Slectiondetoutelimage2");
+  EXPECT_EQ((*zone)[0]->Caption(), "Sélection de toute l'image");
+  EXPECT_FALSE((*zone)[0]->Enabled());
+  UserInput::ClickMenuItem((*zone)[0]);  // disabled: nothing is selected
+  EXPECT_NE(f().code_outil, 32);
+  termine();
+}
 
 TEST_F(Selection, TheWholePageBecomesThePlacedZone) {
   for (auto choisit : {&TForm1::Slectionneztoutelimage1Click, &TForm1::Slectiondetoutelimage1Click,

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "platform/excel/Excel.h"
 #include "tests/platform/win32/TempHome.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace excel;
@@ -95,6 +103,62 @@ TEST(FeuilleXls, TooWideASheetIsRefused) {
   TempHome home;
   EXPECT_FALSE(ecrit_feuille_xls("large.xls", {Ligne(257, "x")}));
   EXPECT_FALSE(fs::exists("large.xls"));
+}
+
+// How the reader program itself ends on a file: its wait status.
+int StatutDuLecteur(const std::string& fichier) {
+  const std::string lecteur = fs::read_symlink("/proc/self/exe").parent_path() / "ostrel-lecteur-xls";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  std::string index = "0";
+  char* args[] = {const_cast<char*>(lecteur.c_str()), const_cast<char*>(fichier.c_str()), index.data(), nullptr};
+  pid_t pid = 0;
+  EXPECT_EQ(posix_spawn(&pid, lecteur.c_str(), &actions, nullptr, args, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  return statut;
+}
+
+// Slightly altered copies of a valid workbook whose long texts cross record
+// boundaries: one option byte changed each (the strings' flags, where freexl
+// trusts what it reads). Many make freexl crash; the reading refuses those, and
+// this process lives on.
+TEST(FeuilleXls, DamagedWorkbooksAreRefusedWithoutTakingTheProgramDown) {
+  TempHome home;
+  Feuille lignes{{"Nom", "Mail"}};
+  for (int i = 1; i <= 40; ++i)
+    lignes.push_back({"Société " + std::to_string(i) + " été" + std::string(100 + i, 'x'),
+                      "client" + std::to_string(i) + "@exemple.fr"});
+  lignes.push_back({std::string(7990, 'a') + "é"});
+  const std::string sain = classeur_xls(lignes, "Destinataires");
+  std::vector<std::size_t> options;
+  for (std::size_t i = 512; i < sain.size(); ++i)
+    if (sain[i] == 1) options.push_back(i);
+  ASSERT_FALSE(options.empty());
+  std::mt19937 hasard(33);
+  int plantages = 0;
+  for (int copie = 0; copie < 300; ++copie) {
+    std::string abime = sain;
+    abime[options[hasard() % options.size()]] = static_cast<char>(hasard() & 0xFF);
+    const std::string nom = "abime" + std::to_string(copie) + ".xls";
+    WriteBytes(nom, abime);
+    SCOPED_TRACE(nom);
+    const int statut = StatutDuLecteur(nom);
+    const auto lu = lit_feuille_xls(nom);
+    // freexl reads memory it never set on some of these, so a second run of the
+    // same file may end otherwise: only a crash is sure to be refused.
+    if (WIFSIGNALED(statut)) {
+      ++plantages;
+      EXPECT_FALSE(lu);
+    }
+    EXPECT_EQ(ReadBytes(nom), abime);
+  }
+  // The fixture shows the fault: without the reader process, these would end us.
+  EXPECT_GT(plantages, 0);
+  WriteBytes("sain.xls", sain);
+  EXPECT_EQ(*lit_feuille_xls("sain.xls"), lignes);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "platform/jpeg/AtomicFile.h"
 #include "platform/jpeg/Jpeg.h"
+#include "platform/jpeg/Orientation.h"
+#include "tests/support/PhotoGeante.h"
 
 namespace fs = std::filesystem;
 
@@ -274,4 +276,33 @@ TEST(JpegCodec, AScanThatRepeatsARefinementIsRefused) {
     const std::vector<std::uint8_t> bytes = Progressive(scans);
     EXPECT_FALSE(jpeg::DecodeMemory(bytes.data(), bytes.size()).ok);
   }
+}
+
+TEST(JpegCodec, EveryDecodeIsBoundedByTheLimitUnlessTheCallerSaysOtherwise) {
+  TempFolder dir;
+  const std::vector<std::uint8_t> giant = ostrel_test::jpeg_geant();
+  EXPECT_LT(giant.size(), 10000u);
+  const std::string path = (dir.path / "geante.jpg").string();
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(giant.data()),
+                                               static_cast<std::streamsize>(giant.size()));
+  const ostrel_test::LimiteMemoire limite;
+  EXPECT_EQ(jpeg::DecodeOptions{}.maxWidth, 10000);
+  EXPECT_EQ(jpeg::DecodeOptions{}.maxHeight, 10000);
+  const jpeg::DecodeResult inMemory = jpeg::DecodeMemory(giant.data(), giant.size());
+  EXPECT_FALSE(inMemory.ok);
+  EXPECT_NE(inMemory.error.find("too large"), std::string::npos) << inMemory.error;
+  EXPECT_FALSE(jpeg::DecodeFile(path).ok);
+  bool tooLarge = false;
+  EXPECT_FALSE(jpeg::ReencodeUpright(path, 90, &tooLarge).ok);
+  EXPECT_TRUE(tooLarge);
+
+  // The limit is the one the picture classes set.
+  jpeg::SetMaxDecodeSize(600, 600);
+  const std::vector<std::uint8_t> wide = Encoded(640, 480);
+  EXPECT_FALSE(jpeg::DecodeMemory(wide.data(), wide.size()).ok);
+  jpeg::SetMaxDecodeSize(10000, 10000);
+  EXPECT_TRUE(jpeg::DecodeMemory(wide.data(), wide.size()).ok);
+  // A damaged picture is no large one.
+  EXPECT_FALSE(jpeg::ReencodeUpright((dir.path / "absente.jpg").string(), 90, &tooLarge).ok);
+  EXPECT_FALSE(tooLarge);
 }

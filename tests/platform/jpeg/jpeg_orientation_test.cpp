@@ -238,3 +238,25 @@ TEST(JpegTurn, AFileIsReplacedWholeOrLeftAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(t.path), fs::directory_iterator()), 2);
   EXPECT_FALSE(jpeg::TurnFile((t.path / "absente.jpg").string(), jpeg::QuarterTurn::Right).ok);
 }
+
+TEST(JpegOrientation, ReencodingTurnsThePixelsUprightAndWritesNoTag) {
+  TempFolder dir;
+  for (const int o : {1, 3, 6, 8}) {
+    const std::vector<std::uint8_t> original = Photo(48, 32, o);
+    const std::string path = (dir.path / ("photo" + std::to_string(o) + ".jpg")).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(original.data()),
+                                                 static_cast<std::streamsize>(original.size()));
+    bool tooLarge = true;
+    const jpeg::EncodeResult again = jpeg::ReencodeUpright(path, 95, &tooLarge);
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_FALSE(tooLarge);
+    EXPECT_EQ(jpeg::ReadOrientationMemory(again.value.data(), again.value.size()), jpeg::kUpright) << o;
+    const jpeg::RgbImage seen = jpeg::Upright(Decode(original), o);  // as the original is shown
+    const jpeg::RgbImage got = Decode(again.value);
+    ASSERT_EQ(got.width, seen.width) << o;
+    ASSERT_EQ(got.height, seen.height) << o;
+    long difference = 0;
+    for (std::size_t i = 0; i < got.pixels.size(); ++i) difference += std::abs(got.pixels[i] - seen.pixels[i]);
+    EXPECT_LT(difference / static_cast<long>(got.pixels.size()), 6) << o;
+  }
+}

@@ -1,16 +1,21 @@
-// The FTP component against a real loopback server (pyftpdlib).
+// The FTP component against real loopback servers (pyftpdlib; vsftpd for TLS
+// data connections).
 #include "platform/net/IdFTP.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/CertificatTest.h"
 #include "tests/support/ServeurFtp.h"
+#include "tests/support/ServeurVsftpd.h"
 
 namespace fs = std::filesystem;
 using ostrel_test::ServeurFtp;
@@ -27,6 +32,17 @@ void ecrit(const fs::path& p, const std::string& s) {
   f << s;
 }
 
+// The reason of the failure `appel` ends in.
+net::RaisonFtp raison_echec(const std::function<void()>& appel) {
+  try {
+    appel();
+  } catch (const net::EIdFTP& e) {
+    return e.raison();
+  }
+  ADD_FAILURE() << "no failure";
+  return net::RaisonFtp::Autre;
+}
+
 class FtpComposant : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -37,10 +53,19 @@ class FtpComposant : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(racine_); }
 
-  void prepare(net::TIdFTP& ftp, const ServeurFtp& s) {
+  template <class Serveur>
+  void prepare(net::TIdFTP& ftp, const Serveur& s) {
     ftp.Host = s.entree();
     ftp.Username = s.utilisateur();
     ftp.Password = s.mot_de_passe();
+  }
+  // A server over the server folder, with `ftp` logged in to it.
+  std::unique_ptr<ServeurFtp> connecte(net::TIdFTP& ftp, ostrel_test::OptionsServeurFtp o = {}) {
+    auto s = std::make_unique<ServeurFtp>(racine_ / "serveur", o);
+    if (!s->pret()) return nullptr;
+    prepare(ftp, *s);
+    ftp.Connect();
+    return s;
   }
   bool contient(const std::vector<std::string>& v, const std::string& x) {
     return std::find(v.begin(), v.end(), x) != v.end();
@@ -219,6 +244,9 @@ TEST_F(FtpComposant, AServerDroppingMidTransferLeavesTheOldFileAndDisconnects) {
     ADD_FAILURE() << "the download went through";
   } catch (const net::EIdFTP& e) {
     EXPECT_TRUE(e.session_perdue());
+    // The cause, not libcurl's note on the active data connection.
+    EXPECT_EQ(e.raison(), net::RaisonFtp::TransfertInterrompu) << e.what();
+    EXPECT_EQ(std::string(e.what()).find("inet_ntop"), std::string::npos) << e.what();
   }
   EXPECT_EQ(lit(racine_ / "poste" / "long.bin"), "ancien");
   EXPECT_FALSE(ftp.Connected());
@@ -234,7 +262,7 @@ TEST_F(FtpComposant, AWrongPasswordFailsAndLeavesItDisconnected) {
   net::TIdFTP ftp;
   prepare(ftp, s);
   ftp.Password = "faux";
-  EXPECT_THROW(ftp.Connect(), net::EIdFTP);
+  EXPECT_EQ(raison_echec([&] { ftp.Connect(); }), net::RaisonFtp::LoginRefuse);
   EXPECT_FALSE(ftp.Connected());
 }
 
@@ -244,13 +272,12 @@ TEST_F(FtpComposant, APlainLoginNeedsTheEntrysConsent) {
   net::TIdFTP ftp;
   prepare(ftp, s);
   ftp.Host = "127.0.0.1:" + std::to_string(s.port());  // no "ftp://"
-  EXPECT_THROW(ftp.Connect(), net::EIdFTP);
+  EXPECT_EQ(raison_echec([&] { ftp.Connect(); }), net::RaisonFtp::SansTls);
   EXPECT_FALSE(ftp.Connected());
 }
 
-// The login and the commands go over TLS. (pyftpdlib starts the TLS of a data
-// connection only after the transfer command, later than libcurl does, so
-// this server's TLS data connections are not tried here.)
+// The login and the commands go over TLS. (pyftpdlib resets the TLS data
+// connections libcurl opens: those are tried against vsftpd below.)
 TEST_F(FtpComposant, ExplicitTlsWithTheCertificateChecked) {
   const auto cert = ostrel_test::cree_certificat_test(racine_);
   ASSERT_TRUE(cert.valide);
@@ -276,9 +303,150 @@ TEST_F(FtpComposant, ExplicitTlsWithTheCertificateChecked) {
     ftp.FichierAutorites = (racine_ / "autre.pem").string();
     const auto autre = ostrel_test::cree_certificat_test(racine_ / "serveur");
     ftp.FichierAutorites = autre.certificat.string();
-    EXPECT_THROW(ftp.Connect(), net::EIdFTP);
+    EXPECT_EQ(raison_echec([&] { ftp.Connect(); }), net::RaisonFtp::CertificatRefuse);
     EXPECT_FALSE(ftp.Connected());
   }
+}
+
+TEST_F(FtpComposant, EveryCommandWorksOverTlsWithPassiveDataConnections) {
+  const auto cert = ostrel_test::cree_certificat_test(racine_);
+  ASSERT_TRUE(cert.valide);
+  fs::create_directories(racine_ / "serveur" / "photos");
+  ecrit(racine_ / "serveur" / "photos" / "robe.jpg", "jpeg");
+  std::string contenu(700 * 1024 + 5, '\0');
+  for (std::size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 13 + 1);
+  ecrit(racine_ / "poste" / "envoi.bin", contenu);
+  ostrel_test::ServeurVsftpd s(racine_ / "serveur", cert);
+  ASSERT_TRUE(s.pret());
+  net::TIdFTP ftp;
+  prepare(ftp, s);
+  ftp.FichierAutorites = cert.certificat.string();
+  ftp.Connect();
+  ASSERT_TRUE(ftp.Connected());
+  EXPECT_TRUE(ftp.Chiffre());
+
+  std::vector<std::string> noms, lignes;
+  ftp.List(noms, false);
+  EXPECT_TRUE(contient(noms, "photos"));
+  ftp.List(lignes, true);
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].front(), 'd');
+
+  ftp.ChangeDir("photos");
+  std::int64_t attendu = 0;
+  ftp.OnWork = [&](std::int64_t, std::int64_t total) { attendu = total; };
+  ftp.Put((racine_ / "poste" / "envoi.bin").string(), "envoi.bin");
+  EXPECT_EQ(lit(racine_ / "serveur" / "photos" / "envoi.bin"), contenu);
+  ftp.Get("envoi.bin", (racine_ / "poste" / "retour.bin").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "retour.bin"), contenu);
+  EXPECT_EQ(attendu, static_cast<std::int64_t>(contenu.size()));
+  ftp.Get("robe.jpg", (racine_ / "poste" / "robe.jpg").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "robe.jpg"), "jpeg");
+  // Uploads in a row arrive whole (each data connection closes cleanly).
+  for (int i = 0; i < 4; ++i) {
+    const std::string nom = "suite" + std::to_string(i) + ".bin";
+    ftp.Put((racine_ / "poste" / "envoi.bin").string(), nom);
+    EXPECT_EQ(fs::file_size(racine_ / "serveur" / "photos" / nom), contenu.size()) << nom;
+  }
+
+  ftp.MakeDir("été");
+  EXPECT_TRUE(fs::is_directory(racine_ / "serveur" / "photos" / "été"));
+  ftp.Rename("été", "hiver");
+  EXPECT_TRUE(fs::is_directory(racine_ / "serveur" / "photos" / "hiver"));
+  ftp.RemoveDir("hiver");
+  EXPECT_FALSE(fs::exists(racine_ / "serveur" / "photos" / "hiver"));
+  ftp.Delete("envoi.bin");
+  EXPECT_FALSE(fs::exists(racine_ / "serveur" / "photos" / "envoi.bin"));
+  EXPECT_EQ(ftp.Size("robe.jpg"), 4);
+  EXPECT_TRUE(ftp.Connected());
+}
+
+// An "ftp://" entry allows a clear login; a server that offers TLS still gets
+// it, and the data connections then go passive too.
+TEST_F(FtpComposant, AnFtpEntryToATlsServerIsEncryptedAndPassive) {
+  const auto cert = ostrel_test::cree_certificat_test(racine_);
+  ASSERT_TRUE(cert.valide);
+  ecrit(racine_ / "serveur" / "f.txt", "tls");
+  ostrel_test::ServeurVsftpd s(racine_ / "serveur", cert);
+  ASSERT_TRUE(s.pret());
+  net::TIdFTP ftp;
+  prepare(ftp, s);
+  ftp.Host = "ftp://" + s.entree();
+  ftp.FichierAutorites = cert.certificat.string();
+  ftp.Connect();
+  EXPECT_TRUE(ftp.Chiffre());
+  ftp.Get("f.txt", (racine_ / "poste" / "f.txt").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "f.txt"), "tls");
+}
+
+TEST_F(FtpComposant, AServerRefusingPortIsUsedPassive) {
+  ecrit(racine_ / "serveur" / "f.txt", "contenu");
+  ostrel_test::OptionsServeurFtp o;
+  o.refuse_port = true;
+  net::TIdFTP ftp;
+  const auto s = connecte(ftp, o);
+  ASSERT_TRUE(s);
+  std::vector<std::string> noms;
+  ftp.List(noms, false);
+  EXPECT_TRUE(contient(noms, "f.txt"));
+  ftp.Get("f.txt", (racine_ / "poste" / "f.txt").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "f.txt"), "contenu");
+  ftp.Put((racine_ / "poste" / "f.txt").string(), "g.txt");
+  EXPECT_EQ(lit(racine_ / "serveur" / "g.txt"), "contenu");
+}
+
+TEST_F(FtpComposant, AServerWithoutSizeIsDownloadedFromWithoutATotal) {
+  ecrit(racine_ / "serveur" / "f.txt", "sans taille");
+  ostrel_test::OptionsServeurFtp o;
+  o.refuse_size = true;
+  net::TIdFTP ftp;
+  const auto s = connecte(ftp, o);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(ftp.Size("f.txt"), -1);
+  std::int64_t total = -1, fait = 0;
+  ftp.OnWork = [&](std::int64_t f, std::int64_t t) {
+    fait = f;
+    total = t;
+  };
+  ftp.Get("f.txt", (racine_ / "poste" / "f.txt").string());
+  EXPECT_EQ(lit(racine_ / "poste" / "f.txt"), "sans taille");
+  EXPECT_EQ(fait, 11);
+  EXPECT_EQ(total, 0);
+  // A file that is not there still says so, and the session goes on.
+  EXPECT_EQ(raison_echec([&] { ftp.Get("absent.txt", (racine_ / "poste" / "absent.txt").string()); }),
+            net::RaisonFtp::FichierAbsent);
+  EXPECT_TRUE(ftp.Connected());
+}
+
+TEST_F(FtpComposant, ListingLinesWithACarriageReturnOrLineFeedInANameAreLeftOut) {
+  ecrit(racine_ / "serveur" / " blanc devant.txt", "b");
+  ecrit(racine_ / "serveur" / "retour\rchariot.txt", "r");
+  ecrit(racine_ / "serveur" / "saut\nligne.txt", "s");
+  ecrit(racine_ / "serveur" / "fin\r", "f");
+  net::TIdFTP ftp;
+  const auto s = connecte(ftp);
+  ASSERT_TRUE(s);
+  for (bool details : {true, false}) {
+    std::vector<std::string> lignes;
+    ftp.List(lignes, details);
+    ASSERT_EQ(lignes.size(), 1u) << details;
+    const std::string& l = lignes[0];
+    EXPECT_EQ(l.substr(l.size() - 17), " blanc devant.txt") << details;
+  }
+}
+
+TEST_F(FtpComposant, AServerThatNeverAnswersEndsAtTheTimeOut) {
+  ostrel_test::OptionsServeurFtp o;
+  o.liste_muette = true;
+  net::TIdFTP ftp;
+  EXPECT_LE(ftp.ReadTimeout, 30);
+  ftp.ReadTimeout = 2;
+  const auto s = connecte(ftp, o);
+  ASSERT_TRUE(s);
+  const auto debut = std::chrono::steady_clock::now();
+  std::vector<std::string> lignes;
+  EXPECT_EQ(raison_echec([&] { ftp.List(lignes, true); }), net::RaisonFtp::DelaiDepasse);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(15));
 }
 
 TEST_F(FtpComposant, ACommandWhileAnotherRunsIsRefused) {

@@ -1,7 +1,9 @@
 #include "platform/net/NMSMTP.h"
+#include "platform/net/IdFTP.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -372,4 +374,117 @@ TEST_F(SmtpTest, ImplicitTlsOnItsOwnPort) {
   remplit(smtp);
   EXPECT_EQ(smtp.SendMail(), net::ResultatSmtp::Reussi);
   EXPECT_EQ(serveur.messages().size(), 1u);
+}
+
+// Each failure carries its reason, whatever libcurl's own text says.
+TEST_F(SmtpTest, EachFailureCarriesItsReason) {
+  const struct {
+    const char* cas;
+    std::vector<std::string> refuses;
+    std::string apres_donnees;
+    net::RaisonSmtp raison;
+    std::string refus;  // the start of the server's refusal line kept for the user
+  } cas[] = {
+      {"every recipient refused", {"client@boutique.test"}, "", net::RaisonSmtp::DestinataireRefuse, "550"},
+      {"message refused", {}, "554", net::RaisonSmtp::MessageRefuse, "554 5.7.1"},
+      {"connection dropped", {}, "coupe", net::RaisonSmtp::ConnexionPerdue, ""},
+      {"no answer", {}, "muet", net::RaisonSmtp::PasDeReponse, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    OptionsServeurSmtp o = avec_login();
+    o.refuses = c.refuses;
+    o.apres_donnees = c.apres_donnees;
+    ServeurSmtp serveur(dossier_ / c.cas, o);
+    ASSERT_TRUE(serveur.pret());
+    TNMSMTP smtp;
+    prepare(smtp, serveur);
+    smtp.ReplyTimeout = 2;
+    Journal j;
+    j.ecoute(smtp);
+    smtp.Connect();
+    remplit(smtp);
+    EXPECT_NE(smtp.SendMail(), net::ResultatSmtp::Reussi);
+    EXPECT_EQ(smtp.LastReason(), c.raison);
+    EXPECT_EQ(smtp.LastRefusal().rfind(c.refus, 0), 0u) << smtp.LastRefusal();
+    EXPECT_TRUE(serveur.messages().empty());
+    // A silent or lost server leaves no session whose QUIT would wait for it at the close.
+    if (c.raison == net::RaisonSmtp::PasDeReponse || c.raison == net::RaisonSmtp::ConnexionPerdue) {
+      EXPECT_FALSE(smtp.Connected());
+      const auto debut = std::chrono::steady_clock::now();
+      smtp.Disconnect();
+      EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
+    }
+  }
+}
+
+TEST_F(SmtpTest, ConnectionFailuresCarryTheirReason) {
+  // A login where the server offers no TLS.
+  ServeurSmtp sans_tls(dossier_ / "sans_tls", avec_login());
+  ASSERT_TRUE(sans_tls.pret());
+  TNMSMTP smtp;
+  prepare(smtp, sans_tls);
+  smtp.AllowPlainLogin = false;
+  EXPECT_THROW(smtp.Connect(), ENMSMTPError);
+  EXPECT_EQ(smtp.LastReason(), net::RaisonSmtp::ServeurSansTls);
+  // A certificate nobody vouches for.
+  const auto cert = ostrel_test::cree_certificat_test(dossier_);
+  ASSERT_TRUE(cert.valide);
+  OptionsServeurSmtp o = avec_login();
+  o.certificat = cert.certificat;
+  o.cle = cert.cle;
+  ServeurSmtp tls(dossier_ / "tls", o);
+  ASSERT_TRUE(tls.pret());
+  TNMSMTP mefiant;
+  prepare(mefiant, tls);
+  mefiant.Host = "localhost";
+  mefiant.AllowPlainLogin = false;
+  EXPECT_THROW(mefiant.Connect(), ENMSMTPError);
+  EXPECT_EQ(mefiant.LastReason(), net::RaisonSmtp::CertificatNonReconnu);
+  // A wrong password.
+  TNMSMTP refuse;
+  prepare(refuse, sans_tls);
+  refuse.Password = "faux";
+  EXPECT_THROW(refuse.Connect(), ENMSMTPError);
+  EXPECT_EQ(refuse.LastReason(), net::RaisonSmtp::IdentificationRefusee);
+}
+
+// A company server whose certificate its own authority signed: trusted once the
+// user's CA setting names that authority, by the environment or by the file in
+// the configuration folder; refused without it. The FTP client takes it too.
+TEST_F(SmtpTest, TheUsersOwnAuthorityIsTrustedThroughTheSetting) {
+  const auto ca = ostrel_test::cree_autorite_test(dossier_);
+  ASSERT_TRUE(ca.valide);
+  OptionsServeurSmtp o = avec_login();
+  o.identification_en_clair = false;
+  o.certificat = ca.certificat;
+  o.cle = ca.cle;
+  ServeurSmtp serveur(dossier_ / "srv", o);
+  ASSERT_TRUE(serveur.pret());
+  const fs::path config = dossier_ / "config";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ::unsetenv("OSTREL_CERTIFICATS_CA");
+  auto essaie = [&] {
+    TNMSMTP smtp;
+    prepare(smtp, serveur);
+    smtp.Host = "localhost";
+    smtp.AllowPlainLogin = false;
+    try {
+      smtp.Connect();
+    } catch (const ENMSMTPError&) {
+      return smtp.LastReason();
+    }
+    remplit(smtp);
+    return smtp.SendMail() == net::ResultatSmtp::Reussi ? net::RaisonSmtp::Aucune : smtp.LastReason();
+  };
+  EXPECT_EQ(essaie(), net::RaisonSmtp::CertificatNonReconnu);
+  ::setenv("OSTREL_CERTIFICATS_CA", ca.autorite.c_str(), 1);
+  EXPECT_EQ(net::TIdFTP().FichierAutorites, ca.autorite.string());
+  EXPECT_EQ(essaie(), net::RaisonSmtp::Aucune);
+  ::unsetenv("OSTREL_CERTIFICATS_CA");
+  fs::create_directories(config / "ostrel");
+  fs::copy_file(ca.autorite, config / "ostrel" / "certificats-ca.pem");
+  EXPECT_EQ(essaie(), net::RaisonSmtp::Aucune);
+  EXPECT_EQ(serveur.messages().size(), 2u);
+  ::unsetenv("XDG_CONFIG_HOME");
 }

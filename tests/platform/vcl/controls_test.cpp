@@ -330,6 +330,48 @@ TEST(VclButtons, RadioButtonsOfOneParentExcludeEachOther) {
   EXPECT_FALSE(r2->Checked());
 }
 
+// A screen reader's action changes what the widget shows: the controls report
+// that state and fire their event once, as for a click.
+TEST(VclButtons, AScreenReadersActionChangesTheStateTheControlsReport) {
+  TForm* f = ShownForm();
+  auto* box = Put<TCheckBox>(f, 8, 8, 97, 17);
+  auto* r1 = Put<TRadioButton>(f, 8, 30, 100, 17);
+  auto* r2 = Put<TRadioButton>(f, 8, 50, 100, 17);
+  auto* group = Put<TRadioGroup>(f, 8, 80, 150, 80);
+  group->Items()->Add("un");
+  group->Items()->Add("deux");
+  int boxClicks = 0, radioClicks = 0, groupClicks = 0;
+  box->OnClick = [&](TObject*) { ++boxClicks; };
+  r2->OnClick = [&](TObject*) { ++radioClicks; };
+  group->OnClick = [&](TObject*) { ++groupClicks; };
+  r1->SetChecked(true);
+
+  UserInput::AccessibleActivate(box);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(box->State(), cbChecked);
+  UserInput::AccessibleActivate(box);
+  EXPECT_FALSE(box->Checked());
+  EXPECT_EQ(boxClicks, 2);
+
+  UserInput::AccessibleActivate(r2);
+  EXPECT_TRUE(r2->Checked());
+  EXPECT_FALSE(r1->Checked());
+  UserInput::AccessibleActivate(r2);  // the user never unchecks a radio button
+  EXPECT_TRUE(r2->Checked());
+  EXPECT_EQ(radioClicks, 1);
+
+  // A mouse click still fires once.
+  UserInput::Click(box);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(boxClicks, 3);
+  UserInput::Click(r1);
+  EXPECT_TRUE(r1->Checked());
+  EXPECT_FALSE(r2->Checked());
+  UserInput::ChooseRadioItem(group, 1);
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(groupClicks, 1);
+}
+
 TEST(VclButtons, AButtonWithAModalResultSetsTheForms) {
   TForm* f = ShownForm();
   auto* ok = Put<TButton>(f, 8, 8, 75, 25);

@@ -8,6 +8,7 @@
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/JpegImage.h"
+#include "platform/vcl/Graphics.h"
 #include "platform/vcl/Picture.h"
 #include "tests/platform/vcl/graphics_png.h"
 
@@ -319,3 +320,44 @@ TEST(GraphicsPicture, APictureOverTheSizeLimitIsRefusedAsTooLargeWhateverItsKind
   }
   SetMaxPictureSize(10000, 10000);
 }
+
+namespace {
+
+// The size a picture file shows, from its header: BMP, JPEG (upright when its
+// orientation tag turns it), nothing for another file.
+TEST(GraphicsPicture, AFilesPictureSizeIsReadFromItsHeader) {
+  TempFolder dir;
+  TBitmap b;
+  b.SetSize(30, 20);
+  b.SaveToFile(dir / "a.bmp");
+  TJPEGImage j;
+  j.Assign(&b);
+  j.SaveToFile(dir / "a.jpg");
+  std::vector<std::uint8_t> octets;
+  {
+    std::ifstream in(dir / "a.jpg", std::ios::binary);
+    octets.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // An EXIF block whose orientation tag (6) says the picture stands a quarter turn round.
+  const std::uint8_t exif[] = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,
+                               1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0};
+  octets.insert(octets.begin() + 2, std::begin(exif), std::end(exif));
+  WriteAll(dir / "tourne.jpg", octets);
+  WriteAll(dir / "notes.bmp", {'n', 'o', 't', 'e', 's'});
+  const struct {
+    std::string nom;
+    bool lu;
+    int w, h;
+  } cas[] = {{"a.bmp", true, 30, 20}, {"a.jpg", true, 30, 20}, {"tourne.jpg", true, 20, 30},
+             {"notes.bmp", false, 0, 0}, {"absent.jpg", false, 0, 0}};
+  for (const auto& c : cas) {
+    int w = 0, h = 0;
+    EXPECT_EQ(ReadPictureFileSize(dir / c.nom, w, h), c.lu) << c.nom;
+    if (c.lu) {
+      EXPECT_EQ(w, c.w) << c.nom;
+      EXPECT_EQ(h, c.h) << c.nom;
+    }
+  }
+}
+
+}  // namespace

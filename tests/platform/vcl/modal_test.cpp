@@ -121,3 +121,30 @@ TEST(VclModal, TheMainWindowCloseBoxWorksAfterAModalForm) {
   UserInput::CloseBox(m.form);
   EXPECT_EQ(closes, 1);
 }
+
+TEST(VclModal, KeysTypedInAWindowOpenedByAKeyNeverRepeatThatKeyAfterwards) {
+  // The key that opened the window goes on to its control's parents once the
+  // window is closed: it was counted before the window's own keys passed.
+  MainWindow m = MakeMain();
+  int opened = 0;
+  RealModal real;
+  m.form->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+    if (key != VK_F1 || ++opened > 3) return;
+    TForm* d = MakeDialog();
+    auto* field = new TButton(d);
+    field->SetParent(d);
+    auto* timer = new TTimer(d);
+    timer->SetInterval(10);
+    timer->OnTimer = [&, timer, field, d](TObject*) {
+      timer->SetEnabled(false);
+      UserInput::Key(field, 'A', 0, "a");
+      UserInput::Key(field, VK_DOWN);
+      d->Close();
+    };
+    d->ShowModal();
+    delete d;
+  };
+  UserInput::Key(m.button, VK_F1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(WidgetProbe::AnyWindowModal());
+}

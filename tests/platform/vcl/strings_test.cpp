@@ -177,3 +177,20 @@ TEST(VclSysUtils, TextAndFileNameHelpers) {
   EXPECT_LT(AnsiCompareText("école", "Fête"), 0);
   EXPECT_TRUE(SameText("Ostrel", "OSTREL"));
 }
+
+// Plain CompareText folds ASCII letters to upper case, then orders by byte ("_"
+// after "A"), the shorter first on a common start; SameText is its equality.
+TEST(StringsTest, CompareTextFoldsAsciiAndOrdersByByte) {
+  struct Cas {
+    const char *a, *b;
+    int signe;
+  };
+  const Cas cas[] = {{"Button1", "BUTTON1", 0}, {"abc", "ABD", -1}, {"b", "A", 1},       {"Edit", "Edit1", -1},
+                     {"Edit10", "edit1", 1},    {"", "", 0},        {"", "a", -1},       {"_x", "ax", 1},
+                     {"é", "É", 1},             {"z", "é", -1},     {"Zone[", "zone{", -1}};
+  for (const Cas& c : cas) {
+    const int r = CompareText(c.a, c.b);
+    EXPECT_EQ((r > 0) - (r < 0), c.signe) << c.a << " / " << c.b;
+    EXPECT_EQ(SameText(c.a, c.b), c.signe == 0) << c.a << " / " << c.b;
+  }
+}

@@ -1,6 +1,7 @@
 // Timers tick from the event loop, inside modal loops too.
 #include <gtest/gtest.h>
 
+#include "platform/vcl/TravailEnCours.h"
 #include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/ScriptedResponder.h"
@@ -76,4 +77,34 @@ TEST(VclTimer, ATimerFreedInItsOwnHandlerStops) {
   UserInput::Wait(30);
   EXPECT_EQ(ticks, 1);
   EXPECT_EQ(f->FindComponent("Once"), nullptr);
+}
+
+TEST(VclTravailEnCours, TimersAndPaintingGoOnInputIsHeldBackAndEscapeStops) {
+  auto* f = NewForm<TForm>(Application);
+  auto* edit = new TEdit(f);
+  edit->SetParent(f);
+  auto* timer = new TTimer(f);
+  int ticks = 0;
+  timer->SetInterval(5);
+  timer->OnTimer = [&](TObject*) { ++ticks; };
+  {
+    TTravailEnCours travail;
+    UserInput::PostKey(edit, 'A');  // typed while the work runs: goes nowhere
+    for (int k = 0; k < 200 && ticks < 2; ++k) {
+      EXPECT_TRUE(travail.Avance());
+      UserInput::Wait(1);
+    }
+    EXPECT_GE(ticks, 2);
+    EXPECT_EQ(edit->Text(), "");
+    UserInput::PostKey(edit, VK_ESCAPE);
+    bool continue_ = true;
+    for (int k = 0; k < 200 && continue_; ++k) {
+      continue_ = travail.Avance();
+      UserInput::Wait(1);
+    }
+    EXPECT_FALSE(continue_);
+    EXPECT_TRUE(travail.Annule());
+  }
+  UserInput::Type(edit, "b");  // the work over, input goes through again
+  EXPECT_EQ(edit->Text(), "b");
 }

@@ -180,3 +180,37 @@ TEST(Win32Files, RemoveTreeRefusesTheHomeFolderThroughALink) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before a file of one kind is deleted: a plain file of that kind, directly in
+// the folder meant, whatever path leads to either.
+TEST_F(FolderChecks, AFileOfAKindIsOneDirectlyInTheFolderMeant) {
+  const std::string annee = r + "/prog/Archives_E/2026";
+  fs::create_directories(annee + "/sous");
+  WriteBytes(annee + "/a.zip", "x");
+  WriteBytes(annee + "/B.ZIP", "x");
+  WriteBytes(annee + "/notes.txt", "x");
+  WriteBytes(annee + "/sous/c.zip", "x");
+  fs::create_directories(annee + "/dossier.zip");
+  fs::create_symlink(r + "/fichier.txt", annee + "/lien.zip");
+  const struct {
+    std::string path;
+    bool accepted;
+  } cases[] = {
+      {annee + "/a.zip", true},
+      {annee + "/B.ZIP", true},
+      {r + "/lien-prog/Archives_E/2026/a.zip", true},
+      {annee + "/notes.txt", false},
+      {annee + "/sous/c.zip", false},
+      {annee + "/dossier.zip", false},
+      {annee + "/lien.zip", false},
+      {annee + "/absent.zip", false},
+      {r + "/fichier.txt", false},
+      {annee + "/sous/../a.zip", true},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(win32::IsFileOfKindIn(c.path, annee, ".zip"), c.accepted) << c.path;
+}
+
+}  // namespace

@@ -28,6 +28,34 @@ TEST(Win32Slots, ReadsUtf8AsIsAndOlderBytesAsWindows1252) {
   }
 }
 
+// A full slot whose last character an older byte cut split reads as UTF-8
+// without that piece; any other invalid field stays Windows-1252.
+TEST(Win32Slots, AFullSlotCutInsideItsLastCharacterReadsAsUtf8) {
+  const std::string debut = "\xc3\xa7" "a va d'\xc3\xa9t\xc3\xa9 ";  // "ça va d'été "
+  const struct {
+    std::string fin;
+    bool plein;
+    std::string texte;
+  } rows[] = {
+      {"\xc3", true, "ça va d'été "},
+      {"\xe2\x82", true, "ça va d'été "},         // "€" cut after two of its bytes
+      {"\xe2", true, "ça va d'été "},
+      {"\xf0\x9f\x98", true, "ça va d'été "},    // an emoji cut
+      {"\xc3", false, "Ã§a va d'Ã©tÃ© Ã"},       // not full: no cut of ours, 1252
+      {"\xe0\x80", true, "Ã§a va d'Ã©tÃ© à€"},   // no character starts so
+      {"\xc3" "a", true, "Ã§a va d'Ã©tÃ© Ãa"},   // a broken sequence before the end
+  };
+  for (const auto& r : rows) {
+    const std::string octets = debut + r.fin;
+    std::string champ(r.plein ? octets.size() + 1 : octets.size() + 5, '\0');
+    std::memcpy(champ.data(), octets.data(), octets.size());
+    EXPECT_EQ(win32::GetSlot(champ.data(), champ.size()), r.texte) << r.fin.size();
+  }
+  // An original store's "Envoyé" ends in byte E9 and reads as written.
+  const char envoye[30] = "Envoy\xe9";
+  EXPECT_EQ(win32::GetSlot(envoye, sizeof envoye), "Envoyé");
+}
+
 TEST(Win32Slots, StopsAtTheTerminatorOrTheFieldsEnd) {
   const char withGarbage[8] = {'a', 'b', '\0', 'z', 'z', 'z', 'z', 'z'};
   EXPECT_EQ(win32::GetSlot(withGarbage, sizeof withGarbage), "ab");

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
 #include "platform/jpeg/Jpeg.h"
+#include "platform/win32/Files.h"
 #include "platform/zipkit/Zip.h"
 #include "tests/platform/win32/TempHome.h"
 #include "tests/platform/zipkit/RawZip.h"
@@ -442,4 +446,231 @@ TEST(ZipKit, AnArchiveStartedFromThePrefixOfAnotherKeepsItsEntriesAndTakesNewOne
   EXPECT_EQ(ReadBytes(dir + "/sortie/d.txt"), "nouveau");
   EXPECT_FALSE(fs::exists(dir + "/sortie/c.txt"));
   EXPECT_EQ(ferme_zip_lecture(c), ZR_OK);
+}
+
+// ---- hostile sizes ----
+
+namespace {
+
+std::uint32_t U32At(const std::string& b, std::size_t at) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8 |
+                                    static_cast<unsigned char>(b[at + 2]) << 16 |
+                                    static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24);
+}
+void PutU32At(std::string& b, std::size_t at, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) b[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+}
+void PutU16At(std::string& b, std::size_t at, std::uint32_t v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+// An archive made by the kit of one file of `size` zeros (sparse on disk),
+// deflated to a small fraction of it.
+std::string ZerosArchive(const std::string& root, const std::string& name, std::uint64_t size) {
+  const std::string zeros = root + "/zeros.bin";
+  { std::ofstream(zeros, std::ios::binary); }
+  fs::resize_file(zeros, size);
+  const std::string archive = root + "/" + name;
+  const HZIP w = cree_zip(archive);
+  EXPECT_NE(w, nullptr);
+  EXPECT_EQ(ajoute_fichier_zip(w, "zeros.bin", zeros), ZR_OK);
+  EXPECT_EQ(ferme_zip_ecriture(w), ZR_OK);
+  fs::remove(zeros);
+  return archive;
+}
+
+// The free space the kit is told, for one test.
+struct FakeFreeSpace {
+  explicit FakeFreeSpace(std::uint64_t bytes) { win32::FakeFreeSpaceForTests(static_cast<std::int64_t>(bytes)); }
+  ~FakeFreeSpace() { win32::FakeFreeSpaceForTests(-1); }
+};
+
+// A limit on the size of any file this process writes, for one test: a write
+// past it fails instead of growing the file.
+struct FileSizeLimit {
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit now = before;
+    now.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &now);
+    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+  }
+  rlimit before{};
+  void (*previousHandler)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST(ZipKit, AnExtractionTheFreeSpaceCannotHoldIsRefusedBeforeAnythingIsWritten) {
+  TempHome home;
+  constexpr std::uint64_t size = 32ull << 20;
+  const std::string archive = ZerosArchive(home.root, "zeros.zip", size);
+  EXPECT_LT(fs::file_size(archive), size / 500);  // the bomb's shape: small on disk
+  const std::string out = home.root + "/sortie";
+  fs::create_directories(out);
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(dossier_extraction_zip(zip, out), ZR_OK);
+  std::uint64_t total = 0;
+  {
+    const FakeFreeSpace free(size + kMargeExtraction - 1);
+    EXPECT_EQ(taille_extraction_zip(zip, &total), ZR_NOSPACE);
+    EXPECT_EQ(total, size);
+    EXPECT_EQ(extrait_entree_zip(zip, 0, "zeros.bin"), ZR_NOSPACE);
+    EXPECT_TRUE(Tree(out).empty());
+  }
+  {
+    const FakeFreeSpace free(size + kMargeExtraction);
+    EXPECT_EQ(taille_extraction_zip(zip, &total), ZR_OK);
+    EXPECT_EQ(extrait_entree_zip(zip, 0, "zeros.bin"), ZR_OK);
+  }
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+  EXPECT_EQ(fs::file_size(out + "/zeros.bin"), size);
+}
+
+TEST(ZipKit, AnEntryHoldingMoreThanItDeclaresIsStoppedAtItsDeclaredSize) {
+  TempHome home;
+  const std::string archive = ZerosArchive(home.root, "menteuse.zip", 32ull << 20);
+  std::string bytes = ReadBytes(archive);
+  const std::size_t central = bytes.find("PK\x01\x02");
+  ASSERT_NE(central, std::string::npos);
+  PutU32At(bytes, central + 24, 1000);  // declares 1,000 bytes, holds 32 MiB
+  WriteBytes(archive, bytes);
+  const std::string out = home.root + "/sortie";
+  fs::create_directories(out);
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(dossier_extraction_zip(zip, out), ZR_OK);
+  {
+    // Writing the whole would fail on this limit (ZR_NOFILE): the kit stops first.
+    const FileSizeLimit limit(1u << 20);
+    EXPECT_EQ(extrait_entree_zip(zip, 0, "zeros.bin"), ZR_CORRUPT);
+  }
+  EXPECT_EQ(controle_entree_zip(zip, 0), ZR_CORRUPT);
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+  EXPECT_TRUE(Tree(out).empty());
+}
+
+TEST(ZipKit, EntriesSharingOneStreamAreRefusedWhateverTheyDeclare) {
+  TempHome home;
+  constexpr int count = 1000;
+  const std::string archive = ZerosArchive(home.root, "partage.zip", 1u << 20);
+  std::string bytes = ReadBytes(archive);
+  const std::size_t eocd = bytes.rfind("PK\x05\x06");
+  const std::size_t start = U32At(bytes, eocd + 16);
+  const std::string entry = bytes.substr(start, eocd - start);  // the one central entry
+  const std::size_t nameAt = 46, nameLen = 9;                   // "zeros.bin"
+  std::string cd;
+  for (int i = 0; i < count; ++i) {
+    std::string copy = entry;
+    char name[16];
+    std::snprintf(name, sizeof name, "z%08d", i);
+    copy.replace(nameAt, nameLen, name);
+    cd += copy;
+  }
+  std::string end = bytes.substr(eocd, 22);
+  PutU16At(end, 8, count);
+  PutU16At(end, 10, count);
+  PutU32At(end, 12, static_cast<std::uint32_t>(cd.size()));
+  WriteBytes(archive, bytes.substr(0, start) + cd + end);
+  EXPECT_LT(fs::file_size(archive), 100u << 10);
+
+  const std::string out = home.root + "/sortie";
+  fs::create_directories(out);
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(Count(zip), count);
+  ASSERT_EQ(dossier_extraction_zip(zip, out), ZR_OK);
+  std::uint64_t total = 0;
+  EXPECT_EQ(taille_extraction_zip(zip, &total), ZR_OK);
+  EXPECT_EQ(total, static_cast<std::uint64_t>(count) << 20);  // what the caller is shown before asking
+  for (int i = 0; i < count; ++i) EXPECT_EQ(extrait_entree_zip(zip, i, Name(zip, i)), ZR_CORRUPT) << i;
+  EXPECT_EQ(controle_entree_zip(zip, 0), ZR_CORRUPT);
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+  EXPECT_TRUE(Tree(out).empty());
+}
+
+TEST(ZipKit, EveryNameWrittenIsUtf8UnderTheFlagAsOtherReadersSeeIt) {
+  TempHome home;
+  WriteBytes(home.root + "/a.txt", "a");
+  struct Cas {
+    std::string nom;   // as the caller gives it
+    std::string lu;    // as read back
+  };
+  const std::vector<Cas> table = {{"plain.txt", "plain.txt"},
+                                  {"Robe d'été ñ 日本.txt", "Robe d'été ñ 日本.txt"},
+                                  {"caf\xE9 \x80.txt", "café €.txt"},      // Windows-1252 bytes
+                                  {"dossier\\r\xE9sum\xE9.txt", "dossier/résumé.txt"}};
+  const std::string archive = home.root + "/noms.zip";
+  const HZIP w = cree_zip(archive);
+  ASSERT_NE(w, nullptr);
+  for (const Cas& c : table) EXPECT_EQ(ajoute_fichier_zip(w, c.nom, home.root + "/a.txt"), ZR_OK) << c.lu;
+  EXPECT_EQ(ferme_zip_ecriture(w), ZR_OK);
+
+  // A raw copy under a Windows-1252 name is written the same way.
+  const std::string copie = home.root + "/copie.zip";
+  const HZIP r = ouvre_zip_lecture(archive);
+  ASSERT_NE(r, nullptr);
+  const HZIP c = cree_zip(copie);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(copie_entree_brute_zip(c, r, 0, "\xE9t\xE9.txt"), ZR_OK);
+  EXPECT_EQ(ferme_zip_ecriture(c), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(r), ZR_OK);
+
+  const std::string bytes = ReadBytes(archive);
+  for (std::size_t i = 0; i < table.size(); ++i) EXPECT_NE(CentralFlags(bytes, static_cast<int>(i)) & 0x800, 0);
+  auto python = [](const std::string& path) {
+    const std::string command = "/usr/bin/python3 -c 'import sys, zipfile\n"
+                                "for n in zipfile.ZipFile(sys.argv[1]).namelist(): print(n)' '" + path + "'";
+    std::string lu;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+      char buffer[512];
+      while (std::fgets(buffer, sizeof buffer, p)) lu += buffer;
+      EXPECT_EQ(::pclose(p), 0) << lu;
+    }
+    return lu;
+  };
+  std::string attendu;
+  for (const Cas& c : table) attendu += c.lu + "\n";
+  EXPECT_EQ(python(archive), attendu);
+  EXPECT_EQ(python(copie), "été.txt\n");
+}
+
+TEST(ZipKit, AFollowerThatSaysStopEndsTheEntryAndLeavesNothing) {
+  TempHome home;
+  const std::string archive = ZerosArchive(home.root, "longue.zip", 8u << 20);
+  const std::string out = home.root + "/sortie";
+  fs::create_directories(out);
+  const HZIP zip = ouvre_zip_lecture(archive);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(dossier_extraction_zip(zip, out), ZR_OK);
+  std::vector<std::uint64_t> vus;
+  ASSERT_EQ(suivi_zip(zip, [&](std::uint64_t fait) {
+              vus.push_back(fait);
+              return fait < (2u << 20);
+            }), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(zip, 0, "zeros.bin"), ZR_ABORT);
+  EXPECT_TRUE(Tree(out).empty());
+  ASSERT_GE(vus.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(vus.begin(), vus.end()));
+  EXPECT_LT(vus.back(), 8u << 20);  // stopped long before the end
+  ASSERT_EQ(suivi_zip(zip, {}), ZR_OK);
+  EXPECT_EQ(extrait_entree_zip(zip, 0, "zeros.bin"), ZR_OK);
+  EXPECT_EQ(ferme_zip_lecture(zip), ZR_OK);
+
+  // Stopped while packing: the close fails and the archive that was there stays.
+  const std::string before = ReadBytes(archive);
+  const HZIP w = cree_zip(archive);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(suivi_zip(w, [](std::uint64_t) { return false; }), ZR_OK);
+  EXPECT_EQ(ajoute_fichier_zip(w, "zeros.bin", out + "/zeros.bin"), ZR_ABORT);
+  EXPECT_NE(ferme_zip_ecriture(w), ZR_OK);
+  EXPECT_EQ(ReadBytes(archive), before);
+  EXPECT_EQ(Tree(home.root), (std::set<std::string>{"longue.zip", "prog", "sortie", "sortie/zeros.bin"}));
+  EXPECT_EQ(suivi_zip(w, {}), ZR_NOHANDLE);
 }

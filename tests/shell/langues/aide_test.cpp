@@ -192,4 +192,29 @@ TEST_F(Aide, TheF1KeyOpensTheHelpOnThePhotoTopicWhateverTheModifiers) {
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
+TEST_F(Aide, AKeyTypedInTheHelpWindowThenCloseLeavesNoHelpWindow) {
+  ::setenv("OSTREL_SITE_AIDE", "127.0.0.1:1", 1);
+  TForm1& f = demarre_en(0);
+  DialogResponder* repondeur_test = GetDialogResponder();
+  SetDialogResponder(nullptr);  // the real modal window, as the user meets it
+  int fermees = 0;
+  auto* minuterie = new TTimer(&f);
+  minuterie->SetInterval(10);
+  minuterie->OnTimer = [&](TObject*) {
+    if (!Form12 || Form12->Tag() == 34 || !Form12->Visible()) return;
+    Form12->SetTag(34);  // this one is being closed
+    if (++fermees < 3) {  // past that, only closes what keeps coming back
+      UserInput::Key(Form12->CppWebBrowser1, 'A', 0, "a");
+      UserInput::Key(Form12->CppWebBrowser1, VK_F1);
+    }
+    UserInput::ClickMenuItem(Form12->Close1);
+  };
+  UserInput::Key(f.ListBox2, VK_F1);
+  SetDialogResponder(repondeur_test);
+  delete minuterie;
+  EXPECT_EQ(fermees, 1);
+  EXPECT_EQ(Form12, nullptr);
+  EXPECT_FALSE(WidgetProbe::AnyWindowModal());
+}
+
 }  // namespace

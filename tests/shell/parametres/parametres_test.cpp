@@ -259,3 +259,42 @@ TEST_F(Parametres, LeNettoyageDesServeursSeFaitApresSauvegarder) {
 }
 
 }  // namespace
+
+// What a screen reader's "activate" ticks is what "Sauvegarder" stores, as a
+// mouse click does; each change fires the box's event once.
+TEST_F(Parametres, UneCaseCocheeParLAccessibiliteEstEnregistreeCochee) {
+  TForm1& f = demarre();
+  recadrage_automatique = 0;
+  onglets_visibles = {1, 0, 1};
+  listes_au_rappel = {0, 0, 0};
+  ouvre(f, [&](TForm2& p) {
+    int clics = 0;
+    p.CheckBox1->OnClick = [&](TObject*) { ++clics; };
+    for (TCheckBox* b : {p.CheckBox1, p.CheckBox4, p.CheckBox6, p.CheckBox8}) {
+      ASSERT_FALSE(b->Checked()) << b->Name();
+      UserInput::AccessibleActivate(b);
+      EXPECT_TRUE(b->Checked()) << b->Name();
+    }
+    EXPECT_EQ(clics, 1);
+    UserInput::AccessibleActivate(p.CheckBox3);  // and unticked the same way
+    EXPECT_FALSE(p.CheckBox3->Checked());
+    clique(p, "SpeedButton3");
+  });
+  EXPECT_EQ(recadrage_automatique, 1);
+  ferme();
+  const auto octets = lit(dossier / "clients.inf");
+  const auto& d = DispositionClients::pour(Edition::Classeur);
+  ASSERT_GE(octets.size(), d.taille);
+  const auto entier = [&](std::size_t o) {
+    std::int32_t v = 0;
+    std::memcpy(&v, octets.data() + o, 4);
+    return v;
+  };
+  EXPECT_EQ(entier(d.recadrage_automatique), 1);
+  EXPECT_EQ(entier(d.onglets_visibles), 0);
+  EXPECT_EQ(entier(d.onglets_visibles + 4), 1);
+  EXPECT_EQ(entier(d.onglets_visibles + 8), 1);
+  EXPECT_EQ(entier(d.listes_au_rappel), 1);
+  EXPECT_EQ(entier(d.listes_au_rappel + 4), 0);
+  EXPECT_EQ(entier(d.listes_au_rappel + 8), 1);
+}

@@ -33,7 +33,7 @@ class Annees : public ostrel_test::PostesTest {
     PostesTest::SetUp();
     fs::create_directories(annee / "Printemps2026");
     ancien = racine / "ancien" / "Images";
-    hiver = ancien / "2014" / "Collection_hiver";
+    hiver = ancien / "2014" / "Collectionhiver";
     fs::create_directories(hiver / "croquis");
     touche(hiver / "a.jpg", "photo a");
     touche(hiver / "croquis" / "b.bmp", "croquis b");
@@ -87,6 +87,8 @@ TEST_F(Annees, ImportIsEnabledForANameOfEightCharactersAndAYearDirectlyUnderImag
   fs::create_directories(ancien / "2014" / "Sept777");
   fs::create_directories(ancien / "2014" / "Huit8888");
   touche(annee / "du-classeur-par-defaut.jpg");
+  const fs::path vide = dossier / "Images" / "2025";
+  fs::create_directories(vide / "Automne2025");
   demarre();
   TForm6 w(Application);
   struct Cas {
@@ -96,7 +98,8 @@ TEST_F(Annees, ImportIsEnabledForANameOfEightCharactersAndAYearDirectlyUnderImag
   };
   const Cas cas[] = {
       {"Sept777", annee, false},
-      {"Huit8888", annee, true},  // the year's own files do not matter
+      {"Huit8888", annee, false},  // a year that holds files of its own
+      {"Huit8888", vide, true},
       {"Huit8888", dossier / "Images", false},
       {"Huit8888", annee / "Printemps2026", false},
   };
@@ -108,32 +111,69 @@ TEST_F(Annees, ImportIsEnabledForANameOfEightCharactersAndAYearDirectlyUnderImag
   }
 }
 
-TEST_F(Annees, AWorkbookIsCopiedWithItsLinksAsLinksAndOnlyOnce) {
+// The links of the source are left out and named: a link would bring into the
+// workbook whatever it points at.
+TEST_F(Annees, AWorkbookIsCopiedWithoutItsLinksWhichAreNamedAndOnlyOnce) {
+  fs::create_symlink("/etc/passwd", hiver / "croquis" / "lien_passwd");
   demarre();
   TForm6 w(Application);
-  choisit(w.DirectoryListBox1, ancien / "2014", "Collection_hiver");
+  choisit(w.DirectoryListBox1, ancien / "2014", "Collectionhiver");
   ASSERT_TRUE(w.DirectoryListBox2->SetDirectory(annee.string()));
-  repondeur.ExpectMessage("classeur-> Collection_hiver",
-                          "Importation du nouveau classeur effectuée avec succès\n ", IDOK);
+  repondeur.ExpectMessage("classeur-> Collectionhiver",
+                          "Le classeur a été importé sans ces liens symboliques, qui ne sont pas copiés :\n"
+                          "lien\ncroquis/lien_passwd\n",
+                          IDOK);
   w.SpeedButton2Click(w.SpeedButton2);
-  const fs::path copie = annee / "Collection_hiver";
+  const fs::path copie = annee / "Collectionhiver";
   EXPECT_EQ(contenu(copie / "a.jpg"), "photo a");
   EXPECT_EQ(contenu(copie / "croquis" / "b.bmp"), "croquis b");
-  ASSERT_TRUE(fs::is_symlink(copie / "lien"));
-  EXPECT_EQ(fs::read_symlink(copie / "lien"), "/etc/hostname");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(copie / "lien")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(copie / "croquis" / "lien_passwd")));
+  for (const auto& e : fs::directory_iterator(annee)) EXPECT_NE(e.path().filename().string()[0], '.');
   EXPECT_FALSE(w.ProgressBar11->Visible());
   EXPECT_EQ(win32::GetCurrentDir(), dossier.string());
 
   // The source's open folder itself, chosen by its own row, is the same workbook.
-  choisit(w.DirectoryListBox1, hiver, "Collection_hiver");
-  repondeur.ExpectMessage("classeur-> Collection_hiver",
+  choisit(w.DirectoryListBox1, hiver, "Collectionhiver");
+  repondeur.ExpectMessage("classeur-> Collectionhiver",
                           "Il existe déjà un classeur du même nom\npour l'année sélectionnée !\n", IDOK);
   w.SpeedButton2Click(w.SpeedButton2);
   EXPECT_EQ(repondeur.Pending(), 0u);
+
+  // Without links, the success is said.
+  fs::create_directories(ancien / "2014" / "Printemps2014");
+  touche(ancien / "2014" / "Printemps2014" / "c.jpg", "photo c");
+  choisit(w.DirectoryListBox1, ancien / "2014", "Printemps2014");
+  repondeur.ExpectMessage("classeur-> Printemps2014", "Importation du nouveau classeur effectuée avec succès\n ",
+                          IDOK);
+  w.SpeedButton2Click(w.SpeedButton2);
+  EXPECT_EQ(contenu(annee / "Printemps2014" / "c.jpg"), "photo c");
+}
+
+// A name the workbook lists would not show is refused and named, as a creation refuses it.
+TEST_F(Annees, ANameAWorkbookCannotHaveIsRefusedAndNamed) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"robes.hiver2012", "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n"},
+      {"Robes_hiver", "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de Ostrel !\n"},
+      {"Robes-hiver", "Les caractères '-' ,  '_' et '.' sont interdit\ndans un Nom de classeur !\n"},
+      {"Utilisateur", "Nom réservé par Ostrel (classeur par défaut).\n"},
+  };
+  for (const auto& [nom, message] : cas) touche(ancien / "2014" / nom / "a.jpg", "photo");
+  demarre();
+  TForm6 w(Application);
+  ASSERT_TRUE(w.DirectoryListBox2->SetDirectory(annee.string()));
+  for (const auto& [nom, message] : cas) {
+    choisit(w.DirectoryListBox1, ancien / "2014", nom);
+    repondeur.ExpectMessage(std::string("classeur-> ") + nom, message, IDOK);
+    w.SpeedButton2Click(w.SpeedButton2);
+    EXPECT_EQ(repondeur.Pending(), 0u) << nom;
+    EXPECT_FALSE(fs::exists(annee / nom)) << nom;
+    EXPECT_FALSE(fs::exists(annee / nom / "a.jpg")) << nom;
+  }
 }
 
 TEST_F(Annees, ACopyIntoItselfOrThroughALinkIsRefusedAndReportedAsSuch) {
-  fs::create_directory_symlink(hiver, ancien / "2014" / "Raccourci_hiver");
+  fs::create_directory_symlink(hiver, ancien / "2014" / "Raccourcihiver");
   ::setenv("OSTREL_ANCIENNE_IMAGES", racine.c_str(), 1);
   demarre();
   TForm6 w(Application);
@@ -147,14 +187,14 @@ TEST_F(Annees, ACopyIntoItselfOrThroughALinkIsRefusedAndReportedAsSuch) {
   w.SpeedButton2Click(w.SpeedButton2);
   EXPECT_FALSE(fs::exists(annee / "Ostrel"));
 
-  choisit(w.DirectoryListBox1, ancien / "2014", "Raccourci_hiver");
-  repondeur.ExpectMessage("classeur-> Raccourci_hiver",
+  choisit(w.DirectoryListBox1, ancien / "2014", "Raccourcihiver");
+  repondeur.ExpectMessage("classeur-> Raccourcihiver",
                           "L'importation du classeur n'a pas pu être faite :\nrien n'a été ajouté à l'année "
                           "choisie.\n",
                           IDOK);
   w.SpeedButton2Click(w.SpeedButton2);
   EXPECT_EQ(repondeur.Pending(), 0u);
-  EXPECT_FALSE(fs::exists(annee / "Raccourci_hiver"));
+  EXPECT_FALSE(fs::exists(annee / "Raccourcihiver"));
 }
 
 TEST_F(Annees, TheMenuOpensTheImportWindowModallyAndItsExitClosesIt) {

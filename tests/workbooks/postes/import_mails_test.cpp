@@ -12,6 +12,7 @@
 
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
+#include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -76,6 +77,14 @@ class ImportMails : public ostrel_test::FenetreTest {
   static void touche(const fs::path& p, const std::string& contenu = "x") {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << contenu;
+  }
+  // The message of the archives kept whole, whatever its text (the test reads it afterwards).
+  void attend_archives_gardees() {
+    ScriptedResponder::Expectation gardee;
+    gardee.kinds = {DialogKind::MessageBox};
+    gardee.title = "Message de Ostrel";
+    gardee.answer.result = IDOK;
+    repondeur.Expect(gardee);
   }
   static std::string contenu(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -167,11 +176,7 @@ TEST_F(ImportMails, AHostileArchiveWritesNothingOutsideTheStagingFolderAndIsKept
   f.Panel18->SetVisible(true);
   // e.txt, copied in the second pass, is met again after the inner archive.
   repondeur.ExpectMessage("e.txt", fichier_existe, IDNO);
-  ScriptedResponder::Expectation gardee;
-  gardee.kinds = {DialogKind::MessageBox};
-  gardee.title = "Message de Ostrel";
-  gardee.answer.result = IDOK;
-  repondeur.Expect(gardee);
+  attend_archives_gardees();
   repondeur.ExpectMessage("Message de Ostrel", termine, IDOK);
   f.SpeedButton1010Click(f.SpeedButton1010);
   EXPECT_EQ(repondeur.Pending(), 0u);
@@ -217,6 +222,54 @@ TEST_F(ImportMails, ArchivesThatHoldEachOtherEndTheImport) {
   EXPECT_FALSE(fs::exists(temp / "b.zip"));
   EXPECT_FALSE(fs::exists(temp / "fin.txt"));
   EXPECT_FALSE(fs::exists(classeur / "a.zip"));
+}
+
+TEST_F(ImportMails, NestedArchivesShareOneBudgetSoNestingMultipliesNothing) {
+  // Two archives inside a received one, each declaring 600 MiB: neither is
+  // large alone, together they pass 1 GB at far more than ten times what came in.
+  auto declare_600_mio = [&](const std::string& nom) {
+    std::string octets = zip_en_memoire({{nom + ".txt", "abc"}}, racine / (nom + ".zip"));
+    const std::size_t central = octets.find("PK\x01\x02");
+    const std::uint32_t taille = 600u << 20;
+    for (int k = 0; k < 4; ++k) octets[central + 24 + k] = static_cast<char>((taille >> (8 * k)) & 0xFF);
+    return octets;
+  };
+  WriteRawZip((temp / "recu.zip").string(),
+              {{"inner1.zip", declare_600_mio("inner1")}, {"inner2.zip", declare_600_mio("inner2")}});
+  const std::string inner2 = declare_600_mio("inner2");
+  TForm1& f = demarre_sur_classeur();
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "L'archive « inner2.zip » (1 Mo) déclare 630 Mo une fois décompressée,\nplus de dix fois "
+                          "sa taille.\nVoulez-vous la décompresser ?",
+                          IDNO);
+  attend_archives_gardees();  // inner1.zip, whose entry holds less than it declares
+  repondeur.ExpectMessage("Message de Ostrel", termine, IDOK);
+  f.SpeedButton1010Click(f.SpeedButton1010);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_NE(repondeur.Requests().at(1).text.find("inner1.zip"), std::string::npos);
+  // The declined archive stays packed in the staging folder, as a kept one does.
+  EXPECT_EQ(contenu(temp / "inner2.zip"), inner2);
+  EXPECT_FALSE(fs::exists(classeur / "inner2.zip"));
+  EXPECT_FALSE(fs::exists(temp / "inner2.txt"));
+  EXPECT_FALSE(fs::exists(classeur / "inner2.txt"));
+  EXPECT_FALSE(fs::exists(temp / "inner1.txt"));
+}
+
+TEST_F(ImportMails, AReceivedArchiveTheDiskCannotHoldIsNamedAndLeftPacked) {
+  WriteRawZip((temp / "gros.zip").string(), {{"a.txt", std::string(1000, 'a')}});
+  TForm1& f = demarre_sur_classeur();
+  win32::FakeFreeSpaceForTests(zipkit::kMargeExtraction + 999);
+  repondeur.ExpectMessage("Message de Ostrel",
+                          "L'archive « gros.zip » n'est pas décompressée :\nses fichiers déclarent 1 Mo, plus que la "
+                          "place libre du disque (68 Mo).\n",
+                          IDOK);
+  repondeur.ExpectMessage("Message de Ostrel", termine, IDOK);
+  f.SpeedButton1010Click(f.SpeedButton1010);
+  win32::FakeFreeSpaceForTests(-1);
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_FALSE(fs::exists(temp / "a.txt"));
+  EXPECT_TRUE(fs::exists(temp / "gros.zip"));
+  EXPECT_FALSE(fs::exists(classeur / "a.txt"));
 }
 
 TEST_F(ImportMails, OnlyANamedArchiveThatOpensIsUnpackedAndUtilisateurMeansTheYearFolder) {

@@ -64,6 +64,14 @@ class ProjetsTest : public FenetreTest {
     return d(GetRValue(a), GetRValue(b)) <= tolerance && d(GetGValue(a), GetGValue(b)) <= tolerance &&
            d(GetBValue(a), GetBValue(b)) <= tolerance;
   }
+  // The question before a save replaces a photo, or a larger picture, with the drawing.
+  static std::string question_photo(const std::filesystem::path& p, int w, int h, int dw, int dh) {
+    return "Enregistrer le dessin remplacerait le fichier\n" + p.string() + "\n(une image de " +
+           std::to_string(w) + " x " + std::to_string(h) + " pixels) par le dessin de " + std::to_string(dw) +
+           " x " + std::to_string(dh) +
+           " pixels.\n\nOui : remplacer le fichier par le dessin.\nNon : enregistrer le dessin sous un autre "
+           "nom.\nAnnuler : ne rien enregistrer.";
+  }
   // The view is painted over, as a drawing tool leaves it.
   void dessine(TColor c) {
     f().Image1->Canvas()->Brush()->SetColor(c);

@@ -167,6 +167,7 @@ TEST_F(GardeDessin, APhotoOpenedFromItsThumbnailIsTheDrawingsFileWhateverTheThum
 
   // Yes at the next switch writes the photo it came from, and no other.
   repondeur.ExpectMessage(question, IDYES);
+  repondeur.ExpectMessage(question_photo(annee() / "a.jpg", 40, 30, 40, 30), IDYES);
   repondeur.ExpectOpenFile("");
   UserInput::ClickMenuItem(f().Ouvrir1);
   EXPECT_EQ(image_modifiee, 0);
@@ -277,6 +278,7 @@ TEST_F(GardeDessin, TurningThePhotoOfAChangedDrawingOffersToSaveItFirst) {
   dessine(jaune);
   repondeur.ExpectMessage("Photo-> p.bmp", gauche, IDYES);
   repondeur.ExpectMessage(question, IDYES);
+  repondeur.ExpectMessage(question_photo(annee() / "p.bmp", 30, 20, 30, 20), IDYES);
   f().SpeedButton64Click(nullptr);
   TBitmap tournee = lit_image(annee() / "p.bmp");
   EXPECT_EQ(tournee.Width(), 20);

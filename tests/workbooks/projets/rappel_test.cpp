@@ -170,6 +170,8 @@ TEST_F(ProjetsRappel, TheRecallOfAChangedDrawingAsksFirst) {
   dessine(vert);
   UserInput::ChooseItem(f().ComboBox2, 1);
   repondeur.ExpectMessage("Le dessin en cours a été modifié.\nVoulez vous l'enregistrer ?\n", IDYES);
+  // A picture of the workbook that is no page of the editor is a photo: replacing it is the user's choice.
+  repondeur.ExpectMessage(question_photo(classeur() / "a.bmp", 20, 20, 20, 20), IDYES);
   UserInput::DoubleClick(f().Image1000);
   EXPECT_EQ(lit_image(classeur() / "a.bmp").Canvas()->Pixels(3, 3), vert);
   EXPECT_EQ(projet_courant, "b.bmp");
