@@ -1,5 +1,6 @@
 #include "archive/EtatArchives.h"
 
+
 #include <cstdio>
 
 #include "family/VidageDossier.h"
@@ -29,11 +30,6 @@ std::string texte_date(double date) {
   std::snprintf(texte, sizeof texte, "%02d/%02d/%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute,
                 t.second);
   return texte;
-}
-
-std::string nom_seul(const std::string& nom) {
-  const std::size_t i = nom.find_last_of("/\\");
-  return i == std::string::npos ? nom : nom.substr(i + 1);
 }
 
 void vide_dossier_courant() {

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "archive/ReconstructionArchive.h"
+#include "family/Motifs.h"
 
-#include "workbooks/ProtectionPoste.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
@@ -64,8 +65,6 @@ std::string dossier_travail();
 std::string dossier_annee_archives(const std::string& annee);
 // A file's date as the lists show it: day/month/year hours:minutes:seconds.
 std::string texte_date(double date);
-// The text of `nom` after its last "/" or "\".
-std::string nom_seul(const std::string& nom);
 // Deletes the plain files of the current folder but "prov.bmp" (the current
 // folder must be the one the caller just entered, never the program folder or
 // one of its parents), then makes the program folder current.

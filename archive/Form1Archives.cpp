@@ -20,7 +20,7 @@
 #include "shell/FolderHelpers.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "workbooks/TablesNoms.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
@@ -102,7 +102,7 @@ void TForm1::ComboBox7Change(TObject* Sender) {
   const bool posterieure = ComboBox7->ItemIndex() > index_annee_en_cours;
   if (!trouvee || posterieure) {
     message_langue(trouvee ? ta::annee_posterieure : ta::annee_non_trouvee,
-                   trouvee ? ta::titre_notizia : ta::titre_message_annee, MB_OK | MB_ICONINFORMATION);
+                   trouvee ? titre_information : ta::titre_message_annee, MB_OK | MB_ICONINFORMATION);
     ComboBox7->SetItemIndex(index_annee_en_cours);
     if (peut_relancer) ComboBox7Change(Sender);
     return;

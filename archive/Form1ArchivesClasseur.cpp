@@ -16,7 +16,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "workbooks/Voisins.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
@@ -109,10 +109,10 @@ void TForm1::CheckListBox3Click(TObject*) {
   const int i = CheckListBox3->ItemIndex();
   if (CheckListBox3->Items()->Count() == 0 || i < 0) return;
   const std::string chemin = CheckListBox3->Items()->Strings(i);
-  Label995->SetCaption(nom_seul(chemin));
+  Label995->SetCaption(nom_nu(chemin));
   UpDown4->SetMax(CheckListBox3->Items()->Count());
   UpDown4->SetPosition(i);
-  if (win32::FileExists(chemin) && nom_image(nom_seul(chemin))) {
+  if (win32::FileExists(chemin) && nom_image(nom_nu(chemin))) {
     try {
       Image3->Picture()->LoadFromFile(chemin);
     } catch (const std::exception&) {
@@ -137,7 +137,7 @@ void TForm1::SpeedButton130Click(TObject*) {
   if (CheckListBox3->Items()->Count() == 0 || i < 0) return;
   const std::string chemin = CheckListBox3->Items()->Strings(i);
   if (!win32::FileExists(chemin)) return;
-  if (nom_image(nom_seul(chemin))) {
+  if (nom_image(nom_nu(chemin))) {
     try {
       Image3->Picture()->LoadFromFile(chemin);
     } catch (const std::exception&) {
@@ -157,7 +157,7 @@ void TForm1::calcule_infos_archive() {
   infos_archive.volume_ko = static_cast<std::int32_t>(e.volume);
   infos_archive.nombre_a_archiver = e.nombre;
   const int i = ListBox5->ItemIndex();
-  infos_archive.nom_classeur = i >= 0 ? nom_seul(ListBox5->Items()->Strings(i)) : std::string();
+  infos_archive.nom_classeur = i >= 0 ? nom_nu(ListBox5->Items()->Strings(i)) : std::string();
   infos_archive.nom_archive = infos_archive.nom_classeur + ".zip";
 }
 
@@ -177,7 +177,7 @@ void TForm1::SpeedButton23Click(TObject*) {
   const int i = ListBox5->ItemIndex();
   if (i < 0) return;
   if (fichiers_coches == 0) {
-    message_langue(ta::aucun_fichier_coche, ta::titre_espace_message, MB_OK | MB_ICONINFORMATION);
+    message_langue(ta::aucun_fichier_coche, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
     return;
   }
   calcule_infos_archive();
@@ -197,7 +197,7 @@ void TForm1::SpeedButton23Click(TObject*) {
   std::vector<FichierArchive> fichiers;
   for (int k = 0; k < CheckListBox3->Items()->Count(); ++k) {
     const std::string source = CheckListBox3->Items()->Strings(k);
-    if (CheckListBox3->Checked(k) && win32::FileExists(source)) fichiers.push_back({nom_seul(source), source});
+    if (CheckListBox3->Checked(k) && win32::FileExists(source)) fichiers.push_back({nom_nu(source), source});
   }
   ProgressBar6->SetMax(fichiers.empty() ? 1 : static_cast<int>(fichiers.size()));
   TTravailEnCours en_cours;  // repaints, and Escape stops the packing
@@ -225,7 +225,7 @@ void TForm1::calcule_infos_archive_poste() {
     if (FileListBox3->Selected(k) && win32::FileExists(chemin)) e.ajoute(chemin);
   }
   infos_archive.volume_ko = static_cast<std::int32_t>(e.volume);
-  infos_archive.nom_classeur = nom_seul(Edit19->Text());
+  infos_archive.nom_classeur = nom_nu(Edit19->Text());
   infos_archive.nom_archive = infos_archive.nom_classeur + ".zip";
 }
 

@@ -78,7 +78,7 @@ void TForm1::SpeedButton24Click(TObject* Sender) {
     const int a = ComboBox3->ItemIndex();
     if (a < 0) return;
     const std::string annee = joint(joint(dossier_installation, "Images"), ComboBox3->Items()->Strings(a));
-    const std::string classeur = nom_seul(archive.size() > 4 ? archive.substr(0, archive.size() - 4) : "");
+    const std::string classeur = nom_nu(archive.size() > 4 ? archive.substr(0, archive.size() - 4) : "");
     if (!nom_dossier_simple(classeur)) {
       message_langue(ta::nom_classeur_invalide, "workbook-> " + archive, MB_OK | MB_ICONINFORMATION);
       return;

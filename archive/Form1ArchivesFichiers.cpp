@@ -7,6 +7,7 @@
 #include "archive/VoisinsArchives.h"
 #include "family/LiensRecus.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/FileListBox.h"
@@ -146,9 +147,9 @@ void TForm1::SpeedButton131Click(TObject*) {
 }
 
 void TForm1::SpeedButton132Click(TObject* Sender) {
-  auto* arbre = dynamic_cast<TDirectoryListBox*>(FindComponent("DirectoryListBox4"));
-  auto* fichiers = dynamic_cast<TFileListBox*>(FindComponent("FileListBox4"));
-  auto* tout = dynamic_cast<TCheckBox*>(FindComponent("CheckBox6"));
+  auto* arbre = trouve_si<TDirectoryListBox>(this, "DirectoryListBox4");
+  auto* fichiers = trouve_si<TFileListBox>(this, "FileListBox4");
+  auto* tout = trouve_si<TCheckBox>(this, "CheckBox6");
   if (!arbre || !fichiers || !CheckListBox2) return;
   // The files of the list come from the folder that list shows.
   const std::string dossier = fichiers->Directory();

@@ -9,7 +9,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/RetourDossierProgramme.h"
 #include "shell/TForm1.h"
 

@@ -18,52 +18,33 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "archive/TextesFtp.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
 
 namespace {
 
-const Texte3 champs_requis{
-    "Veuillez renseigner les champs : \n-Serveur.\n-Utilisateur.\n-Mot de passe.\nafin de vous connecter à votre serveur FTP\n",
-    "Please inform the fields : \n-Server. \n-User. \n-Password.\n in order to connect you to your server FTP\n ",
-    "Volete informare i campi : \n-Server. \n-Utente. \n-Parola di ordine.\n per connettervi al vostro server FTP\n "};
-const Texte3 titre_champs{"Information de Ostrel", "Information of Ostrel", "Notizia di Ostrel"};
-const Texte3 login_refuse{
-    "Nom du serveur, Nom utilisateur ou Mot de passe incorrect,\nveuillez ressaisir ces informations pour vous connecter !\n",
-    "Name of the server, Name user or incorrect password, \n please recapture these information to connect to you! \n ",
-    "Nome del server, Nome utente o parola di ordine scorretta, \n  volete riafferrare queste notizie per connettervi! \n "};
-const Texte3 titre_login{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"};
-const Texte3 aucune_selection{"Aucune fichier ou répertoire n'est sélectionné!",
-                              "No file or index is not selected! ",
-                              "Nessuno schedario o repertorio non sono selezionati! "};
-const Texte3 titre_aucune_selection{" Message de Ostrel ", "Message of Ostrel ", "Messaggio di Ostrel "};
-const Texte3 dossier_existe{
-    "Ce dossier est déjà créé dans le dossier en cours,\nsur le serveur, modifier son nom pour sa création!\n",
-    "This file is already created in progress in the file on the server, \n to modify is name for his creation! \n ",
-    "Questo schienale è creato già nello schienale in corso, \n sul server, modificare il suo nome per la sua creazione! \n "};
-const Texte3 nom_existe{
-    "Un dossier ou (fichier) du même nom est déjà créé sur\nle serveur, modifier le nom pour effectuer cette modification!\n",
-    "An index or (file) some same name is already created on \n the server, to modify the name to do this modification! \n ",
-    "Un repertorio o (schedario) dello stesso nome è creato già su \n il server, modificare il nome per effettuare questa modifica! \n "};
-const Texte3 titre_dossier{"Message de Ostrel", " Message of Ostrel", " Messaggio di Ostrel"};
-const Texte3 question_suppression{
-    "Etes vous sûre de vouloir supprimer le ou les fichiers,\n ou dossier sélectionné après avoir été vidé ?\n",
-    "Are you sure to want to suppress this file,\nor this index after have been emptied  ?\n",
-    "Siete voi sicura di volere sopprimere questo schedario,\no questo repertorio dopo essere stato svuotato ?\n"};
-const Texte3 nom_refuse{
-    "Ce nom ne peut pas être utilisé sur le serveur (vide, \".\", \"..\", ou avec / \\ ou un retour à la ligne).\n",
-    "This name cannot be used on the server (empty, \".\", \"..\", or with / \\ or a line break).\n",
-    "Questo nome non può essere usato sul server (vuoto, \".\", \"..\", o con / \\ o un ritorno a capo).\n"};
-const Texte3 erreur_ftp{"Erreur du serveur FTP :\n", "Error of the FTP server :\n", "Errore del server FTP :\n"};
-const Texte3 dossier_courant{"Dossier courant sur serveur : ", "Current file on server : ",
-                             "Schienale che corre su server : "};
+// A folder's new name must be one the server can take and not be taken in
+// the current server folder; `pris` says it is. True when refused, and said so.
+bool nom_ftp_refuse(const TListBox* noms, const std::string& nom, const Texte3& pris) {
+  if (!net::nom_ftp_valide(nom)) {
+    message_langue(textes_ftp::nom_refuse, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
+    return true;
+  }
+  for (int i = 0; i < noms->Count(); ++i)
+    if (noms->Items()->Strings(i) == nom) {
+      message_langue(pris, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
+      return true;
+    }
+  return false;
+}
 
 // The standard error box of the page, with the reason in the user's language.
 void montre_erreur(const std::exception& e) {
   const auto* ftp = dynamic_cast<const net::EIdFTP*>(&e);
-  message_langue(std::string(choisit(erreur_ftp, langue_interface)) +
+  message_langue(std::string(choisit(textes_ftp::erreur_ftp, langue_interface)) +
                      (ftp != nullptr ? explique_erreur_ftp(*ftp, langue_interface) : std::string(e.what())),
                  titre_message, MB_OK | MB_ICONERROR);
 }
@@ -95,7 +76,7 @@ bool TForm1::ftp_occupe() const {
 }
 
 void TForm1::ftp_active_commandes(bool on) {
-  if (auto* panneau = dynamic_cast<TWinControl*>(FindComponent("CommandPanel")))
+  if (auto* panneau = trouve_si<TWinControl>(this, "CommandPanel"))
     for (int i = 0; i < panneau->ControlCount(); ++i) panneau->Controls(i)->SetEnabled(on);
   for (const char* n : {"SpeedButton75", "SpeedButton76", "SpeedButton83", "SpeedButton84"})
     trouve<TSpeedButton>(this, n)->SetEnabled(on);
@@ -119,7 +100,7 @@ void TForm1::ftp_change_dossier(const std::string& chemin) {
   IdFTP1->ChangeDir(chemin);
   IdFTP1->TransferType = net::ftASCII;
   const std::string courant = IdFTP1->RetrieveCurrentDir();
-  trouve<TPanel>(this, "Panel11")->SetCaption(std::string(choisit(dossier_courant, langue_interface)) + courant);
+  trouve<TPanel>(this, "Panel11")->SetCaption(std::string(choisit(textes_ftp::dossier_serveur, langue_interface)) + courant);
   trouve<TPanel>(this, "Panel3")->SetCaption("Current directory is: " + courant);
   std::vector<std::string> lignes, noms;
   IdFTP1->List(lignes, true);
@@ -190,7 +171,7 @@ void TForm1::SpeedButton77Click(TObject* Sender) {
   // Any valid host name or address; a user and a password.
   if (!net::analyse_adresse_ftp(ComboBox12->Text()).valide || UserIDEdit->Text().empty() ||
       PasswordEdit->Text().empty()) {
-    message_langue(champs_requis, titre_champs, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_ftp::champs_requis, titre_information, MB_OK | MB_ICONINFORMATION);
     return;
   }
   CommandeFtp commande(*this);
@@ -262,7 +243,7 @@ void TForm1::SpeedButton77Click(TObject* Sender) {
     FileListBox2->SetSelected(0, true);
     trouve<TSpeedButton>(this, "SpeedButton76")->SetEnabled(true);
   }
-  if (ftp_echec_connexion == 1) message_langue(login_refuse, titre_login, MB_OK | MB_ICONINFORMATION);
+  if (ftp_echec_connexion == 1) message_langue(textes_ftp::login_refuse, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
   ftp_echec_connexion = 0;
 }
 
@@ -312,7 +293,7 @@ void TForm1::SpeedButton78Click(TObject* Sender) {
 
 void TForm1::SpeedButton95Click(TObject* Sender) {
   if (DirectoryListBox->ItemIndex() < 1) {
-    message_langue(aucune_selection, titre_aucune_selection, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_ftp::aucune_selection, titre_message_espaces_fr, MB_OK | MB_ICONINFORMATION);
     return;
   }
   place_panneau_serveur(*this);
@@ -330,15 +311,7 @@ void TForm1::SpeedButton80Click(TObject* Sender) { trouve<TPanel>(this, "Panel15
 void TForm1::SpeedButton79Click(TObject* Sender) {
   if (ftp_occupe()) return;
   const std::string nom = trouve<TEdit>(this, "Edit7")->Text();
-  if (!net::nom_ftp_valide(nom)) {
-    message_langue(nom_refuse, titre_dossier, MB_OK | MB_ICONINFORMATION);
-    return;
-  }
-  for (int i = 0; i < ListBox9->Count(); ++i)
-    if (ListBox9->Items()->Strings(i) == nom) {
-      message_langue(dossier_existe, titre_dossier, MB_OK | MB_ICONINFORMATION);
-      return;
-    }
+  if (nom_ftp_refuse(ListBox9, nom, textes_ftp::dossier_existe)) return;
   // The folder is made in the current server folder, whatever line is selected.
   if (!IdFTP1->Connected()) return;
   CommandeFtp commande(*this);
@@ -356,15 +329,7 @@ void TForm1::SpeedButton79Click(TObject* Sender) {
 void TForm1::SpeedButton96Click(TObject* Sender) {
   if (ftp_occupe()) return;
   const std::string nom = trouve<TEdit>(this, "Edit7")->Text();
-  if (!net::nom_ftp_valide(nom)) {
-    message_langue(nom_refuse, titre_dossier, MB_OK | MB_ICONINFORMATION);
-    return;
-  }
-  for (int i = 0; i < ListBox9->Count(); ++i)
-    if (ListBox9->Items()->Strings(i) == nom) {
-      message_langue(nom_existe, titre_dossier, MB_OK | MB_ICONINFORMATION);
-      return;
-    }
+  if (nom_ftp_refuse(ListBox9, nom, textes_ftp::nom_existe)) return;
   const int index = DirectoryListBox->ItemIndex();
   if (!IdFTP1->Connected() || index < 1) return;
   bool d = false;
@@ -399,7 +364,7 @@ void TForm1::SpeedButton72Click(TObject* Sender) {
   if (ftp_occupe()) return;
   trouve<TPanel>(this, "Panel15")->SetVisible(false);
   if (DirectoryListBox->ItemIndex() < 1) {
-    message_langue(aucune_selection, titre_aucune_selection, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_ftp::aucune_selection, titre_message_espaces_fr, MB_OK | MB_ICONINFORMATION);
     return;
   }
   int n = 0;
@@ -414,7 +379,7 @@ void TForm1::SpeedButton72Click(TObject* Sender) {
     titre = choisit(prefixe, langue_interface) +
             ftp_analyse_ligne_liste(DirectoryListBox->Items()->Strings(DirectoryListBox->ItemIndex()), d);
   }
-  if (message_langue(question_suppression, titre, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (message_langue(textes_ftp::question_suppression, titre, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   if (!IdFTP1->Connected()) return;
   CommandeFtp commande(*this);
   try {

@@ -15,7 +15,7 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
 

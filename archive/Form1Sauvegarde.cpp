@@ -5,6 +5,7 @@
 #include "archive/EtatArchives.h"
 #include "archive/TextesArchives.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/FileListBox.h"
@@ -69,7 +70,7 @@ void TForm1::SpeedButton51Click(TObject*) {
 }
 
 void TForm1::SpeedButton44Click(TObject*) {
-  message_langue(ta::aide_lecteurs, ta::titre_aide_lecteurs, MB_OK | MB_ICONINFORMATION);
+  message_langue(ta::aide_lecteurs, titre_message_espaces_fr, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::ouvre_panneau_dossier(bool creation) {
@@ -161,7 +162,7 @@ void TForm1::renomme_dossier(TDirectoryListBox* arbre, TEdit* saisie, int pannea
     Panel7->SetVisible(false);
   } else {
     for (const char* n : {"Panel10", "Panel17"})
-      if (auto* p = dynamic_cast<TPanel*>(FindComponent(n))) p->SetVisible(false);
+      if (auto* p = trouve_si<TPanel>(this, n)) p->SetVisible(false);
   }
 }
 

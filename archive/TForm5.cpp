@@ -4,7 +4,7 @@
 
 #include "archive/EtatArchives.h"
 #include "archive/TextesArchives.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 
 namespace ostrel {
 

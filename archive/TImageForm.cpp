@@ -4,7 +4,7 @@
 #include "platform/vcl/DriveComboBox.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 
 namespace ostrel {
 

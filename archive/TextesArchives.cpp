@@ -12,7 +12,6 @@ const Texte3 annee_posterieure{
     "Année postérieure à l'année en cours (non accessible),\nsélectionner l'année en cours ou antérieure. ",
     "Posterior year at the year in progress (non accessible),\nto select the year in progress or previous. ",
     "Anno posteriore all'anno in corso (non accessibile),\nselezionare l'anno in corso o anteriore."};
-const Texte3 titre_notizia{"Information de Ostrel", "Information of Ostrel", "Notizia di Ostrel"};
 const Texte3 aucune_archive{"Aucune archive trouvée pour l'année sélectionnée!\n",
                             "No archive found for the selected year!\n",
                             "Nessuno archivio trovato per l'anno selezionato!\n"};
@@ -37,7 +36,6 @@ const Texte3 aucun_fichier_coche{
     "No file to not to archive is selected in this workbook! \n Please select some to create this archive. \n ",
     "Nessuno schedario ad archiviare non è selezionato in questo raccoglitore! \n Volete ne selezionare per creare "
     "questo archivio. \n "};
-const Texte3 titre_espace_message{"Message de Ostrel", " Message of Ostrel", " Messaggio di Ostrel"};
 const Texte3 archive_existe{
     "Il existe déjà une Archive du même Nom pour cette année !\nVeuillez renommer l'archive déjà existante.\n",
     "An Archive of the same Name already exists for this year! \n Please reappoint the archive already existing.\n",
@@ -149,7 +147,6 @@ const Texte3 aide_lecteurs{
     "Si le lecteur souhaité n'apparaît pas dans la liste,\nFermer Ostrel puis entrer à nouveau.",
     "If the wished reader doesn't appear in the list, \nclose Ostrel then to enter all over again .",
     "Se il lettore auspicato non appare nell'elenco, \nChiudere Ostrel entrare di nuovo poi."};
-const Texte3 titre_aide_lecteurs{" Message de Ostrel ", "Message of Ostrel ", "Messaggio di Ostrel "};
 const Texte3 dossier_nom_vide{"Veuillez saisir un Nom valide pour cette Archive.\n",
                               "Please seize a valid Name for this Archive. \n ",
                               "Volete afferrare un Nome valido per questo Archivio. \n "};

@@ -10,14 +10,14 @@ namespace ostrel::textes_archives {
 std::string en_langue(const Texte3& t);
 
 // Year refresh, opening, content.
-extern const Texte3 information, titre_message_annee, annee_non_trouvee, annee_posterieure, titre_notizia,
+extern const Texte3 information, titre_message_annee, annee_non_trouvee, annee_posterieure,
     aucune_archive, titre_messagio, archive_vide, suffixe_archives, liste_archives_limitee;
 extern const Texte3 fichiers_selectionnes, fichier_selectionne;
 // Followed by the entries the kit refused, one a line.
 extern const Texte3 entrees_non_deballees;
 
 // Archiving.
-extern const Texte3 aucun_fichier_coche, titre_espace_message, archive_existe, archivage_reussi,
+extern const Texte3 aucun_fichier_coche, archive_existe, archivage_reussi,
     archivage_echoue, aucune_selection_poste, caracteres_interdits, nom_archive_invalide;
 extern const Texte3 archivage_arrete;
 // Editing.
@@ -33,7 +33,7 @@ extern const char* const renommage_reussi;
 extern const char* const renommage_echoue;
 extern const char* const titre_information_en;
 // External backup.
-extern const Texte3 aide_lecteurs, titre_aide_lecteurs, dossier_nom_vide, dossier_existe, dossier_cree,
+extern const Texte3 aide_lecteurs, dossier_nom_vide, dossier_existe, dossier_cree,
     support_inaccessible, dossier_installation_refuse, dossier_installation_refuse2, nom_dossier_existe7,
     nom_dossier_existe10, nom_dossier_existe17, nom_dossier_invalide;
 extern const char* const dossier_non_cree;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "family/Motifs.h"
 #include "platform/win32/Files.h"
 #include "platform/zipkit/Zip.h"
 
@@ -19,11 +20,6 @@ std::string composant_sur(const std::string& texte) {
     c = '_';
   }
   return s;
-}
-
-std::string nom_nu(const std::string& chemin) {
-  const auto p = chemin.find_last_of("/\\");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
 }
 
 std::vector<std::string> fichiers_illisibles(const std::vector<std::string>& fichiers) {

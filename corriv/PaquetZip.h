@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "family/Motifs.h"
+
 namespace corriv {
 
 // The recipient part of the package name as one safe file-name component.
@@ -18,7 +20,6 @@ std::vector<std::string> fichiers_illisibles(const std::vector<std::string>& fic
 bool construit_paquet(const std::string& chemin, const std::vector<std::string>& fichiers,
                       const std::function<void()>& pas);
 
-// The file name after the last separator.
-std::string nom_nu(const std::string& chemin);
+using ostrel::nom_nu;
 
 }  // namespace corriv

@@ -11,24 +11,18 @@
 #include "platform/win32/CommandLine.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 
 namespace corriv {
 
 using ostrel::article;
 using ostrel::composant;
 using ostrel::cree;
+using ostrel::etiquette;
 using ostrel::feuille;
+using ostrel::trouve_si;
 
 TForm10* Form10 = nullptr;
-
-namespace {
-TLabel* etiquette(TForm10* f, TWinControl* parent, const char* nom, int l, int t, const char* texte) {
-  auto* e = cree<TLabel>(f, parent, nom, l, t, 80, 16);
-  e->SetCaption(texte);
-  return e;
-}
-}  // namespace
 
 void TForm10::construit_ressource() {
   TFormResourceGuard building(this);
@@ -72,7 +66,7 @@ void TForm10::construit_ressource() {
 
   // The sending tab: server and connection.
   TWinControl* t1 = TabSheet1;
-  Label10 = etiquette(this, t1, "Label10", 8, 12, "Fournisseur :");
+  Label10 = etiquette(this, t1, "Label10", 8, 12, "Fournisseur :", 80, 16);
   ComboBox1 = cree<TComboBox>(this, t1, "ComboBox1", 100, 8, 160, 24);
   ComboBox1->SetStyle(csDropDownList);
   for (const char* n : noms_fournisseurs) ComboBox1->Items()->Add(n);
@@ -84,7 +78,7 @@ void TForm10::construit_ressource() {
   Edit8->SetEnabled(false);
   Edit1 = cree<TEdit>(this, t1, "Edit1", 0, 0, 10, 10);
   Edit1->SetVisible(false);
-  Label4 = etiquette(this, t1, "Label4", 8, 44, "Mot Passe :");
+  Label4 = etiquette(this, t1, "Label4", 8, 44, "Mot Passe :", 80, 16);
   Edit2 = cree<TEdit>(this, t1, "Edit2", 100, 40, 160, 24);
   Edit2->SetPasswordChar('*');
   CheckBox2 = cree<TCheckBox>(this, t1, "CheckBox2", 270, 42, 110, 20);
@@ -93,9 +87,9 @@ void TForm10::construit_ressource() {
   SpeedButton1 = cree<TSpeedButton>(this, t1, "SpeedButton1", 390, 38, 120, 28);
   SpeedButton1->SetCaption("Connexion");
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-  Label2 = etiquette(this, t1, "Label2", 8, 76, "Etat de la connexion");
+  Label2 = etiquette(this, t1, "Label2", 8, 76, "Etat de la connexion", 80, 16);
   Label2->SetWidth(150);
-  Label8 = etiquette(this, t1, "Label8", 170, 76, "Déconnecté");
+  Label8 = etiquette(this, t1, "Label8", 170, 76, "Déconnecté", 80, 16);
   Label8->SetWidth(450);
   ProgressBar1 = cree<TProgressBar>(this, t1, "ProgressBar1", 8, 98, 617, 14);
   ProgressBar1->SetStep(1);
@@ -115,47 +109,47 @@ void TForm10::construit_ressource() {
   ProgressBar2->SetStep(1);
   ProgressBar2->SetVisible(false);
   // The size follows its number: "(KB)" moves with the number's length.
-  Label18 = etiquette(this, t1, "Label18", 170, 196, "Taille fichier (s) :");
+  Label18 = etiquette(this, t1, "Label18", 170, 196, "Taille fichier (s) :", 80, 16);
   Label18->SetWidth(125);
-  Label14 = etiquette(this, t1, "Label14", 296, 196, "0000");
+  Label14 = etiquette(this, t1, "Label14", 296, 196, "0000", 80, 16);
   Label14->SetWidth(28);
-  Label16 = etiquette(this, t1, "Label16", 341, 196, "(KB)");
+  Label16 = etiquette(this, t1, "Label16", 341, 196, "(KB)", 80, 16);
   Label16->SetWidth(40);
-  Label1 = etiquette(this, t1, "Label1", 8, 196, "Fichier (s) à envoyer");
+  Label1 = etiquette(this, t1, "Label1", 8, 196, "Fichier (s) à envoyer", 80, 16);
   Label1->SetWidth(160);
   ListBox1 = cree<TListBox>(this, t1, "ListBox1", 8, 214, 617, 70);
   ListBox1->OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { ListBox1KeyDown(s, k, sh); };
 
   // The message.
-  Label11 = etiquette(this, t1, "Label11", 8, 296, "Destinataire :");
+  Label11 = etiquette(this, t1, "Label11", 8, 296, "Destinataire :", 80, 16);
   Edit6 = cree<TEdit>(this, t1, "Edit6", 110, 292, 330, 24);
   Edit6->OnChange = [this](TObject*) { Label13->SetCaption(""); };
-  Label13 = etiquette(this, t1, "Label13", 446, 296, "?");
+  Label13 = etiquette(this, t1, "Label13", 446, 296, "?", 80, 16);
   Label13->SetWidth(180);
   Label13->Font()->SetColor(clRed);
   Label13->SetVisible(false);
-  Label6 = etiquette(this, t1, "Label6", 8, 326, "Expéditeur :");
+  Label6 = etiquette(this, t1, "Label6", 8, 326, "Expéditeur :", 80, 16);
   Edit4 = cree<TEdit>(this, t1, "Edit4", 110, 322, 330, 24);
   Edit4->OnChange = [this](TObject*) { Label3->SetCaption(""); };
-  Label3 = etiquette(this, t1, "Label3", 446, 326, "?");
+  Label3 = etiquette(this, t1, "Label3", 446, 326, "?", 80, 16);
   Label3->SetWidth(180);
   Label3->Font()->SetColor(clRed);
   Label3->SetVisible(false);
-  Label7 = etiquette(this, t1, "Label7", 8, 356, "Nom :");
+  Label7 = etiquette(this, t1, "Label7", 8, 356, "Nom :", 80, 16);
   Edit5 = cree<TEdit>(this, t1, "Edit5", 110, 352, 330, 24);
   Edit5->OnChange = [this](TObject*) { Label15->SetCaption(""); };
-  Label15 = etiquette(this, t1, "Label15", 446, 356, "");
+  Label15 = etiquette(this, t1, "Label15", 446, 356, "", 80, 16);
   Label15->SetVisible(false);
-  Label9 = etiquette(this, t1, "Label9", 8, 386, "Objet :");
+  Label9 = etiquette(this, t1, "Label9", 8, 386, "Objet :", 80, 16);
   Edit7 = cree<TEdit>(this, t1, "Edit7", 110, 382, 330, 24);
   Edit7->OnChange = [this](TObject*) { Label17->SetCaption(""); };
-  Label17 = etiquette(this, t1, "Label17", 446, 386, "");
+  Label17 = etiquette(this, t1, "Label17", 446, 386, "", 80, 16);
   Label17->SetVisible(false);
-  Label5 = etiquette(this, t1, "Label5", 450, 386, "Date :");
+  Label5 = etiquette(this, t1, "Label5", 450, 386, "Date :", 80, 16);
   Label5->SetLeft(450);
   Edit3 = cree<TEdit>(this, t1, "Edit3", 510, 382, 115, 24);
   Edit3->SetEnabled(false);
-  Label12 = etiquette(this, t1, "Label12", 8, 414, "Message :");
+  Label12 = etiquette(this, t1, "Label12", 8, 414, "Message :", 80, 16);
   Memo4 = cree<TMemo>(this, t1, "Memo4", 8, 432, 617, 120);
   SpeedButton2 = cree<TSpeedButton>(this, t1, "SpeedButton2", 8, 562, 110, 30);
   SpeedButton2->SetCaption("Envoyer");
@@ -169,8 +163,8 @@ void TForm10::construit_ressource() {
   SpeedButton4 = cree<TSpeedButton>(this, t1, "SpeedButton4", 515, 562, 110, 30);
   SpeedButton4->SetCaption("Sortie");
   SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
-  Label26 = etiquette(this, t1, "Label26", 250, 570, "V 1.4");
-  Label20 = etiquette(this, t1, "Label20", 0, 0, "");
+  Label26 = etiquette(this, t1, "Label26", 250, 570, "V 1.4", 80, 16);
+  Label20 = etiquette(this, t1, "Label20", 0, 0, "", 80, 16);
   Label20->SetVisible(false);
 
   // The viewing tab.
@@ -187,11 +181,11 @@ void TForm10::construit_ressource() {
   UpDown1->SetMax(100);
   UpDown1->SetWrap(false);
   UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
-  Label23 = etiquette(this, t2, "Label23", 305, 218, "Nombre de fichier :");
+  Label23 = etiquette(this, t2, "Label23", 305, 218, "Nombre de fichier :", 80, 16);
   Label23->SetWidth(140);
-  Label24 = etiquette(this, t2, "Label24", 448, 218, "0");
+  Label24 = etiquette(this, t2, "Label24", 448, 218, "0", 80, 16);
   Label24->SetWidth(40);
-  Label25 = etiquette(this, t2, "Label25", 305, 244, "...");
+  Label25 = etiquette(this, t2, "Label25", 305, 244, "...", 80, 16);
   Label25->SetWidth(320);
   GroupBox2 = cree<TGroupBox>(this, t2, "GroupBox2", 305, 266, 150, 70);
   GroupBox2->SetCaption("Dessin");
@@ -211,14 +205,14 @@ void TForm10::construit_ressource() {
   RadioButton4->SetCaption("Habillage");
   RadioButton5 = cree<TRadioButton>(this, GroupBox1, "RadioButton5", 10, 68, 140, 20);
   RadioButton5->SetCaption("Autre");
-  Label33 = etiquette(this, t2, "Label33", 305, 374, "Année ->");
+  Label33 = etiquette(this, t2, "Label33", 305, 374, "Année ->", 80, 16);
   ComboBox3 = cree<TComboBox>(this, t2, "ComboBox3", 390, 370, 100, 24);
   ComboBox3->SetStyle(csDropDownList);
   ComboBox3->OnChange = [this](TObject* s) { ComboBox3Change(s); };
-  Label72 = etiquette(this, t2, "Label72", 305, 404, "Collection :");
+  Label72 = etiquette(this, t2, "Label72", 305, 404, "Collection :", 80, 16);
   ComboBox5 = cree<TComboBox>(this, t2, "ComboBox5", 390, 400, 235, 24);
   ComboBox5->SetStyle(csDropDownList);
-  Label19 = etiquette(this, t2, "Label19", 305, 434, "");
+  Label19 = etiquette(this, t2, "Label19", 305, 434, "", 80, 16);
   Label19->SetWidth(320);
   SpeedButton5 = cree<TSpeedButton>(this, t2, "SpeedButton5", 305, 460, 100, 30);
   SpeedButton5->SetCaption("Ajouter");
@@ -347,12 +341,12 @@ void TForm10::textes_langue(int langue) {
       SetCaption(texte);
       continue;
     }
-    TComponent* c = FindComponent(t.nom);
+    auto* c = trouve_si<TComponent>(this, t.nom);
     if (auto* m = dynamic_cast<TMenuItem*>(c)) m->SetCaption(texte);
     else if (auto* k = dynamic_cast<TControl*>(c)) k->SetCaption(texte);
   }
   for (int i = 0; i < nombre_hints_corriv; ++i) {
-    if (auto* k = dynamic_cast<TControl*>(FindComponent(hints_corriv[i].nom))) {
+    if (auto* k = trouve_si<TControl>(this, hints_corriv[i].nom)) {
       k->SetHint(ostrel::choisit(hints_corriv[i].texte, langue));
       k->SetShowHint(true);
     }

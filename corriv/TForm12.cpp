@@ -1,7 +1,7 @@
 #include "corriv/TForm12.h"
 
 #include "corriv/Fournisseurs.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 
 namespace corriv {
 

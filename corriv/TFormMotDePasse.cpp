@@ -1,6 +1,6 @@
 #include "corriv/TFormMotDePasse.h"
 
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 
 namespace corriv {
 

@@ -17,12 +17,10 @@ const Texte3 titre_maximum{" Message de Ostrel ", " Message of Ostrel ", "Messag
 const Texte3 deja_principal{"Ce dessin est déjà ouvert comme projet principal !",
                             "This drawing is already open like project main !",
                             "Questo disegno è già aperto come progetto principale !"};
-const Texte3 titre_deja_principal{" Message de Ostrel ", " Message of Ostrel ", " Messaggio di Ostrel "};
 const Texte3 question_efface_liste{
     "Etes vous sûre de vouloir effacer toute la liste \nde vêtement ajouté à cet habillage ?",
     "Are you sure to want to erase the whole list \nof garment added to this dressing ?",
     "Siete voi sicura di volere cancellare tutto l'elenco \ndi vestito aggiunto a questo dressing ?"};
-const Texte3 titre_efface_liste{"Message de Ostrel", "Message of Ostrel ", "Messaggio di Ostrel "};
 const Texte3 palette_bustes{
     "L'accès et le retrait de toutes les couleurs des\nBustes sont inaccessibles avec la palette active\nde "
     "Windows. Veuillez consulter le Help de Ostrel \n pour la sélection de la Palette couleur 24 Bits de "
@@ -32,7 +30,6 @@ const Texte3 palette_bustes{
     " L'accesso ed il ritiro di tutti i colori des\n  Busti sono inaccessibili col tavolozza active\n  di "
     "Windows. Volete consultare il Help del Velmora \n  per la selezione del Tavolozza colore 24 Bit di "
     "Windows...."};
-const Texte3 titre_palette_bustes{" Message de Ostrel ", " Message of Ostrel ", " Messaggio di Velmora "};
 const Texte3 titre_version{"Ostrel version 2", "Ostrel version 2", "Ostrel versione 2"};
 const Texte3 ecriture_impossible{"Ce fichier n'a pas pu être écrit :\n", "This file could not be written:\n",
                                  "Non è stato possibile scrivere questo file:\n"};

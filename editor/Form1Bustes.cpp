@@ -16,7 +16,7 @@ namespace ostrel {
 void TForm1::notice_palette_bustes() {
   profondeur_couleurs = Screen->ColorDepth();
   if (profondeur_couleurs < 24)
-    message_langue(textes_superpositions::palette_bustes, textes_superpositions::titre_palette_bustes,
+    message_langue(textes_superpositions::palette_bustes, titre_message_velmora_it,
                    MB_OK | MB_ICONINFORMATION);
 }
 

@@ -30,7 +30,7 @@ const Texte3& texte_profondeur(int message) {
 bool TForm1::verifie_profondeur(int minimum, int message) {
   profondeur_couleurs = Screen->ColorDepth();
   if (profondeur_couleurs >= minimum) return true;
-  message_langue(texte_profondeur(message), titre_message_encadre, MB_OK | MB_ICONINFORMATION);
+  message_langue(texte_profondeur(message), titre_message_espaces_partout, MB_OK | MB_ICONINFORMATION);
   return false;
 }
 

@@ -130,7 +130,7 @@ void TForm1::replique(TObject* Sender, bool decalee) {
   if (mode_loupe == 1) SpeedButton140Click(Sender);
   // A zone without width or height would never end the rows.
   if (code_outil != 32 || bitmap_zone->Width() <= 0 || bitmap_zone->Height() <= 0) {
-    message_langue(texte_aucune_zone, titre_outils_zone, MB_OK | MB_ICONINFORMATION);
+    message_langue(texte_aucune_zone, titre_message_espaces_partout, MB_OK | MB_ICONINFORMATION);
     return;
   }
   image_modifiee = 1;

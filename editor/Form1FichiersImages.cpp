@@ -11,9 +11,7 @@
 #include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
-#include "workbooks/ProjetsEtat.h"
-#include "workbooks/ProjetsTextes.h"
-#include "workbooks/QuartDeTour.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

@@ -16,9 +16,7 @@
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
 #include "shell/TForm1.h"
-#include "workbooks/ProjetsEtat.h"
-#include "workbooks/RappelPhoto.h"
-#include "workbooks/ProjetsTextes.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

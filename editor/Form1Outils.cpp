@@ -87,7 +87,7 @@ void TForm1::Loupe1Click(TObject*) {
   position_loupe = ScrollBar1->Position();
   if (largeur_dessin > 650 && hauteur_dessin > 650) {
     win32::SetCurrentDir(dossier_installation);
-    message_langue(texte_loupe_format, titre_message_encadre, MB_OK | MB_ICONINFORMATION);
+    message_langue(texte_loupe_format, titre_message_espaces_partout, MB_OK | MB_ICONINFORMATION);
     return;
   }
   win32::SetCurrentDir(dossier_installation);

@@ -84,7 +84,7 @@ void TForm1::SpeedButton14Click(TObject* Sender) {
   choix_outil(1, curseur_22);
   profondeur_couleurs = Screen->ColorDepth();
   if (profondeur_couleurs < 24)
-    message_langue(texte_degrades_inaccessibles, titre_outils_zone, MB_OK | MB_ICONINFORMATION);
+    message_langue(texte_degrades_inaccessibles, titre_message_espaces_partout, MB_OK | MB_ICONINFORMATION);
 }
 
 // The half waves keep the view for undo.
@@ -114,7 +114,7 @@ void TForm1::Eclairssirunezone1Click(TObject* Sender) {
   choix_outil(18, curseur_20);
   profondeur_couleurs = Screen->ColorDepth();
   if (profondeur_couleurs < 16)
-    message_langue(texte_eclaircissements_inutilisables, titre_eclaircissements, MB_OK | MB_ICONINFORMATION);
+    message_langue(texte_eclaircissements_inutilisables, titre_message_velmora_it, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::Assombrirunezone1Click(TObject* Sender) {
@@ -122,7 +122,7 @@ void TForm1::Assombrirunezone1Click(TObject* Sender) {
   choix_outil(19, curseur_20);
   profondeur_couleurs = Screen->ColorDepth();
   if (profondeur_couleurs < 16)
-    message_langue(texte_assombrissements_inutilisables, titre_eclaircissements, MB_OK | MB_ICONINFORMATION);
+    message_langue(texte_assombrissements_inutilisables, titre_message_velmora_it, MB_OK | MB_ICONINFORMATION);
 }
 
 void TForm1::Sinusoide1Click(TObject*) { choix_outil(46, curseur_inchange); }

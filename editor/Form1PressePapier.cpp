@@ -261,7 +261,7 @@ void TForm1::Rceptionetformatagedupressepapier1Click(TObject* Sender) {
 
 void TForm1::recoit_presse_papier_dans_tampon() {
   if (!Clipboard()->HasFormat(CF_BITMAP)) {
-    message_langue(texte_presse_papier_apres_scan, titre_presse_papier_apres_scan, flags_information);
+    message_langue(texte_presse_papier_apres_scan, titre_message_francais_it, flags_information);
     return;
   }
   TBitmap recu;

@@ -71,7 +71,7 @@ void TForm1::Fentredecadrage1Click(TObject* Sender) {
   recree(image_texte);
   prend(image_texte, Image1);
   if (!Clipboard()->HasFormat(CF_BITMAP)) {
-    message_langue(texte_presse_papier_scan, titre_presse_papier_scan, flags_information);
+    message_langue(texte_presse_papier_scan, titre_message_francais_it, flags_information);
     return;
   }
   auto recu = std::make_unique<TBitmap>();

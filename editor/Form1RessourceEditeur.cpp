@@ -1,7 +1,7 @@
 // The picture editor's part of the main window's form resource: the view's
 // handlers, its scroll bars, the undo and fitting buttons, the hidden text editor,
 // the dialogs, the memo history window and the editor's menu items.
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

@@ -40,7 +40,7 @@ void TForm1::ajoute_image_superposition(TObject* Sender) {
     if (!OpenPictureDialog1->Execute()) return;
     chemin = OpenPictureDialog1->FileName();
     if (!meme_fichier(chemin, principal)) break;
-    message_langue(textes_superpositions::deja_principal, textes_superpositions::titre_deja_principal, MB_OK);
+    message_langue(textes_superpositions::deja_principal, titre_message_espaces_partout, MB_OK);
   }
   // The drawing is read before anything changes: a damaged file leaves all as it was.
   TBitmap lue;
@@ -100,7 +100,7 @@ void TForm1::positionne_image_superposition(TObject* Sender) {
 
 void TForm1::supprime_touts_image_superposition(TObject* Sender) {
   (void)Sender;
-  if (message_langue(textes_superpositions::question_efface_liste, textes_superpositions::titre_efface_liste,
+  if (message_langue(textes_superpositions::question_efface_liste, titre_message_espace_apres,
                      MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   if (projet_courant.empty()) return;

@@ -40,7 +40,7 @@ void TForm1::curseur_zone(int curseur) {
 
 bool TForm1::zone_placee() {
   if (code_outil == 32) return true;
-  message_langue(texte_aucune_zone, titre_outils_zone, MB_OK | MB_ICONINFORMATION);
+  message_langue(texte_aucune_zone, titre_message_espaces_partout, MB_OK | MB_ICONINFORMATION);
   return false;
 }
 
@@ -259,7 +259,7 @@ void TForm1::AttenuationoftheColors1Click(TObject* Sender) { attenuation(Sender)
 void TForm1::DcolorationImage1Click(TObject* Sender) {
   if (mode_loupe == 1) SpeedButton140Click(Sender);
   if (code_outil != 32 && code_outil != 65) {
-    message_langue(texte_aucune_zone, titre_outils_zone, MB_OK | MB_ICONINFORMATION);
+    message_langue(texte_aucune_zone, titre_message_espaces_partout, MB_OK | MB_ICONINFORMATION);
     return;
   }
   recree(image_reference);

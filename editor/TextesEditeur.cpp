@@ -33,8 +33,6 @@ const Texte3 texte_presse_papier_apres_scan{
     "paper before exit\n of your session of the Scannérisation.....",
     "La stampa carta è vuota o non compatibile, volete \n  copiare la vostra immagine nella "
     "stampa carta prima di estrarre \n  della vostra sessione dello Scanner."};
-const Texte3 titre_presse_papier_apres_scan{" Message de Ostrel ", " Message of Ostrel ",
-                                            " Message de Ostrel "};
 
 const Texte3 texte_image_trop_grande{"Cette image est trop grande pour être ouverte (au plus ",
                                      "This picture is too big to be opened (at most ",
@@ -51,8 +49,6 @@ const Texte3 texte_deja_format_a4{"Ce dessin est déjà au format A4.\n",
 }  // namespace ostrel
 
 namespace ostrel {
-
-const Texte3 titre_message_encadre{" Message de Ostrel ", " Message of Ostrel ", " Messaggio di Ostrel "};
 
 const Texte3 texte_effacer_tout{"Etes vous sûre de vouloir effacer toute la fenêtre ?",
                                 "Are you sure to want to erase the whole window ?",
@@ -127,7 +123,6 @@ const Texte3 texte_presse_papier_scan{
     "paper before coming\n out session of the Scanning.",
     "La stampa carta è vuota o non compatibile (300 o 600 DPI) \n copiare la vostra immagine nella stampa "
     "carta prima di uscire \n di il vostro sessione Scanning."};
-const Texte3 titre_presse_papier_scan{" Message de Ostrel ", " Message of Ostrel ", " Message de Ostrel "};
 const Texte3 texte_presse_papier_agrandir{
     "Presse papier trop grand, voulez vous agrandir l'imagepour maximum la taille de l'Ecran ?",
     "Press too large paper, want to increase the image ? for maximum size of the Screen ? ",

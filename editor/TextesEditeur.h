@@ -16,7 +16,6 @@ extern const char* const titre_presse_papier_trop_grand_es;
 extern const Texte3 texte_presse_papier_refuse;
 // Clipboard without a picture after a scan.
 extern const Texte3 texte_presse_papier_apres_scan;
-extern const Texte3 titre_presse_papier_apres_scan;
 // A picture file over the size limit: the first part, the limit, the second part.
 extern const Texte3 texte_image_trop_grande;
 extern const Texte3 texte_image_trop_grande_fin;
@@ -29,7 +28,6 @@ extern const Texte3 texte_deja_format_a4;
 namespace ostrel {
 
 // The title with a blank at either end in the three languages.
-extern const Texte3 titre_message_encadre;
 // Erase all: the question, and its Spanish text for language 3.
 extern const Texte3 texte_effacer_tout;
 extern const Texte3 titre_effacer_tout;
@@ -49,7 +47,6 @@ extern const Texte3 texte_pinceau_jaune;
 extern const Texte3 texte_effacer_avant_fond;
 // Receptions: the scanner's clipboard, the whole clipboard, the scanner program.
 extern const Texte3 texte_presse_papier_scan;
-extern const Texte3 titre_presse_papier_scan;
 extern const Texte3 texte_presse_papier_agrandir;
 extern const Texte3 titre_presse_papier_agrandir;
 extern const Texte3 texte_aucun_scanner;

@@ -6,7 +6,6 @@ const Texte3 texte_aucune_zone{
     "Aucune zone pour modification n'a été sélectionnée ?\nVeuillez sélectionner une Zone pour Modif... ",
     "Was no zone for modification selected ? Please select a Zone for Modif...",
     " Nessuna zona per modifica non è stata selezionata? \n  Volete selezionare una Zona per Modif..."};
-const Texte3 titre_outils_zone{" Message de Ostrel ", " Message of Ostrel ", " Messaggio di Ostrel "};
 
 const Texte3 texte_attenuer_tout{"Aucune zone a été définit, voulez vous\natténuer toute l'Image ?",
                                  "No zone was defined, want yourselves \n to attenuate all the picture ?",
@@ -38,6 +37,5 @@ const Texte3 texte_assombrissements_inutilisables{
     " La tavolozza di Colore attivo è insuffisante,les Oscuramenti e  i 65535 colori di Velmora sono "
     "inutilisables.Veuillez consultare il Help di Ostrel  per la selezione del Tavolozza colore 16 Bit di "
     "Windows...."};
-const Texte3 titre_eclaircissements{" Message de Ostrel ", " Message of Ostrel ", " Messaggio di Velmora "};
 
 }  // namespace ostrel

@@ -5,7 +5,6 @@
 namespace ostrel {
 
 // The zone tools' title, blanks on both sides.
-extern const Texte3 titre_outils_zone;
 // A zone tool run while no zone is placed.
 extern const Texte3 texte_aucune_zone;
 // The attenuation without a zone: whether to attenuate the whole picture.
@@ -16,6 +15,5 @@ extern const Texte3 texte_attenuer_tout;
 extern const Texte3 texte_degrades_inaccessibles;
 extern const Texte3 texte_eclaircissements_inutilisables;
 extern const Texte3 texte_assombrissements_inutilisables;
-extern const Texte3 titre_eclaircissements;
 
 }  // namespace ostrel

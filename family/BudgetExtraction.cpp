@@ -1,6 +1,7 @@
 #include "family/BudgetExtraction.h"
 
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "platform/win32/Files.h"
 
 namespace ostrel {
@@ -22,11 +23,6 @@ const Texte3 question_volume{
     "decomprimerlo?"};
 
 std::string mo(std::uint64_t octets) { return std::to_string((octets + 999999) / 1000000); }
-
-std::string nom_seul(const std::string& chemin) {
-  const std::size_t p = chemin.find_last_of("/\\");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
 
 // The text with %1, %2 and %3 replaced; what is put in is never read again for marks.
 std::string remplit(const Texte3& t, const std::string& a, const std::string& b, const std::string& c) {
@@ -50,7 +46,7 @@ bool BudgetExtraction::accepte(zipkit::HZIP zip, const std::string& chemin, cons
   std::uint64_t total = 0;
   if (zipkit::taille_extraction_zip(zip, &total) == zipkit::ZR_NOSPACE) {
     const std::int64_t libre = win32::FreeSpace(chemin);
-    message_langue(remplit(place_insuffisante, nom_seul(chemin), mo(total), mo(libre > 0 ? libre : 0)), titre,
+    message_langue(remplit(place_insuffisante, nom_nu(chemin), mo(total), mo(libre > 0 ? libre : 0)), titre,
                    MB_OK | MB_ICONINFORMATION);
     return false;
   }
@@ -59,7 +55,7 @@ bool BudgetExtraction::accepte(zipkit::HZIP zip, const std::string& chemin, cons
   const std::uint64_t declare = declare_ + total;
   // Ten times in a way that cannot overflow: declare / 10 > entree.
   if (!accorde_ && declare > kSeuilQuestion && declare / 10 > entree) {
-    if (message_langue(remplit(question_volume, nom_seul(chemin), mo(taille > 0 ? taille : 0), mo(total)), titre,
+    if (message_langue(remplit(question_volume, nom_nu(chemin), mo(taille > 0 ? taille : 0), mo(total)), titre,
                        MB_YESNO | MB_ICONQUESTION) != IDYES)
       return false;
     accorde_ = true;

@@ -18,6 +18,11 @@ const Texte3 titre_information_di{"Information de Ostrel", "Information of Ostre
                                   "Information di Ostrel"};
 const Texte3 titre_notizia_espace{"Information de Ostrel", "Information of Ostrel",
                                   " Notizia di Ostrel"};
+const Texte3 titre_message_espaces_partout{" Message de Ostrel ", " Message of Ostrel ", " Messaggio di Ostrel "};
+const Texte3 titre_message_velmora_it{" Message de Ostrel ", " Message of Ostrel ", " Messaggio di Velmora "};
+const Texte3 titre_message_espace_apres{"Message de Ostrel", "Message of Ostrel ", "Messaggio di Ostrel "};
+const Texte3 titre_message_francais_it{" Message de Ostrel ", " Message of Ostrel ", " Message de Ostrel "};
+const Texte3 titre_message_espaces_fr{" Message de Ostrel ", "Message of Ostrel ", "Messaggio di Ostrel "};
 
 int message_langue(const std::string& texte, const std::string& titre, int flags) {
   return Application->MessageBox(texte, titre, flags);

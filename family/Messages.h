@@ -17,6 +17,11 @@ extern const Texte3 titre_messaggio_espace;      // " Messaggio di Ostrel" in It
 extern const Texte3 titre_messagio;              // "Messagio di Ostrel" in Italian
 extern const Texte3 titre_information_di;        // "Information di Ostrel" in Italian
 extern const Texte3 titre_notizia_espace;        // " Notizia di Ostrel" in Italian
+extern const Texte3 titre_message_espaces_partout;  // " Message de Ostrel " and its twins, spaced on both sides
+extern const Texte3 titre_message_velmora_it;    // spaced, and " Messaggio di Velmora " in Italian
+extern const Texte3 titre_message_espace_apres;  // "Message of Ostrel ", "Messaggio di Ostrel "
+extern const Texte3 titre_message_francais_it;   // spaced, and the French title in Italian
+extern const Texte3 titre_message_espaces_fr;    // " Message de Ostrel ", "Message of Ostrel ", "Messaggio di Ostrel "
 
 // Shows `texte` under `titre`, both in the interface language, and returns the
 // button chosen (IDOK, IDYES, ...).

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/jpeg/Orientation.h"
+#include "family/LecturePhoto.h"
 #include "platform/jpeg/Transform.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Picture.h"
@@ -84,12 +84,8 @@ void tourne_droite(TBitmap& source, TBitmap& tournee, const AvancementTour& avan
 }
 
 void charge_droite(TPicture& cible, const std::string& chemin) {
-  cible.LoadFromFile(chemin);
-  const int orientation = jpeg::ReadOrientationFile(chemin);
-  if (orientation < 2 || orientation > 8 || !cible.Graphic()) return;
   TBitmap droite;
-  droite.Assign(cible.Graphic());
-  redresse(droite, orientation);
+  lit_photo(chemin, droite);
   cible.SetBitmap(&droite);
 }
 

@@ -15,13 +15,16 @@
 #include "platform/win32/Launch.h"
 #include "platform/win32/Paths.h"
 #include "shell/EtatFenetre.h"
-#include "shell/Form1RessourceOutils.h"
+#include "family/Ressource.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
 #include "shell/TForm1.h"
+#include "mail/TextesCourrier.h"
 
 namespace ostrel {
+
+using namespace textes_courrier;
 
 namespace {
 
@@ -29,37 +32,7 @@ constexpr int kMaxDestinataires = 99;
 
 void* marque_slot(int k) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(k)); }
 
-const Texte3 titre_italien_double{"Message de Ostrel", "Message of Ostrel", "Messaggio di  Ostrel"};
-const Texte3 titre_import_question{"Message de Ostrel", " Message of Ostrel", "Messaggio di  Ostrel"};
-const Texte3 titre_maximum{"Message de Ostrel", " Message of Ostrel", " Messaggio di Ostrel"};
-const Texte3 titre_francais{"Message de Ostrel", "Message de Ostrel", "Message de Ostrel"};
 
-const Texte3 liste_pleine{
-    "Le nombre maximum de 99 destinataires est atteind,\npour poursuivre cette importation, vous devez les \n"
-    "sauvegarder si nécessaire puis les supprimer.\nAller dans Outils->paramètres puis nettoyage.",
-    "The maximum number of 99 recipients is reached \npursue this import, you owe the \nprotect necessary so "
-    "then to suppress them. \ngo in Tools -> parameters then cleaning.",
-    "Il numero massimo di 99 destinatari è raggiunto \nper inseguire questa importazione, dovete i \n"
-    "salvaguardare così necessario sopprimerli poi. \nAndare in Attrezzi -> parametri poi pulizia."};
-const Texte3 maximum_atteint{"Le nombre de destinataire importée est de\n100 maximum sur cette version.",
-                             "The number of recipient imported is of \n100 maximum on this version.",
-                             "Il numero di destinatario importato è di \n100 massimo su questa versione."};
-const Texte3 enregistres{" destinataire (s) enregistré (s).", " recipient recorded.", " destinatario registrati."};
-const Texte3 fichier_illisible{
-    "Le fichier de destinataires est absent ou n'est pas une feuille lisible :\n",
-    "The recipient file is missing or is not a readable sheet:\n",
-    "Il file dei destinatari è assente o non è un foglio leggibile:\n"};
-const Texte3 cellules_refusees{
-    "Ces cellules contiennent un retour à la ligne ou un caractère de contrôle,\nleurs lignes n'ont pas été "
-    "importées :\n",
-    "These cells hold a line break or a control character,\ntheir rows were not imported:\n",
-    "Queste celle contengono un ritorno a capo o un carattere di controllo,\nle loro righe non sono state "
-    "importate:\n"};
-const Texte3 ligne_colonne[2]{{"ligne ", "row ", "riga "}, {", colonne ", ", column ", ", colonna "}};
-const Texte3 ecriture_impossible{
-    "La sauvegarde des destinataires n'a pas pu être écrite (disque plein ou protégé ?) :\n",
-    "The recipient backup could not be written (disk full or protected?):\n",
-    "Il salvataggio dei destinatari non ha potuto essere scritto (disco pieno o protetto?):\n"};
 
 std::string dossier_sauvegardes() { return dossier_installation + "/Sauvegardes"; }
 std::string fichier_sauvegarde() { return dossier_sauvegardes() + "/destinataires.xls"; }
@@ -200,7 +173,7 @@ void TForm1::ComboBox8Select(TObject* Sender) {
 }
 
 void TForm1::SpeedButton120Click(TObject* Sender) {
-  if (auto* p = dynamic_cast<TPanel*>(FindComponent("Panel21"))) p->SetVisible(false);
+  if (auto* p = trouve_si<TPanel>(this, "Panel21")) p->SetVisible(false);
 }
 
 // The rows of a read sheet, from row 2 (row 1 is the heading), up to the list's
@@ -229,7 +202,7 @@ void TForm1::ajoute_lignes_destinataires(const excel::Feuille& lignes, TLabel* s
     ++ajoutes;
     ProgressBar12->StepIt();
     if (ComboBox8->Items()->Count() >= kMaxDestinataires) {
-      message_langue(maximum_atteint, titre_maximum, MB_OK | MB_ICONINFORMATION);
+      message_langue(maximum_atteint, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
       break;
     }
   }
@@ -312,13 +285,6 @@ void TForm1::SpeedButton21101Click(TObject* Sender) {
       "Ostrel will be suppressed? \n",
       "Siete voi sicura di volere ripristinare i destinatari,\nsalvati precedentemente, se Sì i destinatari "
       "esistenti\nin Ostrel saranno soppressi ?\n"};
-  static const Texte3 ajouter{
-      "Voulez vous les ajouter aux destinataires existants ?\nsi non les destinataires existants seront supprimés "
-      "avant l'importation.\n",
-      "Do you want to add them to the existing recipients? \nif no the existing recipients will be suppressed "
-      "before the import. \n ",
-      "Volete aggiungerli ai destinatari esistenti? \nse no i destinatari esistenti saranno soppressi prima "
-      "dell'importazione. \n"};
   if (message_langue(question, titre_italien_double, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   const bool remplace = ComboBox8->Items()->Count() > 0 &&
                         message_langue(ajouter, titre_italien_double, MB_YESNO | MB_ICONQUESTION) != IDYES;
@@ -370,7 +336,7 @@ void TForm1::Supprimerlhistoriquedesdestinataires1Click(TObject* Sender) {
 
 void TForm1::cree_ressource_destinataires() {
   auto lie = [this](const char* nom, void (TForm1::*gestion)(TObject*)) {
-    if (auto* b = dynamic_cast<TSpeedButton*>(FindComponent(nom)))
+    if (auto* b = trouve_si<TSpeedButton>(this, nom))
       b->OnClick = [this, gestion](TObject* s) { (this->*gestion)(s); };
   };
   lie("SpeedButton40", &TForm1::SpeedButton40Click);
@@ -385,7 +351,7 @@ void TForm1::cree_ressource_destinataires() {
   ComboBox8->OnSelect = [this](TObject* s) { ComboBox8Select(s); };
   OpenDialog3 = new TOpenDialog(this);
   OpenDialog3->SetName("OpenDialog3");
-  auto* import = dynamic_cast<TPanel*>(FindComponent("Panel21"));
+  auto* import = trouve_si<TPanel>(this, "Panel21");
   ProgressBar12 = cree<TProgressBar>(this, import, "ProgressBar12", 8, 136, 240, 16);
   ProgressBar12->SetVisible(false);
 }

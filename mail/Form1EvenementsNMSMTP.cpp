@@ -3,6 +3,7 @@
 #include <string>
 
 #include "family/Langues.h"
+#include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "shell/Globales.h"
@@ -11,23 +12,19 @@
 
 namespace ostrel {
 
+using namespace textes_courrier;
+
 namespace {
 
-const Texte3 echec{"Echec !", "Failure !", "Insuccesso !"};
-
-template <class T>
-T* ctl(TForm1* f, const char* nom) {
-  return dynamic_cast<T*>(f->FindComponent(nom));
-}
 
 void legende(TForm1* f, const char* nom, const std::string& texte) {
-  if (auto* l = ctl<TLabel>(f, nom)) l->SetCaption(texte);
+  if (auto* l = trouve_si<TLabel>(f, nom)) l->SetCaption(texte);
 }
 
 // The progress of a sending that stopped: the timer off, the bar disabled at 0.
 void arrete_progression(TForm1* f) {
-  if (auto* t = ctl<TTimer>(f, "Timer5")) t->SetEnabled(false);
-  if (auto* b = ctl<TProgressBar>(f, "ProgressBar3")) {
+  if (auto* t = trouve_si<TTimer>(f, "Timer5")) t->SetEnabled(false);
+  if (auto* b = trouve_si<TProgressBar>(f, "ProgressBar3")) {
     b->SetEnabled(false);
     b->SetPosition(0);
   }
@@ -50,11 +47,11 @@ void TForm1::NMSMTP1RecipientNotFound(TObject*, const std::string& Address) {
 }
 
 void TForm1::NMSMTP1SendStart(TObject*) {
-  if (auto* t = ctl<TTimer>(this, "Timer5")) {
+  if (auto* t = trouve_si<TTimer>(this, "Timer5")) {
     t->SetInterval(1000);
     t->SetEnabled(true);
   }
-  if (auto* b = ctl<TProgressBar>(this, "ProgressBar3")) {
+  if (auto* b = trouve_si<TProgressBar>(this, "ProgressBar3")) {
     b->SetEnabled(true);
     b->SetPosition(0);
   }
@@ -62,16 +59,16 @@ void TForm1::NMSMTP1SendStart(TObject*) {
 }
 
 void TForm1::NMSMTP1Success(TObject*) {
-  auto* barre = ctl<TProgressBar>(this, "ProgressBar3");
+  auto* barre = trouve_si<TProgressBar>(this, "ProgressBar3");
   if (barre) barre->SetPosition(barre->Max());
   win32::Sleep(1000);
-  if (auto* t = ctl<TTimer>(this, "Timer5")) t->SetEnabled(false);
+  if (auto* t = trouve_si<TTimer>(this, "Timer5")) t->SetEnabled(false);
   if (barre) barre->SetVisible(false);
   legende(this, "Label55", choisit(textes_courrier::envoi_reussi, langue_interface));
   if (barre) barre->SetPosition(0);
   // The first free slot, as every sender records; the count word names it.
   std::string objet;
-  if (auto* e = ctl<TEdit>(this, "Edit10")) objet = e->Text();
+  if (auto* e = trouve_si<TEdit>(this, "Edit10")) objet = e->Text();
   if (const int s = enregistre_envoi(" [Expédié le ", objet)) liste_historique.nombre_envois = s;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "family/Ressource.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
@@ -17,8 +18,11 @@
 #include "family/Langues.h"
 #include "family/Messages.h"
 #include "shell/TForm1.h"
+#include "mail/TextesCourrier.h"
 
 namespace ostrel {
+
+using namespace textes_courrier;
 
 namespace {
 
@@ -33,20 +37,12 @@ int slot_de(TStrings* items, int index) {
 }
 
 template <class T>
-T* trouve(TComponent* f, const char* nom) { return dynamic_cast<T*>(f->FindComponent(nom)); }
+T* trouve(TComponent* f, const char* nom) { return trouve_si<T>(f, nom); }
 
-const Texte3 pieces_jointes{" Pièce (s) jointe (s)", " Document (s) joined (s)", " Documento (s) unita (s)"};
-const Texte3 dossier_absent{"Le dossier d'archive des mails est introuvable ou inaccessible :\n",
-                            "The mail archive folder is missing or cannot be opened:\n",
-                            "La cartella d'archivio delle mail è assente o inaccessibile:\n"};
-const Texte3 historique_absent{"Ce dossier ne contient pas d'historique des mails :\n",
-                               "This folder holds no mail history:\n",
-                               "Questa cartella non contiene la cronologia delle mail:\n"};
 
 std::string dossier_mails() { return dossier_installation + "/Mails"; }
 
 std::string nom_dossier_du_jour() {
-  static const Texte3 debut{"Sauvegarde du ", "Safeguard of the ", "Salvaguardia del "};
   const win32::LocalTime t = win32::Now();
   return std::string(choisit(debut, langue_interface)) + "[" + std::to_string(t.day) + "-" + std::to_string(t.month) + "-" +
          std::to_string(t.year) + "]";
@@ -126,7 +122,6 @@ void TForm1::ListBox11Click(TObject* Sender) {
 }
 
 void TForm1::SpeedButton2101Click(TObject* Sender) {
-  static const Texte3 messages{" Message (s) expédié (s)", " Message sent", " Messaggio spedito"};
   auto* panneau = trouve<TPanel>(this, "Panel19");
   auto* liste = trouve<TListBox>(this, "ListBox11");
   if (!panneau || !liste) return;
@@ -186,10 +181,6 @@ void TForm1::SpeedButton133Click(TObject* Sender) {
 }
 
 void TForm1::SpeedButton1346Click(TObject* Sender) {
-  static const Texte3 remplacer{
-      "Une sauvegarde à cette date a déjà été effectuée,\n Voulez vous la remplacer par cette nouvelle sauvegarde ?",
-      "An archive of this date exists already,\n Do you want to replace it with this new one?",
-      "Un archivio di questa data esiste già,\n Volete sostituirlo con questo nuovo archivio?"};
   auto* liste = trouve<TListBox>(this, "ListBox11");
   if (!liste || liste->ItemIndex() < 0) return;
   if (dossier_archive_mails.empty()) dossier_archive_mails = nom_dossier_du_jour();
@@ -213,13 +204,6 @@ void TForm1::SpeedButton1346Click(TObject* Sender) {
 }
 
 void TForm1::SpeedButton1345Click(TObject* Sender) {
-  static const Texte3 ecraser{
-      "La liste des mails existant va être écrasée par la\n liste des mails archivés de la date sélectionnée.\n"
-      "Voulez vous poursuivre ce désarchivage ?",
-      "The list of existing mails will be replaced by the\n list of the mails archived on the chosen date.\n"
-      "Do you want to go on with this restore?",
-      "L'elenco delle mail esistenti sarà sostituito dall'\n elenco delle mail archiviate alla data scelta.\n"
-      "Volete proseguire questo ripristino?"};
   auto* fichiers = trouve<TFileListBox>(this, "FileListBox5");
   auto* liste = trouve<TListBox>(this, "ListBox11");
   if (!fichiers || !liste || fichiers->ItemIndex() < 0) return;
@@ -272,7 +256,7 @@ int TForm1::enregistre_envoi(const std::string& avant_date, const std::string& o
 
 void TForm1::cree_ressource_historique() {
   auto lie = [this](const char* nom, void (TForm1::*gestion)(TObject*)) {
-    if (auto* b = dynamic_cast<TSpeedButton*>(FindComponent(nom)))
+    if (auto* b = trouve_si<TSpeedButton>(this, nom))
       b->OnClick = [this, gestion](TObject* s) { (this->*gestion)(s); };
   };
   lie("SpeedButton112", &TForm1::SpeedButton112Click);

@@ -1,21 +1,23 @@
 // The clean-ups of the sent-mail history and of the folder of sent files.
+#include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "shell/TForm1.h"
+#include "mail/TextesCourrier.h"
 
 namespace ostrel {
 
+using namespace textes_courrier;
+
 void TForm1::efface_historique_envois() {
-  static const Texte3 pieces{" Pièce (s) jointe (s)", " Document (s) joined (s)",
-                             " Documento (s) unita (s)"};
   for (const char* liste : {"ListBox11", "ListBox12"})
-    if (auto* l = dynamic_cast<TListBox*>(FindComponent(liste))) l->Items()->Clear();
+    if (auto* l = trouve_si<TListBox>(this, liste)) l->Items()->Clear();
   for (const char* etiquette : {"Label180", "Label181", "Label182"})
-    if (auto* e = dynamic_cast<TLabel*>(FindComponent(etiquette))) e->SetCaption("");
-  if (auto* e = dynamic_cast<TLabel*>(FindComponent("Label179")))
+    if (auto* e = trouve_si<TLabel>(this, etiquette)) e->SetCaption("");
+  if (auto* e = trouve_si<TLabel>(this, "Label179"))
     e->SetCaption(std::string("0") + choisit(pieces, langue_interface));
   ComboBox13->Items()->Clear();
   ComboBox13->SetText("");

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "archive/EtatArchives.h"
-#include "archive/TForm5.h"
+#include "archive/Archivage.h"
 #include "family/RaisonsEchec.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
+#include "family/Motifs.h"
 #include "mail/ChampsCourrier.h"
 #include "mail/PresetsSmtp.h"
 #include "mail/RecodageJpeg.h"
@@ -29,22 +31,13 @@
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
 #include "shell/TForm1.h"
-#include "workbooks/TablesNoms.h"
-#include "workbooks/TextesClasseurs.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
+using namespace textes_courrier;
+
 namespace {
-
-template <class T>
-T* ctl(TForm1* f, const char* nom) {
-  return dynamic_cast<T*>(f->FindComponent(nom));
-}
-
-std::string nom_de_fichier(const std::string& chemin) {
-  const auto p = chemin.find_last_of("/\\");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
 
 std::string minuscules(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -68,23 +61,18 @@ std::string composant_sur(const std::string& texte) {
 bool contient_fin_de_ligne(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
 
-const Texte3 resume_n{"Pièce jointe : ", "file joins : ", "schedario unisce : "};
-const Texte3 resume_fichiers{" fichier (s)", " file (s)", " schedario (s)"};
-const Texte3 resume_zip{"Pièce jointe : 1 fichier ZIP", "file joins : : 1 file ZIP",
-                        "schedario unisce : 1 schedario ZIP"};
-const Texte3 aucune_piece{"Aucune pièce jointe", "No file joins", "Nessuno schedario unisce"};
 
 }  // namespace
 
 void TForm1::branche_courrier() {
-  if (auto* c = ctl<TComboBox>(this, "ComboBox4")) {
+  if (auto* c = trouve_si<TComboBox>(this, "ComboBox4")) {
     c->Items()->Clear();
     for (const PresetSmtp& p : presets_smtp) c->Items()->Add(p.nom);
     c->SetItemIndex(0);
   }
   hote_smtp = presets_smtp[0].hote;
   auto clic = [this](const char* nom, void (TForm1::*h)(TObject*)) {
-    if (auto* c = ctl<TControl>(this, nom)) c->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    if (auto* c = trouve_si<TControl>(this, nom)) c->OnClick = [this, h](TObject* s) { (this->*h)(s); };
   };
   clic("RadioButton1", &TForm1::RadioButton1Click);
   clic("RadioButton2", &TForm1::RadioButton2Click);
@@ -103,55 +91,55 @@ void TForm1::branche_courrier() {
   clic("CheckBox7", &TForm1::CheckBox7Click);
   clic("CheckListBox2", &TForm1::CheckListBox2Click);
   clic("SpeedButton57", &TForm1::SpeedButton57Click);
-  if (auto* menu = dynamic_cast<TMenuItem*>(FindComponent("Paramtresdeconnexion1")))
+  if (auto* menu = trouve_si<TMenuItem>(this, "Paramtresdeconnexion1"))
     menu->OnClick = [this](TObject* s) { Paramtresdeconnexion1Click(s); };
-  if (auto* hote = ctl<TEdit>(this, "Edit8"))
+  if (auto* hote = trouve_si<TEdit>(this, "Edit8"))
     hote->OnChange = [this, hote](TObject*) {
-      if (auto* l = ctl<TLabel>(this, "Label231")) l->SetVisible(hote->Text().empty());
+      if (auto* l = trouve_si<TLabel>(this, "Label231")) l->SetVisible(hote->Text().empty());
     };
-  if (auto* p = ctl<TPanel>(this, "Panel4"))
+  if (auto* p = trouve_si<TPanel>(this, "Panel4"))
     for (const char* b : {"SpeedButton9", "SpeedButton13444"})
-      if (auto* c = ctl<TControl>(this, b)) c->OnClick = [p](TObject*) { p->SetVisible(false); };
+      if (auto* c = trouve_si<TControl>(this, b)) c->OnClick = [p](TObject*) { p->SetVisible(false); };
   ListBox3->OnClick = [this](TObject* s) { ListBox3Click(s); };
   CheckListBox2->OnClickCheck = [this](TObject* s) { CheckListBox2ClickCheck(s); };
   CheckListBox2->OnDblClick = [this](TObject* s) { CheckListBox2DblClick(s); };
-  if (auto* q = ctl<TComboBox>(this, "ComboBox9")) q->OnChange = [this](TObject* s) { ComboBox9Change(s); };
-  if (auto* u = ctl<TUpDown>(this, "UpDown1"))
+  if (auto* q = trouve_si<TComboBox>(this, "ComboBox9")) q->OnChange = [this](TObject* s) { ComboBox9Change(s); };
+  if (auto* u = trouve_si<TUpDown>(this, "UpDown1"))
     u->OnClick = [this](TObject* s, TUDBtnType) { UpDown1Click(s); };
   ComboBox8->OnChange = [this](TObject*) {
-    if (auto* l = ctl<TLabel>(this, "Label19")) l->SetVisible(ComboBox8->Text().empty());
+    if (auto* l = trouve_si<TLabel>(this, "Label19")) l->SetVisible(ComboBox8->Text().empty());
   };
   ComboBox11->OnChange = [this](TObject*) {
-    if (auto* l = ctl<TLabel>(this, "Label18")) l->SetVisible(ComboBox11->Text().empty());
+    if (auto* l = trouve_si<TLabel>(this, "Label18")) l->SetVisible(ComboBox11->Text().empty());
   };
   Edit21->OnChange = [this](TObject*) {
     const bool vide = Edit21->Text().empty();
-    if (auto* l = ctl<TLabel>(this, "Label61")) l->SetVisible(vide);
+    if (auto* l = trouve_si<TLabel>(this, "Label61")) l->SetVisible(vide);
     CheckBox1->SetEnabled(!vide);
   };
   IdSMTP1->OnConnected = [this](TObject*) {
-    if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(choisit(textes_courrier::connecte, langue_interface));
+    if (auto* l = trouve_si<TLabel>(this, "Label12")) l->SetCaption(choisit(textes_courrier::connecte, langue_interface));
   };
   IdSMTP1->OnDisconnected = [this](TObject*) {
     texte_etat_connexion = choisit(textes_courrier::deconnecte, langue_interface);
-    if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
-    if (auto* b = ctl<TSpeedButton>(this, "SpeedButton10"))
+    if (auto* l = trouve_si<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
+    if (auto* b = trouve_si<TSpeedButton>(this, "SpeedButton10"))
       b->SetCaption(choisit(textes_courrier::bouton_connexion, langue_interface));
   };
   IdSMTP1->OnWorkBegin = [this](TObject*) {
-    if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption(choisit(textes_courrier::envoi_en_cours, langue_interface));
-    if (auto* b = ctl<TProgressBar>(this, "ProgressBar3")) b->SetPosition(5);
+    if (auto* l = trouve_si<TLabel>(this, "Label55")) l->SetCaption(choisit(textes_courrier::envoi_en_cours, langue_interface));
+    if (auto* b = trouve_si<TProgressBar>(this, "ProgressBar3")) b->SetPosition(5);
   };
   IdSMTP1->OnWorkEnd = [this](TObject*) {
-    if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption(choisit(textes_courrier::envoi_reussi, langue_interface));
-    if (auto* b = ctl<TProgressBar>(this, "ProgressBar3")) b->SetPosition(0);
+    if (auto* l = trouve_si<TLabel>(this, "Label55")) l->SetCaption(choisit(textes_courrier::envoi_reussi, langue_interface));
+    if (auto* b = trouve_si<TProgressBar>(this, "ProgressBar3")) b->SetPosition(0);
   };
   IdSMTP1->OnRecipientRefused = [this](TObject*, const std::string& a) {
-    if (auto* l = ctl<TLabel>(this, "Label12"))
+    if (auto* l = trouve_si<TLabel>(this, "Label12"))
       l->SetCaption(std::string(choisit(textes_courrier::destinataire_avant, langue_interface)) + a +
                   choisit(textes_courrier::destinataire_apres, langue_interface));
   };
-  if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
+  if (auto* l = trouve_si<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
   CheckBox7Click(nullptr);
   nomme_zip_message(false);
 }
@@ -180,9 +168,9 @@ void TForm1::nomme_zip_message(bool tiret_annee) {
 }
 
 void TForm1::place_poids() {
-  auto* poids = ctl<TLabel>(this, "Label23");
-  auto* unite = ctl<TLabel>(this, "Label24");
-  auto* zip = ctl<TLabel>(this, "Label132");
+  auto* poids = trouve_si<TLabel>(this, "Label23");
+  auto* unite = trouve_si<TLabel>(this, "Label24");
+  auto* zip = trouve_si<TLabel>(this, "Label132");
   if (!poids || !unite) return;
   const int gauche = 4 * static_cast<int>(poids->Caption().size()) + (Width() - 1018) / 20 + 143;
   unite->SetLeft(gauche);
@@ -190,15 +178,15 @@ void TForm1::place_poids() {
 }
 
 void TForm1::resume_pieces(int n) {
-  if (auto* l = ctl<TLabel>(this, "Label119"))
+  if (auto* l = trouve_si<TLabel>(this, "Label119"))
     l->SetCaption(std::string(choisit(resume_n, langue_interface)) + std::to_string(n) +
                   choisit(resume_fichiers, langue_interface));
 }
 
 void TForm1::RadioButton1Click(TObject*) {
-  if (auto* l = ctl<TLabel>(this, "Label119")) l->SetVisible(true);
-  if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("(...)");
-  auto* poids = ctl<TLabel>(this, "Label23");
+  if (auto* l = trouve_si<TLabel>(this, "Label119")) l->SetVisible(true);
+  if (auto* l = trouve_si<TLabel>(this, "Label132")) l->SetCaption("(...)");
+  auto* poids = trouve_si<TLabel>(this, "Label23");
   if (poids) poids->SetCaption("0");
   // The weight is that of the ticked entries, whatever workbook is selected.
   poids_pieces_jointes = 0;
@@ -221,7 +209,7 @@ void TForm1::RadioButton1Click(TObject*) {
 void TForm1::ListBox3Click(TObject* Sender) {
   const int i = ListBox3->ItemIndex();
   if (i < 0) return;
-  if (auto* apercu = ctl<TControl>(this, "PageControl3")) apercu->SetVisible(false);
+  if (auto* apercu = trouve_si<TControl>(this, "PageControl3")) apercu->SetVisible(false);
   std::string prefixe = dossier_installation + "/Images/" + annee_courante + "/";
   win32::SetCurrentDir(prefixe);
   const std::string classeur = ListBox3->Items()->Strings(i);
@@ -238,18 +226,18 @@ void TForm1::ListBox3Click(TObject* Sender) {
     CheckListBox2->SetChecked(j, true);
   }
   etend_defilement(CheckListBox2);
-  if (auto* u = ctl<TUpDown>(this, "UpDown1")) {
+  if (auto* u = trouve_si<TUpDown>(this, "UpDown1")) {
     u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
     u->SetPosition(0);
   }
   if (nombre_fichiers > 0) {
     CheckListBox2->SetItemIndex(0);
-    if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(CheckListBox2->Items()->Strings(0)));
+    if (auto* l = trouve_si<TLabel>(this, "Label80")) l->SetCaption(nom_nu(CheckListBox2->Items()->Strings(0)));
   }
   liste_pieces_modifiee = true;
   nombre_pieces_cochees = CheckListBox2->Items()->Count();
-  if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(nombre_pieces_cochees));
-  if (auto* c = ctl<TCheckBox>(this, "CheckBox6")) c->SetChecked(true);
+  if (auto* l = trouve_si<TLabel>(this, "Label54")) l->SetCaption(std::to_string(nombre_pieces_cochees));
+  if (auto* c = trouve_si<TCheckBox>(this, "CheckBox6")) c->SetChecked(true);
   RadioButton1Click(Sender);
 }
 
@@ -258,18 +246,18 @@ void TForm1::ajoute_piece(const std::string& chemin, bool cochee) {
   CheckListBox2->SetChecked(j, cochee);
   if (cochee) CheckListBox2->SetItemIndex(j);
   etend_defilement(CheckListBox2);
-  if (auto* u = ctl<TUpDown>(this, "UpDown1")) u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
-  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(chemin));
-  if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(CheckListBox2->Items()->Count()));
+  if (auto* u = trouve_si<TUpDown>(this, "UpDown1")) u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
+  if (auto* l = trouve_si<TLabel>(this, "Label80")) l->SetCaption(nom_nu(chemin));
+  if (auto* l = trouve_si<TLabel>(this, "Label54")) l->SetCaption(std::to_string(CheckListBox2->Items()->Count()));
   liste_pieces_modifiee = true;
   CheckListBox2ClickCheck(nullptr);
 }
 
 void TForm1::SpeedButton57Click(TObject*) {
   if (smtp_occupe()) return;
-  auto* tout = ctl<TCheckBox>(this, "CheckBox6");
+  auto* tout = trouve_si<TCheckBox>(this, "CheckBox6");
   if (tout && tout->Checked()) tout->SetChecked(false);  // unticks every entry
-  auto* image = ctl<TRadioButton>(this, "RadioButton6");
+  auto* image = trouve_si<TRadioButton>(this, "RadioButton6");
   const bool images = image && image->Checked();
   std::unique_ptr<TOpenDialog> d;
   if (images) d = std::make_unique<TOpenPictureDialog>(this);
@@ -290,7 +278,7 @@ void TForm1::SpeedButton11Click(TObject* Sender) {
   if (i < 0 || smtp_occupe()) return;
   CheckListBox2->Items()->Delete(i);
   liste_pieces_modifiee = true;
-  if (auto* u = ctl<TUpDown>(this, "UpDown1")) {
+  if (auto* u = trouve_si<TUpDown>(this, "UpDown1")) {
     u->SetMax(std::max(0, CheckListBox2->Items()->Count() - 1));
     u->SetPosition(0);
   }
@@ -303,13 +291,13 @@ void TForm1::SpeedButton39Click(TObject*) {
   ListBox3->SetItemIndex(-1);
   CheckListBox2->Items()->Clear();
   liste_pieces_modifiee = true;
-  if (auto* l = ctl<TLabel>(this, "Label119")) l->SetCaption(choisit(aucune_piece, langue_interface));
-  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption("...");
-  if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption("0");
-  if (auto* l = ctl<TLabel>(this, "Label23")) l->SetCaption("00");
-  if (auto* l = ctl<TLabel>(this, "Label24")) l->SetCaption(" (KB)");
-  if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("(...)");
-  if (auto* u = ctl<TUpDown>(this, "UpDown1")) {
+  if (auto* l = trouve_si<TLabel>(this, "Label119")) l->SetCaption(choisit(aucune_piece, langue_interface));
+  if (auto* l = trouve_si<TLabel>(this, "Label80")) l->SetCaption("...");
+  if (auto* l = trouve_si<TLabel>(this, "Label54")) l->SetCaption("0");
+  if (auto* l = trouve_si<TLabel>(this, "Label23")) l->SetCaption("00");
+  if (auto* l = trouve_si<TLabel>(this, "Label24")) l->SetCaption(" (KB)");
+  if (auto* l = trouve_si<TLabel>(this, "Label132")) l->SetCaption("(...)");
+  if (auto* u = trouve_si<TUpDown>(this, "UpDown1")) {
     u->SetMax(0);
     u->SetPosition(0);
   }
@@ -319,17 +307,14 @@ void TForm1::SpeedButton39Click(TObject*) {
 }
 
 void TForm1::SpeedButton87Click(TObject* Sender) {
-  static const Texte3 q{"Voulez vous supprimer toute la liste de fichier?",
-                        "Do you want to suppress the whole list of file?",
-                        "Volete sopprimere tutto l'elenco di schedario?"};
   if (smtp_occupe()) return;
-  if (message_langue(q, titre_message, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (message_langue(vider_liste_fichiers, titre_message, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   SpeedButton39Click(Sender);
   resume_pieces(0);
 }
 
 void TForm1::CheckBox6Click(TObject* Sender) {
-  auto* tout = ctl<TCheckBox>(this, "CheckBox6");
+  auto* tout = trouve_si<TCheckBox>(this, "CheckBox6");
   const bool coche = tout && tout->Checked();
   for (int i = 0; i < CheckListBox2->Items()->Count(); ++i) CheckListBox2->SetChecked(i, coche);
   liste_pieces_modifiee = true;
@@ -342,17 +327,14 @@ void TForm1::CheckListBox2ClickCheck(TObject* Sender) {
     if (CheckListBox2->Checked(i)) ++n;
   nombre_pieces_cochees = n;
   liste_pieces_modifiee = true;
-  if (auto* l = ctl<TLabel>(this, "Label54")) l->SetCaption(std::to_string(n));
+  if (auto* l = trouve_si<TLabel>(this, "Label54")) l->SetCaption(std::to_string(n));
   // Back to the separate files: a ZIP must be built again. Ticking the button runs the count.
-  auto* separes = ctl<TRadioButton>(this, "RadioButton1");
+  auto* separes = trouve_si<TRadioButton>(this, "RadioButton1");
   if (separes && !separes->Checked()) separes->SetChecked(true);
   else RadioButton1Click(Sender);
 }
 
 bool TForm1::controle_type_piece_jointe() {
-  static const Texte3 refus{"Type de fichier non reconnu !", "Non recognized file type !",
-                            "Tipo di schedario non riconosciuto !"};
-  static const Texte3 titre{"Fichier-> ", "File-> ", "schedario -> "};
   const int i = CheckListBox2->ItemIndex();
   if (i < 0) return false;
   const std::string e = CheckListBox2->Items()->Strings(i);
@@ -361,7 +343,7 @@ bool TForm1::controle_type_piece_jointe() {
     piece_refusee = 0;
     return true;
   }
-  message_langue(refus, std::string(choisit(titre, langue_interface)) + e, MB_OK | MB_ICONINFORMATION);
+  message_langue(refus, std::string(choisit(titre_fichier_refuse, langue_interface)) + e, MB_OK | MB_ICONINFORMATION);
   piece_refusee = 1;
   return false;
 }
@@ -369,26 +351,23 @@ bool TForm1::controle_type_piece_jointe() {
 void TForm1::CheckListBox2Click(TObject* Sender) {
   const int i = CheckListBox2->ItemIndex();
   if (i < 0) return;
-  if (auto* u = ctl<TUpDown>(this, "UpDown1")) u->SetPosition(i);
+  if (auto* u = trouve_si<TUpDown>(this, "UpDown1")) u->SetPosition(i);
   UpDown1Click(Sender);
 }
 
 void TForm1::UpDown1Click(TObject*) {
   const int n = CheckListBox2->Items()->Count();
-  auto* u = ctl<TUpDown>(this, "UpDown1");
+  auto* u = trouve_si<TUpDown>(this, "UpDown1");
   if (!u || n == 0) return;
   int p = u->Position();
   if (p >= n || p < 0) p = 0;
   u->SetPosition(p);
   CheckListBox2->SetItemIndex(p);
   const std::string e = CheckListBox2->Items()->Strings(p);
-  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(e));
+  if (auto* l = trouve_si<TLabel>(this, "Label80")) l->SetCaption(nom_nu(e));
 }
 
 void TForm1::CheckListBox2DblClick(TObject*) {
-  static const Texte3 video{"Lecteur vidéo non inaccessible pour ce format vidéo à cet endroit !\n",
-                            "Reader non inaccessible video for this format video to this place! \n ",
-                            "Lettore video non inaccessibile per questo formato video a questo luogo! \n "};
   const int i = CheckListBox2->ItemIndex();
   if (i < 0) return;
   const std::string e = CheckListBox2->Items()->Strings(i);
@@ -408,39 +387,39 @@ void TForm1::CheckListBox2DblClick(TObject*) {
     return;
   }
   if (!controle_type_piece_jointe() || !win32::FileExists(e)) return;
-  if (auto* apercu = ctl<TControl>(this, "PageControl3")) apercu->SetVisible(true);
-  if (auto* l = ctl<TLabel>(this, "Label80")) l->SetCaption(nom_de_fichier(e));
+  if (auto* apercu = trouve_si<TControl>(this, "PageControl3")) apercu->SetVisible(true);
+  if (auto* l = trouve_si<TLabel>(this, "Label80")) l->SetCaption(nom_nu(e));
 }
 
 void TForm1::SpeedButton8Click(TObject* Sender) {
   if (smtp_occupe()) return;
   for (const char* n : {"Edit9", "Edit10"})
-    if (auto* e = ctl<TEdit>(this, n)) e->SetText("");
+    if (auto* e = trouve_si<TEdit>(this, n)) e->SetText("");
   Memo4->Lines()->Clear();
   Edit11->SetText(date_du_jour());
-  if (auto* l = ctl<TLabel>(this, "Label55")) l->SetCaption("...");
+  if (auto* l = trouve_si<TLabel>(this, "Label55")) l->SetCaption("...");
   pieces_presentes = 0;
   infos_archive.nombre_a_archiver = 0;
   poids_pieces_jointes = 0;
-  if (auto* l = ctl<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
+  if (auto* l = trouve_si<TLabel>(this, "Label12")) l->SetCaption(texte_etat_connexion);
   image_modifiee = 0;
   nomme_zip_message(true);
   zip_courrier.clear();
-  if (auto* r = ctl<TRadioButton>(this, "RadioButton1")) r->SetChecked(true);
+  if (auto* r = trouve_si<TRadioButton>(this, "RadioButton1")) r->SetChecked(true);
   // A typed recipient goes through the recipient add, with its checks.
   SpeedButton40Click(Sender);
   ComboBox8->SetText("");
   for (const char* n : {"Label19", "Label18"})
-    if (auto* l = ctl<TLabel>(this, n)) l->SetVisible(false);
+    if (auto* l = trouve_si<TLabel>(this, n)) l->SetVisible(false);
   SpeedButton39Click(Sender);
   liste_pieces_modifiee = false;
-  if (auto* b = ctl<TControl>(this, "ProgressBar3")) b->SetVisible(false);
-  if (auto* b = ctl<TControl>(this, "SpeedButton7")) b->SetEnabled(true);
+  if (auto* b = trouve_si<TControl>(this, "ProgressBar3")) b->SetVisible(false);
+  if (auto* b = trouve_si<TControl>(this, "SpeedButton7")) b->SetEnabled(true);
 }
 
 void TForm1::Paramtresdeconnexion1Click(TObject*) {
   PageControl2->SetActivePage(TabSheet2);
-  if (auto* p = ctl<TPanel>(this, "Panel4")) {
+  if (auto* p = trouve_si<TPanel>(this, "Panel4")) {
     p->SetLeft((Width() - 1018) / 20 + 220);
     p->SetTop(96);
     p->SetHeight(273);
@@ -450,14 +429,14 @@ void TForm1::Paramtresdeconnexion1Click(TObject*) {
 }
 
 void TForm1::CheckBox5Click(TObject*) {
-  auto* propre = ctl<TCheckBox>(this, "CheckBox5");
+  auto* propre = trouve_si<TCheckBox>(this, "CheckBox5");
   const bool coche = propre && propre->Checked();
-  auto* hote = ctl<TEdit>(this, "Edit8");
+  auto* hote = trouve_si<TEdit>(this, "Edit8");
   if (hote) hote->SetVisible(coche);
-  if (auto* c = ctl<TControl>(this, "ComboBox4")) c->SetEnabled(!coche);
-  if (auto* l = ctl<TLabel>(this, "Label231")) l->SetVisible(coche && hote && hote->Text().empty());
+  if (auto* c = trouve_si<TControl>(this, "ComboBox4")) c->SetEnabled(!coche);
+  if (auto* l = trouve_si<TLabel>(this, "Label231")) l->SetVisible(coche && hote && hote->Text().empty());
   for (const char* n : {"Edit22", "CheckBox12"})
-    if (auto* c = ctl<TControl>(this, n)) c->SetEnabled(coche);
+    if (auto* c = trouve_si<TControl>(this, n)) c->SetEnabled(coche);
 }
 
 void TForm1::CheckBox1Click(TObject*) {
@@ -468,9 +447,9 @@ void TForm1::CheckBox1Click(TObject*) {
 
 void TForm1::SpeedButton10Click(TObject*) {
   if (smtp_occupe()) return;
-  auto* panneau = ctl<TPanel>(this, "Panel4");
+  auto* panneau = trouve_si<TPanel>(this, "Panel4");
   auto montre = [&](const char* label) {
-    if (auto* l = ctl<TLabel>(this, label)) {
+    if (auto* l = trouve_si<TLabel>(this, label)) {
       l->SetCaption("?");
       l->SetVisible(true);
     }
@@ -481,13 +460,13 @@ void TForm1::SpeedButton10Click(TObject*) {
     }
   };
   utilisateur_smtp = Edit5->Text();
-  auto* propre = ctl<TCheckBox>(this, "CheckBox5");
-  auto* port_edit = ctl<TEdit>(this, "Edit22");
-  auto* auth = ctl<TCheckBox>(this, "CheckBox12");
+  auto* propre = trouve_si<TCheckBox>(this, "CheckBox5");
+  auto* port_edit = trouve_si<TEdit>(this, "Edit22");
+  auto* auth = trouve_si<TCheckBox>(this, "CheckBox12");
   int port = 0;
   bool login = false;
   if (propre && propre->Checked()) {
-    auto* hote = ctl<TEdit>(this, "Edit8");
+    auto* hote = trouve_si<TEdit>(this, "Edit8");
     hote_smtp = hote ? hote->Text() : "";
     try {
       port = port_edit ? std::stoi(port_edit->Text()) : 0;
@@ -499,9 +478,9 @@ void TForm1::SpeedButton10Click(TObject*) {
       montre("Label231");
       return;
     }
-    if (auto* l = ctl<TLabel>(this, "Label231")) l->SetVisible(false);
+    if (auto* l = trouve_si<TLabel>(this, "Label231")) l->SetVisible(false);
   } else {
-    auto* liste = ctl<TComboBox>(this, "ComboBox4");
+    auto* liste = trouve_si<TComboBox>(this, "ComboBox4");
     if (const PresetSmtp* r = preset_smtp(liste ? liste->ItemIndex() : 0)) {
       hote_smtp = r->hote;
       if (port_edit) port_edit->SetText(std::to_string(r->port));
@@ -522,8 +501,8 @@ void TForm1::SpeedButton10Click(TObject*) {
     montre("Label230");
     return;
   }
-  auto* etat = ctl<TLabel>(this, "Label12");
-  auto* bouton = ctl<TSpeedButton>(this, "SpeedButton10");
+  auto* etat = trouve_si<TLabel>(this, "Label12");
+  auto* bouton = trouve_si<TSpeedButton>(this, "SpeedButton10");
   if (IdSMTP1->Connected()) {
     texte_etat_connexion = choisit(textes_courrier::deconnecte, langue_interface);
     if (etat) etat->SetCaption(texte_etat_connexion);
@@ -531,7 +510,7 @@ void TForm1::SpeedButton10Click(TObject*) {
     IdSMTP1->Disconnect();
     return;
   }
-  auto* attente = ctl<TLabel>(this, "Label84");
+  auto* attente = trouve_si<TLabel>(this, "Label84");
   if (attente) attente->SetVisible(true);
   if (!connecte_smtp(*IdSMTP1, hote_smtp, port, Edit5->Text(), Edit21->Text(), login)) {
     if (attente) attente->SetVisible(false);
@@ -549,7 +528,7 @@ void TForm1::ouvre_module_gros_envoi() {
   if (!libere_dossier_temp_archive()) return;
   win32::SetCurrentDir(dossier_installation);
   RetourDossierProgramme retour;
-  const std::string objet = ctl<TEdit>(this, "Edit10") ? ctl<TEdit>(this, "Edit10")->Text() : std::string();
+  const std::string objet = trouve_si<TEdit>(this, "Edit10") ? trouve_si<TEdit>(this, "Edit10")->Text() : std::string();
   // The window has its own connection.
   if (IdSMTP1->Connected()) IdSMTP1->Disconnect();
   // Its constructor gathers the ticked files and fills the work folder.
@@ -575,39 +554,19 @@ void TForm1::ouvre_module_gros_envoi() {
 }
 
 void TForm1::SpeedButton7Click(TObject* Sender) {
-  static const Texte3 zip_perime{
-      "La liste des fichiers à envoyer a été modifiée, voulez-vous\ncorriger le fichier ZIP correspondant ?",
-      "The list of files to be sent was modified, want you \n to correct the corresponding zip file ?",
-      "L'elenco degli schedari a mandare è stato modificato, volere-vous\n correggere lo schedario ZIP "
-      "corrispondente ?"};
-  static const Texte3 titre_corriv{"Message de Corriv", " Message of Corriv", "Messaggio di Corriv"};
-  static const Texte3 adresse_vide{"Adresse Mail ?", " Address Email ?", "EMail del destinatario ?"};
-  static const Texte3 invalide{"Mail non valide !", "Non valid email !", "EMail non valido !"};
-  static const Texte3 emetteur_vide{"Mail de l'expéditeur ?", "Email of the sender ?", "EMail del mittente ?"};
-  static const Texte3 trop_lourd{
-      "Le poids des fichiers joints est plus volumineux que le poids\nmaximum paramétré (voir Paramètres).\nVoulez "
-      "vous effectuer cet envoie par paquet?\nSi non, réduisez le nombre de fichier joint.",
-      "The joined file weight is more voluminous than the \n weight maximum programmed (to see Parameters). \n Do "
-      "you want to do that sends by packet? \n If no, reduce the number of joined file.\n",
-      "Il peso degli schedari uniti è più voluminoso del peso \n massimo programmato (vedere Parametri). \n Volete "
-      "effettuare questo mando per pacco? \nSe no, riducete il numero di schedario unisce. \n"};
-  static const Texte3 titre_lourd{" Message de Ostrel ", "Message of Ostrel", "Messaggio di Ostrel "};
-  static const Texte3 en_tete{"Un champ du message contient un retour à la ligne.",
-                              "A field of the message holds a line break.",
-                              "Un campo del messaggio contiene un ritorno a capo."};
   if (smtp_occupe()) return;
-  auto* statut = ctl<TLabel>(this, "Label55");
+  auto* statut = trouve_si<TLabel>(this, "Label55");
   auto statut_texte = [&](const std::string& t) {
     if (statut) statut->SetCaption(t);
   };
   statut_texte(choisit(textes_courrier::preparation_envoi, langue_interface));
-  auto* zip = ctl<TRadioButton>(this, "RadioButton2");
+  auto* zip = trouve_si<TRadioButton>(this, "RadioButton2");
   const bool forme_zip = zip && zip->Checked();
   if (forme_zip && liste_pieces_modifiee &&
       message_langue(zip_perime, titre_corriv, MB_YESNO | MB_ICONQUESTION) == IDYES)
     RadioButton2Click(Sender);
   auto verifie = [&](const std::string& a, const char* marque, const Texte3& vide) {
-    auto* l = ctl<TLabel>(this, marque);
+    auto* l = trouve_si<TLabel>(this, marque);
     const Texte3* t = nullptr;
     if (a.empty()) t = &vide;
     else if (a.find('@') == std::string::npos || a.find('.') == std::string::npos) t = &invalide;
@@ -629,7 +588,7 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
     statut_texte("...");
     return;
   }
-  auto* barre = ctl<TProgressBar>(this, "ProgressBar3");
+  auto* barre = trouve_si<TProgressBar>(this, "ProgressBar3");
   if (!IdSMTP1->Connected()) {
     if (barre) {
       barre->SetPosition(0);
@@ -645,20 +604,20 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
   IdMessage1.Recipients = decoupe_destinataires(ComboBox8->Text());
   for (int i = 0; i < Memo4->Lines()->Count(); ++i) IdMessage1.Body.push_back(Memo4->Lines()->Strings(i));
   pieces_presentes = CheckListBox2->Items()->Count() > 0 ? 1 : 0;
-  auto* envoyer = ctl<TControl>(this, "SpeedButton7");
+  auto* envoyer = trouve_si<TControl>(this, "SpeedButton7");
   if (forme_zip) {
     // Attached by the path it was written to, whatever folder is current.
     IdMessage1.Attachments.push_back(zip_courrier.empty() ? dossier_installation + "/Expeditions/" + nom_zip_message
                                                           : zip_courrier);
   } else if (pieces_presentes) {
-    if (auto* cachee = ctl<TListBox>(this, "ListBox10")) cachee->Items()->Clear();
+    if (auto* cachee = trouve_si<TListBox>(this, "ListBox10")) cachee->Items()->Clear();
     for (int i = 0; i < CheckListBox2->Items()->Count(); ++i)
       if (CheckListBox2->Checked(i)) {
         IdMessage1.Attachments.push_back(CheckListBox2->Items()->Strings(i));
-        if (auto* cachee = ctl<TListBox>(this, "ListBox10")) cachee->Items()->Add(CheckListBox2->Items()->Strings(i));
+        if (auto* cachee = trouve_si<TListBox>(this, "ListBox10")) cachee->Items()->Add(CheckListBox2->Items()->Strings(i));
       }
   }
-  auto* sujet = ctl<TEdit>(this, "Edit10");
+  auto* sujet = trouve_si<TEdit>(this, "Edit10");
   IdMessage1.Subject = sujet ? sujet->Text() : "";
   if (contient_fin_de_ligne(IdMessage1.Subject) || contient_fin_de_ligne(IdMessage1.From)) {
     message_langue(en_tete, titre_message, MB_OK | MB_ICONINFORMATION);
@@ -717,23 +676,11 @@ void TForm1::prepare_infos_zip() {
 }
 
 void TForm1::RadioButton2Click(TObject*) {
-  static const Texte3 rien{"Aucun fichier à compresser, la liste des fichiers à transmettre est vide !\n",
-                           "No file to press, the list of the files to transmit is empty !\n ",
-                           "Nessuno schedario ad archiviare, l'elenco degli schedari a trasmettere è vuoto ! \n "};
-  static const Texte3 titre_info{"Information de Ostrel", "Information of Ostrel", "Notizia di Ostrel"};
-  static const Texte3 dossier_impossible{"Le dossier Expeditions ne peut pas être créé.",
-                                         "The folder Expeditions cannot be created.",
-                                         "La cartella Expeditions non può essere creata."};
-  static const Texte3 zip_impossible{"Le fichier ZIP n'a pas pu être écrit : ", "The ZIP file could not be written: ",
-                                     "Lo schedario ZIP non è stato scritto: "};
-  static const Texte3 non_ajoutes{"Ces fichiers n'ont pas pu être ajoutés au ZIP :\n",
-                                  "These files could not be added to the ZIP:\n",
-                                  "Questi schedari non sono stati aggiunti allo ZIP:\n"};
   if (smtp_occupe()) return;
-  auto* attente = ctl<TLabel>(this, "Label56");
-  if (auto* l = ctl<TLabel>(this, "Label119")) l->SetCaption(choisit(resume_zip, langue_interface));
+  auto* attente = trouve_si<TLabel>(this, "Label56");
+  if (auto* l = trouve_si<TLabel>(this, "Label119")) l->SetCaption(choisit(resume_zip, langue_interface));
   if (nombre_pieces_cochees == 0) {
-    message_langue(rien, titre_info, MB_OK | MB_ICONINFORMATION);
+    message_langue(rien, titre_information, MB_OK | MB_ICONINFORMATION);
     if (attente) attente->SetVisible(false);
     return;
   }
@@ -745,10 +692,10 @@ void TForm1::RadioButton2Click(TObject*) {
   prepare_infos_zip();
   if (!demande_accord_archive()) return;
   if (attente) attente->SetVisible(true);
-  if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("[ " + nom_zip_message + " ]");
+  if (auto* l = trouve_si<TLabel>(this, "Label132")) l->SetCaption("[ " + nom_zip_message + " ]");
   const std::string chemin = dossier + "/" + nom_zip_message;
-  auto* qualite = ctl<TComboBox>(this, "ComboBox9");
-  auto* jpeg = ctl<TCheckBox>(this, "CheckBox7");
+  auto* qualite = trouve_si<TComboBox>(this, "ComboBox9");
+  auto* jpeg = trouve_si<TCheckBox>(this, "CheckBox7");
   const bool recode = jpeg && jpeg->Checked();
   const int q = qualite_jpeg(qualite ? qualite->ItemIndex() : 0);
   // The scratch of the re-encoding is the mail's own, in the private Expeditions.
@@ -760,7 +707,7 @@ void TForm1::RadioButton2Click(TObject*) {
   for (int i = 0; z && i < CheckListBox2->Items()->Count(); ++i) {
     if (!CheckListBox2->Checked(i)) continue;
     const std::string e = CheckListBox2->Items()->Strings(i);
-    const std::string nom = nom_de_fichier(e);
+    const std::string nom = nom_nu(e);
     std::string source = e;
     if (recode && nom_a_recoder(nom)) {
       if (!recode_jpeg(e, brouillon, q)) {
@@ -780,7 +727,7 @@ void TForm1::RadioButton2Click(TObject*) {
     win32::DeleteFile(chemin);
     zip_courrier.clear();
     if (attente) attente->SetVisible(false);
-    if (auto* l = ctl<TLabel>(this, "Label132")) l->SetCaption("(...)");
+    if (auto* l = trouve_si<TLabel>(this, "Label132")) l->SetCaption("(...)");
     message_langue(std::string(choisit(zip_impossible, langue_interface)) + erreur, titre_message,
                    MB_OK | MB_ICONINFORMATION);
     return;
@@ -796,7 +743,7 @@ void TForm1::RadioButton2Click(TObject*) {
   zip_courrier = chemin;
   liste_pieces_modifiee = false;
   poids_pieces_jointes = static_cast<float>(std::max<std::int64_t>(win32::FileSize(chemin), 0) / 1000);
-  if (auto* l = ctl<TLabel>(this, "Label23")) {
+  if (auto* l = trouve_si<TLabel>(this, "Label23")) {
     l->SetCaption(std::to_string(static_cast<std::int64_t>(poids_pieces_jointes)));
     l->SetLeft((Width() - 1018) / 20 + 128);
   }
@@ -810,17 +757,17 @@ void TForm1::RadioButton2Click(TObject*) {
 }
 
 void TForm1::CheckBox7Click(TObject*) {
-  auto* jpeg = ctl<TCheckBox>(this, "CheckBox7");
-  auto* qualite = ctl<TComboBox>(this, "ComboBox9");
+  auto* jpeg = trouve_si<TCheckBox>(this, "CheckBox7");
+  auto* qualite = trouve_si<TComboBox>(this, "ComboBox9");
   if (!jpeg || !qualite) return;
   qualite->SetEnabled(jpeg->Checked());
   qualite->SetItemIndex(jpeg->Checked() ? 4 : 0);
-  if (auto* l = ctl<TLabel>(this, "Label41")) l->SetCaption(choisit(mot_qualite_jpeg(qualite->ItemIndex()), langue_interface));
+  if (auto* l = trouve_si<TLabel>(this, "Label41")) l->SetCaption(choisit(mot_qualite_jpeg(qualite->ItemIndex()), langue_interface));
 }
 
 void TForm1::ComboBox9Change(TObject* Sender) {
-  auto* qualite = ctl<TComboBox>(this, "ComboBox9");
-  if (auto* l = ctl<TLabel>(this, "Label41"))
+  auto* qualite = trouve_si<TComboBox>(this, "ComboBox9");
+  if (auto* l = trouve_si<TLabel>(this, "Label41"))
     l->SetCaption(choisit(mot_qualite_jpeg(qualite ? qualite->ItemIndex() : 0), langue_interface));
   RadioButton2Click(Sender);
 }

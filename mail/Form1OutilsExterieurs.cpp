@@ -9,13 +9,14 @@
 #include "family/Langues.h"
 #include "family/LecturePhoto.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "shell/stores/FichierProg.h"
 #include "shell/stores/FichierReglages.h"
-#include "workbooks/ProtectionPoste.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
@@ -105,8 +106,8 @@ void TForm1::SpeedButton15Click(TObject* Sender) {
   if (langue_interface != 0) return;
   if (message_langue(question, titre_message, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   if (IdSMTP1->Connected()) IdSMTP1->Disconnect();
-  if (auto* envoyer = dynamic_cast<TControl*>(FindComponent("SpeedButton7"))) envoyer->SetEnabled(true);
-  if (auto* statut = dynamic_cast<TLabel*>(FindComponent("Label55"))) statut->SetCaption("...");
+  if (auto* envoyer = trouve_si<TControl>(this, "SpeedButton7")) envoyer->SetEnabled(true);
+  if (auto* statut = trouve_si<TLabel>(this, "Label55")) statut->SetCaption("...");
   SpeedButton8Click(Sender);
 }
 

@@ -3,6 +3,7 @@
 // dragging, and the archive buttons' states.
 #include <algorithm>
 
+#include "family/Ressource.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/MenuItem.h"
 #include "platform/vcl/Vcl.h"
@@ -11,11 +12,6 @@
 namespace ostrel {
 
 namespace {
-
-template <class T>
-T* trouve(TComponent* f, const char* nom) {
-  return dynamic_cast<T*>(f->FindComponent(nom));
-}
 
 void montre(TControl* panneau, int gauche, int haut, int largeur, int hauteur) {
   if (!panneau) return;
@@ -29,12 +25,12 @@ void montre(TControl* panneau, int gauche, int haut, int largeur, int hauteur) {
 
 void TForm1::ImporteruncarnetdadresseCSVXLSTXT1Click(TObject* Sender) {
   Accsloutildexpdition1Click(Sender);
-  montre(trouve<TPanel>(this, "Panel21"), CheckListBox2->Left() + 50, ScrollBox5->Height() - 579, 278, 355);
+  montre(trouve_si<TPanel>(this, "Panel21"), CheckListBox2->Left() + 50, ScrollBox5->Height() - 579, 278, 355);
 }
 
 void TForm1::ExporterVotrelistedesdestinatairesCSVXLS1Click(TObject* Sender) {
   Accsloutildexpdition1Click(Sender);
-  montre(trouve<TPanel>(this, "Panel22"), CheckListBox2->Left(),
+  montre(trouve_si<TPanel>(this, "Panel22"), CheckListBox2->Left(),
          CheckListBox2->Top() + CheckListBox2->Height() - 254, 315, 254);
 }
 
@@ -45,16 +41,16 @@ void TForm1::ArchiverouDsarchiverlesMailsexpdis1Click(TObject* Sender) {
 }
 
 void TForm1::SpeedButton1500Click(TObject*) {
-  if (auto* p = trouve<TPanel>(this, "Panel19")) p->SetVisible(false);
+  if (auto* p = trouve_si<TPanel>(this, "Panel19")) p->SetVisible(false);
 }
 
 void TForm1::Timer7Timer(TObject*) {
-  auto* liste = trouve<TListBox>(this, "ListBox11");
-  auto* fichiers = trouve<TFileListBox>(this, "FileListBox5");
+  auto* liste = trouve_si<TListBox>(this, "ListBox11");
+  auto* fichiers = trouve_si<TFileListBox>(this, "FileListBox5");
   const bool choisi = fichiers && fichiers->ItemIndex() >= 0;
-  if (auto* b = trouve<TControl>(this, "SpeedButton1346")) b->SetEnabled(liste && liste->Items()->Count() > 0);
+  if (auto* b = trouve_si<TControl>(this, "SpeedButton1346")) b->SetEnabled(liste && liste->Items()->Count() > 0);
   for (const char* nom : {"SpeedButton1345", "SpeedButton134"})
-    if (auto* b = trouve<TControl>(this, nom)) b->SetEnabled(choisi);
+    if (auto* b = trouve_si<TControl>(this, nom)) b->SetEnabled(choisi);
 }
 
 void TForm1::Panel19MouseDown(TObject* s, TMouseButton b, TShiftState sh, int x, int y) { Panel10MouseDown(s, b, sh, x, y); }
@@ -69,12 +65,12 @@ void TForm1::Panel22MouseUp(TObject* s, TMouseButton b, TShiftState sh, int x, i
 
 void TForm1::branche_panneaux_courrier() {
   auto menu = [this](const char* nom, void (TForm1::*gestion)(TObject*)) {
-    if (auto* m = trouve<TMenuItem>(this, nom)) m->OnClick = [this, gestion](TObject* s) { (this->*gestion)(s); };
+    if (auto* m = trouve_si<TMenuItem>(this, nom)) m->OnClick = [this, gestion](TObject* s) { (this->*gestion)(s); };
   };
   menu("ImporteruncarnetdadresseCSVXLSTXT1", &TForm1::ImporteruncarnetdadresseCSVXLSTXT1Click);
   menu("ExporterVotrelistedesdestinatairesCSVXLS1", &TForm1::ExporterVotrelistedesdestinatairesCSVXLS1Click);
   menu("ArchiverouDsarchiverlesMailsexpdis1", &TForm1::ArchiverouDsarchiverlesMailsexpdis1Click);
-  if (auto* b = trouve<TSpeedButton>(this, "SpeedButton1500"))
+  if (auto* b = trouve_si<TSpeedButton>(this, "SpeedButton1500"))
     b->OnClick = [this](TObject* s) { SpeedButton1500Click(s); };
   using Bas = void (TForm1::*)(TObject*, TMouseButton, TShiftState, int, int);
   using Deplace = void (TForm1::*)(TObject*, TShiftState, int, int);
@@ -90,7 +86,7 @@ void TForm1::branche_panneaux_courrier() {
       {"Panel22", &TForm1::Panel22MouseDown, &TForm1::Panel22MouseMove, &TForm1::Panel22MouseUp},
   };
   for (const Glisse& g : panneaux) {
-    auto* p = trouve<TPanel>(this, g.nom);
+    auto* p = trouve_si<TPanel>(this, g.nom);
     if (!p) continue;
     p->OnMouseDown = [this, g](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { (this->*g.bas)(s, b, sh, x, y); };
     p->OnMouseMove = [this, g](TObject* s, TShiftState sh, int x, int y) { (this->*g.deplace)(s, sh, x, y); };

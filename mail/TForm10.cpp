@@ -16,35 +16,19 @@
 #include "platform/zipkit/Zip.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
-#include "workbooks/ProtectionPoste.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
+
+using namespace messages_form10;
 
 TForm10* Form10 = nullptr;
 
 namespace {
 
-const Texte3 dossier_impossible{"Le dossier de travail ne peut pas être créé : ",
-                                "The work folder cannot be created: ",
-                                "La cartella di lavoro non può essere creata: "};
-const Texte3 paquets_impossibles{"Les paquets ne peuvent pas être écrits dans : ",
-                                 "The packages cannot be written in: ",
-                                 "I pacchi non possono essere scritti in: "};
-const Texte3 copie_impossible{"Ce fichier n'a pas pu être copié dans le dossier de travail : ",
-                              "This file could not be copied into the work folder: ",
-                              "Questo schedario non è stato copiato nella cartella di lavoro: "};
 // The same text in every language.
-const Texte3 deja_present{"This file already exists, want to replace it to you?",
-                          "This file already exists, want to replace it to you?",
-                          "This file already exists, want to replace it to you?"};
-const Texte3 trop_gros{
-    "Ce fichier dépasse le poids maximum des pièces jointes paramétrés, il ne sera pas ajouté dans cette expédition.",
-    "This file passes the maximum joined piece weight selected in Parameters, he won't be added in this expedition.",
-    "Questo schedario supera il peso massimo dei locali uniti selezionato in Parametri, non sarà aggiunto in questa "
-    "spedizione."};
-const Texte3 avant_paquetage{" MB (Avant paquetage) ", " MB (Before pack) ", " MB (Prima di equipaggiamento) "};
 
 // The work folder's listing stops there, as the file table did.
 constexpr std::size_t kMaxFichiers = 3999;
@@ -69,14 +53,8 @@ void liste_fichiers(const std::string& dossier, const std::string& prefixe, std:
   }
 }
 
-TLabel* etiquette(TForm10* f, const char* nom, int l, int t, const char* texte) {
-  auto* e = cree<TLabel>(f, f, nom, l, t, 60, 16);
-  e->SetCaption(texte);
-  return e;
-}
-
 TLabel* titre_section(TForm10* f, const char* nom, int t) {
-  auto* e = etiquette(f, nom, 12, t, "");
+  auto* e = etiquette(f, f, nom, 12, t, "", 60, 16);
   e->Font()->SetStyle(fsBold);
   return e;
 }
@@ -119,7 +97,7 @@ void TForm10::cree_ressource() {
   SetClientSize(600, 470);
   SetPosition(poScreenCenter);
 
-  Label217 = etiquette(this, "Label217", 12, 8, "");
+  Label217 = etiquette(this, this, "Label217", 12, 8, "", 60, 16);
   Label217->Font()->SetStyle(fsBold);
   Label217->Font()->SetSize(11);
 
@@ -136,34 +114,34 @@ void TForm10::cree_ressource() {
   ComboBox14->SetEnabled(false);
   ComboBox14->SetShowHint(true);
   ComboBox14->OnChange = [this](TObject* s) { ComboBox14Change(s); };
-  Label224 = etiquette(this, "Label224", 320, 66, "");
+  Label224 = etiquette(this, this, "Label224", 320, 66, "", 60, 16);
   Label224->SetShowHint(true);
-  Label206 = etiquette(this, "Label206", 24, 98, "");
+  Label206 = etiquette(this, this, "Label206", 24, 98, "", 60, 16);
   ComboBox1 = cree<TComboBox>(this, this, "ComboBox1", 200, 94, 110, 24);
   ComboBox1->SetStyle(csDropDownList);
   for (const char* l : {"5 MB", "10 MB", "15 MB"}) ComboBox1->Items()->Add(l);
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
-  Label219 = etiquette(this, "Label219", 320, 98, "5");
-  Label220 = etiquette(this, "Label220", 340, 98, "MB");
+  Label219 = etiquette(this, this, "Label219", 320, 98, "5", 60, 16);
+  Label220 = etiquette(this, this, "Label220", 340, 98, "MB", 60, 16);
 
   // Construction: the volume, the estimate and the packages as they are made.
   Label3 = titre_section(this, "Label3", 132);
-  Label203 = etiquette(this, "Label203", 16, 156, "");
-  Label204 = etiquette(this, "Label204", 240, 156, "...");
-  Label226 = etiquette(this, "Label226", 16, 180, "");
-  Label227 = etiquette(this, "Label227", 184, 180, "0 (S)");
-  Label205 = etiquette(this, "Label205", 16, 202, "");
-  Label215 = etiquette(this, "Label215", 184, 202, "0");
-  Label214 = etiquette(this, "Label214", 16, 224, "");
-  Label216 = etiquette(this, "Label216", 184, 224, "0");
-  Label225 = etiquette(this, "Label225", 250, 224, "KB");
-  Label221 = etiquette(this, "Label221", 16, 246, "");
-  Label207 = etiquette(this, "Label207", 184, 246, "0");
-  Label222 = etiquette(this, "Label222", 16, 268, "");
-  Label223 = etiquette(this, "Label223", 158, 268, "0");
-  Label209 = etiquette(this, "Label209", 330, 288, "");
+  Label203 = etiquette(this, this, "Label203", 16, 156, "", 60, 16);
+  Label204 = etiquette(this, this, "Label204", 240, 156, "...", 60, 16);
+  Label226 = etiquette(this, this, "Label226", 16, 180, "", 60, 16);
+  Label227 = etiquette(this, this, "Label227", 184, 180, "0 (S)", 60, 16);
+  Label205 = etiquette(this, this, "Label205", 16, 202, "", 60, 16);
+  Label215 = etiquette(this, this, "Label215", 184, 202, "0", 60, 16);
+  Label214 = etiquette(this, this, "Label214", 16, 224, "", 60, 16);
+  Label216 = etiquette(this, this, "Label216", 184, 224, "0", 60, 16);
+  Label225 = etiquette(this, this, "Label225", 250, 224, "KB", 60, 16);
+  Label221 = etiquette(this, this, "Label221", 16, 246, "", 60, 16);
+  Label207 = etiquette(this, this, "Label207", 184, 246, "0", 60, 16);
+  Label222 = etiquette(this, this, "Label222", 16, 268, "", 60, 16);
+  Label223 = etiquette(this, this, "Label223", 158, 268, "0", 60, 16);
+  Label209 = etiquette(this, this, "Label209", 330, 288, "", 60, 16);
   Label209->SetVisible(false);
-  Label210 = etiquette(this, "Label210", 450, 288, "Wait...");
+  Label210 = etiquette(this, this, "Label210", 450, 288, "Wait...", 60, 16);
   Label210->SetVisible(false);
   Image111122 = cree<TImage>(this, this, "Image111122", 560, 284, 20, 20);
   Image111122->SetVisible(false);
@@ -205,7 +183,7 @@ void TForm10::applique_langue() {
       SetCaption(texte);
       continue;
     }
-    auto* c = dynamic_cast<TControl*>(FindComponent(t.cible));
+    auto* c = trouve_si<TControl>(this, t.cible);
     if (!c) continue;
     if (t.bulle)
       c->SetHint(texte);
@@ -300,7 +278,7 @@ void TForm10::liste_fichiers_envoi() {
   volume_envoi_ko = 0;
   if (liste->Items()->Count() == 0) return;
   liste->SetItemIndex(0);
-  if (auto* u = dynamic_cast<TUpDown*>(Form1->FindComponent("UpDown1"))) u->SetPosition(0);
+  if (auto* u = trouve_si<TUpDown>(Form1, "UpDown1")) u->SetPosition(0);
   int n = 0;
   for (int i = 0; i < liste->Items()->Count(); ++i) {
     if (!liste->Checked(i)) continue;
@@ -502,7 +480,7 @@ int TForm10::construit_paquets(std::uint64_t limite) {
 void TForm10::SpeedButton138Click(TObject*) {
   ferme_connexion();
   for (const char* nom : {"Label213", "Label232"})
-    if (auto* l = dynamic_cast<TLabel*>(FindComponent(nom))) l->SetCaption("...");
+    if (auto* l = trouve_si<TLabel>(this, nom)) l->SetCaption("...");
   for (TLabel* l : {Label215, Label216, Label207, Label223}) l->SetCaption("0");
   nombre_paquets = 0;
   ListBox13->Clear();

@@ -16,20 +16,17 @@
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
-#include "workbooks/ProtectionPoste.h"
+#include "mail/TextesForm10.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
+using namespace messages_form10;
+
 namespace {
 
-const Texte3 date_invalide{"La date du message n'est pas une date jour/mois/année : ",
-                           "The date of the message is no day/month/year date: ",
-                           "La data del messaggio non è una data giorno/mese/anno: "};
-const Texte3 envoi_fait{"Envoi-> ", "Consignment-> ", "Invio -> "};
-const Texte3 sur{" sur ", " on ", " su "};
-const Texte3 succes{" effectué avec succès.", " done with success.", " effettuato con successo. "};
 
 // The section's texts, set by the constructor in the interface language.
 enum Sorte { Legende, Bulle };
@@ -76,7 +73,7 @@ const TexteControle textes[] = {
 
 template <class T>
 T* de_form1(const char* nom) {
-  return Form1 ? dynamic_cast<T*>(Form1->FindComponent(nom)) : nullptr;
+  return Form1 ? trouve_si<T>(Form1, nom) : nullptr;
 }
 
 int entier_ou_zero(const std::string& t) {
@@ -135,7 +132,7 @@ void TForm10::cree_envoi() {
   IdSMTP1->OnWorkEnd = [this](TObject* s) { IdSMTP1WorkEnd(s); };
   cree_panneau_connexion();
   for (const TexteControle& t : textes) {
-    auto* c = dynamic_cast<TControl*>(FindComponent(t.nom));
+    auto* c = trouve_si<TControl>(this, t.nom);
     if (!c) continue;
     const char* texte = choisit(t.texte, langue_interface);
     if (t.sorte == Bulle) {

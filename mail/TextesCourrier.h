@@ -18,4 +18,46 @@ extern const Texte3 connexion_impossible;
 extern const Texte3 identification_refusee;
 extern const Texte3 preparation_envoi;
 
+// The mail page's messages and captions, and those of its panels.
+extern const Texte3 titre_italien_double,
+    titre_import_question,
+    titre_francais,
+    liste_pleine,
+    maximum_atteint,
+    enregistres,
+    fichier_illisible,
+    ecriture_impossible,
+    ajouter,
+    echec,
+    pieces_jointes,
+    dossier_absent,
+    historique_absent,
+    debut,
+    messages,
+    remplacer,
+    ecraser,
+    pieces,
+    resume_n,
+    resume_fichiers,
+    resume_zip,
+    aucune_piece,
+    vider_liste_fichiers,
+    refus,
+    titre_fichier_refuse,
+    video,
+    zip_perime,
+    titre_corriv,
+    adresse_vide,
+    invalide,
+    emetteur_vide,
+    trop_lourd,
+    titre_lourd,
+    en_tete,
+    rien,
+    dossier_impossible,
+    zip_impossible,
+    non_ajoutes, cellules_refusees;
+// "ligne " and ", colonne " of a refused cell.
+extern const Texte3 ligne_colonne[2];
+
 }  // namespace ostrel::textes_courrier

@@ -36,4 +36,33 @@ std::span<const TexteForm10> textes_form10() { return lignes; }
 const int gauche_label223[3] = {158, 128, 195};
 const int gauche_label227[3] = {184, 160, 176};
 
+namespace messages_form10 {
+
+const Texte3 dossier_impossible{"Le dossier de travail ne peut pas être créé : ",
+                                "The work folder cannot be created: ",
+                                "La cartella di lavoro non può essere creata: "};
+const Texte3 paquets_impossibles{"Les paquets ne peuvent pas être écrits dans : ",
+                                 "The packages cannot be written in: ",
+                                 "I pacchi non possono essere scritti in: "};
+const Texte3 copie_impossible{"Ce fichier n'a pas pu être copié dans le dossier de travail : ",
+                              "This file could not be copied into the work folder: ",
+                              "Questo schedario non è stato copiato nella cartella di lavoro: "};
+const Texte3 deja_present{"This file already exists, want to replace it to you?",
+                          "This file already exists, want to replace it to you?",
+                          "This file already exists, want to replace it to you?"};
+const Texte3 trop_gros{
+    "Ce fichier dépasse le poids maximum des pièces jointes paramétrés, il ne sera pas ajouté dans cette expédition.",
+    "This file passes the maximum joined piece weight selected in Parameters, he won't be added in this expedition.",
+    "Questo schedario supera il peso massimo dei locali uniti selezionato in Parametri, non sarà aggiunto in questa "
+    "spedizione."};
+const Texte3 avant_paquetage{" MB (Avant paquetage) ", " MB (Before pack) ", " MB (Prima di equipaggiamento) "};
+const Texte3 date_invalide{"La date du message n'est pas une date jour/mois/année : ",
+                           "The date of the message is no day/month/year date: ",
+                           "La data del messaggio non è una data giorno/mese/anno: "};
+const Texte3 envoi_fait{"Envoi-> ", "Consignment-> ", "Invio -> "};
+const Texte3 sur{" sur ", " on ", " su "};
+const Texte3 succes{" effectué avec succès.", " done with success.", " effettuato con successo. "};
+
+}  // namespace messages_form10
+
 }  // namespace ostrel

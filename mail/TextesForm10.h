@@ -19,4 +19,20 @@ std::span<const TexteForm10> textes_form10();
 extern const int gauche_label223[3];
 extern const int gauche_label227[3];
 
+namespace messages_form10 {
+
+// The large-volume window's messages.
+extern const Texte3 dossier_impossible,
+    paquets_impossibles,
+    copie_impossible,
+    deja_present,
+    trop_gros,
+    avant_paquetage,
+    date_invalide,
+    envoi_fait,
+    sur,
+    succes;
+
+}  // namespace messages_form10
+
 }  // namespace ostrel

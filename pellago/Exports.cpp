@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "pellago/Pellago.h"
 #include "pellago/TForm1.h"
 #include "pellago/Textes.h"
@@ -38,10 +39,7 @@ enum class Format { Aucun, Jpeg, Bmp };
 
 // Chosen by the letters of the file's own name, JPEG first.
 Format format_de(const char* chemin) {
-  std::string nom = chemin ? chemin : "";
-  const auto p = nom.find_last_of("/\\");
-  if (p != std::string::npos) nom = nom.substr(p + 1);
-  nom = LowerCase(nom);
+  const std::string nom = LowerCase(ostrel::nom_nu(chemin ? chemin : ""));
   if (nom.find("jpg") != std::string::npos) return Format::Jpeg;
   if (nom.find("bmp") != std::string::npos) return Format::Bmp;
   return Format::Aucun;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "family/Motifs.h"
 #include "family/VidageDossier.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/win32/Listing.h"
@@ -10,13 +11,13 @@ namespace lib_pellago {
 
 namespace {
 
+using ostrel::contient;
+
 bool exclu(const std::string& nom, std::initializer_list<const char*> exclus) {
   for (const char* x : exclus)
     if (nom == x) return true;
   return false;
 }
-
-bool contient(const std::string& s, const char* motif) { return s.find(motif) != std::string::npos; }
 
 template <class Garde>
 std::vector<std::string> fichiers(const std::string& dossier, const char* masque,

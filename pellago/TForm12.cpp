@@ -1,10 +1,14 @@
 #include "pellago/TForm12.h"
 
 #include "family/Langues.h"
-#include "pellago/Ressource.h"
-#include "shell/AdressesSite.h"
+#include "family/Ressource.h"
+#include "family/AdressesSite.h"
 
 namespace lib_pellago {
+
+using ostrel::article;
+using ostrel::composant;
+using ostrel::cree;
 
 TForm12::TForm12(TComponent* Owner, const EtatPellago& e) : TForm(Owner) {
   {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "pellago/Magasins.h"
 #include "pellago/Scanners.h"
 #include "pellago/TForm1.h"
@@ -13,7 +14,7 @@
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 
 namespace lib_pellago {
 
@@ -22,7 +23,7 @@ using ostrel::message_langue;
 
 namespace {
 
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
+using ostrel::contient;
 
 }  // namespace
 

@@ -8,8 +8,10 @@
 
 #include "family/BudgetExtraction.h"
 #include "family/Messages.h"
+#include "family/Motifs.h"
+#include "family/Ressource.h"
 #include "pellago/Magasins.h"
-#include "pellago/NomArchive.h"
+#include "librairies/NomArchive.h"
 #include "pellago/Scanners.h"
 #include "pellago/TForm1.h"
 #include "pellago/Textes.h"
@@ -26,23 +28,17 @@
 
 namespace lib_pellago {
 
+using lib_commun::VerdictNom;
+using lib_commun::verifie_regles_nom;
 using ostrel::langue_interface;
 using ostrel::message_langue;
+using ostrel::trouve_si;
 
 namespace {
 
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
-
-bool contient_un(const std::string& s, std::initializer_list<const char*> motifs) {
-  for (const char* m : motifs)
-    if (contient(s, m)) return true;
-  return false;
-}
-
-std::string nom_nu(const std::string& ligne) {
-  const auto p = ligne.find_last_of("/\\");
-  return p == std::string::npos ? ligne : ligne.substr(p + 1);
-}
+using ostrel::contient;
+using ostrel::contient_un;
+using ostrel::nom_nu;
 
 // A program takes a name starting with "-" for an option.
 std::string argument_fichier(const std::string& nom) { return !nom.empty() && nom[0] == '-' ? "./" + nom : nom; }
@@ -142,7 +138,7 @@ void TForm1::accessoire(int k) {
   if (k < 0 || k > 10) return;
   // Checking "Accessoire" lists the boots first, as its own click does.
   if (!RadioButton10->Checked()) RadioButton10->SetChecked(true);
-  if (auto* b = dynamic_cast<TSpeedButton*>(FindComponent(boutons[k]))) b->SetDown(true);
+  if (auto* b = trouve_si<TSpeedButton>(this, boutons[k])) b->SetDown(true);
   // The buttons' bank keeps the previous count on show.
   liste_banque(std::string("accessoires/") + dossiers[k], k != 2);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "family/QuartDeTour.h"
 #include "family/VidageDossier.h"
 #include "pellago/Scanners.h"
@@ -28,18 +29,9 @@ using ostrel::message_langue;
 
 namespace {
 
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
-
-bool contient_un(const std::string& s, std::initializer_list<const char*> motifs) {
-  for (const char* m : motifs)
-    if (contient(s, m)) return true;
-  return false;
-}
-
-std::string nom_nu(const std::string& chemin) {
-  const auto p = chemin.find_last_of("/\\");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
+using ostrel::contient;
+using ostrel::contient_un;
+using ostrel::nom_nu;
 
 void information(const Texte3& texte, const Texte3& titre) { message_langue(texte, titre, MB_OK | MB_ICONINFORMATION); }
 

@@ -9,6 +9,7 @@
 #include "family/BudgetExtraction.h"
 #include "family/EntreesRefusees.h"
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "pellago/Magasins.h"
 #include "pellago/Scanners.h"
 #include "pellago/TForm1.h"
@@ -26,20 +27,11 @@ using ostrel::message_langue;
 
 namespace {
 
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
-
-bool contient_un(const std::string& s, std::initializer_list<const char*> motifs) {
-  for (const char* m : motifs)
-    if (contient(s, m)) return true;
-  return false;
-}
+using ostrel::contient;
+using ostrel::contient_un;
+using ostrel::nom_nu;
 
 bool est_video(const std::string& nom) { return contient_un(LowerCase(nom), {"avi", "mpg", "wmv", "mov"}); }
-
-std::string nom_nu(const std::string& chemin) {
-  const auto p = chemin.find_last_of("/\\");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
 
 std::string fin3(const std::string& s) { return s.size() > 3 ? s.substr(s.size() - 3) : s; }
 

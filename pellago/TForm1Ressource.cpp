@@ -1,27 +1,21 @@
 // The form resource of the import/export window: both tabs, the menu, the
 // dialogs and the timer, each component once with its design-time properties.
-#include "pellago/MenuArchives.h"
-#include "pellago/Ressource.h"
+#include "librairies/FenetreArchives.h"
+#include "librairies/MenuArchives.h"
+#include "family/Ressource.h"
 #include "pellago/TForm1.h"
 
 namespace lib_pellago {
 
+using ostrel::article;
+using ostrel::avec_legende;
+using ostrel::bouton;
+using ostrel::composant;
+using ostrel::cree;
+using ostrel::etiquette;
+using lib_commun::cree_menu_archives;
+
 namespace {
-
-template <class T>
-T* avec_legende(T* c, const char* legende) {
-  c->SetCaption(legende);
-  return c;
-}
-
-TLabel* etiquette(TComponent* o, TWinControl* p, const char* nom, int l, int t, int w, const char* texte) {
-  return avec_legende(cree<TLabel>(o, p, nom, l, t, w, 16), texte);
-}
-
-TSpeedButton* bouton(TComponent* o, TWinControl* p, const char* nom, int l, int t, int w, int h,
-                     const char* texte) {
-  return avec_legende(cree<TSpeedButton>(o, p, nom, l, t, w, h), texte);
-}
 
 TComboBox* annees(TComponent* o, TWinControl* p, const char* nom, int l, int t) {
   auto* c = cree<TComboBox>(o, p, nom, l, t, 80, 22);
@@ -48,25 +42,9 @@ const char* const banques_import[11] = {"SpeedButton30", "SpeedButton31", "Speed
 
 void TForm1::cree_ressource() {
   TFormResourceGuard building(this);
-  SetName("Form1");
-  SetCaption("Import / Export");
-  // Maximise only, without the system menu: the window is left through its
-  // menu and its exit buttons.
-  SetBorderIcons(biMaximize);
-  SetPosition(poDesktopCenter);
-  SetClientSize(1024, 715);
-  SetShowHint(true);
-  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  lib_commun::cree_cadre_archives(this, 1024, 715);
   cree_menu();
-  PageControl1 = cree<TPageControl>(this, this, "PageControl1", 0, 0, 1024, 715);
-  PageControl1->SetAlign(alClient);
-  TabSheet2 = composant<TTabSheet>(this, "TabSheet2");
-  TabSheet2->SetPageControl(PageControl1);
-  TabSheet2->SetCaption("Importation");
-  TabSheet1 = composant<TTabSheet>(this, "TabSheet1");
-  TabSheet1->SetPageControl(PageControl1);
-  TabSheet1->SetCaption("Exportation");
+  lib_commun::cree_onglets_archives(this, 1024, 715);
   cree_import();
   cree_export();
   SpeedButton47->OnClick = [this](TObject* s) { SpeedButton47Click(s); };
@@ -102,7 +80,7 @@ void TForm1::cree_menu() {
 void TForm1::cree_export() {
   TWinControl* t = TabSheet1;
   TabSheet1->OnShow = [this](TObject* s) { TabSheet1Show(s); };
-  etiquette(this, t, "Label8", 8, 4, 140, "Source des fichiers");
+  etiquette(this, t, "Label8", 8, 4, "Source des fichiers", 140, 16);
   GroupBox2 = avec_legende(cree<TGroupBox>(this, t, "GroupBox2", 8, 22, 140, 230), "Dossier source");
   struct Source {
     TRadioButton** champ;
@@ -159,8 +137,8 @@ void TForm1::cree_export() {
     b->SetGroupIndex(1);
     b->OnClick = [this, k](TObject*) { accessoire(k); };
   }
-  etiquette(this, t, "Label25", 8, 262, 140, "Collection en cours ->");
-  Label26 = etiquette(this, t, "Label26", 8, 280, 140, "Utilisateur");
+  etiquette(this, t, "Label25", 8, 262, "Collection en cours ->", 140, 16);
+  Label26 = etiquette(this, t, "Label26", 8, 280, "Utilisateur", 140, 16);
   ComboBox1 = cree<TComboBox>(this, t, "ComboBox1", 8, 300, 140, 22);
   ComboBox1->SetStyle(csDropDownList);
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
@@ -170,7 +148,7 @@ void TForm1::cree_export() {
   ComboBox2->SetEnabled(false);
   ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
 
-  Label20 = etiquette(this, t, "Label20", 160, 4, 60, "0");
+  Label20 = etiquette(this, t, "Label20", 160, 4, "0", 60, 16);
   CheckBox2 = avec_legende(cree<TCheckBox>(this, t, "CheckBox2", 230, 2, 60, 20), "Tout");
   CheckBox2->OnClick = [this](TObject* s) { CheckBox2Click(s); };
   CheckListBox3 = cree<TCheckListBox>(this, t, "CheckListBox3", 160, 22, 230, 430);
@@ -181,16 +159,16 @@ void TForm1::cree_export() {
   UpDown2->SetMin(0);
   UpDown2->SetMax(4000);
   UpDown2->OnClick = [this](TObject* s, TUDBtnType b) { UpDown2Click(s, b); };
-  etiquette(this, t, "Label27", 160, 460, 50, "Fichier");
-  Label28 = etiquette(this, t, "Label28", 228, 460, 184, "...");  // clear of " Schedario "
+  etiquette(this, t, "Label27", 160, 460, "Fichier", 50, 16);
+  Label28 = etiquette(this, t, "Label28", 228, 460, "...", 184, 16);  // clear of " Schedario "
 
   Image3 = cree<TImage>(this, t, "Image3", 414, 22, 282, 390);
   Image3->SetProportional(true);  // fitted and centred, as the thumbnails
   Image3->SetCenter(true);
   Image3->SetStretch(true);
   Image3->OnMouseMove = [this](TObject*, TShiftState, int, int) { Panel1->SetVisible(false); };
-  Label30 = etiquette(this, t, "Label30", 414, 418, 282, "");
-  Label31 = etiquette(this, t, "Label31", 414, 436, 282, "");
+  Label30 = etiquette(this, t, "Label30", 414, 418, "", 282, 16);
+  Label31 = etiquette(this, t, "Label31", 414, 436, "", 282, 16);
   SpeedButton41 = bouton(this, t, "SpeedButton41", 414, 458, 60, 23, "Zoom");
   SpeedButton41->OnClick = [this](TObject* s) { SpeedButton41Click(s); };
   SpeedButton48 = bouton(this, t, "SpeedButton48", 478, 458, 60, 23, "1:1");
@@ -215,13 +193,13 @@ void TForm1::cree_export() {
   RadioButton15->SetChecked(true);
   RadioButton16 = avec_legende(cree<TRadioButton>(this, groupe, "RadioButton16", 130, 18, 110, 20), "Archive (RAR)");
   RadioButton16->SetEnabled(false);
-  Label5 = etiquette(this, t, "Label5", 746, 58, 40, "Nom :");
+  Label5 = etiquette(this, t, "Label5", 746, 58, "Nom :", 40, 16);
   Edit1 = cree<TEdit>(this, t, "Edit1", 790, 54, 190, 22);
   SpeedButton28 = bouton(this, t, "SpeedButton28", 984, 54, 24, 22, "x");
   SpeedButton28->OnClick = [this](TObject* s) { SpeedButton28Click(s); };
-  Label7 = etiquette(this, t, "Label7", 746, 82, 60, "Archive : ");
-  Label4 = etiquette(this, t, "Label4", 806, 82, 202, "...");
-  Label22 = etiquette(this, t, "Label22", 746, 100, 60, "0");
+  Label7 = etiquette(this, t, "Label7", 746, 82, "Archive : ", 60, 16);
+  Label4 = etiquette(this, t, "Label4", 806, 82, "...", 202, 16);
+  Label22 = etiquette(this, t, "Label22", 746, 100, "0", 60, 16);
   CheckListBox1 = cree<TCheckListBox>(this, t, "CheckListBox1", 746, 120, 245, 300);
   CheckListBox1->OnClick = [this](TObject* s) { CheckListBox1Click(s); };
   UpDown3 = cree<TUpDown>(this, t, "UpDown3", 992, 120, 17, 40);
@@ -238,7 +216,7 @@ void TForm1::cree_export() {
   ComboBox4->SetItemIndex(0);
   ComboBox4->SetEnabled(false);
   ComboBox4->OnChange = [this](TObject* s) { ComboBox4Change(s); };
-  Label39 = etiquette(this, t, "Label39", 944, 430, 64, "(Haute)");
+  Label39 = etiquette(this, t, "Label39", 944, 430, "(Haute)", 64, 16);
   SpeedButton19 = bouton(this, t, "SpeedButton19", 746, 458, 126, 26, "Nouveau");
   SpeedButton19->OnClick = [this](TObject* s) { SpeedButton19Click(s); };
   SpeedButton6 = bouton(this, t, "SpeedButton6", 876, 458, 132, 26, "Créer l'archive");
@@ -252,7 +230,7 @@ void TForm1::cree_export() {
   CGauge1 = cree<TProgressBar>(this, t, "CGauge1", 746, 524, 262, 16);
   CGauge1->SetMax(250);
   CGauge1->SetVisible(false);
-  Label56 = etiquette(this, t, "Label56", 746, 544, 100, "Wait");
+  Label56 = etiquette(this, t, "Label56", 746, 544, "Wait", 100, 16);
   Label56->SetVisible(false);
   ProgressBar4 = cree<TProgressBar>(this, t, "ProgressBar4", 160, 480, 230, 14);
   ProgressBar4->SetEnabled(false);
@@ -291,7 +269,7 @@ void TForm1::cree_export() {
 void TForm1::cree_import() {
   TWinControl* t = TabSheet2;
   TabSheet2->OnShow = [this](TObject* s) { TabSheet2Show(s); };
-  etiquette(this, t, "Label9", 8, 4, 140, "Source des fichiers");
+  etiquette(this, t, "Label9", 8, 4, "Source des fichiers", 140, 16);
   auto* source = avec_legende(cree<TGroupBox>(this, t, "RadioGroup2", 8, 22, 300, 120), "Source");
   RadioButton4 = avec_legende(cree<TRadioButton>(this, source, "RadioButton4", 8, 18, 285, 20), "Archive ( ZIP )");
   RadioButton4->SetChecked(true);
@@ -300,20 +278,20 @@ void TForm1::cree_import() {
   RadioButton20 = avec_legende(cree<TRadioButton>(this, source, "RadioButton20", 8, 66, 285, 20),
                                "Vidéo ( AVI / MPEG / MPG / WMV / MOV.. )");
   RadioButton21 = avec_legende(cree<TRadioButton>(this, source, "RadioButton21", 8, 90, 285, 20), "Tous (*.*)");
-  etiquette(this, t, "Label23", 8, 150, 60, "Ouvrir ->");
+  etiquette(this, t, "Label23", 8, 150, "Ouvrir ->", 60, 16);
   SpeedButton8 = bouton(this, t, "SpeedButton8", 70, 146, 80, 23, "Fichier");
   SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
-  etiquette(this, t, "Label6", 8, 176, 86, "Fichier :");
-  Label1 = etiquette(this, t, "Label1", 96, 176, 130, "...");
+  etiquette(this, t, "Label6", 8, 176, "Fichier :", 86, 16);
+  Label1 = etiquette(this, t, "Label1", 96, 176, "...", 130, 16);
   CheckBox1 = avec_legende(cree<TCheckBox>(this, t, "CheckBox1", 230, 176, 60, 20), "Tout");
   CheckBox1->SetChecked(true);
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
-  Label16 = etiquette(this, t, "Label16", 292, 176, 40, "0");
+  Label16 = etiquette(this, t, "Label16", 292, 176, "0", 40, 16);
   CheckListBox2 = cree<TCheckListBox>(this, t, "CheckListBox2", 8, 198, 300, 300);
   CheckListBox2->OnClick = [this](TObject* s) { CheckListBox2Click(s); };
   CheckListBox2->OnClickCheck = [this](TObject* s) { CheckListBox2ClickCheck(s); };
   CheckListBox2->OnDblClick = [this](TObject* s) { CheckListBox2DblClick(s); };
-  Label12 = etiquette(this, t, "Label12", 8, 504, 300, "...");
+  Label12 = etiquette(this, t, "Label12", 8, 504, "...", 300, 16);
   SpeedButton2 = bouton(this, t, "SpeedButton2", 312, 240, 36, 25, ">");
   SpeedButton1 = bouton(this, t, "SpeedButton1", 312, 270, 36, 25, ">>");
   SpeedButton2->SetEnabled(false);
@@ -341,14 +319,14 @@ void TForm1::cree_import() {
   ComboBox9->SetItemIndex(0);
   ComboBox9->SetEnabled(false);
   ComboBox9->OnChange = [this](TObject* s) { ComboBox9Change(s); };
-  Label41 = etiquette(this, t, "Label41", 550, 456, 80, "(Haute)");
+  Label41 = etiquette(this, t, "Label41", 550, 456, "(Haute)", 80, 16);
   auto* action = avec_legende(cree<TGroupBox>(this, t, "RadioGroup3", 352, 480, 290, 46), "Action");
   RadioButton22 = avec_legende(cree<TRadioButton>(this, action, "RadioButton22", 8, 18, 120, 20), "Importer");
   RadioButton22->SetChecked(true);
   RadioButton23 = avec_legende(cree<TRadioButton>(this, action, "RadioButton23", 140, 18, 120, 20), "Déplacer");
   RadioButton23->SetEnabled(false);
 
-  etiquette(this, t, "Label11", 650, 4, 360, "Destination des fichiers à importer");
+  etiquette(this, t, "Label11", 650, 4, "Destination des fichiers à importer", 360, 16);
   ComboBox3 = annees(this, t, "ComboBox3", 650, 22);
   ComboBox3->SetText("2014");
   ComboBox3->SetEnabled(false);
@@ -390,18 +368,18 @@ void TForm1::cree_import() {
     bouton_banque->SetEnabled(false);
     bouton_banque->OnClick = [this, n = n](TObject*) { destination_banque(n); };
   }
-  etiquette(this, t, "Label72", 650, 260, 140, "Collection en cours ->");
-  Label76 = etiquette(this, t, "Label76", 790, 260, 200, "...");
+  etiquette(this, t, "Label72", 650, 260, "Collection en cours ->", 140, 16);
+  Label76 = etiquette(this, t, "Label76", 790, 260, "...", 200, 16);
   ComboBox5 = cree<TComboBox>(this, t, "ComboBox5", 650, 280, 200, 22);
   ComboBox5->SetStyle(csDropDownList);
   ComboBox5->OnChange = [this](TObject* s) { ComboBox5Change(s); };
   CheckBox5 = avec_legende(cree<TCheckBox>(this, t, "CheckBox5", 834, 280, 182, 20), "Redimensionner L470/H650");
   CheckBox5->SetEnabled(false);
-  etiquette(this, t, "Label13", 650, 308, 86, "Fichier :");
-  Label18 = etiquette(this, t, "Label18", 740, 308, 60, "0");
+  etiquette(this, t, "Label13", 650, 308, "Fichier :", 86, 16);
+  Label18 = etiquette(this, t, "Label18", 740, 308, "0", 60, 16);
   ListBox1 = cree<TListBox>(this, t, "ListBox1", 650, 328, 300, 250);
   ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
-  Label14 = etiquette(this, t, "Label14", 650, 580, 300, "...");
+  Label14 = etiquette(this, t, "Label14", 650, 580, "...", 300, 16);
   SpeedButton27 = bouton(this, t, "SpeedButton27", 954, 328, 50, 23, "X");
   SpeedButton20 = bouton(this, t, "SpeedButton20", 954, 356, 50, 23, "XX");
   SpeedButton27->SetEnabled(false);
@@ -436,12 +414,12 @@ void TForm1::cree_import_suite() {
   ProgressBar2 = cree<TProgressBar>(this, t, "ProgressBar2", 8, 524, 300, 14);
   ProgressBar2->SetMax(250);
   ProgressBar2->SetVisible(false);
-  Label35 = etiquette(this, t, "Label35", 8, 542, 50, "Wait");
-  Label36 = etiquette(this, t, "Label36", 60, 542, 50, "0");
-  Label37 = etiquette(this, t, "Label37", 112, 542, 12, "/");
-  Label38 = etiquette(this, t, "Label38", 126, 542, 50, "0");
+  Label35 = etiquette(this, t, "Label35", 8, 542, "Wait", 50, 16);
+  Label36 = etiquette(this, t, "Label36", 60, 542, "0", 50, 16);
+  Label37 = etiquette(this, t, "Label37", 112, 542, "/", 12, 16);
+  Label38 = etiquette(this, t, "Label38", 126, 542, "0", 50, 16);
   for (TLabel* l : {Label35, Label36, Label37, Label38}) l->SetVisible(false);
-  Label34 = etiquette(this, t, "Label34", 8, 560, 60, "Wait");
+  Label34 = etiquette(this, t, "Label34", 8, 560, "Wait", 60, 16);
   Label34->SetVisible(false);
   ProgressBar3 = cree<TProgressBar>(this, t, "ProgressBar3", 312, 330, 36, 12);
   ProgressBar3->SetMax(100);

@@ -1,14 +1,17 @@
 #include "pellago/TForm2.h"
 
 #include "family/Langues.h"
-#include "pellago/Ressource.h"
+#include "family/Ressource.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 
 namespace lib_pellago {
 
 using ostrel::choisit;
+using ostrel::composant;
+using ostrel::cree;
+using ostrel::trouve_si;
 using ostrel::langue_interface;
 using ostrel::Texte3;
 
@@ -139,7 +142,7 @@ TForm2::TForm2(TComponent* Owner, EtatPellago& e) : TForm(Owner), etat(e) {
     for (const auto& t : textes_form2) {
       const char* s = choisit(t.texte, l);
       if (!s) continue;
-      auto* c = dynamic_cast<TControl*>(FindComponent(t.nom));
+      auto* c = trouve_si<TControl>(this, t.nom);
       if (!c) continue;
       if (t.bulle) c->SetHint(s);
       else c->SetCaption(s);

@@ -353,19 +353,4 @@ const std::vector<TexteControle> fenetre = {
 
 }  // namespace textes
 
-void applique_textes(TComponent* fenetre, const std::vector<textes::TexteControle>& table, int langue) {
-  for (const auto& t : table) {
-    const char* s = langue == 0 ? t.texte.fr : langue == 1 ? t.texte.en : t.texte.it;
-    if (!s) continue;
-    TComponent* c = fenetre->FindComponent(t.nom);
-    if (auto* m = dynamic_cast<TMenuItem*>(c)) {
-      if (t.propriete == textes::Propriete::Legende) m->SetCaption(s);
-      else m->SetHint(s);
-    } else if (auto* k = dynamic_cast<TControl*>(c)) {
-      if (t.propriete == textes::Propriete::Legende) k->SetCaption(s);
-      else k->SetHint(s);
-    }
-  }
-}
-
 }  // namespace lib_pellago

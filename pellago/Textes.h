@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "family/Langues.h"
+#include "librairies/TextesControles.h"
 
 class TComponent;
 
@@ -42,19 +43,12 @@ extern const Texte3 video_blanc, mov_visionneuse;
 extern const Texte3 bulle_photo, bulle_video;
 extern const Texte3 qualites[8];
 
-// The caption or hint of one control, by its name.
-enum class Propriete { Legende, Bulle };
-struct TexteControle {
-  const char* nom;
-  Propriete propriete;
-  Texte3 texte;
-};
+using lib_commun::Propriete;
+using lib_commun::TexteControle;
 extern const std::vector<TexteControle> fenetre;
 
 }  // namespace textes
 
-// Sets every text of the window the table holds for `langue`; a row the
-// language leaves unset keeps the text the control had.
-void applique_textes(TComponent* fenetre, const std::vector<textes::TexteControle>& table, int langue);
+using lib_commun::applique_textes;
 
 }  // namespace lib_pellago

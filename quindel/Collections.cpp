@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "family/Motifs.h"
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Paths.h"
 
@@ -9,10 +10,7 @@ namespace lib_quindel {
 
 namespace {
 
-std::string nom_nu(const std::string& chemin) {
-  const auto p = chemin.find_last_of("/\\");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
+using ostrel::nom_nu;
 
 // Separators, characters Windows refuses, control characters, a leading dot, "..".
 bool hors_dossier(const std::string& nom) {

@@ -1,8 +1,8 @@
 #include "quindel/TForm12.h"
 
 #include "family/Langues.h"
-#include "pellago/Ressource.h"
-#include "shell/AdressesSite.h"
+#include "family/Ressource.h"
+#include "family/AdressesSite.h"
 
 namespace lib_quindel {
 
@@ -20,8 +20,8 @@ TForm12::TForm12(TComponent* Owner, const EtatQuindel& e) : TForm(Owner) {
     SetCaption("Aide");
     SetClientSize(900, 640);
     SetPosition(poScreenCenter);
-    CppWebBrowser1 = lib_pellago::cree<TCppWebBrowser>(this, this, "CppWebBrowser1", 0, 0, 900, 600);
-    SpeedButton1 = lib_pellago::cree<TSpeedButton>(this, this, "SpeedButton1", 8, 608, 90, 26);
+    CppWebBrowser1 = ostrel::cree<TCppWebBrowser>(this, this, "CppWebBrowser1", 0, 0, 900, 600);
+    SpeedButton1 = ostrel::cree<TSpeedButton>(this, this, "SpeedButton1", 8, 608, 90, 26);
     SpeedButton1->SetCaption("Close");
     SpeedButton1->OnClick = [this](TObject*) { Close(); };
   }

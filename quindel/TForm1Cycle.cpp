@@ -11,7 +11,7 @@
 #include "quindel/Textes.h"
 #include "family/VidageDossier.h"
 #include "platform/win32/StoreFile.h"
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 
 namespace lib_quindel {
 
@@ -160,7 +160,7 @@ void TForm1::langue(int l) {
   Franais1->SetChecked(l == 0);
   Anglais1->SetChecked(l == 1);
   Italien1->SetChecked(l == 2);
-  lib_pellago::applique_textes(this, textes::fenetre, l);
+  lib_commun::applique_textes(this, textes::fenetre, l);
   if (PageControl1->ActivePage() == TabSheet1) SetCaption(ostrel::choisit(textes::titre_export, l));
   else SetCaption(ostrel::choisit(textes::titre_import, l));
   if (l == 0) SetCaption(textes::titre_francais.fr);

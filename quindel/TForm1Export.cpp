@@ -8,8 +8,9 @@
 
 #include "family/BudgetExtraction.h"
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "family/VidageDossier.h"
-#include "pellago/NomArchive.h"
+#include "librairies/NomArchive.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
@@ -24,24 +25,15 @@
 
 namespace lib_quindel {
 
-using lib_pellago::VerdictNom;
+using lib_commun::VerdictNom;
 using ostrel::langue_interface;
 using ostrel::message_langue;
 
 namespace {
 
-bool contient(const std::string& s, const char* m) { return s.find(m) != std::string::npos; }
-
-bool contient_un(const std::string& s, std::initializer_list<const char*> motifs) {
-  for (const char* m : motifs)
-    if (contient(s, m)) return true;
-  return false;
-}
-
-std::string nom_nu(const std::string& ligne) {
-  const auto p = ligne.find_last_of("/\\");
-  return p == std::string::npos ? ligne : ligne.substr(p + 1);
-}
+using ostrel::contient;
+using ostrel::contient_un;
+using ostrel::nom_nu;
 
 bool image(const std::string& nom) {
   const std::string bas = LowerCase(nom);
@@ -272,7 +264,7 @@ bool TForm1::verifie_nom_collection() {
   }
   std::replace(nom.begin(), nom.end(), ' ', '_');
   Edit1->SetText(nom);
-  switch (lib_pellago::verifie_regles_nom(nom)) {
+  switch (lib_commun::verifie_regles_nom(nom)) {
     case VerdictNom::Accepte: break;
     case VerdictNom::Vide: information(texte(textes::nom_vide), std::string(" Message de Velmora ")); return false;
     case VerdictNom::Reserve: information(textes::nom_reserve, textes::titre_brisane_reserve); return false;
@@ -567,7 +559,7 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
   const std::string bas = LowerCase(fichier);
   std::string nom = bas.size() > 4 && bas.substr(bas.size() - 4) == ".zip" ? fichier.substr(0, fichier.size() - 4) : "";
   std::string regle = nom;
-  if (nom.empty() || lib_pellago::verifie_regles_nom(regle) != VerdictNom::Accepte || regle != nom) {
+  if (nom.empty() || lib_commun::verifie_regles_nom(regle) != VerdictNom::Accepte || regle != nom) {
     information(texte(textes::nom_interdit) + fichier, textes::titre_brisane_message);
     return false;
   }

@@ -9,6 +9,7 @@
 #include "family/EntreesRefusees.h"
 #include "family/LiensRecus.h"
 #include "family/Messages.h"
+#include "family/Motifs.h"
 #include "family/VidageDossier.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/win32/Files.h"
@@ -30,16 +31,8 @@ void decrit_image(TImage* travail, TLabel* taille, TLabel* genre);
 
 namespace {
 
-bool contient_un(const std::string& s, std::initializer_list<const char*> motifs) {
-  for (const char* m : motifs)
-    if (s.find(m) != std::string::npos) return true;
-  return false;
-}
-
-std::string nom_nu(const std::string& chemin) {
-  const auto p = chemin.find_last_of("/\\");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
+using ostrel::contient_un;
+using ostrel::nom_nu;
 
 void information(const Texte3& texte, const Texte3& titre) { message_langue(texte, titre, MB_OK | MB_ICONINFORMATION); }
 

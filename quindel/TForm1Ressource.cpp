@@ -1,31 +1,21 @@
 // The form resource of the collection window: both tabs, the menu, the
 // dialogs and the timer, each component once with its design-time properties.
-#include "pellago/MenuArchives.h"
-#include "pellago/Ressource.h"
+#include "librairies/FenetreArchives.h"
+#include "librairies/MenuArchives.h"
+#include "family/Ressource.h"
 #include "platform/win32/Launch.h"
 #include "quindel/TForm1.h"
 
 namespace lib_quindel {
 
-using lib_pellago::article;
-using lib_pellago::composant;
-using lib_pellago::cree;
+using ostrel::article;
+using ostrel::avec_legende;
+using ostrel::bouton;
+using ostrel::composant;
+using ostrel::cree;
+using ostrel::etiquette;
 
 namespace {
-
-template <class T>
-T* avec_legende(T* c, const char* legende) {
-  c->SetCaption(legende);
-  return c;
-}
-
-TLabel* etiquette(TComponent* o, TWinControl* p, const char* nom, int l, int t, int w, const char* texte) {
-  return avec_legende(cree<TLabel>(o, p, nom, l, t, w, 16), texte);
-}
-
-TSpeedButton* bouton(TComponent* o, TWinControl* p, const char* nom, int l, int t, int w, int h, const char* texte) {
-  return avec_legende(cree<TSpeedButton>(o, p, nom, l, t, w, h), texte);
-}
 
 TUpDown* pas(TComponent* o, TWinControl* p, const char* nom, int l, int t) {
   auto* u = cree<TUpDown>(o, p, nom, l, t, 17, 40);
@@ -38,16 +28,7 @@ TUpDown* pas(TComponent* o, TWinControl* p, const char* nom, int l, int t) {
 
 void TForm1::cree_ressource() {
   TFormResourceGuard building(this);
-  SetName("Form1");
-  SetCaption("Import / Export");
-  // Maximise only, without the system menu: the window is left through its
-  // menu and its exit buttons.
-  SetBorderIcons(biMaximize);
-  SetPosition(poDesktopCenter);
-  SetClientSize(917, 687);
-  SetShowHint(true);
-  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  lib_commun::cree_cadre_archives(this, 917, 687);
   // The page active when the window appears gets its show handler as a page
   // chosen later does.
   OnShow = [this](TObject* s) {
@@ -55,14 +36,7 @@ void TForm1::cree_ressource() {
     else TabSheet1Show(s);
   };
   cree_menu();
-  PageControl1 = cree<TPageControl>(this, this, "PageControl1", 0, 0, 917, 687);
-  PageControl1->SetAlign(alClient);
-  TabSheet2 = composant<TTabSheet>(this, "TabSheet2");
-  TabSheet2->SetPageControl(PageControl1);
-  TabSheet2->SetCaption("Importation");
-  TabSheet1 = composant<TTabSheet>(this, "TabSheet1");
-  TabSheet1->SetPageControl(PageControl1);
-  TabSheet1->SetCaption("Exportation");
+  lib_commun::cree_onglets_archives(this, 917, 687);
   cree_import();
   cree_export();
   PageControl1->SetActivePage(TabSheet1);
@@ -81,7 +55,7 @@ void TForm1::cree_ressource() {
 }
 
 void TForm1::cree_menu() {
-  lib_pellago::cree_menu_archives(this, "Aide en ligne");
+  lib_commun::cree_menu_archives(this, "Aide en ligne");
   Accslaideenligne1->OnClick = [this](TObject*) { aide(1); };
   SetMenu(MainMenu1);
 }
@@ -90,7 +64,7 @@ void TForm1::cree_export() {
   TWinControl* t = TabSheet1;
   TabSheet1->OnShow = [this](TObject* s) { TabSheet1Show(s); };
   TabSheet1->OnExit = [this](TObject* s) { TabSheet1Exit(s); };
-  Label8 = etiquette(this, t, "Label8", 8, 4, 140, "Source des fichiers");
+  Label8 = etiquette(this, t, "Label8", 8, 4, "Source des fichiers", 140, 16);
   RadioButton9 = avec_legende(cree<TRadioButton>(this, t, "RadioButton9", 8, 22, 110, 20), "Image");
   RadioButton9->SetChecked(true);
   RadioButton9->OnClick = [this](TObject* s) { RadioButton9Click(s); };
@@ -100,7 +74,7 @@ void TForm1::cree_export() {
   ComboBox2->SetStyle(csDropDownList);
   for (int a = 2005; a <= 2025; ++a) ComboBox2->Items()->Add(std::to_string(a));
   ComboBox2->OnChange = [this](TObject* s) { ComboBox2Change(s); };
-  Label7 = etiquette(this, t, "Label7", 8, 98, 140, "Collection :");
+  Label7 = etiquette(this, t, "Label7", 8, 98, "Collection :", 140, 16);
   ComboBox5 = cree<TComboBox>(this, t, "ComboBox5", 8, 116, 150, 22);
   ComboBox5->SetStyle(csDropDownList);
   ComboBox5->Items()->Add("Utilisateur");
@@ -109,19 +83,19 @@ void TForm1::cree_export() {
   SpeedButton460 = bouton(this, t, "SpeedButton460", 162, 116, 24, 22, "...");
   SpeedButton460->OnClick = [this](TObject* s) { SpeedButton460Click(s); };
 
-  Label27 = etiquette(this, t, "Label27", 196, 4, 120, "Fichier");
+  Label27 = etiquette(this, t, "Label27", 196, 4, "Fichier", 120, 16);
   CheckListBox3 = cree<TCheckListBox>(this, t, "CheckListBox3", 196, 22, 190, 390);
   CheckListBox3->OnClick = [this](TObject* s) { CheckListBox3Click(s); };
-  Label20 = etiquette(this, t, "Label20", 196, 416, 60, "0");
+  Label20 = etiquette(this, t, "Label20", 196, 416, "0", 60, 16);
   UpDown2 = pas(this, t, "UpDown2", 390, 22);
   UpDown2->OnClick = [this](TObject* s, TUDBtnType b) { UpDown2Click(s, b); };
   Image3 = cree<TImage>(this, t, "Image3", 414, 22, 282, 390);
   Image3->SetProportional(true);  // fitted and centred, as the thumbnails
   Image3->SetCenter(true);
   Image3->SetStretch(true);
-  Label28 = etiquette(this, t, "Label28", 414, 416, 282, "");
-  Label30 = etiquette(this, t, "Label30", 414, 436, 140, "");
-  Label31 = etiquette(this, t, "Label31", 556, 436, 140, "");
+  Label28 = etiquette(this, t, "Label28", 414, 416, "", 282, 16);
+  Label30 = etiquette(this, t, "Label30", 414, 436, "", 140, 16);
+  Label31 = etiquette(this, t, "Label31", 556, 436, "", 140, 16);
   SpeedButton41 = bouton(this, t, "SpeedButton41", 414, 456, 60, 22, "Zoom");
   SpeedButton41->OnClick = [this](TObject* s) { SpeedButton41Click(s); };
   SpeedButton48 = bouton(this, t, "SpeedButton48", 478, 456, 60, 22, "1:1");
@@ -136,23 +110,23 @@ void TForm1::cree_export() {
   SpeedButton7 = bouton(this, t, "SpeedButton7", 700, 132, 30, 24, "<<");
   SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
 
-  Label5 = etiquette(this, t, "Label5", 736, 4, 40, "Nom :");
+  Label5 = etiquette(this, t, "Label5", 736, 4, "Nom :", 40, 16);
   Edit1 = cree<TEdit>(this, t, "Edit1", 736, 22, 150, 21);
   Edit1->SetMaxLength(30);
   SpeedButton1 = bouton(this, t, "SpeedButton1", 886, 22, 22, 21, "x");
   SpeedButton1->OnClick = [this](TObject*) { Edit1->SetText(""); };
-  Label4 = etiquette(this, t, "Label4", 736, 46, 175, "...");
+  Label4 = etiquette(this, t, "Label4", 736, 46, "...", 175, 16);
   CheckListBox1 = cree<TCheckListBox>(this, t, "CheckListBox1", 736, 66, 155, 346);
   CheckListBox1->OnClick = [this](TObject* s) { CheckListBox1Click(s); };
   UpDown3 = pas(this, t, "UpDown3", 893, 66);
   UpDown3->OnClick = [this](TObject* s, TUDBtnType b) { UpDown3Click(s, b); };
-  Label22 = etiquette(this, t, "Label22", 736, 416, 60, "0");
+  Label22 = etiquette(this, t, "Label22", 736, 416, "0", 60, 16);
   ProgressBar4 = cree<TProgressBar>(this, t, "ProgressBar4", 736, 436, 175, 12);
   ProgressBar4->SetEnabled(false);
   CGauge1 = cree<TProgressBar>(this, t, "CGauge1", 736, 452, 175, 12);
   CGauge1->SetMax(250);
   CGauge1->SetVisible(false);
-  Label56 = etiquette(this, t, "Label56", 736, 468, 60, "Wait");
+  Label56 = etiquette(this, t, "Label56", 736, 468, "Wait", 60, 16);
   Label56->SetVisible(false);
 
   SpeedButton19 = bouton(this, t, "SpeedButton19", 8, 500, 130, 28, "Nouvelle collection");
@@ -178,7 +152,7 @@ void TForm1::cree_export() {
   ComboBox9->SetStyle(csDropDownList);
   for (int q = 100; q >= 30; q -= 10) ComboBox9->Items()->Add("Compression JPG (" + std::to_string(q) + "%)");
   ComboBox9->SetEnabled(false);
-  Label41 = etiquette(this, t, "Label41", 356, 540, 150, "Qualité de l'image");
+  Label41 = etiquette(this, t, "Label41", 356, 540, "Qualité de l'image", 150, 16);
   Label41->SetEnabled(false);
 
   PageControl2 = cree<TPageControl>(this, t, "PageControl2", 128, 5, 385, 588);
@@ -197,17 +171,17 @@ void TForm1::cree_export() {
 void TForm1::cree_import() {
   TWinControl* t = TabSheet2;
   TabSheet2->OnShow = [this](TObject* s) { TabSheet2Show(s); };
-  Label9 = etiquette(this, t, "Label9", 8, 4, 180, "Collection à importer");
+  Label9 = etiquette(this, t, "Label9", 8, 4, "Collection à importer", 180, 16);
   SpeedButton8 = bouton(this, t, "SpeedButton8", 8, 22, 100, 26, "Collection");
   SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
-  Label1 = etiquette(this, t, "Label1", 112, 28, 200, "...");
+  Label1 = etiquette(this, t, "Label1", 112, 28, "...", 200, 16);
   ProgressBar2 = cree<TProgressBar>(this, t, "ProgressBar2", 8, 52, 190, 12);
   ProgressBar2->SetVisible(false);
-  Label35 = etiquette(this, t, "Label35", 202, 50, 60, "Wait");
+  Label35 = etiquette(this, t, "Label35", 202, 50, "Wait", 60, 16);
   Label35->SetVisible(false);
   CheckListBox2 = cree<TCheckListBox>(this, t, "CheckListBox2", 8, 70, 190, 360);
   CheckListBox2->OnClick = [this](TObject* s) { CheckListBox2Click(s); };
-  Label16 = etiquette(this, t, "Label16", 8, 434, 60, "0");
+  Label16 = etiquette(this, t, "Label16", 8, 434, "0", 60, 16);
   UpDown1 = pas(this, t, "UpDown1", 200, 70);
   UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
   SpeedButton28 = bouton(this, t, "SpeedButton28", 8, 454, 120, 24, "Effacer la liste");
@@ -219,23 +193,23 @@ void TForm1::cree_import() {
   Image1->SetProportional(true);  // fitted and centred, as the thumbnails
   Image1->SetCenter(true);
   Image1->SetStretch(true);
-  Label12 = etiquette(this, t, "Label12", 224, 416, 257, "...");
-  Label2 = etiquette(this, t, "Label2", 224, 436, 120, "");
-  Label29 = etiquette(this, t, "Label29", 346, 436, 200, "");
+  Label12 = etiquette(this, t, "Label12", 224, 416, "...", 257, 16);
+  Label2 = etiquette(this, t, "Label2", 224, 436, "", 120, 16);
+  Label29 = etiquette(this, t, "Label29", 346, 436, "", 200, 16);
   SpeedButton43 = bouton(this, t, "SpeedButton43", 224, 456, 60, 22, "Zoom");
   SpeedButton43->OnClick = [this](TObject* s) { SpeedButton43Click(s); };
   SpeedButton47 = bouton(this, t, "SpeedButton47", 288, 456, 60, 22, "1:1");
   SpeedButton47->OnClick = [this](TObject*) { Image1->SetStretch(!Image1->Stretch()); };
 
-  Label11 = etiquette(this, t, "Label11", 500, 4, 180, "Liste des collections");
+  Label11 = etiquette(this, t, "Label11", 500, 4, "Liste des collections", 180, 16);
   DirectoryListBox1 = cree<TDirectoryListBox>(this, t, "DirectoryListBox1", 500, 22, 200, 260);
   FileListBox1 = cree<TFileListBox>(this, t, "FileListBox1", 704, 22, 180, 260);
   DirectoryListBox1->SetFileList(FileListBox1);
   DirectoryListBox1->OnChange = [this](TObject* s) { DirectoryListBox1Change(s); };
   FileListBox1->OnChange = [this](TObject* s) { FileListBox1Change(s); };
-  Label18 = etiquette(this, t, "Label18", 500, 286, 200, "...");
-  Label14 = etiquette(this, t, "Label14", 704, 286, 60, "0");
-  Label33 = etiquette(this, t, "Label33", 500, 306, 60, "0");
+  Label18 = etiquette(this, t, "Label18", 500, 286, "...", 200, 16);
+  Label14 = etiquette(this, t, "Label14", 704, 286, "0", 60, 16);
+  Label33 = etiquette(this, t, "Label33", 500, 306, "0", 60, 16);
   UpDown4 = pas(this, t, "UpDown4", 886, 22);
   UpDown4->OnClick = [this](TObject* s, TUDBtnType b) { UpDown4Click(s, b); };
   SpeedButton32 = bouton(this, t, "SpeedButton32", 704, 306, 60, 22, "Zoom");
@@ -245,12 +219,12 @@ void TForm1::cree_import() {
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   ProgressBar3 = cree<TProgressBar>(this, t, "ProgressBar3", 500, 368, 200, 12);
   ProgressBar3->SetVisible(false);
-  Label36 = etiquette(this, t, "Label36", 704, 366, 60, "Wait");
+  Label36 = etiquette(this, t, "Label36", 704, 366, "Wait", 60, 16);
   Label36->SetVisible(false);
 
   Panel2 = cree<TPanel>(this, t, "Panel2", 500, 390, 300, 90);
   Panel2->SetVisible(false);
-  Label75 = etiquette(this, Panel2, "Label75", 8, 6, 200, "Nom de la collection");
+  Label75 = etiquette(this, Panel2, "Label75", 8, 6, "Nom de la collection", 200, 16);
   Edit4 = cree<TEdit>(this, Panel2, "Edit4", 8, 26, 280, 21);
   Edit4->SetMaxLength(30);
   SpeedButton1810 = bouton(this, Panel2, "SpeedButton1810", 8, 56, 90, 24, "Créer");

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "family/Langues.h"
-#include "pellago/Textes.h"
+#include "librairies/TextesControles.h"
 
 namespace lib_quindel {
 
 using ostrel::Texte3;
-using lib_pellago::textes::Propriete;
-using lib_pellago::textes::TexteControle;
+using lib_commun::Propriete;
+using lib_commun::TexteControle;
 
 namespace textes {
 

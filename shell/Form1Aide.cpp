@@ -2,6 +2,7 @@
 // help window, shows it modally and frees it.
 #include <memory>
 
+#include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/TForm1.h"
@@ -25,7 +26,7 @@ void TForm1::ouvre_aide(int sujet) {
 }
 
 void TForm1::SpeedButton103Click(TObject*) {
-  if (auto* panneau = dynamic_cast<TControl*>(FindComponent("Panel18"))) panneau->SetVisible(false);
+  if (auto* panneau = trouve_si<TControl>(this, "Panel18")) panneau->SetVisible(false);
   ouvre_aide(1);
 }
 

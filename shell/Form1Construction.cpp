@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "family/Ressource.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
@@ -21,8 +22,7 @@
 #include "shell/stores/FichierProg.h"
 #include "shell/stores/FichierReglages.h"
 #include "family/ChampSecret.h"
-#include "workbooks/TablesNoms.h"
-#include "workbooks/TextesClasseurs.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
@@ -160,13 +160,13 @@ void TForm1::construit() {
   Label82->SetCaption(std::to_string(nombre_classeurs));
   ComboBox5Change(this);
   // The panes of the archive and FTP pages scroll three times the width of the archive list.
-  if (auto* f1 = dynamic_cast<TFileListBox*>(FindComponent("FileListBox1")))
-    for (TListBox* l : {static_cast<TListBox*>(f1), dynamic_cast<TListBox*>(FindComponent("DirectoryListBox1")),
+  if (auto* f1 = trouve_si<TFileListBox>(this, "FileListBox1"))
+    for (TListBox* l : {static_cast<TListBox*>(f1), trouve_si<TListBox>(this, "DirectoryListBox1"),
                         static_cast<TListBox*>(FileListBox2), static_cast<TListBox*>(DirectoryListBox2)})
       if (l) l->SetScrollWidth(3 * f1->Width());
   affiche_etat_fenetre(this);
   // The first mail provider of the list.
-  if (auto* fournisseurs = dynamic_cast<TComboBox*>(FindComponent("ComboBox4")))
+  if (auto* fournisseurs = trouve_si<TComboBox>(this, "ComboBox4"))
     if (fournisseurs->Items()->Count() > 0) fournisseurs->SetItemIndex(0);
 
   // 9. Files to send: those of the "Images" folder (entry 0 of the mail's list).
@@ -179,15 +179,15 @@ void TForm1::construit() {
       base += ListBox3->Items()->Strings(i) + "/";
     }
     if (!liste_fichiers()) signale_liste_limitee(nombre_fichiers);
-    auto* nombre = dynamic_cast<TLabel*>(FindComponent("Label54"));
-    auto* total = dynamic_cast<TLabel*>(FindComponent("Label23"));
-    auto* unite = dynamic_cast<TLabel*>(FindComponent("Label24"));
+    auto* nombre = trouve_si<TLabel>(this, "Label54");
+    auto* total = trouve_si<TLabel>(this, "Label23");
+    auto* unite = trouve_si<TLabel>(this, "Label24");
     if (nombre) nombre->SetCaption(std::to_string(nombre_fichiers));
     CheckListBox2->Items()->Clear();
     CheckListBox2->SetScrollWidth(640);
     if (total) total->SetCaption("0");
     if (nombre_fichiers >= 1) {
-      if (auto* pas = dynamic_cast<TUpDown*>(FindComponent("UpDown1"))) pas->SetPosition(0);
+      if (auto* pas = trouve_si<TUpDown>(this, "UpDown1")) pas->SetPosition(0);
       // The weight in KB, each file's bytes divided by 1000; " (KB)" follows the number.
       std::int64_t kilo = 0;
       for (int k = 0; k < nombre_fichiers; ++k) {

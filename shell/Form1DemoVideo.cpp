@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/win32/Launch.h"
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 

@@ -15,7 +15,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextesForm1.h"
 #include "shell/TextesInterface.h"
-#include "workbooks/NomClasseur.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

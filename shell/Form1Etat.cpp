@@ -1,28 +1,19 @@
 // The working-state reset the window runs at every change of context, and
 // the window title.
 #include "editor/EtatEditeur.h"
+#include "family/Ressource.h"
 #include "editor/EtatSuperpositions.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "workbooks/ProjetsEtat.h"
-#include "workbooks/ProjetsTextes.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
-namespace {
-
-template <class T>
-T* composant(const TComponent& f, const char* nom) {
-  return dynamic_cast<T*>(f.FindComponent(nom));
-}
-
-}  // namespace
-
 void TForm1::affiche_etat_fenetre(TObject* Sender) {
-  if (auto* apercu = composant<TPageControl>(*this, "PageControl3")) apercu->SetVisible(false);
+  if (auto* apercu = trouve_si<TPageControl>(this, "PageControl3")) apercu->SetVisible(false);
 
   numero_mannequin = numero_mannequin_affiche = 0;
   modele_en_cours = 0;
@@ -35,9 +26,9 @@ void TForm1::affiche_etat_fenetre(TObject* Sender) {
   tampon_en_attente = zone_en_attente = 0;
   image_reduite = 0;
 
-  if (auto* envoi = composant<TSpeedButton>(*this, "SpeedButton12")) envoi->SetEnabled(true);
+  if (auto* envoi = trouve_si<TSpeedButton>(this, "SpeedButton12")) envoi->SetEnabled(true);
   Image1->SetCursor(crDefault);
-  if (auto* destinataire = composant<TLabel>(*this, "Label13")) destinataire->SetVisible(true);
+  if (auto* destinataire = trouve_si<TLabel>(this, "Label13")) destinataire->SetVisible(true);
   CheckBox4->SetEnabled(false);
 
   win32::SetCurrentDir(dossier_installation);
@@ -52,8 +43,7 @@ void TForm1::affiche_etat_fenetre(TObject* Sender) {
   // Another language value leaves both texts as they are.
   const bool langue_connue = langue_interface >= 0 && langue_interface <= 2;
   if (langue_connue)
-    if (auto* mot = composant<TLabel>(*this, "Label100"))
-      mot->SetCaption(choisit(textes_projets::mot_documents, langue_interface));
+    if (auto* mot = trouve_si<TLabel>(this, "Label100")) mot->SetCaption(choisit(textes_projets::mot_documents, langue_interface));
   projet_courant.clear();
   if (langue_connue) SetCaption(choisit(textes_projets::titre_fenetre, langue_interface));
   PageControl13->SetActivePage(TabSheet14);

@@ -3,6 +3,7 @@
 // settings store so that the next start comes up in the same language.
 #include <string>
 
+#include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
@@ -10,7 +11,7 @@
 #include "shell/TextesForm1.h"
 #include "shell/TextesInterface.h"
 #include "shell/stores/FichierReglages.h"
-#include "workbooks/TablesNoms.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
@@ -31,7 +32,7 @@ void TForm1::Francais1Click(TObject*) {
   Francais1->SetChecked(true);
   Italien1->SetChecked(false);
   // Back where the French and Italian captions beside it leave room for it.
-  if (auto* l = dynamic_cast<TLabel*>(FindComponent("Label69"))) l->SetLeft(gauche_label69);
+  if (auto* l = trouve_si<TLabel>(this, "Label69")) l->SetLeft(gauche_label69);
   textes_interface_francais(*this);
   sauvegarde_reglages_systeme();
   affiche_nombre_classeurs(suffixe_classeurs.fr);
@@ -41,7 +42,7 @@ void TForm1::Francais1Click(TObject*) {
 
 void TForm1::Anglais1Click(TObject*) {
   // Only this switch moves the project name of the recall window.
-  if (auto* l = dynamic_cast<TLabel*>(FindComponent("Label69"))) l->SetLeft(52);
+  if (auto* l = trouve_si<TLabel>(this, "Label69")) l->SetLeft(52);
   langue_interface = 1;
   textes_interface_anglais(*this);
   sauvegarde_reglages_systeme();

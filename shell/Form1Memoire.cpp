@@ -9,7 +9,7 @@
 #include "family/Messages.h"
 #include "shell/TForm1.h"
 #include "shell/stores/FichierProg.h"
-#include "workbooks/TextesClasseurs.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
@@ -18,7 +18,7 @@ void TForm1::alerte_memoire() {
   const std::uint64_t reste = win32::AvailableVirtualMemory() / 1024 / 1000;
   if (reste >= 500) return;
   if (langue_interface >= 0 && langue_interface <= 2)
-    message_langue(textes_classeurs::alerte_memoire_texte, textes_classeurs::titre_alerte_memoire,
+    message_langue(textes_classeurs::alerte_memoire_texte, titre_message_espace_apres,
                    MB_OK | MB_ICONINFORMATION);
   // A program that a restart started does not restart again: on a machine
   // short of memory that would loop. It goes on after the message.

@@ -4,7 +4,7 @@
 
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"

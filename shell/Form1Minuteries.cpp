@@ -7,13 +7,12 @@
 #include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
-#include "archive/Form1FtpListe.h"
+#include "archive/Archivage.h"
 #include "platform/net/IdFTP.h"
 #include "workbooks/EtatClasseurs.h"
 #include "shell/TForm1.h"
 #include "workbooks/EtatClasseurs.h"
-#include "workbooks/NomClasseur.h"
-#include "workbooks/ProjetsEtat.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

@@ -2,7 +2,7 @@
 // name, parent, bounds, design-time properties and event bindings.
 #include "shell/AvisDocumentExecutable.h"
 #include "shell/AvisOuvreur.h"
-#include "shell/Form1RessourceOutils.h"
+#include "family/Ressource.h"
 #include "shell/IconesBoutons.h"
 #include "shell/TForm1.h"
 

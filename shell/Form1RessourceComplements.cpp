@@ -2,7 +2,7 @@
 // on the pages of the other slices and that have no commands yet, with their
 // designed place and caption. Built after the slices, on their pages.
 
-#include "shell/Form1RessourceOutils.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
 
 namespace ostrel {
@@ -93,7 +94,7 @@ std::span<const IconeBouton> icones_boutons() { return table; }
 void applique_icones_boutons(TForm& fenetre) {
   for (const IconeBouton& i : table) {
     if (fenetre.Name() != i.fenetre) continue;
-    auto* b = dynamic_cast<TSpeedButton*>(fenetre.FindComponent(i.bouton));
+    auto* b = trouve_si<TSpeedButton>(&fenetre, i.bouton);
     if (b && b->Caption().empty()) b->SetGlyphName(i.icone);
   }
 }

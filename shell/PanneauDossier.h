@@ -2,7 +2,7 @@
 // The folder panels of the archive and FTP pages share one shape: a title, the
 // folder they act in, a name of 30 characters at most and a row of three
 // buttons (create, rename, cancel). One builder makes them from a description.
-#include "shell/Form1RessourceOutils.h"
+#include "family/Ressource.h"
 
 namespace ostrel {
 

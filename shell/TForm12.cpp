@@ -1,9 +1,9 @@
 #include "shell/TForm12.h"
 
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 
 namespace ostrel {
 

@@ -1,7 +1,7 @@
 #include "shell/TForm13.h"
 
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TextesForm13.h"
 
 namespace ostrel {

@@ -5,12 +5,12 @@
 
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
-#include "shell/AdressesSite.h"
+#include "family/AdressesSite.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TextesForm2.h"
 
 namespace ostrel {
@@ -486,7 +486,7 @@ void TForm2::applique_langue() {
     if (texte.empty()) continue;  // design text in this language
     if (!t.cible) {
       SetCaption(texte);
-    } else if (auto* c = dynamic_cast<TControl*>(FindComponent(t.cible))) {
+    } else if (auto* c = trouve_si<TControl>(this, t.cible)) {
       if (t.bulle)
         c->SetHint(texte);
       else

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/Archivage.h"
 #include "family/ChampSecret.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
@@ -18,25 +19,6 @@
 namespace ostrel {
 
 namespace {
-
-const Texte3 champs_requis{
-    "Veuillez renseigner les champs : \n-Serveur.\n-Utilisateur.\n-Mot de passe.\nafin de vous connecter à votre serveur FTP\n",
-    "Please inform the fields : \n-Server. \n-User. \n-Password.\n in order to connect you to your server FTP\n ",
-    "Volete informare i campi : \n-Server. \n-Utente. \n-Parola di ordine.\n per connettervi al vostro server FTP\n "};
-const Texte3 titre_champs{"Information de Ostrel", "Information of Ostrel", "Notizia di Ostrel"};
-const Texte3 patienter{"Veuillez patienter pendant le test de connexion... ",
-                       " Want to be patient during the test of connection...",
-                       "Volete pazientare durante il test di connessione..."};
-const Texte3 connexion_ok{"informations de connexion au serveur (OK).",
-                          " information of connection to the server (OK).",
-                          " notizie di connessione al server (OK)."};
-const Texte3 login_refuse{
-    "Nom du serveur, Nom utilisateur ou Mot de passe incorrect,\nveuillez ressaisir ces informations pour vous connecter !\n",
-    "Name of the server, Name user or incorrect password, \n please recapture these information to connect to you! \n ",
-    "Nome del server, Nome utente o parola di ordine scorretta, \n  volete riafferrare queste notizie per connettervi! \n "};
-const Texte3 titre_login{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"};
-const Texte3 liste_echouee{"La liste du dossier racine a échoué.", "The listing of the root folder failed.",
-                           "L'elenco dello schienale radice è fallito."};
 
 class ClientFtpFenetre : public TComponent {
  public:
@@ -60,11 +42,11 @@ void TForm2::teste_serveur_ftp(int ligne) {
   if (mot_de_passe.empty() && !mot_de_passe_saisi[ligne])
     mot_de_passe = mot_de_passe_utilisable(mots_de_passe_ftp[ligne + 1]);
   if (!net::analyse_adresse_ftp(hote).valide || utilisateur.empty() || mot_de_passe.empty()) {
-    message_langue(champs_requis, titre_champs, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_ftp::champs_requis, titre_information, MB_OK | MB_ICONINFORMATION);
     return;
   }
   test_en_cours_ = true;
-  Label45->SetCaption(choisit(patienter, langue_interface));
+  Label45->SetCaption(choisit(textes_ftp::patienter, langue_interface));
   Label45->SetHint("");
   Label45->Repaint();
   win32::Sleep(100);
@@ -83,7 +65,7 @@ void TForm2::teste_serveur_ftp(int ligne) {
     try {
       IdFTP1->Connect();
       reussi = IdFTP1->Connected();
-      Label45->SetCaption(reussi ? choisit(connexion_ok, langue_interface) : "Server: Disconnected");
+      Label45->SetCaption(reussi ? choisit(textes_ftp::connexion_ok, langue_interface) : "Server: Disconnected");
     } catch (const net::EIdFTP& e) {
       if (IdFTP1->Connected()) IdFTP1->Quit();
       Label45->SetCaption("Server: Disconnected");
@@ -97,8 +79,8 @@ void TForm2::teste_serveur_ftp(int ligne) {
         IdFTP1->List(lignes, true);
       } catch (const net::EIdFTP& e) {
         // The line fits under the rows; the reason goes to the label's hint.
-        Label45->SetCaption(std::string(choisit(connexion_ok, langue_interface)) + "\n" +
-                            choisit(liste_echouee, langue_interface));
+        Label45->SetCaption(std::string(choisit(textes_ftp::connexion_ok, langue_interface)) + "\n" +
+                            choisit(textes_ftp::liste_echouee, langue_interface));
         Label45->SetHint(explique_erreur_ftp(e, langue_interface));
         Label45->SetShowHint(true);
       }
@@ -106,10 +88,10 @@ void TForm2::teste_serveur_ftp(int ligne) {
   }
   test_en_cours_ = false;
   if (!reussi && echec_dit_par_login(raison))
-    message_langue(login_refuse, titre_login, MB_OK | MB_ICONINFORMATION);
+    message_langue(textes_ftp::login_refuse, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
   else if (!reussi)
     // TLS refused, a certificate not trusted, a time-out: said as such.
-    message_langue(explication, titre_login, MB_OK | MB_ICONINFORMATION);
+    message_langue(explication, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
   // A close asked during the test.
   const int fermeture = fermeture_apres_test_;
   fermeture_apres_test_ = 0;

@@ -2,7 +2,7 @@
 
 #include "shell/Globales.h"
 #include "family/Langues.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TextesForm7.h"
 
 namespace ostrel {
@@ -82,7 +82,7 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
     const char* texte = choisit(t.texte, langue_interface);
     if (!t.cible)
       SetCaption(texte);
-    else if (auto* c = dynamic_cast<TControl*>(FindComponent(t.cible)))
+    else if (auto* c = trouve_si<TControl>(this, t.cible))
       c->SetCaption(texte);
   }
 }

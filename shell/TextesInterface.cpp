@@ -1,5 +1,6 @@
 // Applies the main window's text table of one language: fixed rows, the
 // project-type list, the placed controls, then the rows that follow the state.
+#include "family/Ressource.h"
 #include "shell/TextesInterface.h"
 
 #include <string>
@@ -25,13 +26,9 @@ const char* du_tableau(const Texte3& t, std::int32_t langue) {
   }
 }
 
-template <class T>
-T* nomme(TForm1& f, const char* nom) {
-  return dynamic_cast<T*>(f.FindComponent(nom));
-}
 
 void applique_ligne(TForm1& f, const LigneTexte& l, const char* texte) {
-  TComponent* c = f.FindComponent(l.cible);
+  auto* c = trouve_si<TComponent>(&f, l.cible);
   if (auto* m = dynamic_cast<TMenuItem*>(c)) {
     if (l.propriete == Propriete::Legende)
       m->SetCaption(texte);
@@ -60,12 +57,12 @@ int gauche(TForm1& f, const LignePlace& p, int valeur) {
     case BasePlace::Cinquieme: return e / 5 + valeur;
     case BasePlace::Vingtieme: return e / 20 + valeur;
     case BasePlace::ApresTaille: {
-      auto* taille = nomme<TLabel>(f, "Label23");
+      auto* taille = trouve_si<TLabel>(&f, "Label23");
       const int n = taille ? caracteres(taille->Caption()) : 0;
       return e / 20 + valeur + 4 * n + 15;
     }
     case BasePlace::FinDuMessage: {
-      auto* memo = nomme<TControl>(f, "Memo4");
+      auto* memo = trouve_si<TControl>(&f, "Memo4");
       return memo ? memo->Left() + memo->Width() - valeur : 0;
     }
   }
@@ -74,7 +71,7 @@ int gauche(TForm1& f, const LignePlace& p, int valeur) {
 
 void legende_contenu(TForm1& f, const char* onglet, std::int32_t n, const Texte3& trouves,
                      const Texte3& aucun, std::int32_t langue) {
-  auto* page = nomme<TTabSheet>(f, onglet);
+  auto* page = trouve_si<TTabSheet>(&f, onglet);
   if (!page) return;
   page->SetCaption(n > 0 ? std::to_string(n) + du_tableau(trouves, langue)
                          : std::string(du_tableau(aucun, langue)));
@@ -83,24 +80,24 @@ void legende_contenu(TForm1& f, const char* onglet, std::int32_t n, const Texte3
 void lignes_d_etat(TForm1& f, std::int32_t langue) {
   // Display mode: the videos tab follows the visible-tabs setting unless the
   // standard mode hides it.
-  if (auto* videos = nomme<TTabSheet>(f, "TabSheet19")) {
-    auto* standard = nomme<TMenuItem>(f, "Standard1");
+  if (auto* videos = trouve_si<TTabSheet>(&f, "TabSheet19")) {
+    auto* standard = trouve_si<TMenuItem>(&f, "Standard1");
     videos->SetTabVisible(!(standard && standard->Checked()) && onglets_visibles[1] == 1);
   }
-  if (auto* l = nomme<TLabel>(f, "Label97"))
+  if (auto* l = trouve_si<TLabel>(&f, "Label97"))
     l->SetCaption(std::to_string(nombre_archives) + du_tableau(suffixe_archives, langue));
   if (choix_lecteur_video >= 1 && choix_lecteur_video <= 3) {
-    if (auto* g = nomme<TGroupBox>(f, "GroupBox1"))
+    if (auto* g = trouve_si<TGroupBox>(&f, "GroupBox1"))
       g->SetCaption(texte_lecteur_video(choix_lecteur_video, langue));
-    if (auto* c = nomme<TCheckBox>(f, "CheckBox4"))
+    if (auto* c = trouve_si<TCheckBox>(&f, "CheckBox4"))
       c->SetCaption(choix_lecteur_video == 1 ? "AVI, MPG, MPEG, WMV"
                                              : "RAW, MOV, AVI, MPG, MPEG, WMV..");
   }
   legende_contenu(f, "TabSheet19", nb_videos, videos_trouvees, aucune_video_trouvee, langue);
   legende_contenu(f, "TabSheet21", nb_photos, photos_trouvees, aucune_photo_trouvee, langue);
   legende_contenu(f, "TabSheet8", nb_autres, fichiers_trouves, aucun_fichier_trouve, langue);
-  auto* qualite = nomme<TComboBox>(f, "ComboBox9");
-  auto* mot = nomme<TLabel>(f, "Label41");
+  auto* qualite = trouve_si<TComboBox>(&f, "ComboBox9");
+  auto* mot = trouve_si<TLabel>(&f, "Label41");
   if (qualite && mot && qualite->ItemIndex() >= 0) {
     const int i = qualite->ItemIndex();
     mot->SetCaption(du_tableau(i <= 1 ? qualite_haute : i <= 5 ? qualite_moyenne : qualite_basse,
@@ -115,7 +112,7 @@ void textes_interface(TForm1& f, std::int32_t langue) {
   for (const LigneTexte& l : textes_form1())
     if (const char* texte = du_tableau(l.texte, langue)) applique_ligne(f, l, texte);
 
-  if (auto* types = nomme<TComboBox>(f, "ComboBox1")) {
+  if (auto* types = trouve_si<TComboBox>(&f, "ComboBox1")) {
     types->Items()->Clear();
     for (const Texte3& t : types_projet()) types->Items()->Add(du_tableau(t, langue));
     types->SetItemIndex(0);
@@ -128,7 +125,7 @@ void textes_interface(TForm1& f, std::int32_t langue) {
 void places_selon_langue(TForm1& f, std::int32_t langue) {
   if (langue < 0 || langue > 2) return;
   for (const LignePlace& p : places_form1()) {
-    auto* c = nomme<TControl>(f, p.cible);
+    auto* c = trouve_si<TControl>(&f, p.cible);
     if (!c) continue;
     const int valeur = langue == 0 ? p.fr : langue == 1 ? p.en : p.it;
     c->SetLeft(gauche(f, p, valeur));

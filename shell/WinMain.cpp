@@ -15,9 +15,8 @@
 #include "family/DossierConfiguration.h"
 #include "family/EcrituresInterrompues.h"
 #include "family/Messages.h"
-#include "mail/TForm10.h"
-#include "workbooks/TForm6.h"
-#include "workbooks/TafficheForm.h"
+#include "mail/Courrier.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

@@ -1,7 +1,7 @@
 // The workbook years: the year history panel and the workbook-year browser.
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 #include "workbooks/TForm6.h"
 #include "workbooks/TafficheForm.h"

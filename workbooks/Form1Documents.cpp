@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "family/Motifs.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Launch.h"
@@ -23,8 +24,6 @@ namespace ostrel {
 namespace tc = textes_classeurs;
 
 namespace {
-
-bool contient(const std::string& s, const char* motif) { return s.find(motif) != std::string::npos; }
 
 std::string fin(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(s.size() - n) : s; }
 std::string debut(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }

@@ -57,7 +57,7 @@ std::string TForm1::dossier_reception() const {
 }
 
 void TForm1::SpeedButton1101Click(TObject*) {
-  if (message_langue(tp::methode, tp::titre_methode, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (message_langue(tp::methode, titre_message_espaces, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   // The folder is the archive page's work folder too: an open archive is closed first.
   if (!libere_dossier_temp_archive()) return;
   const std::string dossier = dossier_reception();
@@ -142,7 +142,7 @@ void TForm1::SpeedButton1010Click(TObject*) {
   win32::EnsureParentFolder(dossier);
   win32::ForceDirectories(dossier);
   if (!win32::IsOnlyFolderMeant(dossier, dossier_installation)) {
-    message_langue(tp::rien_a_importer, tp::titre_rien_a_importer, MB_OK | MB_ICONINFORMATION);
+    message_langue(tp::rien_a_importer, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
     return;
   }
   std::set<std::string> ouvertes;    // archives already unpacked in this run: never opened again
@@ -156,7 +156,7 @@ void TForm1::SpeedButton1010Click(TObject*) {
     const std::vector<std::string> noms = fichiers_recus(dossier, liens);
     if (noms.empty() && premier_passage) {
       signale_liens(liens, titre_message);
-      message_langue(tp::rien_a_importer, tp::titre_rien_a_importer, MB_OK | MB_ICONINFORMATION);
+      message_langue(tp::rien_a_importer, titre_messaggio_espace, MB_OK | MB_ICONINFORMATION);
       return;
     }
     if (premier_passage) recus.insert(noms.begin(), noms.end());

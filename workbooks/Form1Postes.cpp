@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family/Messages.h"
+#include "family/Ressource.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/DriveComboBox.h"
 #include "platform/vcl/FileListBox.h"
@@ -71,7 +72,7 @@ void info(const Texte3& texte, const std::string& titre) { message_langue(texte,
 }  // namespace
 
 void TForm1::lie_postes() {
-  const auto t = [this](const char* nom) { return FindComponent(nom); };
+  const auto t = [this](const char* nom) { return trouve_si<TComponent>(this, nom); };
   Panel6 = dynamic_cast<TPanel*>(t("Panel6"));
   Panel10 = dynamic_cast<TPanel*>(t("Panel10"));
   Panel13 = dynamic_cast<TPanel*>(t("Panel13"));
@@ -190,9 +191,9 @@ void TForm1::SpeedButton92Click(TObject*) {
 void TForm1::SpeedButton91Click(TObject* Sender) {
   const Volet v = volet_actif(*this, Sender);
   const std::string nom = v.saisie->Text();
-  if (nom.empty()) return info(tp::nom_vide, en_langue(tp::titre_nom));
-  if (longueur_caracteres(nom) < 8) return info(tp::nom_trop_court, en_langue(tp::titre_nom));
-  if (!nom_dossier_simple(nom)) return info(tp::nom_compose, en_langue(tp::titre_nom));
+  if (nom.empty()) return info(tp::nom_vide, en_langue(titre_notizia_espace));
+  if (longueur_caracteres(nom) < 8) return info(tp::nom_trop_court, en_langue(titre_notizia_espace));
+  if (!nom_dossier_simple(nom)) return info(tp::nom_compose, en_langue(titre_notizia_espace));
   // The panel names the folder chosen in the list: the new folder goes there.
   const std::string base = dossier_choisi(v);
   const std::string nouveau = joint(base, nom);
@@ -229,8 +230,8 @@ void TForm1::SpeedButton93Click(TObject* Sender) {
     case RefusPoste::Installation: return info(tp::renommer_installation, titre);
     case RefusPoste::Windows: return info(tp::renommer_windows, titre);
   }
-  if (nom.empty()) return info(tp::nom_vide, en_langue(tp::titre_nom));
-  if (!nom_dossier_simple(nom)) return info(tp::nom_compose, en_langue(tp::titre_nom));
+  if (nom.empty()) return info(tp::nom_vide, en_langue(titre_notizia_espace));
+  if (!nom_dossier_simple(nom)) return info(tp::nom_compose, en_langue(titre_notizia_espace));
   const std::string nouveau = joint(win32::ParentFolder(ancien), nom);
   if (win32::NameExists(nouveau))
     return info(v.ftp ? tp::renommage_existe_ftp : tp::renommage_existe_archive, titre);
@@ -295,7 +296,7 @@ void TForm1::Panel10MouseUp(TObject* Sender, TMouseButton, TShiftState, int, int
 }
 
 void TForm1::DirectoryListBox3Change(TObject*) {
-  auto* sauvegardes = dynamic_cast<TControl*>(FindComponent("FileListBox1"));
+  auto* sauvegardes = trouve_si<TControl>(this, "FileListBox1");
   const int largeur = 3 * (sauvegardes ? sauvegardes->Width() : FileListBox3->Width());
   DirectoryListBox3->SetScrollWidth(largeur);
   FileListBox3->SetScrollWidth(largeur);

@@ -4,7 +4,8 @@
 
 #include "editor/EtatEditeur.h"
 #include "editor/EtatSuperpositions.h"
-#include "editor/NatureImage.h"
+#include "editor/Editeur.h"
+#include "family/Ressource.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
@@ -165,7 +166,7 @@ void TForm1::SpeedButton3Click(TObject* Sender) {
   retouche_en_attente = 0;
   PageControl1->SetVisible(false);
   fichier_mannequin_projet = nom_fichier_mannequin(numero_mannequin);
-  if (auto* mot = dynamic_cast<TLabel*>(FindComponent("Label100")))
+  if (auto* mot = trouve_si<TLabel>(this, "Label100"))
     mot->SetCaption(choisit(textes_projets::mot_documents, langue_interface));
   ajoute_projet_recent(Sender);
   win32::SetCurrentDir(dossier_installation);

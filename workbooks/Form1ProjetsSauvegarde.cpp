@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/EtatEditeur.h"
-#include "editor/NatureImage.h"
+#include "editor/Editeur.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"

@@ -4,6 +4,7 @@
 
 #include "editor/EtatEditeur.h"
 #include "family/LecturePhoto.h"
+#include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
@@ -114,7 +115,7 @@ bool TForm1::rappel_photo_projet(TObject* Sender) {
 
   // 8. Without a mannequin number the mannequin file is the photo's own name.
   const std::string fichier_mannequin = nom_sans_dossier(photo);
-  if (auto* mot = dynamic_cast<TLabel*>(FindComponent("Label100")))
+  if (auto* mot = trouve_si<TLabel>(this, "Label100"))
     mot->SetCaption(choisit(textes_projets::mot_documents, langue_interface));
   rect_apercu = Rect(0, 0, 188, 260);
   ajoute_projet_recent(Sender);

@@ -9,20 +9,13 @@
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/ImageList.h"
 #include "platform/vcl/Vcl.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 #include "workbooks/IconeFichier.h"
 
 namespace ostrel {
 
 namespace {
-
-TLabel* etiquette(TComponent* owner, TWinControl* parent, const char* name, int l, int t,
-                  const char* caption) {
-  auto* l_ = cree<TLabel>(owner, parent, name, l, t, 40, 13);
-  l_->SetCaption(caption);
-  return l_;
-}
 
 TSpeedButton* bouton(TComponent* owner, TWinControl* parent, const char* name, int l, int t,
                      int w, const char* caption, const char* hint) {
@@ -37,7 +30,7 @@ TSpeedButton* bouton(TComponent* owner, TWinControl* parent, const char* name, i
 void TForm1::cree_ressource_classeurs() {
   // Collections list page, on the layout of the text tables' controls.
   ListBox2->SetBounds(8, 68, 209, 252);
-  Label9 = etiquette(this, TabSheet14, "Label9", 8, 342, "Utilisateur");
+  Label9 = etiquette(this, TabSheet14, "Label9", 8, 342, "Utilisateur", 40);
   SpeedButton21 = bouton(this, TabSheet14, "SpeedButton21", 196, 27, 23, "↻",
                          "Raffraichir la liste des classeurs");
   SpeedButton21->SetHeight(22);
@@ -84,7 +77,7 @@ void TForm1::cree_ressource_classeurs() {
   Panel5 = cree<TPanel>(this, TabSheet1, "Panel5", 232, 304, 273, 129);
   Panel5->SetVisible(false);
   // Its own name: "Label84" is the mail page's connection label.
-  etiquette(this, Panel5, "Label250", 8, 8, "Classeur :");
+  etiquette(this, Panel5, "Label250", 8, 8, "Classeur :", 40);
   Label85 = cree<TLabel>(this, Panel5, "Label85", 72, 8, 190, 13);
   Label85->SetAutoSize(false);
   Edit15 = cree<TEdit>(this, Panel5, "Edit15", 8, 40, 257, 21);
@@ -99,7 +92,7 @@ void TForm1::cree_ressource_classeurs() {
   Label65 = cree<TLabel>(this, TabSheet3, "Label65", 190, 570, 40, 13);
   Panel2 = cree<TPanel>(this, TabSheet3, "Panel2", 8, 200, 353, 96);
   Panel2->SetVisible(false);
-  etiquette(this, Panel2, "Label66", 8, 8, "Nom de la collection");
+  etiquette(this, Panel2, "Label66", 8, 8, "Nom de la collection", 40);
   Edit2 = cree<TEdit>(this, Panel2, "Edit2", 8, 28, 337, 21);
   SpeedButton1810 = bouton(this, Panel2, "SpeedButton1810", 8, 60, 120, "Créer", "Créer");
   SpeedButton1811 = bouton(this, Panel2, "SpeedButton1811", 140, 60, 120, "Annuler", "Annuler");
@@ -113,9 +106,9 @@ void TForm1::cree_ressource_classeurs() {
   SpeedButton67 = bouton(this, TabSheet21, "SpeedButton67", 526, 436, 23, "…", "Ouvrir le dossier");
   SpeedButton1306 = bouton(this, TabSheet21, "SpeedButton1306", 552, 436, 23, "↻", "Actualiser");
   for (TSpeedButton* b : {SpeedButton66, SpeedButton67, SpeedButton1306}) b->SetHeight(22);
-  Label38 = etiquette(this, TabSheet21, "Label38", 584, 440, "00");
-  Label45 = etiquette(this, TabSheet21, "Label45", 620, 440, "00");
-  Label133 = etiquette(this, TabSheet21, "Label133", 660, 440, "Wait...");
+  Label38 = etiquette(this, TabSheet21, "Label38", 584, 440, "00", 40);
+  Label45 = etiquette(this, TabSheet21, "Label45", 620, 440, "00", 40);
+  Label133 = etiquette(this, TabSheet21, "Label133", 660, 440, "Wait...", 40);
   Label133->SetVisible(false);
   ProgressBar4 = cree<TProgressBar>(this, TabSheet21, "ProgressBar4", 500, 462, 250, 12);
   ProgressBar4->SetVisible(false);
@@ -126,8 +119,8 @@ void TForm1::cree_ressource_classeurs() {
   Label90 = cree<TLabel>(this, TabSheet21, "Label90", 690, 522, 40, 13);
   Label74 = cree<TLabel>(this, TabSheet21, "Label74", 590, 544, 160, 13);
   Label74->SetAutoSize(false);
-  Label201 = etiquette(this, TabSheet21, "Label201", 602, 566, "00");
-  Label39 = etiquette(this, TabSheet21, "Label39", 500, 600, "Wait...");
+  Label201 = etiquette(this, TabSheet21, "Label201", 602, 566, "00", 40);
+  Label39 = etiquette(this, TabSheet21, "Label39", 500, 600, "Wait...", 40);
   Label39->SetVisible(false);
   ProgressBar7 = cree<TProgressBar>(this, TabSheet21, "ProgressBar7", 545, 602, 125, 10);
   ProgressBar7->SetVisible(false);
@@ -136,8 +129,8 @@ void TForm1::cree_ressource_classeurs() {
   CheckBox14->SetVisible(false);
 
   // Video page.
-  Label7 = etiquette(this, TabSheet19, "Label7", 490, 510, "0");
-  Label36 = etiquette(this, TabSheet19, "Label36", 600, 510, "Wait");
+  Label7 = etiquette(this, TabSheet19, "Label7", 490, 510, "0", 40);
+  Label36 = etiquette(this, TabSheet19, "Label36", 600, 510, "Wait", 40);
   Label36->SetVisible(false);
   Label34 = cree<TLabel>(this, TabSheet19, "Label34", 490, 530, 257, 13);
   Label34->SetAutoSize(false);
@@ -151,7 +144,7 @@ void TForm1::cree_ressource_classeurs() {
   Label134->SetAutoSize(false);
   Label134->SetCaption("...");
   // Right of its caption "Nombre de fichiers :" in every language.
-  Label78 = etiquette(this, TabSheet8, "Label78", 625, 566, "00");
+  Label78 = etiquette(this, TabSheet8, "Label78", 625, 566, "00", 40);
   SpeedButton68 = bouton(this, TabSheet8, "SpeedButton68", 490, 585, 23, "↻", "Actualiser");
   SpeedButton35 = bouton(this, TabSheet8, "SpeedButton35", 516, 585, 23, "✖", "Supprimer le fichier");
   SpeedButton62 = bouton(this, TabSheet8, "SpeedButton62", 542, 585, 23, "…", "Ouvrir le dossier");

@@ -2,19 +2,12 @@
 // entries of the menus and the project recall window, with their bindings.
 #include <type_traits>
 
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 
 namespace ostrel {
 
 namespace {
-
-TLabel* etiquette(TComponent* owner, TWinControl* parent, const char* name, int l, int t, int w,
-                  const char* caption) {
-  auto* e = cree<TLabel>(owner, parent, name, l, t, w, 13);
-  e->SetCaption(caption);
-  return e;
-}
 
 TSpeedButton* bouton(TComponent* owner, TWinControl* parent, const char* name, int l, int t, int w,
                      const char* caption, const char* hint) {
@@ -105,9 +98,9 @@ void TForm1::cree_ressource_projets() {
   Image1000->SetStretch(true);
   Image1000->OnDblClick = [this](TObject* s) { Image1000DblClick(s); };
 
-  Label67 = etiquette(this, page, "Label67", 8, 500, 66, "P/ Nombre ->");
-  Label71 = etiquette(this, page, "Label71", 86, 500, 24, "000");
-  Label70 = etiquette(this, page, "Label70", 110, 500, 6, "/");
+  Label67 = etiquette(this, page, "Label67", 8, 500, "P/ Nombre ->", 66);
+  Label71 = etiquette(this, page, "Label71", 86, 500, "000", 24);
+  Label70 = etiquette(this, page, "Label70", 110, 500, "/", 6);
   Label68->SetBounds(118, 500, 26, 13);
   if (Label68->Caption().empty()) Label68->SetCaption("000");
   UpDown9 = cree<TUpDown>(this, page, "UpDown9", 146, 496, 41, 22);
@@ -117,11 +110,11 @@ void TForm1::cree_ressource_projets() {
   UpDown9->SetPosition(1);
   UpDown9->SetWrap(false);
   UpDown9->OnClick = [this](TObject* s, TUDBtnType b) { UpDown9Click(s, b); };
-  Label29 = etiquette(this, page, "Label29", 196, 500, 34, "Filtre :");
-  Label31 = etiquette(this, page, "Label31", 234, 500, 128, "Aucun Projet..");
+  Label29 = etiquette(this, page, "Label29", 196, 500, "Filtre :", 34);
+  Label31 = etiquette(this, page, "Label31", 234, 500, "Aucun Projet..", 128);
 
-  Label28 = etiquette(this, page, "Label28", 8, 522, 46, "Fichier :");
-  Label69 = etiquette(this, page, "Label69", 74, 522, 288, "Aucun Projet..");
+  Label28 = etiquette(this, page, "Label28", 8, 522, "Fichier :", 46);
+  Label69 = etiquette(this, page, "Label69", 74, 522, "Aucun Projet..", 288);
   gauche_label69 = Label69->Left();
 
   ComboBox2->SetBounds(8, 540, 236, 21);
@@ -131,8 +124,8 @@ void TForm1::cree_ressource_projets() {
   ComboBox1->SetEnabled(true);  // the user chooses the filter too
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
 
-  Label72 = etiquette(this, page, "Label72", 8, 570, 66, "Classeur ->");
-  Label76 = etiquette(this, page, "Label76", 96, 570, 90, "Utilisateur");
+  Label72 = etiquette(this, page, "Label72", 8, 570, "Classeur ->", 66);
+  Label76 = etiquette(this, page, "Label76", 96, 570, "Utilisateur", 90);
   Label76->SetAutoSize(false);
   Label76->SetBounds(96, 570, 90, 13);
   Label65 = trouve<TLabel>(this, "Label65");

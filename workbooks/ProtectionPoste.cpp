@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "family/Motifs.h"
 #include "platform/win32/FolderChecks.h"
 
 namespace ostrel {
@@ -29,8 +30,6 @@ int profondeur_classeur(const std::string& chemin, const std::string& prog) {
   if (noms.size() < 3 || noms[0] != "Images") return -1;
   return static_cast<int>(noms.size()) - 3;
 }
-
-bool contient(const std::string& texte, const char* mot) { return texte.find(mot) != std::string::npos; }
 
 // The text tests the panes always made, on the path and then on the row.
 RefusPoste textes(const std::string& chemin, const std::string& article) {

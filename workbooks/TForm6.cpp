@@ -12,7 +12,7 @@
 #include "platform/win32/FolderLinks.h"
 #include "platform/win32/Paths.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "workbooks/NomClasseur.h"
 #include "workbooks/ProtectionPoste.h"
 #include "workbooks/TextesClasseurs.h"
@@ -107,12 +107,6 @@ std::string reglage(const char* variable, const std::string& defaut) {
   return v && *v ? std::string(v) : defaut;
 }
 
-TLabel* etiquette6(TForm6* f, const char* nom, int l, int t, int w, const char* texte) {
-  auto* e = cree<TLabel>(f, f, nom, l, t, w, 13);
-  e->SetCaption(texte);
-  return e;
-}
-
 }  // namespace
 
 std::string images_version_anterieure() {
@@ -135,17 +129,17 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner) {
     SetPosition(poScreenCenter);
     SetBorderStyle(bsDialog);
     SetBorderIcons(TBorderIcons{});
-    Label3 = etiquette6(this, "Label3", 8, 8, 300, "Version antérieure");
-    Label9 = etiquette6(this, "Label9", 8, 26, 300, "Source : classeur  existant (s)");
+    Label3 = etiquette(this, this, "Label3", 8, 8, "Version antérieure", 300);
+    Label9 = etiquette(this, this, "Label9", 8, 26, "Source : classeur  existant (s)", 300);
     DirectoryListBox1 = cree<TDirectoryListBox>(this, this, "DirectoryListBox1", 8, 46, 300, 200);
-    Label11 = etiquette6(this, "Label11", 8, 250, 300, "");
+    Label11 = etiquette(this, this, "Label11", 8, 250, "", 300);
     FileListBox1 = cree<TFileListBox>(this, this, "FileListBox1", 8, 268, 300, 120);
     SpeedButton82 = cree<TSpeedButton>(this, this, "SpeedButton82", 284, 20, 23, 22);
     SpeedButton82->SetCaption("↺");
-    Label4 = etiquette6(this, "Label4", 330, 8, 300, "Version actuelle");
-    Label2 = etiquette6(this, "Label2", 330, 26, 300, "Destination : classeur  existant (s)");
+    Label4 = etiquette(this, this, "Label4", 330, 8, "Version actuelle", 300);
+    Label2 = etiquette(this, this, "Label2", 330, 26, "Destination : classeur  existant (s)", 300);
     DirectoryListBox2 = cree<TDirectoryListBox>(this, this, "DirectoryListBox2", 330, 46, 300, 200);
-    Label1 = etiquette6(this, "Label1", 330, 250, 300, "");
+    Label1 = etiquette(this, this, "Label1", 330, 250, "", 300);
     FileListBox2 = cree<TFileListBox>(this, this, "FileListBox2", 330, 268, 300, 120);
     ProgressBar11 = cree<TProgressBar>(this, this, "ProgressBar11", 8, 396, 622, 16);
     ProgressBar11->SetVisible(false);
@@ -175,7 +169,7 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner) {
     const char* texte = choisit(t.texte, langue_interface);
     if (!t.cible)
       SetCaption(texte);
-    else if (auto* c = dynamic_cast<TControl*>(FindComponent(t.cible)))
+    else if (auto* c = trouve_si<TControl>(this, t.cible))
       t.indice ? c->SetHint(texte) : c->SetCaption(texte);
   }
 }

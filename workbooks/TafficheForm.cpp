@@ -10,7 +10,7 @@
 #include "platform/win32/FolderChecks.h"
 #include "platform/win32/Paths.h"
 #include "shell/Globales.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "workbooks/NomClasseur.h"
 #include "workbooks/ProtectionPoste.h"
 
@@ -50,12 +50,6 @@ bool apercu_possible(const std::string& nom) {
   return m.find("jpg") != std::string::npos || m.find("bmp") != std::string::npos;
 }
 
-TLabel* etiquette_a(TafficheForm* f, const char* nom, int l, int t, int w, const char* texte) {
-  auto* e = cree<TLabel>(f, f, nom, l, t, w, 13);
-  e->SetCaption(texte);
-  return e;
-}
-
 }  // namespace
 
 TafficheForm::TafficheForm(TComponent* Owner) : TForm(Owner) {
@@ -69,14 +63,14 @@ TafficheForm::TafficheForm(TComponent* Owner) : TForm(Owner) {
     DirectoryListBox1 = cree<TDirectoryListBox>(this, this, "DirectoryListBox1", 8, 8, 220, 170);
     FileListBox1 = cree<TFileListBox>(this, this, "FileListBox1", 8, 184, 220, 150);
     FileListBox1->SetMask("*");
-    Label1 = etiquette_a(this, "Label1", 240, 8, 80, "classeur :");
-    Label2 = etiquette_a(this, "Label2", 320, 8, 200, "...");
+    Label1 = etiquette(this, this, "Label1", 240, 8, "classeur :", 80);
+    Label2 = etiquette(this, this, "Label2", 320, 8, "...", 200);
     // A fixed width, so that a long name can stand right-justified in it.
     Label2->SetAutoSize(false);
     Label2->SetBounds(320, 8, 200, 13);
-    Label4 = etiquette_a(this, "Label4", 240, 28, 120, "Nombre de fichier :");
-    Label5 = etiquette_a(this, "Label5", 370, 28, 60, "000");
-    Label3 = etiquette_a(this, "Label3", 240, 48, 280, "Visualisation");
+    Label4 = etiquette(this, this, "Label4", 240, 28, "Nombre de fichier :", 120);
+    Label5 = etiquette(this, this, "Label5", 370, 28, "000", 60);
+    Label3 = etiquette(this, this, "Label3", 240, 48, "Visualisation", 280);
     ScrollBox1 = cree<TScrollBox>(this, this, "ScrollBox1", 240, 66, 209, 297);
     Image1 = cree<TImage>(this, ScrollBox1, "Image1", 0, 0, 205, 293);
     Image1->SetStretch(true);
@@ -121,7 +115,7 @@ TafficheForm::TafficheForm(TComponent* Owner) : TForm(Owner) {
     const char* texte = choisit(t.texte, langue_interface);
     if (!t.cible)
       SetCaption(texte);
-    else if (auto* c = dynamic_cast<TControl*>(FindComponent(t.cible)))
+    else if (auto* c = trouve_si<TControl>(this, t.cible))
       t.indice ? c->SetHint(texte) : c->SetCaption(texte);
   }
   FileListBox1->SetScrollWidth(3 * FileListBox1->Width());

@@ -261,7 +261,6 @@ const Texte3 alerte_memoire_texte{
     "initialized in order to free the used memory! \n ",
     "Più del 50% della memoria viva disponibile sulla vostra stazione sono stati utilizzati,Ostrel deve "
     "essere inizializzata per liberare la memoria utilizzata! \n "};
-const Texte3 titre_alerte_memoire{"Message de Ostrel", "Message of Ostrel ", "Messaggio di Ostrel "};
 
 }  // namespace textes_classeurs
 

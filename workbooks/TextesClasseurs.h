@@ -73,7 +73,7 @@ extern const Texte3 dossiers_non_copies;
 extern const Texte3 projet_disparu;
 
 // Memory alert.
-extern const Texte3 alerte_memoire_texte, titre_alerte_memoire;
+extern const Texte3 alerte_memoire_texte;
 
 }  // namespace textes_classeurs
 

@@ -65,7 +65,6 @@ const Texte3 question_suppression{
     "svuotato ?\n"};
 const Texte3 titre_fichier{"Fichier-> ", "File-> ", "Schedario-> "};
 const Texte3 titre_nombre_fichiers{"Nombre de fichier-> ", "Number of file-> ", "Numero di schedario-> "};
-const Texte3 titre_nom{"Information de Ostrel", "Information of Ostrel", " Notizia di Ostrel"};
 
 const Texte3 support_inaccessible{"Support inaccessible !\n", "Inaccessible support !\n",
                                   "Inaccessibile supporto !\n"};
@@ -111,7 +110,6 @@ const Texte3 methode{
     "\n  nello schienale ' temp' nella barra dei macchie \n  2) tornare in Ostrel poi selezionare \n  il "
     "tipo di importazione :\n - Aggiunta nella Raccoglitore in corso? \n o \n - Creazione di una nuova "
     "Raccoglitore? \n"};
-const Texte3 titre_methode{"Message de Ostrel", " Message of Ostrel ", " Messaggio di Ostrel "};
 const Texte3 rien_a_importer{
     "Aucun fichier à importer du dossier temporaire 'temp' qui se trouve dans la barre des taches ! "
     "\nVeuillez glisser les pièces jointes à importer de votre Mail vers le dossier 'temp' puis cliquer "
@@ -121,7 +119,6 @@ const Texte3 rien_a_importer{
     "Nessuno schedario ad importare dello schienale temporaneo ' temp' che si trova nella barra delle "
     "macchie! \n Volete fare scivolare i locali uniti ad importare del vostro Maglio verso lo schienale ' "
     "temp' poi cliccare su importare ."};
-const Texte3 titre_rien_a_importer{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"};
 const Texte3 import_termine{"L'importation des fichiers a été effectuée avec succès .\n",
                             "The import of the files has been done with success. \n ",
                             "L'importazione degli schedari è stata effettuata con successo. \n "};

@@ -12,7 +12,6 @@ extern const Texte3 nom_vide, nom_trop_court, nom_compose, dossier_existe, dossi
 extern const char* const creation_echouee;
 extern const Texte3 supprimer_installation, supprimer_windows, question_suppression;
 extern const Texte3 titre_fichier, titre_nombre_fichiers;
-extern const Texte3 titre_nom;  // the name messages' title
 // Rename of a workstation folder.
 extern const Texte3 support_inaccessible, renommer_velmora, renommer_velmora_ouvert;
 extern const Texte3 renommage_existe_ftp, renommage_existe_archive;
@@ -22,8 +21,8 @@ extern const char* const renommage_echoue;
 extern const Texte3 fichiers_selectionnes_debut, fichiers_selectionnes_pluriel, fichiers_selectionnes_singulier;
 
 // Received-mail import.
-extern const Texte3 methode, titre_methode;
-extern const Texte3 rien_a_importer, titre_rien_a_importer;
+extern const Texte3 methode;
+extern const Texte3 rien_a_importer;
 extern const Texte3 import_termine;
 extern const Texte3 fichier_existe;
 extern const Texte3 dossier_reception_indisponible;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "family/Ressource.h"
 #include "platform/win32/Files.h"
 
 namespace cadrage {
@@ -23,11 +24,7 @@ constexpr const char* kFiltre =
 
 TSpeedButton* bouton(TForm5* f, TWinControl* parent, const char* nom, TRect r, const char* texte,
                      const char* conseil) {
-  auto* b = new TSpeedButton(f);
-  b->SetName(nom);
-  b->SetParent(parent);
-  b->SetBounds(r.Left, r.Top, r.Right, r.Bottom);
-  b->SetCaption(texte);
+  auto* b = ostrel::bouton(f, parent, nom, r.Left, r.Top, r.Right, r.Bottom, texte);
   b->SetHint(conseil);
   b->SetShowHint(true);
   return b;
@@ -35,12 +32,7 @@ TSpeedButton* bouton(TForm5* f, TWinControl* parent, const char* nom, TRect r, c
 
 TLabel* etiquette(TForm5* f, TWinControl* parent, const char* nom, int x, int y, const char* texte,
                   bool gras) {
-  auto* l = new TLabel(f);
-  l->SetName(nom);
-  l->SetParent(parent);
-  l->SetLeft(x);
-  l->SetTop(y);
-  l->SetCaption(texte);
+  auto* l = ostrel::etiquette(f, parent, nom, x, y, texte);
   if (gras) l->Font()->SetStyle(fsBold);
   return l;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "family/Ressource.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/CustomForm.h"
@@ -13,6 +14,8 @@
 #include "platform/win32/TextSlot.h"
 
 namespace plugins {
+
+using ostrel::trouve_si;
 
 std::int32_t lit_langue() {
   std::uint8_t etat[40] = {};
@@ -92,7 +95,7 @@ void pose_texte(TCustomForm& fenetre, const std::string& element, const char* te
     return;
   }
   const auto point = element.find('.');
-  auto* c = dynamic_cast<TControl*>(fenetre.FindComponent(element.substr(0, point)));
+  auto* c = trouve_si<TControl>(&fenetre, element.substr(0, point).c_str());
   if (!c) return;
   if (bulle || point != std::string::npos)
     c->SetHint(texte);

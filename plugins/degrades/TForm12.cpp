@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "family/Ressource.h"
 #include "plugins/commun/Echange.h"
 
 namespace degrades {
@@ -24,11 +25,7 @@ const TColor kCouleurs[16] = {
     RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
 
 TLabel* etiquette(TForm12* f, TWinControl* parent, const char* nom, int x, int y, const char* texte) {
-  auto* l = new TLabel(f);
-  l->SetName(nom);
-  l->SetParent(parent);
-  l->SetBounds(x, y, 110, 14);
-  l->SetCaption(texte);
+  auto* l = ostrel::etiquette(f, parent, nom, x, y, texte, 110, 14);
   l->Font()->SetName("Times New Roman");
   l->Font()->SetStyle(fsBold);
   l->Font()->SetColor(RGB(128, 0, 0));
@@ -37,11 +34,7 @@ TLabel* etiquette(TForm12* f, TWinControl* parent, const char* nom, int x, int y
 
 TSpeedButton* bouton(TForm12* f, TWinControl* parent, const char* nom, int y, const char* texte,
                      const char* conseil) {
-  auto* b = new TSpeedButton(f);
-  b->SetName(nom);
-  b->SetParent(parent);
-  b->SetBounds(232, y, 113, 18);
-  b->SetCaption(texte);
+  auto* b = ostrel::bouton(f, parent, nom, 232, y, 113, 18, texte);
   b->SetHint(conseil);
   b->SetShowHint(true);
   return b;

@@ -7,11 +7,14 @@
 
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
 #include "platform/vcl/ResourceBitmap.h"
 #include "platform/win32/Files.h"
 #include "plugins/commun/Echange.h"
 
 namespace ferlin {
+
+using ostrel::etiquette;
 namespace {
 
 // The unit's state, kept while the library is loaded.
@@ -96,16 +99,6 @@ int type_du_nom(const std::string& nom) {
     ++i;
   }
   return type;
-}
-
-TLabel* etiquette(TForm3* f, TWinControl* parent, const char* nom, int x, int y, const char* texte) {
-  auto* l = new TLabel(f);
-  l->SetName(nom);
-  l->SetParent(parent);
-  l->SetLeft(x);
-  l->SetTop(y);
-  l->SetCaption(texte);
-  return l;
 }
 
 TRadioButton* radio(TForm3* f, TWinControl* parent, const char* nom, int x, int y, const char* texte, bool actif) {

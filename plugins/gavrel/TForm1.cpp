@@ -5,10 +5,14 @@
 
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
+#include "plugins/gavrel/Banque.h"
 #include "platform/win32/Files.h"
 #include "plugins/commun/Echange.h"
 
 namespace gavrel {
+
+using ostrel::etiquette;
 namespace {
 
 // The unit's state, kept while the library is loaded.
@@ -75,19 +79,6 @@ const ostrel::Texte3 kNomTropLong{
     "Le nom de cet accessoire est trop long pour être rendu au programme de dessin :\n",
     "The name of this accessory is too long to be handed to the drawing program:\n",
     "Il nome di questo accessorio è troppo lungo per essere reso al programma di disegno:\n"};
-const ostrel::Texte3 kEcritureImpossible{
-    "Le choix n'a pas pu être écrit dans donnees.inf.", "The choice could not be written to donnees.inf.",
-    "La scelta non ha potuto essere scritta in donnees.inf."};
-
-TLabel* etiquette(TForm1* f, const char* nom, int x, int y, const char* texte) {
-  auto* l = new TLabel(f);
-  l->SetName(nom);
-  l->SetParent(f);
-  l->SetLeft(x);
-  l->SetTop(y);
-  l->SetCaption(texte);
-  return l;
-}
 
 std::string sans_extension(const std::string& nom) {
   return nom.size() > 4 ? nom.substr(0, nom.size() - 4) : std::string();
@@ -121,22 +112,15 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
 void TForm1::construit() {
   TFormResourceGuard building(this);
-  SetName("Form1");
-  SetCaption("Banque des Accessoires");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(0);
+  cadre_banque(this, "Form1", "Banque des Accessoires");
   SetBounds(0, 0, 292, 528);
-  SetPosition(poScreenCenter);
-  Label1 = etiquette(this, "Label1", 8, 6, "Information Fichier");
+  Label1 = etiquette(this, this, "Label1", 8, 6, "Information Fichier");
   Label1->Font()->SetStyle(fsBold);
-  Image1 = new TImage(this);
-  Image1->SetName("Image1");
-  Image1->SetParent(this);
-  Image1->SetBounds(30, 24, 221, 200);
+  Image1 = apercu_banque(this, 30, 24, 221, 200);
   Image1->SetStretch(true);
   Image1->SetCenter(true);
-  Label4 = etiquette(this, "Label4", 8, 234, "Type :");
-  Label6 = etiquette(this, "Label6", 60, 234, "Inconnu");
+  Label4 = etiquette(this, this, "Label4", 8, 234, "Type :");
+  Label6 = etiquette(this, this, "Label6", 60, 234, "Inconnu");
   ComboBox1 = new TComboBox(this);
   ComboBox1->SetName("ComboBox1");
   ComboBox1->SetParent(this);
@@ -144,24 +128,12 @@ void TForm1::construit() {
   ComboBox1->SetStyle(csDropDownList);
   for (const char* c : kCategoriesDessinees) ComboBox1->Items()->Add(c);
   ComboBox1->OnChange = [this](TObject* s) { ComboBox1Change(s); };
-  ListBox1 = new TListBox(this);
-  ListBox1->SetName("ListBox1");
-  ListBox1->SetParent(this);
-  ListBox1->SetBounds(8, 258, 266, 140);
-  ListBox1->SetShowHint(true);
-  ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
-  Label2 = etiquette(this, "Label2", 8, 408, "Nombre : ");
-  Label8 = etiquette(this, "Label8", 70, 408, "00");
-  Label3 = etiquette(this, "Label3", 96, 408, "/");
-  Label5 = etiquette(this, "Label5", 106, 408, "00");
-  UpDown1 = new TUpDown(this);
-  UpDown1->SetName("UpDown1");
-  UpDown1->SetParent(this);
-  UpDown1->SetBounds(150, 404, 40, 20);
-  UpDown1->SetOrientation(udHorizontal);
-  UpDown1->SetMin(0);
-  UpDown1->SetMax(500);
-  UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
+  liste_banque(this, 8, 258, 266, 140);
+  Label2 = etiquette(this, this, "Label2", 8, 408, "Nombre : ");
+  Label8 = etiquette(this, this, "Label8", 70, 408, "00");
+  Label3 = etiquette(this, this, "Label3", 96, 408, "/");
+  Label5 = etiquette(this, this, "Label5", 106, 408, "00");
+  defileur_banque(this, 150, 404);
   SpeedButton1 = new TSpeedButton(this);
   SpeedButton1->SetName("SpeedButton1");
   SpeedButton1->SetParent(this);
@@ -170,25 +142,14 @@ void TForm1::construit() {
   SpeedButton1->SetShowHint(true);
   SpeedButton1->SetEnabled(false);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-  Label7 = etiquette(this, "Label7", 42, 436, "Aucun");
+  Label7 = etiquette(this, this, "Label7", 42, 436, "Aucun");
   Label7->Font()->SetColor(clRed);
-  SpeedButton6 = new TSpeedButton(this);
-  SpeedButton6->SetName("SpeedButton6");
-  SpeedButton6->SetParent(this);
-  SpeedButton6->SetBounds(8, 464, 128, 22);
-  SpeedButton6->SetCaption("Sélection  OK");
-  SpeedButton6->SetShowHint(true);
-  SpeedButton6->SetEnabled(false);
+  SpeedButton6 = bouton_banque(this, "SpeedButton6", 8, 464, 128, "Sélection  OK", false);
   SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
-  SpeedButton7 = new TSpeedButton(this);
-  SpeedButton7->SetName("SpeedButton7");
-  SpeedButton7->SetParent(this);
-  SpeedButton7->SetBounds(146, 464, 128, 22);
-  SpeedButton7->SetCaption("Annulation");
-  SpeedButton7->SetShowHint(true);
+  SpeedButton7 = bouton_banque(this, "SpeedButton7", 146, 464, 128, "Annulation", true);
   SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
-  Label10 = etiquette(this, "Label10", 8, 494, "Créateur : ");
-  Label11 = etiquette(this, "Label11", 70, 494, "Atelier Ostrel");
+  Label10 = etiquette(this, this, "Label10", 8, 494, "Créateur : ");
+  Label11 = etiquette(this, this, "Label11", 70, 494, "Atelier Ostrel");
   ComboBox2 = new TComboBox(this);
   ComboBox2->SetName("ComboBox2");
   ComboBox2->SetParent(this);

@@ -4,10 +4,14 @@
 
 #include "family/Langues.h"
 #include "family/Messages.h"
+#include "family/Ressource.h"
+#include "plugins/gavrel/Banque.h"
 #include "platform/win32/Files.h"
 #include "plugins/commun/Echange.h"
 
 namespace gavrel {
+
+using ostrel::etiquette;
 namespace {
 
 // The unit's state, kept while the library is loaded.
@@ -73,30 +77,6 @@ const ostrel::Texte3 kNomTropLong{
     "The name of this fabric is too long to be handed to the drawing program (31 characters at most):\n",
     "Il nome di questo tessuto è troppo lungo per essere reso al programma di disegno (31 caratteri al "
     "massimo):\n"};
-const ostrel::Texte3 kEcritureImpossible{
-    "Le choix n'a pas pu être écrit dans donnees.inf.", "The choice could not be written to donnees.inf.",
-    "La scelta non ha potuto essere scritta in donnees.inf."};
-
-TLabel* etiquette(TForm2* f, const char* nom, int x, int y, const char* texte) {
-  auto* l = new TLabel(f);
-  l->SetName(nom);
-  l->SetParent(f);
-  l->SetLeft(x);
-  l->SetTop(y);
-  l->SetCaption(texte);
-  return l;
-}
-
-TSpeedButton* bouton(TForm2* f, const char* nom, int x, int y, int w, const char* texte, bool actif) {
-  auto* b = new TSpeedButton(f);
-  b->SetName(nom);
-  b->SetParent(f);
-  b->SetBounds(x, y, w, 22);
-  b->SetCaption(texte);
-  b->SetShowHint(true);
-  b->SetEnabled(actif);
-  return b;
-}
 
 }  // namespace
 
@@ -129,43 +109,24 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
 
 void TForm2::construit() {
   TFormResourceGuard building(this);
-  SetName("Form2");
-  SetCaption("Banque des Tissus");
-  SetBorderStyle(bsSingle);
-  SetBorderIcons(0);
+  cadre_banque(this, "Form2", "Banque des Tissus");
   SetClientSize(328, 316);
-  SetPosition(poScreenCenter);
-  Image1 = new TImage(this);
-  Image1->SetName("Image1");
-  Image1->SetParent(this);
-  Image1->SetBounds(8, 16, 313, 105);
-  Label1 = etiquette(this, "Label1", 8, 126, "Information Fichier  ");
+  Image1 = apercu_banque(this, 8, 16, 313, 105);
+  Label1 = etiquette(this, this, "Label1", 8, 126, "Information Fichier  ");
   Label1->Font()->SetStyle(fsBold);
-  Label2 = etiquette(this, "Label2", 8, 144, "Quantité :");
-  Label5 = etiquette(this, "Label5", 80, 144, "00000");
-  Label3 = etiquette(this, "Label3", 8, 162, "Nom :");
-  Label6 = etiquette(this, "Label6", 80, 162, "Aucun");
-  Label4 = etiquette(this, "Label4", 8, 180, "Position : ");
-  Label8 = etiquette(this, "Label8", 80, 180, "00000");
+  Label2 = etiquette(this, this, "Label2", 8, 144, "Quantité :");
+  Label5 = etiquette(this, this, "Label5", 80, 144, "00000");
+  Label3 = etiquette(this, this, "Label3", 8, 162, "Nom :");
+  Label6 = etiquette(this, this, "Label6", 80, 162, "Aucun");
+  Label4 = etiquette(this, this, "Label4", 8, 180, "Position : ");
+  Label8 = etiquette(this, this, "Label8", 80, 180, "00000");
   Label8->SetHint("Numéro d'index");
   Label8->SetShowHint(true);
-  Label7 = etiquette(this, "Label7", 176, 126, "Fichiers Tissus");
+  Label7 = etiquette(this, this, "Label7", 176, 126, "Fichiers Tissus");
   Label7->Font()->SetStyle(fsBold);
-  ListBox1 = new TListBox(this);
-  ListBox1->SetName("ListBox1");
-  ListBox1->SetParent(this);
-  ListBox1->SetBounds(186, 144, 135, 110);  // room for the bank's "Standard"
-  ListBox1->SetShowHint(true);
-  ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
-  UpDown1 = new TUpDown(this);
-  UpDown1->SetName("UpDown1");
-  UpDown1->SetParent(this);
-  UpDown1->SetBounds(8, 200, 40, 20);
-  UpDown1->SetOrientation(udHorizontal);
-  UpDown1->SetMin(0);
-  UpDown1->SetMax(500);
-  UpDown1->OnClick = [this](TObject* s, TUDBtnType b) { UpDown1Click(s, b); };
-  auto* banque = etiquette(this, "Label10", 50, 204, "Banque : ");
+  liste_banque(this, 186, 144, 135, 110);  // room for the bank's "Standard"
+  defileur_banque(this, 8, 200);
+  auto* banque = etiquette(this, this, "Label10", 50, 204, "Banque : ");
   (void)banque;
   ComboBox1 = new TComboBox(this);
   ComboBox1->SetName("ComboBox1");
@@ -173,13 +134,13 @@ void TForm2::construit() {
   ComboBox1->SetBounds(104, 200, 80, 20);
   ComboBox1->Items()->Add("Standard");
   ComboBox1->SetItemIndex(0);
-  SpeedButton1 = bouton(this, "SpeedButton1", 8, 232, 80, "Balayage", true);
-  SpeedButton9 = bouton(this, "SpeedButton9", 92, 232, 83, "Pause", true);
-  SpeedButton8 = bouton(this, "SpeedButton8", 8, 258, 80, "Reprise", true);
-  SpeedButton2 = bouton(this, "SpeedButton2", 92, 258, 83, "Supprimer->", false);
-  Label9 = etiquette(this, "Label9", 176, 262, "Aucun");
-  SpeedButton6 = bouton(this, "SpeedButton6", 8, 288, 80, "Sélection", false);
-  SpeedButton7 = bouton(this, "SpeedButton7", 92, 288, 83, "Annuler", true);
+  SpeedButton1 = bouton_banque(this, "SpeedButton1", 8, 232, 80, "Balayage", true);
+  SpeedButton9 = bouton_banque(this, "SpeedButton9", 92, 232, 83, "Pause", true);
+  SpeedButton8 = bouton_banque(this, "SpeedButton8", 8, 258, 80, "Reprise", true);
+  SpeedButton2 = bouton_banque(this, "SpeedButton2", 92, 258, 83, "Supprimer->", false);
+  Label9 = etiquette(this, this, "Label9", 176, 262, "Aucun");
+  SpeedButton6 = bouton_banque(this, "SpeedButton6", 8, 288, 80, "Sélection", false);
+  SpeedButton7 = bouton_banque(this, "SpeedButton7", 92, 288, 83, "Annuler", true);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton9->OnClick = [this](TObject* s) { SpeedButton9Click(s); };
   SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };

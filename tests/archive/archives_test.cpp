@@ -27,6 +27,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
+#include "tests/support/FichiersTest.h"
 #include "tests/platform/zipkit/RawZip.h"
 #include "tests/support/FenetreTest.h"
 #include "workbooks/TablesNoms.h"
@@ -36,18 +37,10 @@ using namespace ostrel;
 
 namespace {
 
+using ostrel_test::FichiersTest;
+
 const char* const reussite = "L'archivage de ce classeur a été effectué avec succès !\n";
 const char* const question_reconstruire = "Cette archive a été modifiée !\nvoulez vous la reconstruire ?\n";
-
-std::string lit_texte(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void ecrit_texte(const fs::path& p, const std::string& s) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << s;
-}
 
 std::string jpeg_reel(int graine) {
   jpeg::RgbImage image;
@@ -79,7 +72,7 @@ std::map<std::string, std::string> contenu_zip(const fs::path& archive) {
       continue;
     }
     zipkit::extrait_entree_zip(zip, i, e.nom);
-    entrees[e.nom] = lit_texte(fs::path(sortie) / e.nom);
+    entrees[e.nom] = FichiersTest::lit_texte(fs::path(sortie) / e.nom);
   }
   zipkit::ferme_zip_lecture(zip);
   fs::remove_all(sortie);
@@ -95,7 +88,7 @@ void cree_zip(const fs::path& archive, const std::map<std::string, std::string>&
   int k = 0;
   for (const auto& [nom, octets] : entrees) {
     const fs::path f = fs::path(source) / std::to_string(k++);
-    ecrit_texte(f, octets);
+    FichiersTest::ecrit_texte(f, octets);
     ASSERT_EQ(zipkit::ajoute_fichier_zip(zip, nom, f.string()), zipkit::ZR_OK) << nom;
   }
   ASSERT_EQ(zipkit::ferme_zip_ecriture(zip), zipkit::ZR_OK);
@@ -161,7 +154,7 @@ class Archives : public ostrel_test::FenetreTest {
   }
   // "Ajout" of a workstation file plus.txt to the open archive, then the rebuild.
   void ajoute_et_reconstruit(TForm1& f) {
-    ecrit_texte(racine / "poste" / "plus.txt", "plus");
+    FichiersTest::ecrit_texte(racine / "poste" / "plus.txt", "plus");
     f.PageControl6->SetActivePage(f.TabSheet11);
     choisit_poste(f, racine / "poste", {"plus.txt"});
     f.SpeedButton125Click(nullptr);
@@ -173,11 +166,11 @@ class Archives : public ostrel_test::FenetreTest {
 
 TEST_F(Archives, AWorkbookIsArchivedWithExactlyItsCheckedFilesAndTheBoxSaysHowMuch) {
   const fs::path classeur = dossier / "Images" / "2026" / "Printemps";
-  ecrit_texte(classeur / "a.jpg", jpeg_reel(1));
-  ecrit_texte(classeur / "b.jpg", jpeg_reel(2));
-  ecrit_texte(classeur / "notes.txt", std::string(4500, 'n'));
-  ecrit_texte(classeur / "prov.bmp", "prov");
-  ecrit_texte(classeur / "pstat7.000", "stat");
+  FichiersTest::ecrit_texte(classeur / "a.jpg", jpeg_reel(1));
+  FichiersTest::ecrit_texte(classeur / "b.jpg", jpeg_reel(2));
+  FichiersTest::ecrit_texte(classeur / "notes.txt", std::string(4500, 'n'));
+  FichiersTest::ecrit_texte(classeur / "prov.bmp", "prov");
+  FichiersTest::ecrit_texte(classeur / "pstat7.000", "stat");
   TForm1& f = ouvre_page();
   const int i = f.ListBox5->Items()->IndexOf("Printemps");
   ASSERT_GE(i, 0);
@@ -210,18 +203,18 @@ TEST_F(Archives, AWorkbookIsArchivedWithExactlyItsCheckedFilesAndTheBoxSaysHowMu
   EXPECT_EQ(repondeur.Pending(), 0u);
 
   // A second try keeps the first archive as it is.
-  const std::string avant = lit_texte(annee_e() / "Printemps.zip");
+  const std::string avant = FichiersTest::lit_texte(annee_e() / "Printemps.zip");
   accepte_form5();
   repondeur.ExpectMessage("Printemps.zip",
                           "Il existe déjà une Archive du même Nom pour cette année !\nVeuillez renommer l'archive "
                           "déjà existante.\n",
                           IDOK);
   f.SpeedButton23Click(nullptr);
-  EXPECT_EQ(lit_texte(annee_e() / "Printemps.zip"), avant);
+  EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Printemps.zip"), avant);
 }
 
 TEST_F(Archives, AFailedArchivingSaysSoAndLeavesNoFile) {
-  ecrit_texte(dossier / "Images" / "2026" / "Hivernale" / "a.txt", std::string(400000, 'a'));
+  FichiersTest::ecrit_texte(dossier / "Images" / "2026" / "Hivernale" / "a.txt", std::string(400000, 'a'));
   TForm1& f = ouvre_page();
   f.ListBox5->SetItemIndex(f.ListBox5->Items()->IndexOf("Hivernale"));
   f.ListBox5Click(nullptr);
@@ -242,8 +235,8 @@ TEST_F(Archives, AFailedArchivingSaysSoAndLeavesNoFile) {
 
 TEST_F(Archives, EscapeDuringThePackingLeavesNoArchiveAndTheFilesAsTheyWere) {
   const fs::path classeur = dossier / "Images" / "2026" / "Hivernale";
-  ecrit_texte(classeur / "a.txt", std::string(400000, 'a'));
-  ecrit_texte(classeur / "b.txt", "b");
+  FichiersTest::ecrit_texte(classeur / "a.txt", std::string(400000, 'a'));
+  FichiersTest::ecrit_texte(classeur / "b.txt", "b");
   TForm1& f = ouvre_page();
   f.ListBox5->SetItemIndex(f.ListBox5->Items()->IndexOf("Hivernale"));
   f.ListBox5Click(nullptr);
@@ -256,13 +249,13 @@ TEST_F(Archives, EscapeDuringThePackingLeavesNoArchiveAndTheFilesAsTheyWere) {
   f.SpeedButton23Click(nullptr);
   EXPECT_FALSE(fs::exists(annee_e() / "Hivernale.zip"));
   EXPECT_TRUE(!fs::exists(annee_e()) || fs::is_empty(annee_e()));
-  EXPECT_EQ(lit_texte(classeur / "a.txt"), std::string(400000, 'a'));
-  EXPECT_EQ(lit_texte(classeur / "b.txt"), "b");
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "a.txt"), std::string(400000, 'a'));
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "b.txt"), "b");
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Archives, TheBoxClosedWithoutAButtonOrWithAnnulerMakesNoArchive) {
-  ecrit_texte(dossier / "Images" / "2026" / "Estivale" / "a.jpg", jpeg_reel(1));
+  FichiersTest::ecrit_texte(dossier / "Images" / "2026" / "Estivale" / "a.jpg", jpeg_reel(1));
   TForm1& f = ouvre_page();
   f.ListBox5->SetItemIndex(f.ListBox5->Items()->IndexOf("Estivale"));
   f.ListBox5Click(nullptr);
@@ -313,14 +306,14 @@ TEST_F(Archives, RemoveAddAndRebuildWriteExactlyTheArchivesEntriesAndKeepOthersF
                                      {"texte.txt", std::string(9000, 't')},
                                      {"croquis/c.jpg", jpeg_reel(3)}});
   const fs::path poste = racine / "poste";
-  ecrit_texte(poste / "nouveau.jpg", jpeg_reel(4));
+  FichiersTest::ecrit_texte(poste / "nouveau.jpg", jpeg_reel(4));
   TForm1& f = ouvre_page();
   ouvre_archive(f, "Robe.zip");
   EXPECT_EQ(f.ListBox6->Items()->Count(), 3);
   // Someone else's files in the shared work folder, left after the opening.
-  ecrit_texte(travail() / "intrus.txt", "pas pour cette archive");
-  ecrit_texte(travail() / "prov.bmp", "prov");
-  ecrit_texte(travail() / "autre" / "x.txt", "sous-dossier d'un autre");
+  FichiersTest::ecrit_texte(travail() / "intrus.txt", "pas pour cette archive");
+  FichiersTest::ecrit_texte(travail() / "prov.bmp", "prov");
+  FichiersTest::ecrit_texte(travail() / "autre" / "x.txt", "sous-dossier d'un autre");
 
   selectionne_contenu(f, {"b.jpg"});
   f.SpeedButton124Click(nullptr);
@@ -371,12 +364,12 @@ std::vector<std::string> fiches_zip(const fs::path& archive) {
 TEST_F(Archives, ASecondArchiveWithTheSameSubFolderEntryKeepsItsOwnEntry) {
   cree_zip(annee_e() / "Alpha.zip", {{"a.txt", "a"}, {"croquis/c.jpg", jpeg_reel(1)}});
   cree_zip(annee_e() / "Beta.zip", {{"b.txt", "b"}, {"croquis/c.jpg", jpeg_reel(2)}});
-  ecrit_texte(travail() / "liste_archives" / "paquet1.zip", "paquet");
+  FichiersTest::ecrit_texte(travail() / "liste_archives" / "paquet1.zip", "paquet");
   TForm1& f = ouvre_page();
   ouvre_archive(f, "Alpha.zip");
   ouvre_archive(f, "Beta.zip");
-  EXPECT_EQ(lit_texte(travail() / "croquis" / "c.jpg"), jpeg_reel(2));
-  EXPECT_EQ(lit_texte(travail() / "liste_archives" / "paquet1.zip"), "paquet");
+  EXPECT_EQ(FichiersTest::lit_texte(travail() / "croquis" / "c.jpg"), jpeg_reel(2));
+  EXPECT_EQ(FichiersTest::lit_texte(travail() / "liste_archives" / "paquet1.zip"), "paquet");
   ajoute_et_reconstruit(f);
   const auto entrees = contenu_zip(annee_e() / "Beta.zip");
   EXPECT_EQ(entrees, (std::map<std::string, std::string>{
@@ -396,12 +389,12 @@ TEST_F(Archives, EntriesTheKitRefusesAreNamedAndKeptByTheRebuild) {
                                               {"a.txt", "un second a.txt"}});
   // The entry b.bz2 says bzip2 (method 12), in its local and its central header.
   {
-    std::string octets = lit_texte(archive);
+    std::string octets = FichiersTest::lit_texte(archive);
     const auto locale = octets.find("b.bz2");
     const auto centrale = octets.find("b.bz2", locale + 1);
     octets[locale - 22] = 12;
     octets[centrale - 36] = 12;
-    ecrit_texte(archive, octets);
+    FichiersTest::ecrit_texte(archive, octets);
   }
   const auto avant = fiches_zip(archive);
   ASSERT_EQ(avant.size(), 5u);
@@ -421,7 +414,7 @@ TEST_F(Archives, EntriesTheKitRefusesAreNamedAndKeptByTheRebuild) {
   apres.erase(plus);
   EXPECT_EQ(apres, avant);
   // The stored bytes of each entry are there as they were.
-  const std::string octets = lit_texte(archive);
+  const std::string octets = FichiersTest::lit_texte(archive);
   for (const char* donnees : {"texte a", "BZh91AY&SY pas lisible", "dehors", "un second a.txt"})
     EXPECT_NE(octets.find(donnees), std::string::npos) << donnees;
 }
@@ -438,7 +431,7 @@ TEST_F(Archives, UnchangedEntriesAreCopiedRawAndAChangedOneIsCompressedAgain) {
   }
   TForm1& f = ouvre_page();
   ouvre_archive(f, "Raw.zip");
-  ecrit_texte(travail() / "change.txt", "court");
+  FichiersTest::ecrit_texte(travail() / "change.txt", "court");
   archive_modifiee = 1;
   reconstruit_oui();
   repondeur.ExpectMessage("", reussite, IDOK);
@@ -460,9 +453,9 @@ TEST_F(Archives, UnchangedEntriesAreCopiedRawAndAChangedOneIsCompressedAgain) {
 
 TEST_F(Archives, ARebuildWhoseWritesFailLeavesTheArchiveByteForByteAndSaysSo) {
   cree_zip(annee_e() / "Robe.zip", {{"a.jpg", jpeg_reel(1)}, {"b.txt", std::string(200000, 'b')}});
-  const std::string avant = lit_texte(annee_e() / "Robe.zip");
+  const std::string avant = FichiersTest::lit_texte(annee_e() / "Robe.zip");
   const fs::path poste = racine / "poste";
-  ecrit_texte(poste / "nouveau.txt", std::string(300000, 'x'));
+  FichiersTest::ecrit_texte(poste / "nouveau.txt", std::string(300000, 'x'));
   TForm1& f = ouvre_page();
   for (int n : {1, 2, 3, 8}) {
     ouvre_archive(f, "Robe.zip");
@@ -478,7 +471,7 @@ TEST_F(Archives, ARebuildWhoseWritesFailLeavesTheArchiveByteForByteAndSaysSo) {
                             IDOK);
     f.SpeedButton126Click(nullptr);
     zipkit::echec_ecriture_zip_pour_tests(0);
-    EXPECT_EQ(lit_texte(annee_e() / "Robe.zip"), avant) << n;
+    EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Robe.zip"), avant) << n;
     EXPECT_EQ(archive_modifiee, 1) << n;
     EXPECT_TRUE(fs::exists(travail() / "nouveau.txt")) << n;  // the changes stay
     std::set<std::string> annee;
@@ -495,7 +488,7 @@ TEST_F(Archives, ADoubleClickAfterARebuildOpensTheArchiveClicked) {
   cree_zip(annee_e() / "Beta.zip", {{"b.txt", "b"}});
   TForm1& f = ouvre_page();
   ouvre_archive(f, "Alpha.zip");
-  ecrit_texte(racine / "poste" / "plus.txt", "plus");
+  FichiersTest::ecrit_texte(racine / "poste" / "plus.txt", "plus");
   f.PageControl6->SetActivePage(f.TabSheet11);
   choisit_poste(f, racine / "poste", {"plus.txt"});
   f.SpeedButton125Click(nullptr);
@@ -563,15 +556,15 @@ TEST_F(Archives, AHostileArchiveFromTheExternalFolderPutsNothingOutsideTheWorkFo
   // A hand-made archive whose names climb out.
   {
     const fs::path sources = racine / "src";
-    ecrit_texte(sources / "x", "x");
+    FichiersTest::ecrit_texte(sources / "x", "x");
     zipkit::HZIP z = zipkit::cree_zip((externe / "Piege.zip").string());
     ASSERT_EQ(zipkit::ajoute_fichier_zip(z, "bon.txt", (sources / "x").string()), zipkit::ZR_OK);
     ASSERT_EQ(zipkit::ferme_zip_ecriture(z), zipkit::ZR_OK);
-    std::string octets = lit_texte(externe / "Piege.zip");
+    std::string octets = FichiersTest::lit_texte(externe / "Piege.zip");
     // Same length as "bon.txt": "../x.tx" in the local and the central header.
     for (std::size_t at = octets.find("bon.txt"); at != std::string::npos; at = octets.find("bon.txt", at))
       octets.replace(at, 7, "../x.tx");
-    ecrit_texte(externe / "Piege.zip", octets);
+    FichiersTest::ecrit_texte(externe / "Piege.zip", octets);
   }
   TForm1& f = ouvre_page();
   ASSERT_TRUE(f.DirectoryListBox1->SetDirectory(externe.string()));
@@ -592,11 +585,11 @@ TEST_F(Archives, AHostileArchiveFromTheExternalFolderPutsNothingOutsideTheWorkFo
 
 TEST_F(Archives, AnArchiveDeclaringFarMoreThanItsSizeIsAskedAboutAndOneTheDiskCannotHoldIsRefused) {
   cree_zip(annee_e() / "Bombe.zip", {{"a.txt", "abc"}});
-  std::string octets = lit_texte(annee_e() / "Bombe.zip");
+  std::string octets = FichiersTest::lit_texte(annee_e() / "Bombe.zip");
   const std::size_t central = octets.find("PK\x01\x02");
   ASSERT_NE(central, std::string::npos);
   octets[central + 27] = '\x80';  // declares 2 GiB once unpacked
-  ecrit_texte(annee_e() / "Bombe.zip", octets);
+  FichiersTest::ecrit_texte(annee_e() / "Bombe.zip", octets);
   TForm1& f = ouvre_page();
   repondeur.ExpectMessage("Message de Ostrel",
                           "L'archive « Bombe.zip » (1 Mo) déclare 2148 Mo une fois décompressée,\nplus de dix fois "
@@ -616,20 +609,20 @@ TEST_F(Archives, AnArchiveDeclaringFarMoreThanItsSizeIsAskedAboutAndOneTheDiskCa
   }
   EXPECT_TRUE(fs::is_empty(travail()));
   // Nothing was opened, so nothing rebuilds it: the archive is as it was.
-  EXPECT_EQ(lit_texte(annee_e() / "Bombe.zip"), octets);
+  EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Bombe.zip"), octets);
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Archives, EscapeDuringAnUnpackClosesTheArchiveWithoutARebuild) {
   cree_zip(annee_e() / "Longue.zip", {{"a.txt", std::string(300000, 'a')}, {"b.txt", "b"}, {"c.txt", "c"}});
-  const std::string avant = lit_texte(annee_e() / "Longue.zip");
+  const std::string avant = FichiersTest::lit_texte(annee_e() / "Longue.zip");
   TForm1& f = ouvre_page();
   UserInput::PostKey(&f, VK_ESCAPE);  // pressed as the unpacking starts
   ouvre_archive(f, "Longue.zip");
   EXPECT_EQ(f.ListBox6->Items()->Count(), 0);
   EXPECT_EQ(f.Label103->Caption(), "...");  // no archive shown as open
   EXPECT_TRUE(fs::is_empty(travail()));
-  EXPECT_EQ(lit_texte(annee_e() / "Longue.zip"), avant);
+  EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Longue.zip"), avant);
   // Opened again without a key, it unpacks whole.
   ouvre_archive(f, "Longue.zip");
   EXPECT_EQ(f.ListBox6->Items()->Count(), 3);
@@ -640,8 +633,8 @@ TEST_F(Archives, ImportAndExportReplaceOnlyAfterNoAndRefuseAFileSystemRoot) {
   cree_zip(annee_e() / "Local.zip", {{"l.txt", "local"}});
   const fs::path externe = racine / "cle";
   cree_zip(externe / "Local.zip", {{"e.txt", "externe"}});
-  const std::string locale = lit_texte(annee_e() / "Local.zip");
-  const std::string distante = lit_texte(externe / "Local.zip");
+  const std::string locale = FichiersTest::lit_texte(annee_e() / "Local.zip");
+  const std::string distante = FichiersTest::lit_texte(externe / "Local.zip");
   TForm1& f = ouvre_page();
   ASSERT_TRUE(f.DirectoryListBox1->SetDirectory(externe.string()));
   f.FileListBox1->SetDirectory(externe.string());
@@ -649,14 +642,14 @@ TEST_F(Archives, ImportAndExportReplaceOnlyAfterNoAndRefuseAFileSystemRoot) {
   const char* conserver = "Ce fichier existe déjà !\nVoulez vous le conserver ?";
   repondeur.ExpectMessage("Message de Velmora", conserver, IDYES);
   f.SpeedButton42Click(nullptr);
-  EXPECT_EQ(lit_texte(annee_e() / "Local.zip"), locale);
+  EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Local.zip"), locale);
   f.CheckListBox1->SetItemIndex(0);
   repondeur.ExpectMessage("Message de Velmora", conserver, IDYES);
   f.SpeedButton43Click(nullptr);
-  EXPECT_EQ(lit_texte(externe / "Local.zip"), distante);
+  EXPECT_EQ(FichiersTest::lit_texte(externe / "Local.zip"), distante);
   repondeur.ExpectMessage("Message de Velmora", conserver, IDNO);
   f.SpeedButton43Click(nullptr);
-  EXPECT_EQ(lit_texte(externe / "Local.zip"), locale);
+  EXPECT_EQ(FichiersTest::lit_texte(externe / "Local.zip"), locale);
 
   ASSERT_TRUE(f.DirectoryListBox1->SetDirectory("/"));
   repondeur.ExpectMessage(" Message de Ostrel ",
@@ -670,7 +663,7 @@ TEST_F(Archives, ImportAndExportReplaceOnlyAfterNoAndRefuseAFileSystemRoot) {
 TEST_F(Archives, RenamesNeverReplaceAFileAndTakeOneName) {
   cree_zip(annee_e() / "Un.zip", {{"1.txt", "1"}});
   cree_zip(annee_e() / "Deux.zip", {{"2.txt", "2"}});
-  const std::string deux = lit_texte(annee_e() / "Deux.zip");
+  const std::string deux = FichiersTest::lit_texte(annee_e() / "Deux.zip");
   TForm1& f = ouvre_page();
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Un.zip"));
   f.SpeedButton47Click(nullptr);
@@ -691,7 +684,7 @@ TEST_F(Archives, RenamesNeverReplaceAFileAndTakeOneName) {
     repondeur.ExpectMessage(c.titre, c.message, IDOK);
     f.SpeedButton36Click(nullptr);
     EXPECT_TRUE(fs::exists(annee_e() / "Un.zip")) << c.nom;
-    EXPECT_EQ(lit_texte(annee_e() / "Deux.zip"), deux) << c.nom;
+    EXPECT_EQ(FichiersTest::lit_texte(annee_e() / "Deux.zip"), deux) << c.nom;
   }
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Un.zip"));
   f.Edit17->SetText("Nouveau");
@@ -712,12 +705,12 @@ TEST_F(Archives, UnpackingMakesANewWorkbookAndRefusesANameThatIsNoFolderName) {
   repondeur.ExpectMessage("Automne", "Importation du nouveau classeur effectuée avec succès\n ", IDOK);
   f.SpeedButton24Click(nullptr);
   const fs::path classeur = dossier / "Images" / "2026" / "Automne";
-  EXPECT_EQ(lit_texte(classeur / "a.jpg"), jpeg_reel(1));
-  EXPECT_EQ(lit_texte(classeur / "b.txt"), "b");
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "a.jpg"), jpeg_reel(1));
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "b.txt"), "b");
   EXPECT_GE(f.ListBox5->Items()->IndexOf("Automne"), 0);
 
   // Again: a changed file stays, a missing one comes back.
-  ecrit_texte(classeur / "b.txt", "changé");
+  FichiersTest::ecrit_texte(classeur / "b.txt", "changé");
   fs::remove(classeur / "a.jpg");
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Automne.zip"));
   repondeur.ExpectMessage("workbook-> Automne.zip", "Voulez vous désarchiver ce classeur ?", IDYES);
@@ -725,7 +718,7 @@ TEST_F(Archives, UnpackingMakesANewWorkbookAndRefusesANameThatIsNoFolderName) {
                           IDYES);
   repondeur.ExpectMessage("Automne", "Importation du nouveau classeur effectuée avec succès\n ", IDOK);
   f.SpeedButton24Click(nullptr);
-  EXPECT_EQ(lit_texte(classeur / "b.txt"), "changé");
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "b.txt"), "changé");
   EXPECT_TRUE(fs::exists(classeur / "a.jpg"));
 
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("zip"));
@@ -753,16 +746,16 @@ TEST_F(Archives, UnpackingLeavesExactlyTheArchivesFilesInTheWorkbook) {
   std::set<std::string> presents;
   for (const auto& e : fs::directory_iterator(classeur)) presents.insert(e.path().filename().string());
   EXPECT_EQ(presents, (std::set<std::string>{"a.jpg", "b.txt", "d.avi"}));
-  EXPECT_EQ(lit_texte(classeur / "a.jpg"), jpeg_reel(2));
-  EXPECT_EQ(lit_texte(classeur / "d.avi"), std::string(300000, 'v'));
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "a.jpg"), jpeg_reel(2));
+  EXPECT_EQ(FichiersTest::lit_texte(classeur / "d.avi"), std::string(300000, 'v'));
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Archives, UnpackingIntoTheWorkstationFolderKeepsOnYesReplacesOnNoAndStopsOnCancel) {
   cree_zip(annee_e() / "Poste.zip", {{"1.txt", "archive 1"}, {"2.txt", "archive 2"}, {"3.txt", "archive 3"}});
   const fs::path poste = racine / "poste";
-  ecrit_texte(poste / "1.txt", "mien 1");
-  ecrit_texte(poste / "2.txt", "mien 2");
+  FichiersTest::ecrit_texte(poste / "1.txt", "mien 1");
+  FichiersTest::ecrit_texte(poste / "2.txt", "mien 2");
   TForm1& f = ouvre_page();
   f.PageControl6->SetActivePage(f.TabSheet11);
   choisit_poste(f, poste, {});
@@ -773,8 +766,8 @@ TEST_F(Archives, UnpackingIntoTheWorkstationFolderKeepsOnYesReplacesOnNoAndStops
   repondeur.ExpectMessage("Fichier-> " + (poste / "1.txt").string(), existe, IDYES);
   repondeur.ExpectMessage("Fichier-> " + (poste / "2.txt").string(), existe, IDCANCEL);
   f.SpeedButton24Click(nullptr);
-  EXPECT_EQ(lit_texte(poste / "1.txt"), "mien 1");
-  EXPECT_EQ(lit_texte(poste / "2.txt"), "mien 2");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "1.txt"), "mien 1");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "2.txt"), "mien 2");
   EXPECT_FALSE(fs::exists(poste / "3.txt"));
 
   f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("Poste.zip"));
@@ -785,17 +778,17 @@ TEST_F(Archives, UnpackingIntoTheWorkstationFolderKeepsOnYesReplacesOnNoAndStops
                           "L'importation des fichiers dans le dossier en cours\n  a été effectuée avec succès.\n",
                           IDOK);
   f.SpeedButton24Click(nullptr);
-  EXPECT_EQ(lit_texte(poste / "1.txt"), "archive 1");
-  EXPECT_EQ(lit_texte(poste / "2.txt"), "mien 2");
-  EXPECT_EQ(lit_texte(poste / "3.txt"), "archive 3");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "1.txt"), "archive 1");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "2.txt"), "mien 2");
+  EXPECT_EQ(FichiersTest::lit_texte(poste / "3.txt"), "archive 3");
   EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Archives, WorkstationFilesAreArchivedUnderATypedNameOfOneComponent) {
   const fs::path poste = racine / "poste";
-  ecrit_texte(poste / "a.jpg", jpeg_reel(1));
-  ecrit_texte(poste / "b.txt", "b");
-  ecrit_texte(poste / "c.txt", "c");
+  FichiersTest::ecrit_texte(poste / "a.jpg", jpeg_reel(1));
+  FichiersTest::ecrit_texte(poste / "b.txt", "b");
+  FichiersTest::ecrit_texte(poste / "c.txt", "c");
   TForm1& f = ouvre_page();
   f.PageControl6->SetActivePage(f.TabSheet11);
   choisit_poste(f, poste, {});
@@ -851,9 +844,9 @@ TEST_F(Archives, WorkstationFilesAreArchivedUnderATypedNameOfOneComponent) {
 
 TEST_F(Archives, TheListShowsAtMost499ArchivesAndSaysSo) {
   fs::create_directories(annee_e());
-  for (int i = 0; i < 500; ++i) ecrit_texte(annee_e() / ("a" + std::to_string(1000 + i) + ".zip"), "x");
-  ecrit_texte(annee_e() / "zipcodes.txt", "x");  // "zip" anywhere in the name counts
-  ecrit_texte(annee_e() / "prov.bmp", "x");
+  for (int i = 0; i < 500; ++i) FichiersTest::ecrit_texte(annee_e() / ("a" + std::to_string(1000 + i) + ".zip"), "x");
+  FichiersTest::ecrit_texte(annee_e() / "zipcodes.txt", "x");  // "zip" anywhere in the name counts
+  FichiersTest::ecrit_texte(annee_e() / "prov.bmp", "x");
   repondeur.ExpectMessage("Message de Ostrel", "Seules les 499 premières archives de cette année sont affichées.\n",
                           IDOK);
   TForm1& f = ouvre_page();

@@ -6,7 +6,7 @@
 #include "editor/TextesEditeur.h"
 #include "family/Messages.h"
 #include "platform/vcl/Printers.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "tests/editor/EditeurTest.h"
 #include "tests/support/LecturePdf.h"
 

@@ -19,6 +19,7 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
+#include "tests/support/FichiersTest.h"
 #include "tests/support/FenetreTest.h"
 #include "tests/support/ServeurSmtp.h"
 #include "tests/workbooks/PhotoOrientee.h"
@@ -28,14 +29,11 @@ using namespace ostrel;
 
 namespace {
 
+using ostrel_test::FichiersTest;
+
 void ecrit_taille(const fs::path& p, std::size_t n, char c = 'x') {
   std::ofstream f(p, std::ios::binary);
   f << std::string(n, c);
-}
-
-std::string lit_texte(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
 }
 
 // A real photo-like JPEG: a gradient with some noise, at quality 98.
@@ -232,7 +230,7 @@ TEST_F(OngletCourrier, AMessageWithAttachmentsReachesTheServerAndIsRecorded) {
   ASSERT_EQ(m.destinataires.size(), 2u);
   EXPECT_EQ(m.noms_pieces, (std::vector<std::string>{"modele.txt", "photo.jpg"}));
   EXPECT_EQ(m.pieces[0], std::string(1200, 'm'));
-  EXPECT_EQ(m.pieces[1], lit_texte(fichiers / "photo.jpg"));
+  EXPECT_EQ(m.pieces[1], FichiersTest::lit_texte(fichiers / "photo.jpg"));
   EXPECT_EQ(c<TLabel>("Label55")->Caption(), "Message expédié avec Succès");
   EXPECT_TRUE(c<TControl>("SpeedButton7")->Enabled());
 
@@ -507,9 +505,9 @@ TEST_F(OngletCourrier, TheZipFormCarriesReencodedPicturesAtTheChosenQuality) {
   }
   zipkit::ferme_zip_lecture(z);
   // Item 7 writes quality 25; the text file goes in unchanged.
-  EXPECT_EQ(qualite_jpeg(lit_texte(sortie / "robe.jpg")), 25);
-  EXPECT_EQ(qualite_jpeg(lit_texte(fichiers / "robe.jpg")), 98);
-  EXPECT_EQ(lit_texte(sortie / "notes.txt"), std::string(3000, 'n'));
+  EXPECT_EQ(qualite_jpeg(FichiersTest::lit_texte(sortie / "robe.jpg")), 25);
+  EXPECT_EQ(qualite_jpeg(FichiersTest::lit_texte(fichiers / "robe.jpg")), 98);
+  EXPECT_EQ(FichiersTest::lit_texte(sortie / "notes.txt"), std::string(3000, 'n'));
 }
 
 TEST_F(OngletCourrier, AReencodedPortraitInTheZipIsUprightInItsPixelsWithNoTag) {

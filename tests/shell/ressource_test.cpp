@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/vcl/Vcl.h"
-#include "shell/Ressource.h"
+#include "family/Ressource.h"
 #include "shell/TForm1.h"
 #include "tests/support/FenetreTest.h"
 

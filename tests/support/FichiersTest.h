@@ -1,6 +1,5 @@
 #pragma once
-// The file helpers of the library tests (Pellago, Quindel): files written and
-// read whole, little-endian fields of a store, real JPEG photos and BMP
+// The file helpers of the tests: files written and read whole, little-endian fields of a store, real JPEG photos and BMP
 // drawings, and archives made and listed through the ZIP kit.
 #include <gtest/gtest.h>
 
@@ -30,6 +29,10 @@ struct FichiersTest {
   }
   static void ecrit_texte(const std::filesystem::path& p, const std::string& s) {
     ecrit(p, std::vector<std::uint8_t>(s.begin(), s.end()));
+  }
+  static std::string lit_texte(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
   }
   static std::vector<std::uint8_t> lit(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);

@@ -2,11 +2,7 @@
 // A local FTP server for tests: Debian's pyftpdlib on a free port of 127.0.0.1
 // over one folder, with one user; with a certificate it speaks explicit TLS
 // and refuses a login in clear. Stopped (or killed mid-transfer) on demand.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +10,7 @@
 
 #include "tests/support/CertificatTest.h"
 
-extern char** environ;
+#include "tests/support/ProcessusServeur.h"
 
 namespace ostrel_test {
 
@@ -71,45 +67,20 @@ srv = FTPServer(("127.0.0.1", 0), H)
 print(srv.socket.getsockname()[1], flush=True)
 srv.serve_forever()
 )PY";
-    int tube[2];
-    if (::pipe(tube) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
-    posix_spawn_file_actions_addclose(&actions, tube[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string dossier = racine.string();
     const std::string cert = o.tls ? o.tls->certificat.string() : "";
     const std::string cle = o.tls ? o.tls->cle.string() : "";
-    const std::string debit = std::to_string(o.debit_max);
-    const char* argv[] = {"/usr/bin/python3", "-u", "-c", script, dossier.c_str(),
-                          o.utilisateur.c_str(), o.mot_de_passe.c_str(), cert.c_str(), cle.c_str(),
-                          debit.c_str(), o.refuse_size ? "1" : "0", o.refuse_port ? "1" : "0",
-                          o.liste_muette ? "1" : "0", nullptr};
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0)
-      pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(tube[1]);
-    if (FILE* sortie = ::fdopen(tube[0], "r")) {
-      char ligne[64];
-      if (std::fgets(ligne, sizeof ligne, sortie)) port_ = std::atoi(ligne);
-      std::fclose(sortie);
-    } else {
-      ::close(tube[0]);
-    }
+    port_ = std::atoi(serveur_.demarre({"/usr/bin/python3", "-u", "-c", script, racine.string(), o.utilisateur,
+                                        o.mot_de_passe, cert, cle, std::to_string(o.debit_max),
+                                        o.refuse_size ? "1" : "0", o.refuse_port ? "1" : "0",
+                                        o.liste_muette ? "1" : "0"})
+                          .c_str());
   }
   ~ServeurFtp() { arrete(); }
   ServeurFtp(const ServeurFtp&) = delete;
   ServeurFtp& operator=(const ServeurFtp&) = delete;
 
   // Kills the server at once: open connections drop.
-  void arrete() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    int etat = 0;
-    ::waitpid(pid_, &etat, 0);
-    pid_ = -1;
-  }
+  void arrete() { serveur_.arrete(SIGKILL); }
 
   bool pret() const { return port_ > 0; }
   int port() const { return port_; }
@@ -123,7 +94,7 @@ srv.serve_forever()
 
  private:
   OptionsServeurFtp options_;
-  pid_t pid_ = -1;
+  ProcessusServeur serveur_;
   int port_ = 0;
 };
 

@@ -3,11 +3,6 @@
 // of 127.0.0.1. Every message it accepts is kept in a folder of its own, raw
 // and taken apart by Python's email package (sender, recipients, subject, text,
 // attachment names and bytes), for the test to read. Stopped when it goes.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/ProcessusServeur.h"
 
 namespace ostrel_test {
 
@@ -70,33 +65,8 @@ class ServeurSmtp {
       args.push_back("--refuse");
       args.push_back(r);
     }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int tube[2];
-    if (::pipe(tube) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
-    posix_spawn_file_actions_addclose(&actions, tube[0]);
-    const std::string journal = (dossier_ / "serveur.log").string();
-    posix_spawn_file_actions_addopen(&actions, 2, journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(tube[1]);
-    if (FILE* sortie = ::fdopen(tube[0], "r")) {
-      char ligne[128];
-      if (std::fgets(ligne, sizeof ligne, sortie)) port_ = std::atoi(ligne);
-      std::fclose(sortie);
-    } else {
-      ::close(tube[0]);
-    }
-  }
-  ~ServeurSmtp() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int etat = 0;
-    ::waitpid(pid_, &etat, 0);
+    const std::string premiere = serveur_.demarre(args, (dossier_ / "serveur.log").string());
+    port_ = std::atoi(premiere.c_str());
   }
   ServeurSmtp(const ServeurSmtp&) = delete;
   ServeurSmtp& operator=(const ServeurSmtp&) = delete;
@@ -246,7 +216,7 @@ asyncio.run(principal())
 )PY";
 
   std::filesystem::path dossier_;
-  pid_t pid_ = -1;
+  ProcessusServeur serveur_;
   int port_ = 0;
 };
 

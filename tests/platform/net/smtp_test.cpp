@@ -59,6 +59,23 @@ class SmtpTest : public ::testing::Test {
     o.identification_en_clair = true;
     return o;
   }
+  // A server that logs in only over TLS, with this certificate (STARTTLS, or
+  // TLS from the start).
+  static OptionsServeurSmtp avec_tls(const ostrel_test::CertificatTest& cert, bool direct) {
+    OptionsServeurSmtp o;
+    o.utilisateur = "styliste@atelier.test";
+    o.mot_de_passe = "s3cret-pass";
+    o.certificat = cert.certificat;
+    o.cle = cert.cle;
+    o.tls_direct = direct;
+    return o;
+  }
+  // A component that refuses a login in clear and checks the server's name.
+  void prepare_tls(TNMSMTP& smtp, const ServeurSmtp& serveur) {
+    prepare(smtp, serveur);
+    smtp.AllowPlainLogin = false;
+    smtp.Host = "localhost";
+  }
   fs::path dossier_;
 };
 
@@ -303,17 +320,10 @@ TEST_F(SmtpTest, AnAbortStopsTheSendingCleanlyAndDropsTheSession) {
 TEST_F(SmtpTest, StartTlsCarriesTheLoginWhenTheCertificateIsTrusted) {
   const auto cert = ostrel_test::cree_certificat_test(dossier_);
   ASSERT_TRUE(cert.valide);
-  OptionsServeurSmtp o;
-  o.utilisateur = "styliste@atelier.test";
-  o.mot_de_passe = "s3cret-pass";
-  o.certificat = cert.certificat;
-  o.cle = cert.cle;
-  ServeurSmtp serveur(dossier_ / "srv", o);
+  ServeurSmtp serveur(dossier_ / "srv", avec_tls(cert, false));
   ASSERT_TRUE(serveur.pret());
   TNMSMTP smtp;
-  prepare(smtp, serveur);
-  smtp.AllowPlainLogin = false;
-  smtp.Host = "localhost";
+  prepare_tls(smtp, serveur);
   smtp.TrustedCertificates = cert.certificat.string();
   smtp.Connect();
   remplit(smtp);
@@ -326,9 +336,7 @@ TEST_F(SmtpTest, StartTlsCarriesTheLoginWhenTheCertificateIsTrusted) {
 
   // An untrusted certificate ends the session before any login.
   TNMSMTP mefiant;
-  prepare(mefiant, serveur);
-  mefiant.AllowPlainLogin = false;
-  mefiant.Host = "localhost";
+  prepare_tls(mefiant, serveur);
   EXPECT_THROW(mefiant.Connect(), ENMSMTPError);
   EXPECT_FALSE(mefiant.Connected());
 }
@@ -356,18 +364,10 @@ TEST_F(SmtpTest, NoLoginGoesInClearUnlessTheServerSettingAllowsIt) {
 TEST_F(SmtpTest, ImplicitTlsOnItsOwnPort) {
   const auto cert = ostrel_test::cree_certificat_test(dossier_);
   ASSERT_TRUE(cert.valide);
-  OptionsServeurSmtp o;
-  o.utilisateur = "styliste@atelier.test";
-  o.mot_de_passe = "s3cret-pass";
-  o.certificat = cert.certificat;
-  o.cle = cert.cle;
-  o.tls_direct = true;
-  ServeurSmtp serveur(dossier_ / "srv", o);
+  ServeurSmtp serveur(dossier_ / "srv", avec_tls(cert, true));
   ASSERT_TRUE(serveur.pret());
   TNMSMTP smtp;
-  prepare(smtp, serveur);
-  smtp.AllowPlainLogin = false;
-  smtp.Host = "localhost";
+  prepare_tls(smtp, serveur);
   smtp.Security = net::SecuriteSmtp::TlsDirect;
   smtp.TrustedCertificates = cert.certificat.string();
   smtp.Connect();

@@ -1,0 +1,3 @@
+#pragma once
+// The mail tool reaching into the mail slice.
+#include "mail/Courrier.h"

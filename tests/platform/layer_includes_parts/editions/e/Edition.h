@@ -1,0 +1,3 @@
+#pragma once
+// An edition reaching into a slice.
+#include "workbooks/Vignette.h"

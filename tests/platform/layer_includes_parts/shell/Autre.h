@@ -1,0 +1,3 @@
+#pragma once
+// A section anywhere else is an internal.
+#include "editor/Form1Section.h"
