@@ -45,6 +45,11 @@ void regles_disposition_mail(Table& t) {
   t.moins(P::Gauche, {{"Label204", 30}, {"Label205", 40}, {"Edit11", 80}, {"SpeedButton39", 80}},
           {droite("Memo4")});
   t.plus(P::Haut, {{"Label204", 5}, {"Label205", 5}}, {bas("Memo4")});
+  // On this page the date field and "Retrait" sit under the message, and the
+  // attachment captions under "Nouveau message": they keep their distance as
+  // the message grows and the button moves.
+  t.plus(P::Haut, {{"Edit11", 5}, {"SpeedButton39", 33}}, {bas("Memo4")});
+  t.plus(P::Haut, {{"Label59", 11}, {"Label119", 11}}, {bas("SpeedButton8")});
   t.moins(P::Gauche,
           {{"SpeedButton13", 30}, {"SpeedButton87", 60}, {"SpeedButton11", 90},
            {"SpeedButton57", 90}},

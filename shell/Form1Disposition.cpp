@@ -46,16 +46,6 @@ void place_haut(TControl* c, int v) {
   c->SetTop(v);
 }
 
-// The rule reads the bottom edge and no other control.
-bool du_bas_seul(const RegleDisposition& r) {
-  bool h = false;
-  for (const Terme& t : r.termes) {
-    if (t.mesure == Mesure::H) h = true;
-    if (t.controle) return false;
-  }
-  return h;
-}
-
 // The controls whose left the language table gives in each language, with
 // whether that left is a fixed value (one of the designed window).
 const LignePlace* place_par_langue(const char* nom) {
@@ -97,13 +87,14 @@ void TForm1::retient_dessin() {
   // the bounds the slices gave their controls are the designed window's.
   auto retient = [this](const char* nom) {
     if (TControl* c = controle(nom))
-      dessin_.emplace(c, Dessin{c->BoundsRect(), c->Caption(),
-                                c->Parent() ? c->Parent()->ClientHeight() : 0});
+      dessin_.emplace(c, Dessin{c->BoundsRect(), c->Caption()});
   };
   std::unordered_set<std::string> nommes, colonnes, largeurs;
   for (const RegleDisposition& r : regles_disposition()) {
     retient(r.controle);
-    if (r.propriete == Grandeur::Haut) nommes.insert(majuscules(r.controle));
+    // A control a rule places or stretches vertically keeps its top otherwise.
+    if (r.propriete == Grandeur::Haut || r.propriete == Grandeur::Hauteur)
+      nommes.insert(majuscules(r.controle));
     // A rule that reads a control the window lacks places nothing.
     bool lisible = true;
     for (const Terme& t : r.termes)
@@ -114,24 +105,8 @@ void TForm1::retient_dessin() {
     for (const Terme& t : r.termes)
       if (t.controle) retient(t.controle);
   }
-  // The lists that may stretch: nothing below them stays in the upper half.
-  for (const RegleDisposition& r : regles_disposition()) {
-    if (r.propriete != Grandeur::Hauteur) continue;
-    TControl* c = controle(r.controle);
-    TWinControl* parent = c ? c->Parent() : nullptr;
-    if (!parent) continue;
-    const int moitie = parent->ClientHeight() / 2;
-    bool libre = true;
-    for (int i = 0; i < parent->ControlCount() && libre; ++i) {
-      const TControl* x = parent->Controls(i);
-      const bool dessous = x != c && x->Top() >= c->Top() + c->Height() &&
-                           x->Left() < c->Left() + c->Width() && c->Left() < x->Left() + x->Width();
-      if (dessous && x->Top() <= moitie) libre = false;
-    }
-    if (libre) etirables_.insert(c);
-  }
-  // The controls of the pages whose top no rule sets follow the bottom edge
-  // when they lie in the lower half of their page, as the named ones do.
+  // The controls of the pages whose top or height no rule sets follow the
+  // bottom edge when they lie in the lower half of their page, as the named ones do.
   for (const char* nom : pages_suivies) {
     auto* page = dynamic_cast<TWinControl*>(controle(nom));
     if (!page || page->ClientHeight() <= 0) continue;
@@ -244,15 +219,6 @@ void TForm1::FormResize(TObject*) {
     if (selon_langue) {
       decalages_langue.emplace_back(c, ecart);
       continue;
-    }
-    // A rule from the bottom edge alone holds for what the design puts in the
-    // lower half of the page: a control the design keeps in the upper half
-    // stays there, a list that starts in the lower half moves instead of
-    // stretching, and one above controls that stay keeps its height.
-    if (du_bas_seul(r) && d->second.hauteur_parent > 0) {
-      const int moitie = d->second.hauteur_parent / 2;
-      if (r.propriete == Grandeur::Haut && b.Top <= moitie) continue;
-      if (r.propriete == Grandeur::Hauteur && (b.Top > moitie || !etirables_.count(c))) continue;
     }
     switch (r.propriete) {
       case Grandeur::Gauche: c->SetLeft(b.Left + ecart); break;

@@ -67,7 +67,6 @@
   struct Dessin {
     TRect bornes;
     std::string legende;
-    int hauteur_parent;  // the client height of its parent
   };
   std::unordered_map<const TControl*, Dessin> dessin_;
   void retient_dessin();
@@ -82,7 +81,6 @@
     int gauche, gauche_guide;  // their designed lefts
   };
   std::vector<SuitColonne> suivent_colonne_;
-  std::unordered_set<const TControl*> etirables_;
   // The rule's value at this size, or (dessin) in the designed window; false
   // when a control it reads is missing.
   bool evalue_regle(const RegleDisposition& r, bool dessin, int E, int H, int W, int& v);

@@ -35,6 +35,19 @@ TEST_F(MiseEnPage, NoCaptionIsCutAndNoLabelOverlapsInTheMainWindow) {
   for (int langue : {0, 1, 2}) verifie(principale(langue), langue);
 }
 
+TEST_F(MiseEnPage, NoCaptionIsCutAndNoLabelOverlapsInTheMainWindowMaximisedOnCommonScreens) {
+  for (int langue : {0, 1, 2}) {
+    ostrel::TForm1& f = principale(langue);
+    for (const TPoint ecran : {TPoint{1280, 740}, TPoint{1366, 708}, TPoint{1920, 1020}}) {
+      f.SetBounds(0, 0, ecran.x, ecran.y);
+      Application->ProcessMessages();
+      const std::string fautes = fautes_de_mise_en_page(f);
+      EXPECT_TRUE(fautes.empty()) << ecran.x << " x " << ecran.y << " in " << noms_langues[langue]
+                                  << ":" << fautes;
+    }
+  }
+}
+
 TEST_F(MiseEnPage, ALanguageChosenFromTheMenuLaysOutAsAtTheStart) {
   ostrel::TForm1& f = principale(0);
   const std::pair<TMenuItem*, int> choix[] = {

@@ -103,6 +103,60 @@ TEST_F(Disposition, TheListsFollowThePhotoBoxHeight) {
   EXPECT_EQ(f.ListBox2->Height(), liste + 79);
 }
 
+TEST_F(Disposition, TheVerticalRulesHoldOnEveryPageWhateverHalfTheControlLiesIn) {
+  TForm1& f = ouvre();
+  enum Cote { haut, hauteur };
+  struct Cas {
+    const char* nom;
+    Cote cote;
+    int a_621, a_667, a_942;  // with the photo box that high
+  };
+  const Cas cas[] = {
+      // The message grows with the height (H - 538); what sits under it keeps its distance.
+      {"Memo4", hauteur, 83, 129, 404},
+      {"Memo4", haut, 158, 158, 158},
+      {"Label205", haut, 250, 296, 571},
+      {"Edit11", haut, 246, 292, 567},
+      {"SpeedButton39", haut, 274, 320, 595},
+      {"SpeedButton8", haut, 274, 320, 595},
+      {"Label59", haut, 310, 356, 631},
+      {"Label119", haut, 310, 356, 631},
+      {"Label20", haut, 330, 376, 651},
+      {"CheckListBox2", hauteur, 275, 321, 596},
+      // The hidden panels of the mail page are placed too (H - 571, H - 579).
+      {"Panel19", haut, 50, 96, 371},
+      {"Panel21", haut, 42, 88, 363},
+      // The archive page's middle column, from its first button down.
+      {"SpeedButton23", haut, 200, 246, 521},
+      {"Image4", haut, 200, 246, 521},
+      {"ProgressBar9", haut, 284, 330, 605},
+      {"Label167", haut, 304, 350, 625},
+      {"Panel16", haut, 240, 286, 561},
+      {"SpeedButton24", haut, 320, 366, 641},
+      // The contents list stretches from where it starts; the row under it moves.
+      {"ListBox6", haut, 316, 316, 316},
+      {"ListBox6", hauteur, 140, 186, 461},
+      {"SpeedButton124", haut, 460, 506, 781},
+      {"SpeedButton131", haut, 460, 506, 781},
+      {"Label106", haut, 488, 534, 809},
+      {"UpDown2", haut, 524, 570, 845},
+      {"ProgressBar5", haut, 570, 616, 891},
+      // The rename panel and the dropped-documents panel.
+      {"Panel5", haut, 304, 350, 625},
+      {"Panel23", haut, 306, 352, 627},
+  };
+  for (const int h : {621, 667, 942}) {
+    taille(f, 1018, h);
+    for (const Cas& k : cas) {
+      TControl* x = c(f, k.nom);
+      ASSERT_NE(x, nullptr) << k.nom;
+      const int attendu = h == 621 ? k.a_621 : h == 667 ? k.a_667 : k.a_942;
+      EXPECT_EQ(k.cote == haut ? x->Top() : x->Height(), attendu)
+          << k.nom << (k.cote == haut ? " top" : " height") << " with H = " << h;
+    }
+  }
+}
+
 TEST_F(Disposition, TheAttachmentSizeUnitFollowsTheSizeText) {
   TForm1& f = ouvre();
   taille(f, 1018, 621);
