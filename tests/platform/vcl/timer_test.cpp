@@ -48,6 +48,8 @@ TEST(VclTimer, KeepsTickingInsideAModalLoop) {
   EXPECT_EQ(result, mrOk);
   EXPECT_EQ(ticks, 3);
   EXPECT_FALSE(dialog->Visible());
+  delete main;  // its timers would go on ticking into this test's locals
+  delete dialog;
 }
 
 TEST(VclTimer, AnExceptionInOnTimerIsShown) {
@@ -107,6 +109,7 @@ TEST(VclTravailEnCours, TimersAndPaintingGoOnInputIsHeldBackAndEscapeStops) {
   }
   UserInput::Type(edit, "b");  // the work over, input goes through again
   EXPECT_EQ(edit->Text(), "b");
+  delete f;
 }
 
 TEST(VclTravailEnCours, ADialogOpenedDuringTheWorkGetsItsInput) {
@@ -138,4 +141,6 @@ TEST(VclTravailEnCours, ADialogOpenedDuringTheWorkGetsItsInput) {
   SetDialogResponder(before);
   EXPECT_NE(result, mrAbort);
   EXPECT_EQ(edit->Text(), "x");
+  delete main;
+  delete dialog;
 }
