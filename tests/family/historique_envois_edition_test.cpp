@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "family/EnvoiEdition.h"
 #include "family/HistoriqueEnvoisEdition.h"
 #include "family/ListeHistorique.h"
 #include "tests/support/FichiersTest.h"
@@ -226,6 +227,35 @@ TEST_F(HistoriqueEdition, TheCleanUpKeepsSenderAddressesAndTheIndex) {
   EXPECT_EQ(entier_a(o, 0), 5);
   EXPECT_EQ(texte_a(o, 52008 + 5 * 260), "texte 5");
   EXPECT_EQ(texte_a(o, 78008 + 5 * 260), "");
+}
+
+// A mail recorded after a send, the store written at close and read at the
+// next start: the list shows it and the recall gives it back as the slots keep it.
+TEST_F(HistoriqueEdition, ARecordedMailIsRecalledAfterARestart) {
+  EnvoiEdition e{"26/12/2026", "Atelier Lune", "anne@exemple.fr", "atelier@exemple.fr", "Collection",
+                 std::string(1500, 'c'), {"robe.jpg", "veste.mov"}};
+  {
+    H store;
+    ListeHistorique l;
+    ASSERT_TRUE(store.lit_liste(chemin, l));
+    ASSERT_EQ(enregistre_envoi_edition(l, 0, e, "27/12/2026", refuses).entree, 1);
+    // A clean-up before the close keeps the address, and the next mail takes entry 1 again.
+    H::efface_envois(l);
+    ASSERT_EQ(enregistre_envoi_edition(l, 0, e, "28/12/2026", refuses).entree, 1);
+    ASSERT_TRUE(store.ecrit_liste(chemin, l, refuses));
+  }
+  H store;
+  ListeHistorique l;
+  ASSERT_TRUE(store.lit_liste(chemin, l));
+  EXPECT_EQ(l.nombre_envois, 1);
+  const std::vector<LigneEnvoi> lignes = lignes_envois_edition(l);
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].texte, "Atelier Lune [Expédié le 28/12/2026]");
+  EXPECT_EQ(lignes[0].entree, 1);
+  const EnvoiEdition r = rappel_envoi_edition(l, 1);
+  EXPECT_EQ(r.corps, std::string(999, 'c'));
+  EXPECT_EQ(r.expediteur, "atelier@exemple.fr");
+  EXPECT_EQ(r.pieces, (std::vector<std::string>{"robe.jpg", "veste.mov"}));
 }
 
 }  // namespace
