@@ -138,7 +138,7 @@ TEST_F(HistoriqueEdition, ReadingNeverChangesTheFileSize) {
   record[4] = 0x2a;  // reserved, written back as it was
   const std::string nom = "Atelier";
   std::copy(nom.begin(), nom.end(), record.begin() + 78008 + 7 * 260);
-  std::copy(nom.begin(), nom.end(), record.begin() + 7064008 + 78008);  // a second copy: not read
+  record[7064008] = 9;  // the start of a copy appended after the record: never read
   const struct {
     std::size_t longueur;
     std::int32_t index;
