@@ -4,10 +4,6 @@
 
 namespace ostrel {
 
-namespace {
-constexpr int TableExpediteurs = 2;  // the working list's sender addresses
-}  // namespace
-
 std::size_t HistoriqueEnvoisEdition::offset(Table t, int i) {
   if (i < 0 || i >= NombreEntrees) throw std::out_of_range("history entry");
   return static_cast<std::size_t>(t) + largeur(t) * static_cast<std::size_t>(i);
@@ -54,7 +50,7 @@ bool HistoriqueEnvoisEdition::ecrit_liste(const std::string& chemin, const Liste
 void HistoriqueEnvoisEdition::efface_envois(ListeHistorique& liste) {
   for (int i = 0; i < ListeHistorique::NombreEntrees; ++i) {
     for (int k = 0; k < ListeHistorique::NombreTextes; ++k)
-      if (k != TableExpediteurs) liste.table(k)[i].clear();
+      if (Tables[k] != Expediteurs) liste.table(k)[i].clear();
     for (auto& p : liste.pieces_envoi[i]) p.clear();
   }
 }
