@@ -1,13 +1,16 @@
 #pragma once
-// The sixteen provider presets and the servers they stand for (settings).
+// The provider presets the tool shares with the collection edition, and the
+// tool's help and site addresses (settings).
 #include <string>
+
+#include "family/FournisseursSmtp.h"
 
 namespace corriv {
 
-constexpr int NombreFournisseurs = 16;
-extern const char* const noms_fournisseurs[NombreFournisseurs];
-// The outgoing server of preset `k`; OSTREL_SMTP_<k> replaces it.
-std::string serveur_fournisseur(int k);
+using ostrel::NombreFournisseurs;
+using ostrel::noms_fournisseurs;
+using ostrel::serveur_fournisseur;
+
 // The help page of the tool in `langue`, and the maker's site (settings).
 std::string adresse_aide_corriv(int langue, int sujet);
 std::string adresse_site_corriv();

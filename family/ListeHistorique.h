@@ -20,8 +20,17 @@ struct ListeHistorique {
   std::array<std::string, NombreEntrees> objets_envoi;
   std::array<std::array<std::string, NombrePieces>, NombreEntrees> pieces_envoi;
 
+  static constexpr int NombreTextes = 6;
+
   // Empties entry i: its six texts and its attachments.
   void vide_entree(int i);
+  // The k-th text table in the stores' order: dates, recipients, sender
+  // addresses, names, bodies, subjects.
+  std::array<std::string, NombreEntrees>& table(int k);
+  const std::array<std::string, NombreEntrees>& table(int k) const;
+  // The entry a new mail takes: the first of 1..99 with neither a name nor a
+  // recipient, so that no kept entry is written over; 0 when none is free.
+  int premiere_entree_libre() const;
 };
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "family/DateDuJour.h"
 #include "family/Ressource.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
@@ -234,13 +235,10 @@ void TForm1::SpeedButton1345Click(TObject* Sender) {
 int TForm1::enregistre_envoi(const std::string& avant_date, const std::string& objet) {
   if (ComboBox13->Items()->Count() > 15) return 0;
   // The first slot that neither the lists show nor the store keeps.
-  int s = 0;
-  for (int k = 1; k < kEntrees && s == 0; ++k)
-    if (liste_historique.noms_envoi[k].empty() && liste_historique.destinataires_envoi[k].empty()) s = k;
+  const int s = liste_historique.premiere_entree_libre();
   if (s == 0) return 0;
   ComboBox13->Items()->AddObject(Edit9->Text() + avant_date + Edit11->Text() + "]", marque_slot(s));
-  const win32::LocalTime t = win32::Now();
-  Edit11->SetText(std::to_string(t.day) + "/" + std::to_string(t.month) + "/" + std::to_string(t.year));
+  Edit11->SetText(date_du_jour());
   ListeHistorique& h = liste_historique;
   h.vide_entree(s);
   h.dates_envoi[s] = Edit11->Text();

@@ -7,6 +7,7 @@
 
 #include "archive/EtatArchives.h"
 #include "archive/Archivage.h"
+#include "family/DateDuJour.h"
 #include "family/RaisonsEchec.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
@@ -43,11 +44,6 @@ namespace {
 std::string minuscules(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
-}
-
-std::string date_du_jour() {
-  const win32::LocalTime t = win32::Now();
-  return std::to_string(t.day) + "/" + std::to_string(t.month) + "/" + std::to_string(t.year);
 }
 
 // The recipient text as one file-name component: no folder separator, no

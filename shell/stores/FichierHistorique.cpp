@@ -13,25 +13,14 @@ namespace {
 const char* const NomFichier = "historique.inf";
 constexpr int DernierSlotStocke = 99;  // slot 0 stays empty
 constexpr auto& Tables = HistoriqueEnvois::Tables;
-
-std::array<std::string, 100>& table_de_travail(HistoriqueEnvois::Table t) {
-  switch (t) {
-    case HistoriqueEnvois::Dates: return liste_historique.dates_envoi;
-    case HistoriqueEnvois::Destinataires: return liste_historique.destinataires_envoi;
-    case HistoriqueEnvois::Expediteurs: return liste_historique.expediteurs_envoi;
-    case HistoriqueEnvois::Noms: return liste_historique.noms_envoi;
-    case HistoriqueEnvois::Corps: return liste_historique.corps_envoi;
-    case HistoriqueEnvois::Objets: break;
-  }
-  return liste_historique.objets_envoi;
-}
 }  // namespace
 
 void lecture_historique() {
   if (!historique_envois.lit_et_complete(NomFichier)) return;
   for (int i = 0; i < HistoriqueEnvois::EntreesUtilisees; ++i) {
     if (historique_envois.champ(HistoriqueEnvois::Destinataires, i).empty()) continue;
-    for (auto t : Tables) table_de_travail(t)[i] = historique_envois.champ(t, i);
+    for (int k = 0; k < ListeHistorique::NombreTextes; ++k)
+      liste_historique.table(k)[i] = historique_envois.champ(Tables[k], i);
     for (int j = 0; j < HistoriqueEnvois::PiecesParEntree; ++j)
       liste_historique.pieces_envoi[i][j] = historique_envois.piece(i, j);
   }
@@ -53,7 +42,8 @@ void sauvegarde_historique() {
   for (int i = 0; i < ListeHistorique::NombreEntrees && n < DernierSlotStocke; ++i) {
     if (liste_historique.destinataires_envoi[i].empty()) continue;
     ++n;
-    for (auto t : Tables) historique_envois.set_champ(t, n, table_de_travail(t)[i]);
+    for (int k = 0; k < ListeHistorique::NombreTextes; ++k)
+      historique_envois.set_champ(Tables[k], n, liste_historique.table(k)[i]);
     for (int j = 0; j < ListeHistorique::NombrePieces; ++j)
       refuses.note(historique_envois.set_piece(n, j, liste_historique.pieces_envoi[i][j]),
                    liste_historique.pieces_envoi[i][j]);
