@@ -1,5 +1,6 @@
 #include "editions/ostrel21/EditionOstrel21.h"
 
+#include "editions/ostrel21/PanneauEnvois.h"
 #include "pellago/Pellago.h"
 #include "quindel/Quindel.h"
 #include "shell/AppelLibrairie.h"
@@ -31,6 +32,7 @@ const DescriptionEdition& edition_ostrel21() {
                             FenetreDemarrage::InformationArchive, FenetreDemarrage::ImportAncien};
     d.historique = &disposition_historique_ostrel21();
     d.reglages_anciens = "initialise21_old.bin";
+    d.apres_ressource = &applique_panneau_envois;
     return d;
   }();
   entrees_librairies.pellago = &::pellago;

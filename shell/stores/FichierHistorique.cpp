@@ -112,16 +112,17 @@ void lecture_historique() {
   lit_entrees(d.en_place);
 }
 
-void sauvegarde_historique() {
-  if (historique_etranger) return;
+bool sauvegarde_historique() {
+  if (historique_etranger) return false;
   const DispositionHistorique& d = historique_envois.disposition();
   CheminsRefuses refuses;
   if (d.en_place)
     ecrit_en_place(refuses);
   else
     ecrit_en_paquet(refuses);
-  historique_envois.ecrit(d.fichier);
+  const bool ecrit = historique_envois.ecrit(d.fichier);
   refuses.signale(d.fichier);
+  return ecrit;
 }
 
 }  // namespace ostrel

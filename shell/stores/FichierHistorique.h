@@ -9,6 +9,7 @@ namespace ostrel {
 // untouched, and the user is told.
 void lecture_historique();
 // Writes the working history: in place, or packed into slots 1..99.
-void sauvegarde_historique();
+// False when the file could not be written (or belongs to another build).
+bool sauvegarde_historique();
 
 }  // namespace ostrel
