@@ -164,6 +164,23 @@ void restaure_archive_choisie(TForm1& f) {
 }
 
 void applique_panneau_envois(TForm1& f) {
+  if (auto* b = trouve<TSpeedButton>(f, "SpeedButton133")) b->SetCaption("Archiver | Désarchiver");
+  // No deletion of archives in this build.
+  if (auto* b = trouve<TSpeedButton>(f, "SpeedButton134")) b->OnClick = nullptr;
+  // The whole-history archiving of the menu does not exist here.
+  delete trouve<TMenuItem>(f, "ArchiverouDsarchiverlesMailsexpdis1");
+  // Timer7 has no handler: the archive and restore buttons stay enabled and do
+  // nothing without a selection.
+  if (f.Timer7) f.Timer7->OnTimer = nullptr;
+  for (const char* nom : {"SpeedButton1346", "SpeedButton1345", "SpeedButton134"})
+    if (auto* b = trouve<TSpeedButton>(f, nom)) b->SetEnabled(true);
+  // Label10: the folder label of the archive folders' list, above it.
+  if (auto* dossiers = trouve<TDirectoryListBox>(f, "DirectoryListBox5")) {
+    auto* etiquette = cree<TLabel>(&f, dossiers->Parent(), "Label10", dossiers->Left(), dossiers->Top() - 18,
+                                   dossiers->Width() * 2 + 8, 16);
+    etiquette->SetCaption("Sauv  Ostrel v2.1 en cours (Deuxième SMTP)");
+    dossiers->OnChange = [dossiers, etiquette](TObject*) { etiquette->SetCaption(dossiers->Directory()); };
+  }
   auto lie = [&f](const char* nom, void (*gestion)(TForm1&)) {
     if (auto* b = trouve<TSpeedButton>(f, nom)) b->OnClick = [&f, gestion](TObject*) { gestion(f); };
   };

@@ -197,3 +197,23 @@ TEST_F(ArchiveMailOstrel21, EitherButtonWithNothingSelectedChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArchiveMailOstrel21, ThePanelOfThisBuildDiffersFromTheMainOne) {
+  TForm1& f = *fenetre;
+  EXPECT_EQ(trouve_si<TSpeedButton>(&f, "SpeedButton133")->Caption(), "Archiver | Désarchiver");
+  EXPECT_FALSE(trouve_si<TSpeedButton>(&f, "SpeedButton134")->OnClick);
+  EXPECT_EQ(trouve_si<TMenuItem>(&f, "ArchiverouDsarchiverlesMailsexpdis1"), nullptr);
+  EXPECT_FALSE(f.Timer7->OnTimer);
+  auto* etiquette = trouve_si<TLabel>(&f, "Label10");
+  ASSERT_NE(etiquette, nullptr);
+  EXPECT_EQ(etiquette->Caption(), "Sauv  Ostrel v2.1 en cours (Deuxième SMTP)");
+  clique("SpeedButton2101");
+  for (const char* b : {"SpeedButton1346", "SpeedButton1345"})
+    EXPECT_TRUE(trouve_si<TSpeedButton>(&f, b)->Enabled()) << b;
+  clique("SpeedButton133");
+  EXPECT_EQ(etiquette->Caption(), (dossier / "Mails").string());
+}
+
+}  // namespace
