@@ -174,10 +174,16 @@ void applique_panneau_envois(TForm1& f) {
   if (f.Timer7) f.Timer7->OnTimer = nullptr;
   for (const char* nom : {"SpeedButton1346", "SpeedButton1345", "SpeedButton134"})
     if (auto* b = trouve<TSpeedButton>(f, nom)) b->SetEnabled(true);
-  // Label10: the folder label of the archive folders' list, above it.
-  if (auto* dossiers = trouve<TDirectoryListBox>(f, "DirectoryListBox5")) {
-    auto* etiquette = cree<TLabel>(&f, dossiers->Parent(), "Label10", dossiers->Left(), dossiers->Top() - 18,
-                                   dossiers->Width() * 2 + 8, 16);
+  // Label10: the folder label of the archive folders' list, between the
+  // buttons and the two lists, which give it their first rows.
+  auto* dossiers = trouve<TDirectoryListBox>(f, "DirectoryListBox5");
+  auto* fichiers = trouve<TFileListBox>(f, "FileListBox5");
+  if (dossiers && fichiers) {
+    constexpr int Hauteur = 16;
+    auto* etiquette = cree<TLabel>(&f, dossiers->Parent(), "Label10", dossiers->Left(), dossiers->Top() - 8,
+                                   fichiers->Left() + fichiers->Width() - dossiers->Left(), Hauteur);
+    for (TControl* c : {static_cast<TControl*>(dossiers), static_cast<TControl*>(fichiers)})
+      c->SetBounds(c->Left(), c->Top() + Hauteur - 8, c->Width(), c->Height() - (Hauteur - 8));
     etiquette->SetCaption("Sauv  Ostrel v2.1 en cours (Deuxième SMTP)");
     dossiers->OnChange = [dossiers, etiquette](TObject*) { etiquette->SetCaption(dossiers->Directory()); };
   }
