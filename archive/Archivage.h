@@ -1,10 +1,11 @@
 #pragma once
 // What the other parts of the main window may use of the archive slice
 // besides its state (archive/EtatArchives.h): the FTP list and messages, the picture
-// window and the resize rules of the archive and FTP pages. Everything else of
+// windows and the resize rules of the archive and FTP pages. Everything else of
 // archive/ stays inside it.
 #include "archive/Form1FtpListe.h"
 #include "archive/TForm5.h"
+#include "archive/TImageForm.h"
 #include "archive/TextesFtp.h"
 
 namespace ostrel {

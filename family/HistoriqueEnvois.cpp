@@ -4,19 +4,32 @@
 
 namespace ostrel {
 
-std::size_t HistoriqueEnvois::offset(Table t, int i) {
-  if (i < 0 || i >= SlotsParTable) throw std::out_of_range("history slot");
-  return static_cast<std::size_t>(t) + LargeurTexte * static_cast<std::size_t>(i);
+const DispositionHistorique& disposition_historique_principale() {
+  static const DispositionHistorique d{"historique.inf",
+                                       17981608,
+                                       {8, 67608, 135208, 202808, 270408, 338008},
+                                       {260, 260, 260, 260, 260, 260},
+                                       405608,
+                                       67600,
+                                       false,
+                                       {}};
+  return d;
 }
 
-std::size_t HistoriqueEnvois::offset_piece(int i, int j) {
-  if (i < 0 || i >= SlotsParTable || j < 0 || j >= PiecesParEntree)
+std::size_t HistoriqueEnvois::offset(Table t, int i) const {
+  if (i < 0 || i >= EntreesUtilisees) throw std::out_of_range("history slot");
+  return disposition_->tables[t] + disposition_->largeurs[t] * static_cast<std::size_t>(i);
+}
+
+std::size_t HistoriqueEnvois::offset_piece(int i, int j) const {
+  if (i < 0 || i >= EntreesUtilisees || j < 0 || j >= PiecesParEntree)
     throw std::out_of_range("history attachment slot");
-  return Pieces + LargeurTexte * (static_cast<std::size_t>(SlotsParTable) * i + j);
+  return disposition_->pieces + disposition_->pas_pieces * static_cast<std::size_t>(i) +
+         LargeurTexte * static_cast<std::size_t>(j);
 }
 
 void HistoriqueEnvois::vide_entree(int i) {
-  for (Table t : Tables) efface(offset(t, i), LargeurTexte);
+  for (Table t : Tables) efface(offset(t, i), disposition_->largeurs[t]);
   efface(offset_piece(i, 0), LargeurTexte * PiecesParEntree);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "family/DateDuJour.h"
 #include "family/Ressource.h"
@@ -19,6 +21,7 @@
 #include "family/Langues.h"
 #include "family/Messages.h"
 #include "shell/TForm1.h"
+#include "mail/Courrier.h"
 #include "mail/TextesCourrier.h"
 
 namespace ostrel {
@@ -26,8 +29,8 @@ namespace ostrel {
 using namespace textes_courrier;
 
 namespace {
-
 constexpr int kEntrees = ListeHistorique::NombreEntrees;
+}  // namespace
 
 void* marque_slot(int k) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(k)); }
 
@@ -37,10 +40,6 @@ int slot_de(TStrings* items, int index) {
   return k >= 0 && k < kEntrees ? k : -1;
 }
 
-template <class T>
-T* trouve(TComponent* f, const char* nom) { return trouve_si<T>(f, nom); }
-
-
 std::string dossier_mails() { return dossier_installation + "/Mails"; }
 
 std::string nom_dossier_du_jour() {
@@ -48,6 +47,12 @@ std::string nom_dossier_du_jour() {
   return std::string(choisit(debut, langue_interface)) + "[" + std::to_string(t.day) + "-" + std::to_string(t.month) + "-" +
          std::to_string(t.year) + "]";
 }
+
+namespace {
+
+template <class T>
+T* trouve(TComponent* f, const char* nom) { return trouve_si<T>(f, nom); }
+
 
 std::string libelle(int i) {
   return liste_historique.noms_envoi[i] + " [Expédié le " + liste_historique.dates_envoi[i] + "]";
@@ -119,10 +124,18 @@ void TForm1::ListBox11Click(TObject* Sender) {
     trouve<TLabel>(this, "Label179")
         ->SetCaption(std::to_string(pieces->Items()->Count()) + choisit(pieces_jointes, langue_interface));
   }
-  if (auto* b = trouve<TSpeedButton>(this, "SpeedButton112")) b->SetEnabled(liste->Items()->Count() > 0);
+  // An item that stands for no entry ("Archivé") has nothing to recall.
+  if (auto* b = trouve<TSpeedButton>(this, "SpeedButton112")) b->SetEnabled(s >= 0);
 }
 
 void TForm1::SpeedButton2101Click(TObject* Sender) {
+  std::vector<std::pair<std::string, int>> envois;
+  for (int i = 0; i < kEntrees; ++i)
+    if (!liste_historique.noms_envoi[i].empty()) envois.emplace_back(libelle(i), i);
+  montre_panneau_envois(envois);
+}
+
+void TForm1::montre_panneau_envois(const std::vector<std::pair<std::string, int>>& envois) {
   auto* panneau = trouve<TPanel>(this, "Panel19");
   auto* liste = trouve<TListBox>(this, "ListBox11");
   if (!panneau || !liste) return;
@@ -134,8 +147,7 @@ void TForm1::SpeedButton2101Click(TObject* Sender) {
   for (const char* e : {"Label182", "Label180", "Label181"}) trouve<TLabel>(this, e)->SetCaption("");
   trouve<TLabel>(this, "Label179")->SetCaption(std::string("0") + choisit(pieces_jointes, langue_interface));
   liste->Items()->Clear();
-  for (int i = 0; i < kEntrees; ++i)
-    if (!liste_historique.noms_envoi[i].empty()) liste->Items()->AddObject(libelle(i), marque_slot(i));
+  for (const auto& [texte, entree] : envois) liste->Items()->AddObject(texte, marque_slot(entree));
   trouve<TLabel>(this, "Label175")
       ->SetCaption(std::to_string(liste->Items()->Count()) + choisit(messages, langue_interface));
   if (liste->Items()->Count() > 0) {

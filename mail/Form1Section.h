@@ -137,6 +137,8 @@
   void SpeedButton112Click(TObject* Sender);
   void ListBox11Click(TObject* Sender);
   void SpeedButton2101Click(TObject* Sender);
+  // Panel19 shown with its archive half closed, listing `envois` (text, entry).
+  void montre_panneau_envois(const std::vector<std::pair<std::string, int>>& envois);
   void SpeedButton113Click(TObject* Sender);
   void SpeedButton133Click(TObject* Sender);
   void SpeedButton13456Click(TObject* Sender);

@@ -74,6 +74,9 @@ struct EtatGlobales {
   ReglagesSysteme reglages_systeme;
   ListesCollection listes_collection;
   HistoriqueEnvois historique_envois;
+  // The history file belongs to another build (its size is that build's): it
+  // is neither read nor written over.
+  bool historique_etranger = false;
   CarnetClients carnet_clients{Edition::Classeur};
   ContexteAffichage contexte_affichage;
 };
@@ -117,6 +120,7 @@ inline BlocProgrammes& bloc_programmes = etat_globales.bloc_programmes;
 inline ReglagesSysteme& reglages_systeme = etat_globales.reglages_systeme;
 inline ListesCollection& listes_collection = etat_globales.listes_collection;
 inline HistoriqueEnvois& historique_envois = etat_globales.historique_envois;
+inline bool& historique_etranger = etat_globales.historique_etranger;
 inline CarnetClients& carnet_clients = etat_globales.carnet_clients;
 inline ContexteAffichage& contexte_affichage = etat_globales.contexte_affichage;
 

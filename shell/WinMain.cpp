@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "archive/Archivage.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/DescriptionEdition.h"
@@ -20,35 +21,60 @@
 
 namespace ostrel {
 
-int WinMain(const DescriptionEdition& description) {
-  // The build's stores, before the main window reads them.
+namespace {
+void cree_fenetre(FenetreDemarrage f) {
+  switch (f) {
+    case FenetreDemarrage::Aide: Application->CreateForm(Form12); break;
+    case FenetreDemarrage::GrandeImage: Application->CreateForm(Form13); break;
+    case FenetreDemarrage::APropos: Application->CreateForm(Form7); break;
+    // Made at start by the builds that list them; no global names them.
+    case FenetreDemarrage::TransfertArchives: Application->CreateForm(new TImageForm(Application)); break;
+    case FenetreDemarrage::InformationArchive: Application->CreateForm(new TForm5(Application)); break;
+    case FenetreDemarrage::AnneesClasseurs: Application->CreateForm(afficheForm); break;
+    case FenetreDemarrage::Reglages: Application->CreateForm(Form2); break;
+    case FenetreDemarrage::ImportAncien: Application->CreateForm(Form6); break;
+    // Its constructor empties the work folder of the last large mailing; the
+    // list of files to send is empty at start, so it asks nothing.
+    case FenetreDemarrage::EnvoiVolumineux: Application->CreateForm(Form10); break;
+  }
+}
+}  // namespace
+
+void applique_stores(const DescriptionEdition& description) {
   edition = description.carnet;
   nom_reglages_systeme = description.reglages;
+  historique_envois = HistoriqueEnvois(*description.historique);
+}
+
+TForm1* cree_fenetres_demarrage(const DescriptionEdition& description) {
+  auto* principale = new TForm1(Application);
+  if (description.apres_ressource) description.apres_ressource(*principale);
+  // The window built above, not a second one made by the template overload.
+  Application->CreateForm(static_cast<TCustomForm*>(principale));
+  for (FenetreDemarrage f : description.demarrage.fenetres) cree_fenetre(f);
+  return principale;
+}
+
+int WinMain(const DescriptionEdition& description) {
+  // The build's stores, before the main window reads them.
+  applique_stores(description);
   Application->Initialize();
   // Before any store is read: the folder current at start is the program folder.
   nettoie_ecritures_interrompues(win32::GetCurrentDir());
   try {
-    auto* splash = new TForm8(Application);
-    splash->Show();
-    splash->Repaint();
-    Application->ProcessMessages();
-    Application->SetTitle("Ostrel v2");
-    // The windows of the program, in their order; each is built whole before the next.
-    auto* principale = new TForm1(Application);
-    if (description.apres_ressource) description.apres_ressource(*principale);
-    // The window built above, not a second one made by the template overload.
-    Application->CreateForm(static_cast<TCustomForm*>(principale));
-    Application->CreateForm(Form12);
-    Application->CreateForm(Form13);
-    Application->CreateForm(Form7);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form6);
-    Application->CreateForm(afficheForm);
-    // Its constructor empties the work folder of the last large mailing; the
-    // list of files to send is empty at start, so it asks nothing.
-    Application->CreateForm(Form10);
-    splash->Close();
-    delete splash;
+    TForm8* splash = nullptr;
+    if (description.demarrage.ecran_accueil) {
+      splash = new TForm8(Application);
+      splash->Show();
+      splash->Repaint();
+      Application->ProcessMessages();
+    }
+    Application->SetTitle(description.demarrage.titre);
+    cree_fenetres_demarrage(description);
+    if (splash) {
+      splash->Close();
+      delete splash;
+    }
     // Once the stores have given the interface language.
     avertit_dossier_configuration(titre_message);
     Application->Run();

@@ -1,24 +1,52 @@
 #include "shell/stores/FichierHistorique.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "family/CheminsRefuses.h"
 #include "family/HistoriqueEnvois.h"
+#include "family/Messages.h"
+#include "platform/win32/Files.h"
 #include "shell/Globales.h"
 
 namespace ostrel {
 
 namespace {
-const char* const NomFichier = "historique.inf";
 constexpr int DernierSlotStocke = 99;  // slot 0 stays empty
 constexpr auto& Tables = HistoriqueEnvois::Tables;
-}  // namespace
 
-void lecture_historique() {
-  if (!historique_envois.lit_et_complete(NomFichier)) return;
+// Another build's history under the same name: reading it as ours would show
+// garbage, and writing ours would destroy it.
+bool fichier_d_une_autre_version(const DispositionHistorique& d) {
+  const std::int64_t n = win32::FileSize(d.fichier);
+  return std::any_of(d.tailles_etrangeres.begin(), d.tailles_etrangeres.end(),
+                     [n](std::size_t t) { return n == static_cast<std::int64_t>(t); });
+}
+
+std::string texte_historique_etranger(const char* fichier, int langue) {
+  const std::string f = fichier;
+  switch (langue) {
+    case 1:
+      return f + " is the sent-mail history of another build of the program: it was neither read nor "
+                 "overwritten, and the mails sent in this session will not be kept in it.\nStart this "
+                 "build in a program folder of its own.";
+    case 2:
+      return f + " è la cronologia dei messaggi spediti di un'altra versione del programma: non è stato né "
+                 "letto né sovrascritto, e i messaggi spediti in questa sessione non vi saranno conservati."
+                 "\nAvviate questa versione in una cartella di programma propria.";
+    default:
+      return f + " est l'historique des envois d'une autre version du programme : il n'a été ni lu ni "
+                 "remplacé, et les mails envoyés pendant cette session n'y seront pas gardés.\nLancez "
+                 "cette version dans un dossier programme à elle.";
+  }
+}
+
+// In place: every entry as it is, empty ones too; otherwise only those with a
+// recipient (the others keep what the working copy held).
+void lit_entrees(bool en_place) {
   for (int i = 0; i < HistoriqueEnvois::EntreesUtilisees; ++i) {
-    if (historique_envois.champ(HistoriqueEnvois::Destinataires, i).empty()) continue;
+    if (!en_place && historique_envois.champ(HistoriqueEnvois::Destinataires, i).empty()) continue;
     for (int k = 0; k < ListeHistorique::NombreTextes; ++k)
       liste_historique.table(k)[i] = historique_envois.champ(Tables[k], i);
     for (int j = 0; j < HistoriqueEnvois::PiecesParEntree; ++j)
@@ -27,7 +55,19 @@ void lecture_historique() {
   liste_historique.nombre_envois = historique_envois.nombre_envois();
 }
 
-void sauvegarde_historique() {
+void ecrit_en_place(CheminsRefuses& refuses) {
+  for (int i = 0; i < HistoriqueEnvois::EntreesUtilisees; ++i) {
+    historique_envois.vide_entree(i);
+    for (int k = 0; k < ListeHistorique::NombreTextes; ++k)
+      historique_envois.set_champ(Tables[k], i, liste_historique.table(k)[i]);
+    for (int j = 0; j < ListeHistorique::NombrePieces; ++j)
+      refuses.note(historique_envois.set_piece(i, j, liste_historique.pieces_envoi[i][j]),
+                   liste_historique.pieces_envoi[i][j]);
+  }
+  historique_envois.set_nombre_envois(liste_historique.nombre_envois);
+}
+
+void ecrit_en_paquet(CheminsRefuses& refuses) {
   for (int i = 0; i < HistoriqueEnvois::EntreesUtilisees; ++i) historique_envois.vide_entree(i);
 
   // Pack the entries with a recipient into slots 1..99, in working order.
@@ -38,7 +78,6 @@ void sauvegarde_historique() {
   const std::int32_t index = liste_historique.nombre_envois;
   std::int32_t nouvel_index = 0;
   int n = 0;
-  CheminsRefuses refuses;
   for (int i = 0; i < ListeHistorique::NombreEntrees && n < DernierSlotStocke; ++i) {
     if (liste_historique.destinataires_envoi[i].empty()) continue;
     ++n;
@@ -50,8 +89,31 @@ void sauvegarde_historique() {
     if (i <= index) nouvel_index = n;
   }
   historique_envois.set_nombre_envois(nouvel_index);
-  historique_envois.ecrit(NomFichier);
-  refuses.signale(NomFichier);
+}
+}  // namespace
+
+void lecture_historique() {
+  const DispositionHistorique& d = historique_envois.disposition();
+  if (fichier_d_une_autre_version(d)) {
+    historique_etranger = true;
+    message_langue(texte_historique_etranger(d.fichier, langue_interface), titre_message, MB_OK);
+    return;
+  }
+  if (!historique_envois.lit_et_complete(d.fichier)) return;
+  lit_entrees(d.en_place);
+}
+
+bool sauvegarde_historique() {
+  if (historique_etranger) return false;
+  const DispositionHistorique& d = historique_envois.disposition();
+  CheminsRefuses refuses;
+  if (d.en_place)
+    ecrit_en_place(refuses);
+  else
+    ecrit_en_paquet(refuses);
+  const bool ecrit = historique_envois.ecrit(d.fichier);
+  refuses.signale(d.fichier);
+  return ecrit;
 }
 
 }  // namespace ostrel

@@ -1,12 +1,15 @@
 #pragma once
-// historique.inf from and to the mail tab's working history.
+// The sent-mail history file from and to the mail tab's working history, in the
+// layout and with the policy of the build's description.
 
 namespace ostrel {
 
-// Reads historique.inf into the image (completing a missing or short file) and
-// the entries with a recipient into `liste_historique`.
+// Reads the store into the image (completing a missing or short file) and its
+// entries into `liste_historique`. A file of another build's size is left
+// untouched, and the user is told.
 void lecture_historique();
-// Packs the entries with a recipient into slots 1..99 and writes the store.
-void sauvegarde_historique();
+// Writes the working history: in place, or packed into slots 1..99.
+// False when the file could not be written (or belongs to another build).
+bool sauvegarde_historique();
 
 }  // namespace ostrel

@@ -75,11 +75,12 @@ TEST_F(StoreChemins, AnAttachmentThatDoesNotFitIsLeftOutOfTheHistoryNotCut) {
   sauvegarde_historique();
   EXPECT_EQ(repondeur.Pending(), 0u);
   const Octets f = lit(natif("historique.inf"));
-  const std::size_t pieces = HistoriqueEnvois::Pieces + 67600;  // the entry's stored slot 1
+  const auto& d = disposition_historique_principale();
+  const std::size_t pieces = d.pieces + 67600;  // the entry's stored slot 1
   EXPECT_EQ(texte(f, pieces), "C:\\Images\\robe.jpg");
   EXPECT_EQ(texte(f, pieces + 260), "");
-  EXPECT_EQ(texte(f, HistoriqueEnvois::Pieces + 2 * 67600), "");
-  EXPECT_EQ(texte(f, HistoriqueEnvois::Destinataires + 2 * 260), "paul@exemple.fr");
+  EXPECT_EQ(texte(f, d.pieces + 2 * 67600), "");
+  EXPECT_EQ(texte(f, d.tables[HistoriqueEnvois::Destinataires] + 2 * 260), "paul@exemple.fr");
   EXPECT_FALSE(contient(f, trop_long.substr(0, 200)));
 }
 
