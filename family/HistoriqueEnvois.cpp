@@ -16,6 +16,18 @@ const DispositionHistorique& disposition_historique_principale() {
   return d;
 }
 
+const DispositionHistorique& disposition_historique_collection() {
+  static const DispositionHistorique d{"historique",
+                                       7064008,
+                                       {8, 26008, 52008, 78008, 104008, 204008},
+                                       {260, 260, 260, 260, 1000, 1000},
+                                       304008,
+                                       67600,
+                                       true,
+                                       {}};
+  return d;
+}
+
 std::size_t HistoriqueEnvois::offset(Table t, int i) const {
   if (i < 0 || i >= EntreesUtilisees) throw std::out_of_range("history slot");
   return disposition_->tables[t] + disposition_->largeurs[t] * static_cast<std::size_t>(i);

@@ -31,6 +31,9 @@ struct DispositionHistorique {
 
 // The main build's 17,981,608-byte layout: tables of 260 slots, 0..99 used.
 const DispositionHistorique& disposition_historique_principale();
+// The collection edition's 7,064,008-byte `historique`: bodies and subjects of
+// 1,000 bytes, every entry in its place.
+const DispositionHistorique& disposition_historique_collection();
 
 class HistoriqueEnvois : public ImageStore {
  public:

@@ -1,24 +1,6 @@
 #include "family/HistoriqueEnvoisEdition.h"
 
-#include <stdexcept>
-
 namespace ostrel {
-
-std::size_t HistoriqueEnvoisEdition::offset(Table t, int i) {
-  if (i < 0 || i >= NombreEntrees) throw std::out_of_range("history entry");
-  return static_cast<std::size_t>(t) + largeur(t) * static_cast<std::size_t>(i);
-}
-
-std::size_t HistoriqueEnvoisEdition::offset_piece(int i, int j) {
-  if (i < 0 || i >= NombreEntrees || j < 0 || j >= PiecesParEntree)
-    throw std::out_of_range("history attachment slot");
-  return Pieces + LargeurTexte * (static_cast<std::size_t>(PiecesParEntree) * i + j);
-}
-
-void HistoriqueEnvoisEdition::vide_entree(int i) {
-  for (Table t : Tables) efface(offset(t, i), largeur(t));
-  efface(offset_piece(i, 0), LargeurTexte * PiecesParEntree);
-}
 
 bool HistoriqueEnvoisEdition::lit_liste(const std::string& chemin, ListeHistorique& liste) {
   remet_a_zero();

@@ -1,58 +1,29 @@
 #pragma once
 // historique: the collection edition's sent-mail history, one record of 100
 // entries kept in place (entry k of the working list is slot k of the file).
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "family/CheminsRefuses.h"
-#include "family/ImageStore.h"
+#include "family/HistoriqueEnvois.h"
 #include "family/ListeHistorique.h"
 
 namespace ostrel {
 
-class HistoriqueEnvoisEdition : public ImageStore {
+class HistoriqueEnvoisEdition : public HistoriqueEnvois {
  public:
   static constexpr const char* NomFichier = "historique";
   static constexpr std::size_t Taille = 7064008;
-  static constexpr int NombreEntrees = 100;
-  static constexpr int PiecesParEntree = 260;
-  static constexpr std::size_t LargeurTexte = 260;  // dates, addresses, names, attachment names
-  static constexpr std::size_t LargeurLongue = 1000;  // bodies and subjects
+  static constexpr int NombreEntrees = EntreesUtilisees;
 
-  // Offsets of the six text tables; offset 4 is reserved and kept as read.
-  enum Table : std::size_t {
-    Dates = 8,
-    Destinataires = 26008,
-    Expediteurs = 52008,
-    Noms = 78008,
-    Corps = 104008,
-    Objets = 204008,
-  };
-  static constexpr std::size_t Pieces = 304008;
-  // The six text tables, in file order (the working list's order too).
-  static constexpr std::array<Table, ListeHistorique::NombreTextes> Tables = {Dates,  Destinataires, Expediteurs,
-                                                                             Noms,   Corps,         Objets};
+  HistoriqueEnvoisEdition() : HistoriqueEnvois(disposition_historique_collection()) {}
 
-  HistoriqueEnvoisEdition() : ImageStore(Taille) {}
+  // The entry written last; offset 4 is reserved and kept as read.
+  std::int32_t index() const { return nombre_envois(); }
+  void set_index(std::int32_t v) { set_nombre_envois(v); }
 
-  // The entry written last.
-  std::int32_t index() const { return entier(0); }
-  void set_index(std::int32_t v) { set_entier(0, v); }
-
-  std::string champ(Table t, int i) const { return texte(offset(t, i), largeur(t)); }
-  // A text longer than its slot is cut at a character boundary.
-  void set_champ(Table t, int i, const std::string& v) { set_texte(offset(t, i), largeur(t), v); }
-  std::string piece(int i, int j) const { return texte(offset_piece(i, j), LargeurTexte); }
-  // An attachment's name: refused (false) when it does not fit.
-  bool set_piece(int i, int j, const std::string& v) { return set_chemin(offset_piece(i, j), LargeurTexte, v); }
-  // Zeroes the six texts and the attachments of entry i.
-  void vide_entree(int i);
-
-  static std::size_t largeur(Table t) { return t == Corps || t == Objets ? LargeurLongue : LargeurTexte; }
-  static std::size_t offset(Table t, int i);
-  static std::size_t offset_piece(int i, int j);
+  static std::size_t largeur(Table t) { return disposition_historique_collection().largeurs[t]; }
 
   // Reads the file's first record (a shorter file leaves the rest empty, a
   // missing one is created empty; the file's size never changes) into every
