@@ -17,6 +17,13 @@ const Texte3 sans_place{"place insuffisante sur le disque", "not enough free spa
 const Texte3 arretee{"extraction arrêtée", "extraction stopped", "estrazione interrotta"};
 const Texte3 illisible{"illisible", "unreadable", "illeggibile"};
 
+const Texte3 rappel_entete{"Ces éléments de l'archive ne peuvent pas être extraits :\n",
+                          "These items of the archive cannot be extracted:\n",
+                          "Questi elementi dell'archivio non possono essere estratti:\n"};
+const Texte3 rappel_fin{"L'archive n'est pas rappelée, pour qu'elle ne soit jamais réécrite sans eux.",
+                        "The archive is not recalled, so that it is never written again without them.",
+                        "L'archivio non è richiamato, perché non sia mai riscritto senza di essi."};
+
 }  // namespace
 
 std::string ligne_entree_refusee(const std::string& nom, zipkit::ZRESULT raison, std::int32_t langue) {
@@ -28,6 +35,10 @@ std::string ligne_entree_refusee(const std::string& nom, zipkit::ZRESULT raison,
                     : raison == zipkit::ZR_ABORT    ? arretee
                                                     : illisible;
   return nom + " (" + choisit(t, langue) + ")\n";
+}
+
+std::string rappel_refuse(const std::string& lignes, std::int32_t langue) {
+  return choisit(rappel_entete, langue) + lignes + choisit(rappel_fin, langue);
 }
 
 }  // namespace ostrel

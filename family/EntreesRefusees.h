@@ -12,4 +12,8 @@ namespace ostrel {
 // "<name> (<reason>)" followed by a line break.
 std::string ligne_entree_refusee(const std::string& nom, zipkit::ZRESULT raison, std::int32_t langue);
 
+// An archive recalled to be changed and written again is recalled only whole:
+// the message naming the entries (`lignes`, from ligne_entree_refusee) that keep it back.
+std::string rappel_refuse(const std::string& lignes, std::int32_t langue);
+
 }  // namespace ostrel

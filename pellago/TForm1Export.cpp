@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "family/BudgetExtraction.h"
+#include "family/EntreesRefusees.h"
 #include "family/Messages.h"
 #include "family/Motifs.h"
 #include "family/Ressource.h"
@@ -583,15 +584,28 @@ void TForm1::Rappeldunearchive2Click(TObject*) {
     CGauge1->SetMax(std::max(1, total.index));
     CGauge1->SetVisible(true);
     zipkit::dossier_extraction_zip(zip, dossier);
+    std::string refusees;
     for (int k = 0; k < total.index; ++k) {
       zipkit::EntreeZip entree;
-      if (zipkit::lit_entree_zip(zip, k, &entree) == zipkit::ZR_OK && !entree.dossier)
-        zipkit::extrait_entree_zip(zip, k, entree.nom);
+      const zipkit::ZRESULT lue = zipkit::lit_entree_zip(zip, k, &entree);
+      const zipkit::ZRESULT r = lue != zipkit::ZR_OK ? lue
+                                : entree.dossier    ? zipkit::ZR_OK
+                                                    : zipkit::extrait_entree_zip(zip, k, entree.nom);
+      if (r != zipkit::ZR_OK)
+        refusees += ostrel::ligne_entree_refusee(lue == zipkit::ZR_OK ? entree.nom : "#" + std::to_string(k + 1), r,
+                                                 langue_interface);
       CGauge1->SetPosition(k + 1);
     }
     zipkit::ferme_zip_lecture(zip);
     CGauge1->SetMax(250);
     CGauge1->SetVisible(false);
+    if (!refusees.empty()) {
+      message_langue(ostrel::rappel_refuse(refusees, langue_interface), textes::titre_brisane_info,
+                     MB_OK | MB_ICONINFORMATION);
+      vide_dossier(etat, dossier);
+      etat.nom_archive.clear();
+      return;
+    }
   }
   liste_tous_fichiers(etat, dossier);
   Label22->SetCaption(std::to_string(etat.nombre_choisis));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "family/BudgetExtraction.h"
+#include "family/EntreesRefusees.h"
 #include "family/Messages.h"
 #include "family/Motifs.h"
 #include "family/VidageDossier.h"
@@ -594,11 +595,18 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
   // The window repaints, also inside a long entry; Escape stops the unpacking.
   TTravailEnCours en_cours;
   zipkit::suivi_zip(z, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
+  std::string refusees;
   for (int k = 0; k < total.index; ++k) {
     zipkit::EntreeZip entree;
-    // The kit skips unsafe names, links and existing targets.
-    if (zipkit::lit_entree_zip(z, k, &entree) == zipkit::ZR_OK && !entree.dossier && !entree.lien)
-      zipkit::extrait_entree_zip(z, k, entree.nom);
+    // The kit refuses unsafe names, links, damaged entries and existing targets.
+    const zipkit::ZRESULT lue = zipkit::lit_entree_zip(z, k, &entree);
+    const zipkit::ZRESULT r = lue != zipkit::ZR_OK ? lue
+                              : entree.dossier    ? zipkit::ZR_OK
+                              : entree.lien       ? zipkit::ZR_LINK
+                                                  : zipkit::extrait_entree_zip(z, k, entree.nom);
+    if (r != zipkit::ZR_OK && r != zipkit::ZR_ABORT)
+      refusees += ostrel::ligne_entree_refusee(lue == zipkit::ZR_OK ? entree.nom : "#" + std::to_string(k + 1), r,
+                                               langue_interface);
     CGauge1->SetPosition(k + 1);
     if (!en_cours.Avance()) break;
   }
@@ -607,6 +615,12 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
   CGauge1->SetVisible(false);
   if (en_cours.Annule()) {
     // Stopped: nothing is recalled, and no half-unpacked folder is left beside the archive.
+    win32::RemoveTree(travail);
+    return false;
+  }
+  if (!refusees.empty()) {
+    message_langue(ostrel::rappel_refuse(refusees, langue_interface), textes::titre_velmora,
+                   MB_OK | MB_ICONINFORMATION);
     win32::RemoveTree(travail);
     return false;
   }

@@ -2,6 +2,7 @@
 // checked rows with optional re-encoding, recall and rewrite, deletion, and
 // the launch of the mail tool.
 #include "tests/pellago/PellagoTest.h"
+#include "tests/platform/zipkit/RawZip.h"
 #include "tests/support/PhotoGeante.h"
 #include "tests/workbooks/PhotoOrientee.h"
 
@@ -266,6 +267,26 @@ TEST_F(Archive, ARecallShowsCheckedRowsAndARemovedRowIsRewrittenOutAtTheExit) {
   ASSERT_EQ(recents.size(), 4196u);
   EXPECT_EQ(entier_a(recents, 284), 1);
   EXPECT_EQ(texte_a(recents, 292 + 260), (annee_archives() / "rappel_ete.zip").string());
+}
+
+TEST_F(Archive, ARecallWithAnEntryTheKitRefusesNamesItAndLeavesTheArchiveAsItIs) {
+  fs::create_directories(annee_archives());
+  const fs::path zip = annee_archives() / "rappel_lien.zip";
+  zipkit_test::WriteRawZip(zip.string(), {{"robe.txt", "robe"}, zipkit_test::Link("cle", "/etc/passwd")});
+  const auto avant = lit(zip);
+  ouvre([&](TCustomForm*) {
+    repondeur.ExpectOpenFile(zip.string());
+    repondeur.ExpectMessage(titre_info,
+                            "Ces éléments de l'archive ne peuvent pas être extraits :\ncle (lien)\n"
+                            "L'archive n'est pas rappelée, pour qu'elle ne soit jamais réécrite sans eux.",
+                            IDOK);
+    UserInput::ClickMenuItem(c<TMenuItem>("Rappeldunearchive2"));
+    EXPECT_EQ(c<TCheckListBox>("CheckListBox1")->Count(), 0);
+    EXPECT_TRUE(c<TEdit>("Edit1")->Enabled());
+    EXPECT_FALSE(fs::exists(annee_archives() / "rappel_lien" / "robe.txt"));
+    sortie();
+  });
+  EXPECT_EQ(lit(zip), avant);
 }
 
 TEST_F(Archive, ARecallWhoseNameFailsTheRulesEmptiesNothing) {

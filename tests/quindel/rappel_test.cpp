@@ -1,5 +1,6 @@
 // Recalling an archive of the year: unpacked into its own work folder only,
 // changed and rebuilt from it; what lies beside it is never touched.
+#include "tests/platform/zipkit/RawZip.h"
 #include "tests/quindel/QuindelTest.h"
 
 namespace quindel_test {
@@ -108,6 +109,27 @@ TEST_F(Rappel, EscapeDuringTheUnpackRecallsNothingAndLeavesNoFolder) {
   });
   EXPECT_EQ(lit(zip), avant);
   EXPECT_EQ(fichiers(annee_archives()), std::vector<std::string>{"rappel_arrete.zip"});
+}
+
+TEST_F(Rappel, AnArchiveWithAnEntryTheKitRefusesIsNamedAndNotRecalled) {
+  const fs::path zip = annee_archives() / "rappel_lien.zip";
+  fs::create_directories(zip.parent_path());
+  zipkit_test::WriteRawZip(zip.string(), {{"robe.txt", "robe"}, zipkit_test::Link("cle", "/etc/passwd")});
+  const auto avant = lit(zip);
+  ouvre([&](TCustomForm*) {
+    rappelle(zip, [&] {
+      repondeur.ExpectMessage("Message de Velmora",
+                              "Ces éléments de l'archive ne peuvent pas être extraits :\ncle (lien)\n"
+                              "L'archive n'est pas rappelée, pour qu'elle ne soit jamais réécrite sans eux.",
+                              IDOK);
+    });
+    EXPECT_EQ(c<TCheckListBox>("CheckListBox1")->Count(), 0);
+    EXPECT_TRUE(c<TEdit>("Edit1")->Enabled());
+    EXPECT_FALSE(fs::exists(annee_archives() / "rappel_lien"));
+    sortie();
+  });
+  EXPECT_EQ(lit(zip), avant);
+  EXPECT_EQ(fichiers(annee_archives()), std::vector<std::string>{"rappel_lien.zip"});
 }
 
 TEST_F(Rappel, ARecalledArchiveIsChangedInItsFolderAndRebuiltOnLeavingByEachFilesOwnName) {
