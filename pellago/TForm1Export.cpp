@@ -602,8 +602,9 @@ void TForm1::Rappeldunearchive2Click(TObject*) {
     if (!refusees.empty()) {
       message_langue(ostrel::rappel_refuse(refusees, langue_interface), textes::titre_brisane_info,
                      MB_OK | MB_ICONINFORMATION);
-      vide_dossier(etat, dossier);
+      if (vide_dossier(etat, dossier)) win32::RemoveDir(dossier);
       etat.nom_archive.clear();
+      Label4->SetCaption("...");
       return;
     }
   }

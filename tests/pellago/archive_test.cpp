@@ -283,7 +283,8 @@ TEST_F(Archive, ARecallWithAnEntryTheKitRefusesNamesItAndLeavesTheArchiveAsItIs)
     UserInput::ClickMenuItem(c<TMenuItem>("Rappeldunearchive2"));
     EXPECT_EQ(c<TCheckListBox>("CheckListBox1")->Count(), 0);
     EXPECT_TRUE(c<TEdit>("Edit1")->Enabled());
-    EXPECT_FALSE(fs::exists(annee_archives() / "rappel_lien" / "robe.txt"));
+    EXPECT_EQ(c<TLabel>("Label4")->Caption(), "...");
+    EXPECT_FALSE(fs::exists(annee_archives() / "rappel_lien"));
     sortie();
   });
   EXPECT_EQ(lit(zip), avant);
