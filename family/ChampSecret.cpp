@@ -34,6 +34,12 @@ std::string champ_protege(const std::string& champ_actuel, const std::string& mo
   return nouveau;
 }
 
+std::string champ_garde_protege(const std::string& champ, std::size_t max_caracteres) {
+  if (champ.empty() || win32::IsProtectedSecret(champ)) return champ;
+  const std::string protege = champ_protege("", champ, max_caracteres);
+  return protege.empty() ? champ : protege;
+}
+
 std::string mot_de_passe_du_champ(const std::string& champ) {
   if (champ.empty()) return {};
   std::string mot_de_passe = win32::RevealSecret(champ);

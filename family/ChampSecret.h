@@ -15,6 +15,11 @@ namespace ostrel {
 std::string champ_protege(const std::string& champ_actuel, const std::string& mot_de_passe,
                           std::size_t max_caracteres);
 
+// A field kept as read, with no working password behind it: an older
+// clear-text password there is protected; the field as it is otherwise, or
+// when the password cannot be kept protected.
+std::string champ_garde_protege(const std::string& champ, std::size_t max_caracteres);
+
 // The password behind a field (an older clear-text field is the password
 // itself); the reference itself when it cannot be revealed.
 std::string mot_de_passe_du_champ(const std::string& champ);

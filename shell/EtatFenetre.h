@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "family/AnneesListees.h"
+
 namespace ostrel {
 
 class TForm1;
@@ -51,9 +53,6 @@ inline std::int32_t& zip_mois = etat_fenetre.zip_mois;
 inline std::int32_t& zip_jour = etat_fenetre.zip_jour;
 inline std::int32_t& zip_heure = etat_fenetre.zip_heure;
 inline std::int32_t& zip_minute = etat_fenetre.zip_minute;
-
-// First and last year of the year lists; the last follows the calendar.
-constexpr int premiere_annee = 2005;
 
 // Puts every global of this header back to its start value.
 void reinitialise_etat_fenetre();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "family/AnneesListees.h"
 #include "family/Ressource.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
@@ -252,19 +253,17 @@ void TForm1::construit() {
 }
 
 void TForm1::remplit_listes_annees() {
-  // The lists run from 2005 to the calendar year, so the calendar year is always found.
   const win32::LocalTime t = win32::Now();
-  const int derniere = t.year < premiere_annee ? premiere_annee : t.year;
+  const AnneesListees l = annees_listees(t.year);
   ComboBox3->Items()->Clear();
   ComboBox7->Items()->Clear();
   ComboBox6->Items()->Clear();
-  for (int a = premiere_annee; a <= derniere; ++a) {
-    ComboBox3->Items()->Add(std::to_string(a));
-    ComboBox7->Items()->Add(std::to_string(a));
-    ComboBox6->Items()->Add(std::to_string(a));
+  for (const std::string& a : l.annees) {
+    ComboBox3->Items()->Add(a);
+    ComboBox7->Items()->Add(a);
+    ComboBox6->Items()->Add(a);
   }
-  index_annee_en_cours = t.year - premiere_annee;
-  if (index_annee_en_cours < 0) index_annee_en_cours = 0;
+  index_annee_en_cours = l.index;
   ComboBox3->SetItemIndex(index_annee_en_cours);
   ComboBox7->SetItemIndex(index_annee_en_cours);
   ComboBox6->SetItemIndex(index_annee_en_cours);

@@ -1,8 +1,8 @@
 #include "shell/stores/FichierCollection.h"
 
-#include "family/ChampSecret.h"
 #include "family/CheminsRefuses.h"
 #include "family/ListesCollection.h"
+#include "family/TablesFtp.h"
 #include "shell/Globales.h"
 #include "shell/stores/FichierReglages.h"
 
@@ -14,11 +14,7 @@ const char* const NomFichier = "collection.inf";
 void repand_reglages() {
   acces_par_menu = reglages_systeme.acces_par_menu();
   position_onglets = reglages_systeme.position_onglets();
-  for (int k = 1; k < ReglagesSysteme::NombreFtp; ++k) {
-    serveurs_ftp[k] = reglages_systeme.serveur_ftp(k);
-    utilisateurs_ftp[k] = reglages_systeme.utilisateur_ftp(k);
-    mots_de_passe_ftp[k] = mot_de_passe_du_champ(reglages_systeme.champ_mot_de_passe_ftp(k));
-  }
+  repand_ftp(reglages_systeme, TablesFtp{serveurs_ftp, utilisateurs_ftp, mots_de_passe_ftp});
 }
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "shell/stores/FichierReglages.h"
 
-#include "family/ChampSecret.h"
 #include "family/CheminsRefuses.h"
 #include "family/ReglagesSysteme.h"
+#include "family/TablesFtp.h"
 #include "platform/win32/Paths.h"
-#include "platform/win32/Secrets.h"
 #include "shell/Globales.h"
 
 namespace ostrel {
@@ -24,20 +23,7 @@ void lecture_reglages_systeme() {
 }
 
 void range_ftp_dans_reglages() {
-  // Slot 0 is not a working slot, but an older store may hold its password in
-  // clear: it is protected like the others (kept as it is if that fails).
-  const std::string champ0 = reglages_systeme.champ_mot_de_passe_ftp(0);
-  if (!champ0.empty() && !win32::IsProtectedSecret(champ0)) {
-    const std::string protege = champ_protege("", champ0, ReglagesSysteme::LargeurTexte - 1);
-    if (!protege.empty()) reglages_systeme.set_champ_mot_de_passe_ftp(0, protege);
-  }
-  for (int k = 1; k < ReglagesSysteme::NombreFtp; ++k) {
-    reglages_systeme.set_serveur_ftp(k, serveurs_ftp[k]);
-    reglages_systeme.set_utilisateur_ftp(k, utilisateurs_ftp[k]);
-    reglages_systeme.set_champ_mot_de_passe_ftp(
-        k, champ_protege(reglages_systeme.champ_mot_de_passe_ftp(k), mots_de_passe_ftp[k],
-                         ReglagesSysteme::LargeurTexte - 1));
-  }
+  range_ftp(reglages_systeme, TablesFtp{serveurs_ftp, utilisateurs_ftp, mots_de_passe_ftp});
 }
 
 void sauvegarde_reglages_systeme() {
