@@ -28,11 +28,6 @@ std::size_t BlocCollect94::offset_destinataire(int k) {
   return 3932 + LargeurTexte * static_cast<std::size_t>(k);
 }
 
-std::size_t BlocCollect94::offset_ftp(std::size_t table, int k) {
-  if (k < 0 || k >= TablesFtp::Nombre) throw std::out_of_range("FTP slot");
-  return table + LargeurTexte * static_cast<std::size_t>(k);
-}
-
 win32::StoreRead BlocCollect94::lit_generation(const std::string& fichier, MemoireCollect94& m) {
   const win32::StoreRead lu = lit(fichier);
   if (lu == win32::StoreRead::Failed) return lu;
@@ -44,15 +39,13 @@ win32::StoreRead BlocCollect94::lit_generation(const std::string& fichier, Memoi
 }
 
 void BlocCollect94::repand(MemoireCollect94& m) const {
-  // A value no language table has would leave every text unset.
-  const std::int32_t l = langue();
-  m.langue = (l >= 0 && l <= 2) ? l : 0;
+  m.langue = langue_connue();
   m.projets_recents[0].clear();
   for (int k = 1; k <= DernierRecentStocke; ++k) m.projets_recents[k] = projet_recent(k);
   for (int k = 0; k < NombreDestinataires; ++k) m.historique_destinataires[k] = destinataire(k);
   m.emetteur_memorise = emetteur();
   m.acces_par_menu = acces_par_menu();
-  repand_ftp(*this, m.ftp);
+  repand_ftp(m.ftp);
 }
 
 bool BlocCollect94::sauvegarde(const std::string& dossier, const MemoireCollect94& m, CheminsRefuses& refuses) {
@@ -62,7 +55,7 @@ bool BlocCollect94::sauvegarde(const std::string& dossier, const MemoireCollect9
   for (int k = 0; k < NombreDestinataires; ++k) set_destinataire(k, m.historique_destinataires[k]);
   set_emetteur(m.emetteur_memorise);
   set_acces_par_menu(m.acces_par_menu);
-  range_ftp(*this, m.ftp);
+  range_ftp(m.ftp);
   return ecrit(chemin(dossier));
 }
 

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "family/CheminsRefuses.h"
-#include "family/ImageStore.h"
-#include "family/TablesFtp.h"
+#include "family/ImageReglages.h"
 
 namespace ostrel {
 
@@ -24,24 +23,16 @@ struct MemoireCollect94 {
   TablesFtp ftp;                                          // 1..15 stored
 };
 
-class BlocCollect94 : public ImageStore {
+class BlocCollect94 : public ImageReglages {
  public:
   static constexpr std::size_t Taille = 20580;
-  static constexpr std::size_t LargeurTexte = 260;
   static constexpr const char* NomFichier = "collect94.bin";
   static constexpr const char* NomFichierAncien = "collect94_old.bin";
   static constexpr int DernierRecentStocke = 14;
   static constexpr int NombreDestinataires = 15;
 
-  BlocCollect94() : ImageStore(Taille) {}
+  BlocCollect94() : ImageReglages(Taille, 8100, 12260, 16420) {}
 
-  std::int32_t langue() const { return entier(0); }
-  void set_langue(std::int32_t v) { set_entier(0, v); }
-  // Used in place by the recent-project commands.
-  std::int32_t index_projet_recent() const { return entier(284); }
-  void set_index_projet_recent(std::int32_t v) { set_entier(284, v); }
-  std::int32_t projet_recent_courant() const { return entier(288); }
-  void set_projet_recent_courant(std::int32_t v) { set_entier(288, v); }
   // Recent project k, 1..14; a path: refused (false) when it does not fit.
   std::string projet_recent(int k) const { return texte(offset_recent(k), LargeurTexte); }
   bool set_projet_recent(int k, const std::string& v) { return set_chemin(offset_recent(k), LargeurTexte, v); }
@@ -50,17 +41,6 @@ class BlocCollect94 : public ImageStore {
   void set_destinataire(int k, const std::string& v) { set_texte(offset_destinataire(k), LargeurTexte, v); }
   std::string emetteur() const { return texte(7832, LargeurTexte); }
   void set_emetteur(const std::string& v) { set_texte(7832, LargeurTexte, v); }
-  // 1 menu access, any other value tab access; set in place by the access commands.
-  std::int32_t acces_par_menu() const { return entier(8096); }
-  void set_acces_par_menu(std::int32_t v) { set_entier(8096, v); }
-
-  // FTP slot k, 0..15; the password field holds the protected form.
-  std::string serveur_ftp(int k) const { return texte(offset_ftp(8100, k), LargeurTexte); }
-  void set_serveur_ftp(int k, const std::string& v) { set_texte(offset_ftp(8100, k), LargeurTexte, v); }
-  std::string utilisateur_ftp(int k) const { return texte(offset_ftp(12260, k), LargeurTexte); }
-  void set_utilisateur_ftp(int k, const std::string& v) { set_texte(offset_ftp(12260, k), LargeurTexte, v); }
-  std::string champ_mot_de_passe_ftp(int k) const { return texte(offset_ftp(16420, k), LargeurTexte); }
-  void set_champ_mot_de_passe_ftp(int k, const std::string& v) { set_texte(offset_ftp(16420, k), LargeurTexte, v); }
 
   // `dossier` is the configuration folder (win32::ConfigFolder() in the programs).
   static std::string chemin(const std::string& dossier) { return dossier + "/" + NomFichier; }
@@ -86,7 +66,6 @@ class BlocCollect94 : public ImageStore {
 
   static std::size_t offset_recent(int k);
   static std::size_t offset_destinataire(int k);
-  static std::size_t offset_ftp(std::size_t table, int k);
 
  private:
   win32::StoreRead lit_generation(const std::string& fichier, MemoireCollect94& m);

@@ -9,9 +9,4 @@ std::size_t ReglagesSysteme::offset_copie_recent(int k) {
   return 292 + LargeurTexte * static_cast<std::size_t>(k);
 }
 
-std::size_t ReglagesSysteme::offset_ftp(std::size_t table, int k) {
-  if (k < 0 || k >= NombreFtp) throw std::out_of_range("FTP slot");
-  return table + LargeurTexte * static_cast<std::size_t>(k);
-}
-
 }  // namespace ostrel

@@ -2,7 +2,6 @@
 
 #include "family/CheminsRefuses.h"
 #include "family/ListesCollection.h"
-#include "family/TablesFtp.h"
 #include "shell/Globales.h"
 #include "shell/stores/FichierReglages.h"
 
@@ -14,7 +13,7 @@ const char* const NomFichier = "collection.inf";
 void repand_reglages() {
   acces_par_menu = reglages_systeme.acces_par_menu();
   position_onglets = reglages_systeme.position_onglets();
-  repand_ftp(reglages_systeme, TablesFtp{serveurs_ftp, utilisateurs_ftp, mots_de_passe_ftp});
+  reglages_systeme.repand_ftp(TablesFtp{serveurs_ftp, utilisateurs_ftp, mots_de_passe_ftp});
 }
 }  // namespace
 

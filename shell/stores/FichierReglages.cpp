@@ -2,7 +2,6 @@
 
 #include "family/CheminsRefuses.h"
 #include "family/ReglagesSysteme.h"
-#include "family/TablesFtp.h"
 #include "platform/win32/Paths.h"
 #include "shell/Globales.h"
 
@@ -15,15 +14,13 @@ std::string chemin_reglages_systeme() {
 
 void lecture_reglages_systeme() {
   if (!reglages_systeme.lit_et_complete(chemin_reglages_systeme())) return;
-  const std::int32_t langue = reglages_systeme.langue();
-  // A value no language table has would leave every text unset.
-  langue_interface = (langue >= 0 && langue <= 2) ? langue : 0;
+  langue_interface = reglages_systeme.langue_connue();
   acces_par_menu = reglages_systeme.acces_par_menu();
   position_onglets = reglages_systeme.position_onglets();
 }
 
 void range_ftp_dans_reglages() {
-  range_ftp(reglages_systeme, TablesFtp{serveurs_ftp, utilisateurs_ftp, mots_de_passe_ftp});
+  reglages_systeme.range_ftp(TablesFtp{serveurs_ftp, utilisateurs_ftp, mots_de_passe_ftp});
 }
 
 void sauvegarde_reglages_systeme() {

@@ -266,6 +266,17 @@ TEST_F(Collect94, AMissingOldFileIsMadeFromTheImage) {
   EXPECT_EQ(m.destinataires[1], "anne@exemple.fr");
 }
 
+TEST_F(Collect94, ALanguageNoTableHasIsReadAsFrench) {
+  Octets o(B::Taille, 0);
+  met_entier(o, 0, 9);
+  pose(courant(), o);
+  Memoire m;
+  m.langue = 2;
+  B bloc;
+  bloc.lecture(dossier, m.vue);
+  EXPECT_EQ(m.langue, 0);
+}
+
 TEST_F(Collect94, ARecentProjectPathThatDoesNotFitIsNotedNotCut) {
   Memoire m;
   B bloc;
