@@ -9,12 +9,12 @@ namespace ostrel {
 namespace {
 
 const Texte3 illisible{
-    "Le fichier « %1 » ne peut pas être lu.\nLes réglages et les listes gardent leurs valeurs "
-    "actuelles ; elles y seront enregistrées à la prochaine sauvegarde.\n",
-    "The file \"%1\" cannot be read.\nThe settings and lists keep their current values; they "
-    "will be saved in it at the next saving.\n",
-    "Il file « %1 » non può essere letto.\nLe impostazioni e le liste conservano i loro valori "
-    "attuali; vi saranno registrati al prossimo salvataggio.\n"};
+    "Le fichier « %1 » ne peut pas être lu : ce n'est pas un fichier, ou sa lecture n'est pas "
+    "permise.\nLes réglages et les listes gardent leurs valeurs actuelles.\n",
+    "The file \"%1\" cannot be read: it is not a file, or reading it is not allowed.\nThe "
+    "settings and lists keep their current values.\n",
+    "Il file « %1 » non può essere letto: non è un file, o la sua lettura non è permessa.\nLe "
+    "impostazioni e le liste conservano i loro valori attuali.\n"};
 
 }  // namespace
 
@@ -40,7 +40,6 @@ win32::StoreRead BlocCollect94::lit_generation(const std::string& fichier, Memoi
 
 void BlocCollect94::repand(MemoireCollect94& m) const {
   m.langue = langue_connue();
-  m.projets_recents[0].clear();
   for (int k = 1; k <= DernierRecentStocke; ++k) m.projets_recents[k] = projet_recent(k);
   for (int k = 0; k < NombreDestinataires; ++k) m.historique_destinataires[k] = destinataire(k);
   m.emetteur_memorise = emetteur();

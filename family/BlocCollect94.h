@@ -72,8 +72,8 @@ class BlocCollect94 : public ImageReglages {
   void repand(MemoireCollect94& m) const;
 };
 
-// The message for a store that cannot be read, naming the file; the values in
-// memory are kept and reach the file at the next write.
+// The message for a store that cannot be read, naming the file and why; the
+// values in memory are kept.
 std::string texte_collect94_illisible(const std::string& fichier, std::int32_t langue);
 
 }  // namespace ostrel
