@@ -78,7 +78,7 @@ void TForm1::SpeedButton36Click(TObject* Sender) {
   // The rename never replaces a file: an existing name fails.
   const bool ok = !ancien.empty() && !win32::NameExists(cible) && win32::RenameFile(joint(dossier, ancien), cible);
   if (ok) {
-    message_langue(ta::renommage_reussi, ta::titre_information_en, MB_OK | MB_ICONINFORMATION);
+    message_langue(ta::renommage_reussi, titre_information_anglais, MB_OK | MB_ICONINFORMATION);
     if (externe) {
       DriveComboBox1->Update();
       DirectoryListBox1->Update();
@@ -87,7 +87,7 @@ void TForm1::SpeedButton36Click(TObject* Sender) {
       ComboBox7Change(Sender);
     }
   } else {
-    message_langue(ta::renommage_echoue, ta::titre_information_en, MB_OK | MB_ICONINFORMATION);
+    message_langue(ta::renommage_echoue, titre_information_anglais, MB_OK | MB_ICONINFORMATION);
   }
   Panel6->SetVisible(false);
 }
@@ -121,7 +121,7 @@ void TForm1::SpeedButton43Click(TObject*) {
   const std::string source = joint(dossier_annee_archives(annee_archives()), nom);
   const std::string dossier = DirectoryListBox1->Directory();
   if (win32::IsMountRoot(dossier)) {
-    message_langue(ta::racine_refusee, ta::titre_racine, MB_OK | MB_ICONINFORMATION);
+    message_langue(ta::racine_refusee, titre_message_francais_espaces, MB_OK | MB_ICONINFORMATION);
     return;
   }
   const std::string cible = joint(dossier, nom);
