@@ -107,7 +107,7 @@ void TForm1::SpeedButton42Click(TObject* Sender) {
   win32::ForceDirectories(annee);
   const std::string cible = joint(annee, nom);
   if (win32::FileExists(cible)) {
-    if (message_langue(ta::question_conserver, ta::titre_velmora, MB_YESNO | MB_ICONQUESTION) == IDYES) return;
+    if (message_langue(ta::question_conserver, titre_message_velmora, MB_YESNO | MB_ICONQUESTION) == IDYES) return;
     if (!copie_remplace(source, cible)) return;
   } else if (!win32::CopyFile(source, cible, true)) {
     message_langue(ta::copie_echouee, titre_message, MB_OK | MB_ICONINFORMATION);
@@ -126,7 +126,7 @@ void TForm1::SpeedButton43Click(TObject*) {
   }
   const std::string cible = joint(dossier, nom);
   if (win32::FileExists(cible)) {
-    if (message_langue(ta::question_conserver, ta::titre_velmora, MB_YESNO | MB_ICONQUESTION) == IDYES) return;
+    if (message_langue(ta::question_conserver, titre_message_velmora, MB_YESNO | MB_ICONQUESTION) == IDYES) return;
     copie_remplace(source, cible);
   } else if (!win32::CopyFile(source, cible, true)) {
     message_langue(ta::copie_echouee, titre_message, MB_OK | MB_ICONINFORMATION);

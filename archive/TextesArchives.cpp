@@ -125,7 +125,6 @@ const Texte3 nom_sans_extension{"Veuillez saisir que le Nom de l'archive!\n",
 const Texte3 question_conserver{"Ce fichier existe déjà !\nVoulez vous le conserver ?",
                                 "This file already  exists !\nWant to preserve it to you ?",
                                 "Questo schedario esiste già !\n  Volete conservarvelo ?"};
-const Texte3 titre_velmora{"Message de Velmora", " Message of Velmora", " Messaggio di Velmora"};
 const Texte3 racine_refusee{
     "Pour une bonne sauvegarde de l'archive, sélectionner un dossier ou sous dossier de destination! ",
     "For a good safeguard of the archive, to select a file or under file of destination! ",

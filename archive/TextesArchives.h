@@ -27,7 +27,7 @@ extern const Texte3 question_desarchiver, question_desarchiver_autre, question_d
     classeur_desarchive, question_conserver_poste, titre_fichier_poste, fichiers_desarchives,
     nom_classeur_invalide, dossier_classeur_impossible;
 // Archive files.
-extern const Texte3 question_supprimer, nom_vide, nom_sans_extension, question_conserver, titre_velmora,
+extern const Texte3 question_supprimer, nom_vide, nom_sans_extension, question_conserver,
     racine_refusee, copie_echouee, copie_sur_soi;
 extern const char* const renommage_reussi;
 extern const char* const renommage_echoue;

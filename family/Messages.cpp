@@ -39,6 +39,7 @@ const Texte3 titre_message_en_espace_avant{"Message de Ostrel", " Message of Ost
 const Texte3 titre_messaggio_dif{"Message de Ostrel", " Message of Ostrel ", " Messaggio dif Ostrel "};
 const Texte3 titre_messagio_de{"Message de Ostrel", "Message de Ostrel", "Messagio de Ostrel"};
 const Texte3 titre_message_francais_espaces{" Message de Ostrel ", " Message de Ostrel ", " Message de Ostrel "};
+const Texte3 titre_message_velmora{"Message de Velmora", " Message of Velmora", " Messaggio di Velmora"};
 const char* const titre_information_anglais = "Information of Ostrel";
 const char* const titre_information_anglais_espace = " Information of Ostrel";
 

@@ -37,6 +37,8 @@ extern const Texte3 titre_message_en_espace_avant;   // " Message of Ostrel" in 
 extern const Texte3 titre_messaggio_dif;             // " Message of Ostrel ", " Messaggio dif Ostrel "
 extern const Texte3 titre_messagio_de;               // French in English, "Messagio de Ostrel" in Italian
 extern const Texte3 titre_message_francais_espaces;  // " Message de Ostrel " in all three
+// The title of the libraries' boxes and of the archive files' questions.
+extern const Texte3 titre_message_velmora;  // "Message de Velmora", " Message of Velmora", " Messaggio di Velmora"
 // Titles in English whatever the interface language.
 extern const char* const titre_information_anglais;           // "Information of Ostrel"
 extern const char* const titre_information_anglais_espace;    // " Information of Ostrel"

@@ -18,7 +18,7 @@ namespace {
 void signale(const std::string& detail) {
   try {
     ostrel::message_langue(std::string(ostrel::choisit(textes::erreur_interne, ostrel::langue_interface)) + detail,
-                           textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
+                           titre_message_velmora, MB_OK | MB_ICONINFORMATION);
   } catch (...) {
     // Nothing more can be told.
   }

@@ -162,7 +162,7 @@ void TForm1::sortie() {
   if (etat.archive_rappelee == 1 && etat.liste_archive_modifiee == 1) SpeedButton23Click(this);
   if (SpeedButton6->Enabled() && etat.liste_archive_modifiee == 1 && langue_interface >= 0 &&
       langue_interface <= 2) {
-    if (message_langue(textes::question_sortie, textes::titre_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+    if (message_langue(textes::question_sortie, titre_message_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES)
       SpeedButton6Click(this);
   }
 }

@@ -6,7 +6,6 @@ namespace lib_pellago {
 
 namespace textes {
 
-const Texte3 titre_velmora{"Message de Velmora", " Message of Velmora", " Messaggio di Velmora"};
 const Texte3 titre_brisane_info{"Information de BRISANE", "Information of BRISANE", " Notizia di BRISANE"};
 const Texte3 titre_brisane_message{"Message de BRISANE", "Message of BRISANE", " Messaggio di BRISANE"};
 const Texte3 titre_reserve{"Information de BRISANE", "Information of BRISANE", "Information di BRISANE"};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "family/Langues.h"
+#include "family/Messages.h"
 #include "librairies/TextesControles.h"
 
 class TComponent;
@@ -10,10 +11,10 @@ class TComponent;
 namespace lib_pellago {
 
 using ostrel::Texte3;
+using ostrel::titre_message_velmora;
 
 namespace textes {
 
-extern const Texte3 titre_velmora;       // "Message de Velmora"
 extern const Texte3 titre_brisane_info;  // "Information de BRISANE"
 extern const Texte3 titre_brisane_message;
 extern const Texte3 titre_reserve;

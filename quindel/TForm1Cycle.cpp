@@ -106,7 +106,7 @@ void TForm1::garde_fermeture(bool fermeture) {
   if (etat.archive_rappelee == 1 && etat.contenu_modifie == 1) SpeedButton23Click(this);
   const bool a_creer = CheckListBox1->Count() > 0 && etat.nouvelle_archive == 1 && etat.archive_creee == 0;
   if (a_creer && etat.contenu_modifie == 1 &&
-      message_langue(textes::question_sortie, textes::titre_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+      message_langue(textes::question_sortie, titre_message_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES)
     SpeedButton6Click(this);
   if (!fermeture) etat.contenu_modifie = 0;
 }

@@ -4,7 +4,6 @@ namespace lib_quindel {
 
 namespace textes {
 
-const Texte3 titre_velmora{"Message de Velmora", " Message of Velmora", " Messaggio di Velmora"};
 const Texte3 titre_velmora_espaces{" Message de Velmora ", " Message of Velmora ", " Messaggio di Velmora "};
 const Texte3 titre_brisane_info{"Information de BRISANE", "Information of BRISANE", " Notizia di BRISANE"};
 const Texte3 titre_brisane_message{"Message de BRISANE", "Message of BRISANE", " Messaggio di BRISANE"};

@@ -3,17 +3,19 @@
 #include <vector>
 
 #include "family/Langues.h"
+#include "family/Messages.h"
 #include "librairies/TextesControles.h"
 
 namespace lib_quindel {
 
 using ostrel::Texte3;
+using ostrel::titre_message_velmora;
 using lib_commun::Propriete;
 using lib_commun::TexteControle;
 
 namespace textes {
 
-extern const Texte3 titre_velmora, titre_velmora_espaces, titre_brisane_info, titre_brisane_message,
+extern const Texte3 titre_velmora_espaces, titre_brisane_info, titre_brisane_message,
     titre_brisane_reserve, titre_brisane_of, titre_brisane_envoi, titre_info_velmora;
 extern const Texte3 question_sortie, question_modifiee, deja_charge, meme_nom, message_mov;
 extern const Texte3 nom_vide, nom_reserve, nom_court, nom_tiret, nom_interdit, nom_utilise;

@@ -54,7 +54,8 @@ TEST(Messages, TheVariantTitlesOfSeveralSites) {
       {&titre_message_en_espace_avant, {"Message de Ostrel", " Message of Ostrel", "Messaggio di Ostrel"}},
       {&titre_messaggio_dif, {"Message de Ostrel", " Message of Ostrel ", " Messaggio dif Ostrel "}},
       {&titre_messagio_de, {"Message de Ostrel", "Message de Ostrel", "Messagio de Ostrel"}},
-      {&titre_message_francais_espaces, {" Message de Ostrel ", " Message de Ostrel ", " Message de Ostrel "}}};
+      {&titre_message_francais_espaces, {" Message de Ostrel ", " Message de Ostrel ", " Message de Ostrel "}},
+      {&titre_message_velmora, {"Message de Velmora", " Message of Velmora", " Messaggio di Velmora"}}};
   for (const auto& [titre, attendu] : cas)
     for (int langue : {0, 1, 2})
       EXPECT_STREQ(choisit(*titre, langue), choisit(attendu, langue));
