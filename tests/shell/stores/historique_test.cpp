@@ -151,10 +151,12 @@ TEST_F(StoreHistorique, ShortStoreIsCompletedToOneRecord) {
   EXPECT_EQ(taille(natif("historique.inf")), static_cast<std::int64_t>(Taille));
 }
 
-TEST_F(StoreHistorique, BodyIsStoredCutTo259Characters) {
+// The working body goes to its record slot, cut as the record cuts it.
+TEST_F(StoreHistorique, TheBodyIsStoredInItsSlot) {
   mail(1, "long");
   liste_historique.corps_envoi[1] = std::string(400, 'b');
   sauvegarde_historique();
+  EXPECT_EQ(historique_envois.champ(HistoriqueEnvois::Corps, 1), std::string(259, 'b'));
   EXPECT_EQ(texte(lit(natif("historique.inf")), slot(Corps, 1)), std::string(259, 'b'));
 }
 
