@@ -2,6 +2,7 @@
 // attachment lines of each entry at their offsets, and a body cut to its slot.
 #include "family/HistoriqueEnvois.h"
 
+#include "tests/family/HistoriquePrincipal.h"
 #include "tests/family/StoreFixture.h"
 
 using namespace ostrel;
@@ -9,12 +10,7 @@ using namespace ostrel;
 namespace ostrel_test {
 namespace {
 
-constexpr std::size_t Taille = 17981608;
-constexpr std::size_t Dates = 8, Destinataires = 67608, Expediteurs = 135208, Noms = 202808,
-                      Corps = 270408, Objets = 338008, Pieces = 405608;
-
-std::size_t slot(std::size_t table, int i) { return table + 260 * i; }
-std::size_t piece(int i, int j) { return Pieces + 67600 * i + 260 * j; }
+using namespace historique_principal;
 
 class StoreHistorique : public DossierStoreTest {};
 
