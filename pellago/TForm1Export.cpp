@@ -55,7 +55,7 @@ bool refuse_nom(VerdictNom v) {
   switch (v) {
     case VerdictNom::Accepte: return false;
     case VerdictNom::Vide: information(textes::nom_vide, textes::titre_brisane_info); break;
-    case VerdictNom::Reserve: information(textes::nom_reserve, textes::titre_reserve); break;
+    case VerdictNom::Reserve: information(textes::nom_reserve, textes::titre_brisane_reserve); break;
     case VerdictNom::TropCourt: information(textes::nom_court, textes::titre_brisane_info); break;
     case VerdictNom::Tiret: information(textes::nom_tiret, textes::titre_brisane_message); break;
     case VerdictNom::Interdit: information(textes::nom_interdit, textes::titre_brisane_message); break;
@@ -685,7 +685,7 @@ void TForm1::SpeedButton24Click(TObject*) {
     return;
   }
   if (taille / 1000 > 5000 &&
-      message_langue(textes::poids_envoi, textes::titre_envoi, MB_YESNO | MB_ICONQUESTION) != IDYES)
+      message_langue(textes::poids_envoi, textes::titre_brisane_envoi, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   etat.donnees_echange.set_chemin(etat.nom_archive + ".zip");
   ecrit_donnees(etat);
