@@ -119,7 +119,7 @@ void TForm1::ComboBox7Change(TObject* Sender) {
   if (nombre_archives == 0) {
     // Not at start: a year without archives is the usual case then.
     if (messages_archive_actifs == 1)
-      message_langue(ta::aucune_archive, ta::titre_messagio, MB_OK | MB_ICONINFORMATION);
+      message_langue(ta::aucune_archive, titre_messagio_de, MB_OK | MB_ICONINFORMATION);
     return;
   }
   Label97->SetCaption(std::to_string(nombre_archives) + ta::en_langue(ta::suffixe_archives));

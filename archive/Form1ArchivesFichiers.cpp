@@ -78,7 +78,7 @@ void TForm1::SpeedButton36Click(TObject* Sender) {
   // The rename never replaces a file: an existing name fails.
   const bool ok = !ancien.empty() && !win32::NameExists(cible) && win32::RenameFile(joint(dossier, ancien), cible);
   if (ok) {
-    message_langue(ta::renommage_reussi, ta::titre_information_en, MB_OK | MB_ICONINFORMATION);
+    message_langue(ta::renommage_reussi, titre_information_anglais, MB_OK | MB_ICONINFORMATION);
     if (externe) {
       DriveComboBox1->Update();
       DirectoryListBox1->Update();
@@ -87,7 +87,7 @@ void TForm1::SpeedButton36Click(TObject* Sender) {
       ComboBox7Change(Sender);
     }
   } else {
-    message_langue(ta::renommage_echoue, ta::titre_information_en, MB_OK | MB_ICONINFORMATION);
+    message_langue(ta::renommage_echoue, titre_information_anglais, MB_OK | MB_ICONINFORMATION);
   }
   Panel6->SetVisible(false);
 }
@@ -107,7 +107,7 @@ void TForm1::SpeedButton42Click(TObject* Sender) {
   win32::ForceDirectories(annee);
   const std::string cible = joint(annee, nom);
   if (win32::FileExists(cible)) {
-    if (message_langue(ta::question_conserver, ta::titre_velmora, MB_YESNO | MB_ICONQUESTION) == IDYES) return;
+    if (message_langue(ta::question_conserver, titre_message_velmora, MB_YESNO | MB_ICONQUESTION) == IDYES) return;
     if (!copie_remplace(source, cible)) return;
   } else if (!win32::CopyFile(source, cible, true)) {
     message_langue(ta::copie_echouee, titre_message, MB_OK | MB_ICONINFORMATION);
@@ -121,12 +121,12 @@ void TForm1::SpeedButton43Click(TObject*) {
   const std::string source = joint(dossier_annee_archives(annee_archives()), nom);
   const std::string dossier = DirectoryListBox1->Directory();
   if (win32::IsMountRoot(dossier)) {
-    message_langue(ta::racine_refusee, ta::titre_racine, MB_OK | MB_ICONINFORMATION);
+    message_langue(ta::racine_refusee, titre_message_francais_espaces, MB_OK | MB_ICONINFORMATION);
     return;
   }
   const std::string cible = joint(dossier, nom);
   if (win32::FileExists(cible)) {
-    if (message_langue(ta::question_conserver, ta::titre_velmora, MB_YESNO | MB_ICONQUESTION) == IDYES) return;
+    if (message_langue(ta::question_conserver, titre_message_velmora, MB_YESNO | MB_ICONQUESTION) == IDYES) return;
     copie_remplace(source, cible);
   } else if (!win32::CopyFile(source, cible, true)) {
     message_langue(ta::copie_echouee, titre_message, MB_OK | MB_ICONINFORMATION);

@@ -154,7 +154,7 @@ void TForm1::renomme_dossier(TDirectoryListBox* arbre, TEdit* saisie, int pannea
   }
   win32::SetCurrentDir(dossier_installation);
   const bool ok = win32::RenameFile(ancien, nouveau);
-  message_langue(ok ? ta::renommage_reussi : ta::renommage_echoue, ta::titre_information_en,
+  message_langue(ok ? ta::renommage_reussi : ta::renommage_echoue, titre_information_anglais,
                  MB_OK | MB_ICONINFORMATION);
   arbre->SetDirectory(ok ? nouveau : ancien);
   arbre->Update();

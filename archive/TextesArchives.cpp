@@ -15,7 +15,6 @@ const Texte3 annee_posterieure{
 const Texte3 aucune_archive{"Aucune archive trouvée pour l'année sélectionnée!\n",
                             "No archive found for the selected year!\n",
                             "Nessuno archivio trovato per l'anno selezionato!\n"};
-const Texte3 titre_messagio{"Message de Ostrel", "Message de Ostrel", "Messagio de Ostrel"};
 const Texte3 archive_vide{"Archive vide ou fichiers endommagés!\n", "Archive emptiness or files damaged!\n",
                           "Archivio vuoto o schedari danneggiati! \n "};
 const Texte3 entrees_non_deballees{
@@ -126,12 +125,10 @@ const Texte3 nom_sans_extension{"Veuillez saisir que le Nom de l'archive!\n",
 const Texte3 question_conserver{"Ce fichier existe déjà !\nVoulez vous le conserver ?",
                                 "This file already  exists !\nWant to preserve it to you ?",
                                 "Questo schedario esiste già !\n  Volete conservarvelo ?"};
-const Texte3 titre_velmora{"Message de Velmora", " Message of Velmora", " Messaggio di Velmora"};
 const Texte3 racine_refusee{
     "Pour une bonne sauvegarde de l'archive, sélectionner un dossier ou sous dossier de destination! ",
     "For a good safeguard of the archive, to select a file or under file of destination! ",
     "Per una buona salvaguardia dell'archivio, selezionare un schienale o sotto schienale di destinazione! "};
-const Texte3 titre_racine{" Message de Ostrel ", " Message de Ostrel ", " Message de Ostrel "};
 const Texte3 copie_echouee{
     "La copie de ce fichier a échoué (disque plein ?) !\nAucun fichier n'a été remplacé.\n",
     "The copy of this file failed (disk full?)!\nNo file was replaced.\n",
@@ -141,7 +138,6 @@ const Texte3 copie_sur_soi{"Ce fichier ne peut pas être copié sur lui-même !\
                            "Questo schedario non può essere copiato su se stesso!\n"};
 const char* const renommage_reussi = "File to reappoint with success.\n";
 const char* const renommage_echoue = "Failure to the registration of the file!\n";
-const char* const titre_information_en = "Information of Ostrel";
 
 const Texte3 aide_lecteurs{
     "Si le lecteur souhaité n'apparaît pas dans la liste,\nFermer Ostrel puis entrer à nouveau.",

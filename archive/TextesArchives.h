@@ -11,7 +11,7 @@ std::string en_langue(const Texte3& t);
 
 // Year refresh, opening, content.
 extern const Texte3 information, titre_message_annee, annee_non_trouvee, annee_posterieure,
-    aucune_archive, titre_messagio, archive_vide, suffixe_archives, liste_archives_limitee;
+    aucune_archive, archive_vide, suffixe_archives, liste_archives_limitee;
 extern const Texte3 fichiers_selectionnes, fichier_selectionne;
 // Followed by the entries the kit refused, one a line.
 extern const Texte3 entrees_non_deballees;
@@ -27,11 +27,10 @@ extern const Texte3 question_desarchiver, question_desarchiver_autre, question_d
     classeur_desarchive, question_conserver_poste, titre_fichier_poste, fichiers_desarchives,
     nom_classeur_invalide, dossier_classeur_impossible;
 // Archive files.
-extern const Texte3 question_supprimer, nom_vide, nom_sans_extension, question_conserver, titre_velmora,
-    racine_refusee, titre_racine, copie_echouee, copie_sur_soi;
+extern const Texte3 question_supprimer, nom_vide, nom_sans_extension, question_conserver,
+    racine_refusee, copie_echouee, copie_sur_soi;
 extern const char* const renommage_reussi;
 extern const char* const renommage_echoue;
-extern const char* const titre_information_en;
 // External backup.
 extern const Texte3 aide_lecteurs, dossier_nom_vide, dossier_existe, dossier_cree,
     support_inaccessible, dossier_installation_refuse, dossier_installation_refuse2, nom_dossier_existe7,

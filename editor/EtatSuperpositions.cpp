@@ -13,7 +13,6 @@ const Texte3 question_sauve_mannequin{"Voulez vous enregistrer la modification f
 const Texte3 maximum_superpositions{"Vous avez atteint le nombre maximum de 10 dessins superposés !",
                                     "You reached the maximum number of 10 drawings superimposed !",
                                     "Avete raggiunto il numero massimo di 10 disegni sovrapposti !"};
-const Texte3 titre_maximum{" Message de Ostrel ", " Message of Ostrel ", "Messaggio di Ostrel "};
 const Texte3 deja_principal{"Ce dessin est déjà ouvert comme projet principal !",
                             "This drawing is already open like project main !",
                             "Questo disegno è già aperto come progetto principale !"};

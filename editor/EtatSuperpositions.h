@@ -43,7 +43,6 @@ std::string chemin_absolu(const std::string& chemin);
 namespace textes_superpositions {
 extern const Texte3 question_sauve_mannequin;
 extern const Texte3 maximum_superpositions;
-extern const Texte3 titre_maximum;
 extern const Texte3 deja_principal;
 extern const Texte3 question_efface_liste;
 extern const Texte3 palette_bustes;

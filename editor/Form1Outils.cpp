@@ -196,7 +196,7 @@ void TForm1::EffacementdetoutelImage1Click(TObject* Sender) {
   const TColor gardee = ColorDialog1->Color();
   const int reponse = langue_interface == 3
                           ? message_langue(texte_effacer_tout_es, titre_effacer_tout_es, MB_YESNO | MB_ICONQUESTION)
-                          : message_langue(texte_effacer_tout, titre_effacer_tout, MB_YESNO | MB_ICONQUESTION);
+                          : message_langue(texte_effacer_tout, titre_messaggio_espaces, MB_YESNO | MB_ICONQUESTION);
   if (reponse != IDYES) return;
   image_modifiee = 1;
   // The undo snapshot is the picture before the erase, as for every other tool.

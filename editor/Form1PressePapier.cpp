@@ -29,7 +29,7 @@ bool reduire_image_recue() {
       langue_interface == 3
           ? message_langue(texte_presse_papier_trop_grand_es, titre_presse_papier_trop_grand_es,
                            MB_YESNO | MB_ICONQUESTION)
-          : message_langue(texte_presse_papier_trop_grand, titre_presse_papier_trop_grand,
+          : message_langue(texte_presse_papier_trop_grand, titre_message_espaces_velmora,
                            MB_YESNO | MB_ICONQUESTION);
   return reponse == IDYES;
 }

@@ -133,7 +133,7 @@ void TForm1::Rceptiondetoutlepressepapier1Click(TObject* Sender) {
       zone_bas = h;
       rafraichir_vue = 1;
       if ((w > largeur_dessin || h > hauteur_dessin) &&
-          message_langue(texte_presse_papier_agrandir, titre_presse_papier_agrandir, MB_YESNO | MB_ICONQUESTION) ==
+          message_langue(texte_presse_papier_agrandir, titre_messaggio_velmora, MB_YESNO | MB_ICONQUESTION) ==
               IDYES) {
         TBitmap* vue = Image1->Picture()->Bitmap();
         if (w > largeur_dessin) {

@@ -24,7 +24,7 @@ bool meme_fichier(const std::string& a, const std::string& b) {
 
 void TForm1::ajoute_image_superposition(TObject* Sender) {
   if (nombre_superpositions >= MaxSuperpositions) {
-    message_langue(textes_superpositions::maximum_superpositions, textes_superpositions::titre_maximum,
+    message_langue(textes_superpositions::maximum_superpositions, titre_message_espaces_italien_apres,
                    MB_OK | MB_ICONINFORMATION);
     return;
   }

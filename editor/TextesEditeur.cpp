@@ -14,8 +14,6 @@ const Texte3 texte_presse_papier_trop_grand{
     "the size of the screen 470*650 ?",
     "Stampa carta troppo grande, volete ingrandirvi l'immagine  per massimo la taglio dello "
     "schermo ?"};
-const Texte3 titre_presse_papier_trop_grand{"Message de Ostrel", " Message of Ostrel ",
-                                            " Messaggio di Velmora "};
 const char* const texte_presse_papier_trop_grand_es =
     " Apriete el papel demasiado grande, quiera aumentar la imagen ? para el tamaño del máximo de "
     "la Pantalla? ";
@@ -53,7 +51,6 @@ namespace ostrel {
 const Texte3 texte_effacer_tout{"Etes vous sûre de vouloir effacer toute la fenêtre ?",
                                 "Are you sure to want to erase the whole window ?",
                                 " siete su di volere cancellare tutta la finestra ?"};
-const Texte3 titre_effacer_tout{"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel "};
 const char* const texte_effacer_tout_es = "usted está en querer el érase toda la ventana ?";
 const char* const titre_effacer_tout_es = " mensaje de Ostrel ";
 
@@ -127,7 +124,6 @@ const Texte3 texte_presse_papier_agrandir{
     "Presse papier trop grand, voulez vous agrandir l'imagepour maximum la taille de l'Ecran ?",
     "Press too large paper, want to increase the image ? for maximum size of the Screen ? ",
     "Stampa carta troppo grande, volete ingrandirvi l'immagine  per massimo la taglio dello schermo ?"};
-const Texte3 titre_presse_papier_agrandir{"Message de Ostrel", "Message of Ostrel", " Messaggio di Velmora "};
 const Texte3 texte_aucun_scanner{
     "Aucun Scanner n'est paramétré dans les programmes appelés,\nVoulez vous en paramétrer un ?",
     "No Scanner is configured in the named programs, \n Do you want to configure a  of it ?",

@@ -9,7 +9,6 @@ extern const Texte3 texte_presse_papier_vide;
 // Clipboard picture larger than the page: the question whether to reduce it (and
 // its Spanish text for language 3).
 extern const Texte3 texte_presse_papier_trop_grand;
-extern const Texte3 titre_presse_papier_trop_grand;
 extern const char* const texte_presse_papier_trop_grand_es;
 extern const char* const titre_presse_papier_trop_grand_es;
 // Clipboard picture larger than the program takes at all: refused.
@@ -30,7 +29,6 @@ namespace ostrel {
 // The title with a blank at either end in the three languages.
 // Erase all: the question, and its Spanish text for language 3.
 extern const Texte3 texte_effacer_tout;
-extern const Texte3 titre_effacer_tout;
 extern const char* const texte_effacer_tout_es;
 extern const char* const titre_effacer_tout_es;
 // The magnifier: a drawing too large, a magnifier already open.
@@ -48,7 +46,6 @@ extern const Texte3 texte_effacer_avant_fond;
 // Receptions: the scanner's clipboard, the whole clipboard, the scanner program.
 extern const Texte3 texte_presse_papier_scan;
 extern const Texte3 texte_presse_papier_agrandir;
-extern const Texte3 titre_presse_papier_agrandir;
 extern const Texte3 texte_aucun_scanner;
 // Printing that cannot start.
 extern const Texte3 texte_impression_impossible;

@@ -22,6 +22,26 @@ extern const Texte3 titre_message_velmora_it;    // spaced, and " Messaggio di V
 extern const Texte3 titre_message_espace_apres;  // "Message of Ostrel ", "Messaggio di Ostrel "
 extern const Texte3 titre_message_francais_it;   // spaced, and the French title in Italian
 extern const Texte3 titre_message_espaces_fr;    // " Message de Ostrel ", "Message of Ostrel ", "Messaggio di Ostrel "
+// Titles of one box each, with the spelling that box always had.
+extern const Texte3 titre_message_espaces_italien_apres;  // " Message of Ostrel ", "Messaggio di Ostrel "
+extern const Texte3 titre_message_espaces_velmora;   // " Message of Ostrel ", " Messaggio di Velmora "
+extern const Texte3 titre_messaggio_espaces;         // " Messaggio di Ostrel " in Italian
+extern const Texte3 titre_messaggio_velmora;         // " Messaggio di Velmora " in Italian
+extern const Texte3 titre_messaggio_double_espace;   // "Messaggio di  Ostrel" in Italian
+extern const Texte3 titre_message_espace_avant_double;  // " Message of Ostrel", "Messaggio di  Ostrel"
+extern const Texte3 titre_message_francais;          // "Message de Ostrel" in all three
+extern const Texte3 titre_message_fr_espaces_it_apres;  // " Message de Ostrel ", "Messaggio di Ostrel "
+extern const Texte3 titre_information_espace_avant;  // " Information of Ostrel" in English
+extern const Texte3 titre_message_espaces_en_apres;  // " Message de Ostrel ", "Message of Ostrel ", " Messaggio di Ostrel "
+extern const Texte3 titre_message_en_espace_avant;   // " Message of Ostrel" in English
+extern const Texte3 titre_messaggio_dif;             // " Message of Ostrel ", " Messaggio dif Ostrel "
+extern const Texte3 titre_messagio_de;               // French in English, "Messagio de Ostrel" in Italian
+extern const Texte3 titre_message_francais_espaces;  // " Message de Ostrel " in all three
+// The title of the libraries' boxes and of the archive files' questions.
+extern const Texte3 titre_message_velmora;  // "Message de Velmora", " Message of Velmora", " Messaggio di Velmora"
+// Titles in English whatever the interface language.
+extern const char* const titre_information_anglais;           // "Information of Ostrel"
+extern const char* const titre_information_anglais_espace;    // " Information of Ostrel"
 
 // Shows `texte` under `titre`, both in the interface language, and returns the
 // button chosen (IDOK, IDYES, ...).

@@ -1,8 +1,9 @@
 #pragma once
 // The main menu both libraries' windows share: Fichier, Importation,
 // Exportation, Langue and Aide with its site entry. Each window adds its own
-// help entries' handlers and any entry of its own.
+// help entries' handlers and any entry of its own, and its `langue`.
 #include "family/Ressource.h"
+#include "librairies/CycleFenetre.h"
 #include "platform/vcl/MenuItem.h"
 
 namespace lib_commun {
@@ -38,13 +39,13 @@ void cree_menu_archives(F* f, const char* texte_aide_en_ligne) {
     m->SetGroupIndex(1);
   }
   f->Franais1->SetChecked(true);
-  f->Franais1->OnClick = [f](TObject* s) { f->Franais1Click(s); };
-  f->Anglais1->OnClick = [f](TObject* s) { f->Anglais1Click(s); };
-  f->Italien1->OnClick = [f](TObject* s) { f->Italien1Click(s); };
+  f->Franais1->OnClick = [f](TObject*) { choisit_langue(f, 0); };
+  f->Anglais1->OnClick = [f](TObject*) { choisit_langue(f, 1); };
+  f->Italien1->OnClick = [f](TObject*) { choisit_langue(f, 2); };
   f->Aide1 = article(f, racine, "Aide1", "Aide");
   f->Accslaideenligne1 = article(f, f->Aide1, "Accslaideenligne1", texte_aide_en_ligne);
   f->SitedeVelmora1 = article(f, f->Aide1, "SitedeVelmora1", "Site de Velmora");
-  f->SitedeVelmora1->OnClick = [f](TObject* s) { f->SitedeVelmora1Click(s); };
+  f->SitedeVelmora1->OnClick = [](TObject*) { ouvre_site(); };
 }
 
 }  // namespace lib_commun

@@ -211,7 +211,7 @@ void TForm1::ajoute_lignes_destinataires(const excel::Feuille& lignes, TLabel* s
   if (!refusees.empty())
     message_langue(choisit(cellules_refusees, langue_interface) + refusees, titre_message, MB_OK | MB_ICONWARNING);
   SpeedButton120Click(Sender);
-  message_langue(std::to_string(ajoutes) + choisit(enregistres, langue_interface), titre_francais,
+  message_langue(std::to_string(ajoutes) + choisit(enregistres, langue_interface), titre_message_francais,
                  MB_OK | MB_ICONINFORMATION);
   compte_destinataires();
 }
@@ -228,7 +228,7 @@ void TForm1::SpeedButton11101Click(TObject* Sender) {
     message_langue(liste_pleine, titre_message_espace_avant, MB_OK | MB_ICONINFORMATION);
     return;
   }
-  if (message_langue(question, titre_import_question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (message_langue(question, titre_message_espace_avant_double, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   OpenDialog3->SetInitialDir(dossier_sauvegardes());
   OpenDialog3->SetFilter("Fichier (XLS)|*.xls|Fichier (CSV)|*.csv");
   if (!OpenDialog3->Execute()) return;
@@ -271,7 +271,7 @@ void TForm1::SpeedButton118Click(TObject* Sender) {
                    MB_OK | MB_ICONWARNING);
     return;
   }
-  message_langue(std::to_string(lignes.size() - 1) + choisit(enregistres, langue_interface), titre_francais,
+  message_langue(std::to_string(lignes.size() - 1) + choisit(enregistres, langue_interface), titre_message_francais,
                  MB_OK | MB_ICONINFORMATION);
   date_sauvegarde_destinataires = date_heure_courante();
   Label198->SetCaption(date_sauvegarde_destinataires);
@@ -285,9 +285,9 @@ void TForm1::SpeedButton21101Click(TObject* Sender) {
       "Ostrel will be suppressed? \n",
       "Siete voi sicura di volere ripristinare i destinatari,\nsalvati precedentemente, se Sì i destinatari "
       "esistenti\nin Ostrel saranno soppressi ?\n"};
-  if (message_langue(question, titre_italien_double, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (message_langue(question, titre_messaggio_double_espace, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   const bool remplace = ComboBox8->Items()->Count() > 0 &&
-                        message_langue(ajouter, titre_italien_double, MB_YESNO | MB_ICONQUESTION) != IDYES;
+                        message_langue(ajouter, titre_messaggio_double_espace, MB_YESNO | MB_ICONQUESTION) != IDYES;
   // Read before anything is emptied: a missing backup leaves the list as it is.
   const auto lignes = excel::lit_feuille_xls(fichier_sauvegarde());
   if (!lignes) {

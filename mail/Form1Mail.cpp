@@ -581,7 +581,7 @@ void TForm1::SpeedButton7Click(TObject* Sender) {
   limite_pieces_jointes = index;
   const float limite = static_cast<float>(index * 5000 + 5000);
   if (poids_pieces_jointes > limite) {
-    if (message_langue(trop_lourd, titre_lourd, MB_YESNO | MB_ICONQUESTION) == IDYES) ouvre_module_gros_envoi();
+    if (message_langue(trop_lourd, titre_message_fr_espaces_it_apres, MB_YESNO | MB_ICONQUESTION) == IDYES) ouvre_module_gros_envoi();
     statut_texte("...");
     return;
   }

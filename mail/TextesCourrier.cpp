@@ -25,9 +25,6 @@ const Texte3 identification_refusee{"Le serveur a refusé l'identifiant ou le mo
 const Texte3 preparation_envoi{"Préparation de l'expédition", "Preparation of the expedition",
                                "Preparazione della spedizione"};
 
-const Texte3 titre_italien_double{"Message de Ostrel", "Message of Ostrel", "Messaggio di  Ostrel"};
-const Texte3 titre_import_question{"Message de Ostrel", " Message of Ostrel", "Messaggio di  Ostrel"};
-const Texte3 titre_francais{"Message de Ostrel", "Message de Ostrel", "Message de Ostrel"};
 const Texte3 liste_pleine{
     "Le nombre maximum de 99 destinataires est atteind,\npour poursuivre cette importation, vous devez les \n"
     "sauvegarder si nécessaire puis les supprimer.\nAller dans Outils->paramètres puis nettoyage.",
@@ -107,7 +104,6 @@ const Texte3 trop_lourd{
     "you want to do that sends by packet? \n If no, reduce the number of joined file.\n",
     "Il peso degli schedari uniti è più voluminoso del peso \n massimo programmato (vedere Parametri). \n Volete "
     "effettuare questo mando per pacco? \nSe no, riducete il numero di schedario unisce. \n"};
-const Texte3 titre_lourd{" Message de Ostrel ", "Message of Ostrel", "Messaggio di Ostrel "};
 const Texte3 en_tete{"Un champ du message contient un retour à la ligne.",
                             "A field of the message holds a line break.",
                             "Un campo del messaggio contiene un ritorno a capo."};

@@ -19,10 +19,7 @@ extern const Texte3 identification_refusee;
 extern const Texte3 preparation_envoi;
 
 // The mail page's messages and captions, and those of its panels.
-extern const Texte3 titre_italien_double,
-    titre_import_question,
-    titre_francais,
-    liste_pleine,
+extern const Texte3 liste_pleine,
     maximum_atteint,
     enregistres,
     fichier_illisible,
@@ -51,7 +48,6 @@ extern const Texte3 titre_italien_double,
     invalide,
     emetteur_vide,
     trop_lourd,
-    titre_lourd,
     en_tete,
     rien,
     dossier_impossible,

@@ -1,39 +1,21 @@
 // The C entry points. Nothing crosses them: every failure is told to the user
 // in their language and no exception reaches the caller.
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "family/Messages.h"
 #include "family/Motifs.h"
 #include "pellago/Pellago.h"
 #include "pellago/TForm1.h"
 #include "pellago/Textes.h"
 #include "platform/vcl/Vcl.h"
-#include "platform/win32/Files.h"
+#include "librairies/CycleFenetre.h"
 
 namespace lib_pellago {
 
 namespace {
 
-void signale(const std::string& detail) {
-  try {
-    ostrel::message_langue(std::string(ostrel::choisit(textes::erreur_interne, ostrel::langue_interface)) + detail,
-                           textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
-  } catch (...) {
-    // Nothing more can be told.
-  }
-}
-
-template <class F>
-void protege(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    signale(e.what());
-  } catch (...) {
-    signale("?");
-  }
-}
+void protege(const std::function<void()>& f) { lib_commun::protege(f, textes::erreur_interne); }
 
 enum class Format { Aucun, Jpeg, Bmp };
 
@@ -52,13 +34,8 @@ Format format_de(const char* chemin) {
 using namespace lib_pellago;
 
 PELLAGO_API void pellago(std::int32_t) {
-  const std::string appelant = win32::GetCurrentDir();
-  protege([&] {
-    etat.dossier_installation = appelant;
-    std::unique_ptr<TForm1> fenetre(new TForm1(Application, etat));
-    fenetre->ShowModal();
-  });
-  win32::SetCurrentDir(appelant);
+  lib_commun::ouvre_fenetre(
+      etat.dossier_installation, [] { return std::make_unique<TForm1>(Application, etat); }, textes::erreur_interne);
 }
 
 PELLAGO_API void afficher_image(const char* chemin, TImage* image, std::int32_t) {

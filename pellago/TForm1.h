@@ -93,11 +93,7 @@ class TForm1 : public TForm {
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void Timer1Timer(TObject* Sender);
   void Accslaideenligne1Click(TObject* Sender);
-  void SitedeVelmora1Click(TObject* Sender);
   void Paramtre1Click(TObject* Sender);
-  void Franais1Click(TObject* Sender);
-  void Anglais1Click(TObject* Sender);
-  void Italien1Click(TObject* Sender);
   void langue(int l);
 
   // Import side run by the constructor.

@@ -13,8 +13,7 @@
 #include "pellago/Textes.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
-#include "platform/win32/Launch.h"
-#include "family/AdressesSite.h"
+#include "librairies/CycleFenetre.h"
 
 namespace lib_pellago {
 
@@ -162,7 +161,7 @@ void TForm1::sortie() {
   if (etat.archive_rappelee == 1 && etat.liste_archive_modifiee == 1) SpeedButton23Click(this);
   if (SpeedButton6->Enabled() && etat.liste_archive_modifiee == 1 && langue_interface >= 0 &&
       langue_interface <= 2) {
-    if (message_langue(textes::question_sortie, textes::titre_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+    if (message_langue(textes::question_sortie, titre_message_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES)
       SpeedButton6Click(this);
   }
 }
@@ -212,27 +211,8 @@ void TForm1::Timer1Timer(TObject*) {
 }
 
 void TForm1::langue(int l) {
-  if (l < 0 || l > 2) return;
-  Franais1->SetChecked(l == 0);
-  Anglais1->SetChecked(l == 1);
-  Italien1->SetChecked(l == 2);
-  applique_textes(this, textes::fenetre, l);
-  ComboBox9Change(ComboBox9);  // the quality word speaks the new language
-  if (PageControl1->ActivePage() == TabSheet1) SetCaption(ostrel::choisit(textes::titre_export, l));
-  else if (PageControl1->ActivePage() == TabSheet2) SetCaption(ostrel::choisit(textes::titre_import, l));
-}
-
-void TForm1::Franais1Click(TObject*) {
-  langue_interface = 0;
-  langue(0);
-}
-void TForm1::Anglais1Click(TObject*) {
-  langue_interface = 1;
-  langue(1);
-}
-void TForm1::Italien1Click(TObject*) {
-  langue_interface = 2;
-  langue(2);
+  if (lib_commun::applique_langue(this, textes::fenetre, textes::titre_export, textes::titre_import, l))
+    ComboBox9Change(ComboBox9);  // the quality word speaks the new language
 }
 
 void TForm1::Accslaideenligne1Click(TObject*) {
@@ -245,10 +225,6 @@ void TForm1::SpeedButton25Click(TObject*) {
   etat.sujet_aide = 3;
   TForm12 aide(Application, etat);
   aide.ShowModal();
-}
-
-void TForm1::SitedeVelmora1Click(TObject*) {
-  win32::ShellExecute("open", ostrel::adresse_site_web(), "", "", win32::SW_SHOWNORMAL);
 }
 
 void TForm1::Paramtre1Click(TObject*) {

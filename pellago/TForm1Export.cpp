@@ -55,7 +55,7 @@ bool refuse_nom(VerdictNom v) {
   switch (v) {
     case VerdictNom::Accepte: return false;
     case VerdictNom::Vide: information(textes::nom_vide, textes::titre_brisane_info); break;
-    case VerdictNom::Reserve: information(textes::nom_reserve, textes::titre_reserve); break;
+    case VerdictNom::Reserve: information(textes::nom_reserve, textes::titre_brisane_reserve); break;
     case VerdictNom::TropCourt: information(textes::nom_court, textes::titre_brisane_info); break;
     case VerdictNom::Tiret: information(textes::nom_tiret, textes::titre_brisane_message); break;
     case VerdictNom::Interdit: information(textes::nom_interdit, textes::titre_brisane_message); break;
@@ -86,7 +86,7 @@ void TForm1::liste_source(const std::string& dossier) {
   if (etat.nombre_fichiers == 0) return;
   UpDown2->SetPosition(0);
   for (const auto& n : etat.fichiers_dossier) CheckListBox3->Items()->Add(n);
-  if (etat.nombre_fichiers > 498) information(textes::trop_de_fichiers, textes::titre_velmora);
+  if (etat.nombre_fichiers > 498) information(textes::trop_de_fichiers, titre_message_velmora);
 }
 
 void TForm1::montre_apercu(const std::string& chemin) {
@@ -301,7 +301,7 @@ bool TForm1::verifie_nom_archive() {
     return false;
   }
   if (!win32::CreateDir(dossier)) {
-    information(textes::archive_non_ecrite, textes::titre_velmora);
+    information(textes::archive_non_ecrite, titre_message_velmora);
     return false;
   }
   Edit1->SetEnabled(false);
@@ -319,7 +319,7 @@ bool TForm1::verifie_nom_archive() {
 
 bool TForm1::ajoute_ligne(const std::string& ligne, int source) {
   if (cherche_ligne(nom_nu(ligne)) >= 0) {
-    information(textes::deja_charge, textes::titre_velmora);
+    information(textes::deja_charge, titre_message_velmora);
     return false;
   }
   const int k = CheckListBox1->Items()->Add(ligne);
@@ -340,7 +340,7 @@ void TForm1::SpeedButton4Click(TObject*) {
   if (CheckListBox3->ItemIndex() < 0) CheckListBox3->SetItemIndex(0);
   const int i = CheckListBox3->ItemIndex();
   if (CheckListBox3->Checked(i)) {
-    information(textes::deja_charge, textes::titre_velmora);
+    information(textes::deja_charge, titre_message_velmora);
     return;
   }
   if (!ajoute_ligne(CheckListBox3->Items()->Strings(i), i)) return;
@@ -475,7 +475,7 @@ bool TForm1::ecrit_zip(bool coches_seules) {
   CGauge1->SetVisible(false);
   if (!trop_grandes.empty())
     message_langue(ostrel::choisit(textes::photos_trop_grandes_archive, langue_interface) + trop_grandes,
-                   textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
+                   titre_message_velmora, MB_OK | MB_ICONINFORMATION);
   return ok && ferme;
 }
 
@@ -495,7 +495,7 @@ void TForm1::SpeedButton6Click(TObject*) {
   for (int k = 0; k < CheckListBox1->Count(); ++k)
     if (CheckListBox1->Checked(k)) ++coches;
   if (coches == 0) {
-    information(textes::aucune_coche, textes::titre_velmora);
+    information(textes::aucune_coche, titre_message_velmora);
     return;
   }
   win32::ForceDirectories(dossier_archives_annee(etat, etat.annee_archive));
@@ -503,7 +503,7 @@ void TForm1::SpeedButton6Click(TObject*) {
   const bool ok = ecrit_zip(true);
   Label56->SetVisible(false);
   if (!ok) {
-    information(textes::archive_non_ecrite, textes::titre_velmora);
+    information(textes::archive_non_ecrite, titre_message_velmora);
     return;
   }
   Label4->SetCaption(etat.nom_archive + ".zip");
@@ -515,7 +515,7 @@ void TForm1::SpeedButton6Click(TObject*) {
 
 void TForm1::regle_ancienne_archive() {
   if (etat.liste_archive_modifiee == 1 &&
-      message_langue(textes::question_modifiee, textes::titre_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES) {
+      message_langue(textes::question_modifiee, titre_message_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES) {
     if (etat.archive_rappelee == 1) SpeedButton23Click(this);
     else SpeedButton6Click(this);
   }
@@ -633,7 +633,7 @@ void TForm1::SpeedButton23Click(TObject*) {
     return;
   }
   if (!ecrit_zip(false)) {
-    information(textes::archive_non_ecrite, textes::titre_velmora);
+    information(textes::archive_non_ecrite, titre_message_velmora);
     return;
   }
   Label4->SetCaption("Archive_E/" + etat.nom_archive + ".zip");
@@ -651,7 +651,7 @@ void TForm1::SupprimeruneArchiveZIP1Click(TObject*) {
   // Only an archive of the year's folder is deleted, nothing else the dialog may return.
   if (!win32::IsFileOfKindIn(chemin, annee, ".zip")) {
     message_langue(std::string(ostrel::choisit(textes::suppression_refusee, langue_interface)) + chemin,
-                   textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
+                   titre_message_velmora, MB_OK | MB_ICONINFORMATION);
     return;
   }
   etat.chemin_archive = chemin;
@@ -681,11 +681,11 @@ void TForm1::SpeedButton24Click(TObject*) {
   const std::int64_t taille = win32::FileSize(zip);
   if (taille < 0) {
     message_langue(std::string(ostrel::choisit(textes::archive_introuvable, langue_interface)) + zip,
-                   textes::titre_velmora, MB_OK | MB_ICONINFORMATION);
+                   titre_message_velmora, MB_OK | MB_ICONINFORMATION);
     return;
   }
   if (taille / 1000 > 5000 &&
-      message_langue(textes::poids_envoi, textes::titre_envoi, MB_YESNO | MB_ICONQUESTION) != IDYES)
+      message_langue(textes::poids_envoi, textes::titre_brisane_envoi, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   etat.donnees_echange.set_chemin(etat.nom_archive + ".zip");
   ecrit_donnees(etat);

@@ -369,7 +369,7 @@ void TForm1::CheckListBox2DblClick(TObject*) {
   const std::string nom = nom_nu(chemin_apercu_);
   if (contient_un(LowerCase(nom), {"avi", "mpg", "wmv", "mov"})) {
     if (contient(nom, " ")) {
-      information(textes::video_blanc, textes::titre_envoi);
+      information(textes::video_blanc, textes::titre_brisane_envoi);
       etat.lecture_permise = 0;
     } else {
       lance_lecteur_video();
@@ -387,7 +387,7 @@ void TForm1::lance_lecteur_video() {
   const std::string source = chemin_apercu_;
   if (etat.choix_lecteur_video == 1) {
     if (contient(bas, "mov")) {
-      information(textes::mov_visionneuse, textes::titre_envoi);
+      information(textes::mov_visionneuse, textes::titre_brisane_envoi);
       etat.lecture_permise = 0;
       return;
     }

@@ -6,29 +6,10 @@ namespace lib_pellago {
 
 namespace textes {
 
-const Texte3 titre_velmora{"Message de Velmora", " Message of Velmora", " Messaggio di Velmora"};
-const Texte3 titre_brisane_info{"Information de BRISANE", "Information of BRISANE", " Notizia di BRISANE"};
-const Texte3 titre_brisane_message{"Message de BRISANE", "Message of BRISANE", " Messaggio di BRISANE"};
-const Texte3 titre_reserve{"Information de BRISANE", "Information of BRISANE", "Information di BRISANE"};
-const Texte3 titre_info_velmora{"Information de VELMORA", "Information of VELMORA", "Notizia di VELMORA"};
-const Texte3 titre_envoi{" Message de BRISANE ", "Message of BRISANE", "Messaggio di BRISANE "};
 
-const Texte3 question_sortie{"Voulez vous créer l'archive avant de fermer cette fenêtre !\n ",
-                             "Want to create you the archive before closing this window! \n ",
-                             "Volete crearvi l'archivio prima di chiudere questa finestra! \n "};
-const Texte3 question_modifiee{
-    "Cette archive a été modifiée, voulez-vous sauvegarder la modification ?\n ",
-    "Has this archive been modified, do you want to protect the modification? \n ",
-    "Questo archivio è stato modificato, volete salvaguardare la modifica? \n "};
 const Texte3 nom_vide{"Veuillez saisir un Nom valide pour cette Collection.\n",
                       "Please seize a valid Name for this Collection. \n ",
                       "Volete afferrare un Nome valido per questo collezione. \n "};
-const Texte3 nom_reserve{"Nom réservé par BRISANE (collection par défaut).\n",
-                         "Name reserved by BRISANE (collection by default).\n",
-                         "Nome riservato da BRISANE (collezione per difetto).\n"};
-const Texte3 nom_court{"Veuillez saisir 8 caractères minimum pour un Nom de collection.\n",
-                       "Please seize 8 characters minimum for a Name of collection. \n ",
-                       "Volete afferrare 8 caratteri minimo per un Nome di collezione. \n "};
 const Texte3 nom_tiret{
     "Le caractères '-' est interdit\ndans un Nom de Collection !\nL'espace est interdit dans un nom de fichier!\n",
     "The characters ' - ' is forbidden\n in a Name of Collection!\n",
@@ -37,32 +18,11 @@ const Texte3 nom_interdit{
     "Ce nom d'archive contient un caractère interdit\n(/ \\ : * ? \" < > |, \"..\", un point final ou un caractère de contrôle).\n",
     "This archive name holds a forbidden character\n(/ \\ : * ? \" < > |, \"..\", a final dot or a control character).\n",
     "Questo nome di archivio contiene un carattere vietato\n(/ \\ : * ? \" < > |, \"..\", un punto finale o un carattere di controllo).\n"};
-const Texte3 nom_utilise{
-    "Ce Nom d'Archive est déjà utilisé pour l'année,\nen cours, veuillez en saisir un autre SVP.\n",
-    "This Name of archive is already used for the year,\nin progress, please seize another SVP of it.\n",
-    "Questo Nome di archivio è utilizzato già per l'anno, \n in corso, volete ne afferrare un altro SVP.\n"};
-const Texte3 deja_charge{"Ce fichier a déjà été chargé dans l'archive !\n ",
-                         "This file has already been charged in the archive! \n ",
-                         "Questo schedario è stato incaricato già nell'archivio! \n "};
 const Texte3 format_illisible{
     "Ce format de fichier n'est lisible que dans BRISANE\navec le Player QuickTime ou VLC Média Player.\n",
     "The files (MOV or RAW) are legible in BRISANE\n  with the Player QuickTime or VLC Media Player. \n ",
     "Gli schedari (MOV o RAW) sono leggibili in BRISANE\n  col Player QuickTime o VLC Media Player. \n "};
-const Texte3 annee_future{
-    "Année postérieure à l'année en cours (non accessible),\nsélectionner l'année en cours ou antérieure. ",
-    "Posterior year at the year in progress (non accessible),\nto select the year in progress or previous. ",
-    "Anno posteriore all'anno in corso (non accessibile),\nselezionare l'anno in corso o anteriore."};
-const Texte3 annee_absente{"Année sélectionnée non trouvée !", "Year selected non found !",
-                           "Anno selezionato non trovato !"};
 // Followed by the path chosen.
-const Texte3 suppression_refusee{
-    "Seule une archive ZIP du dossier de l'année (Archives_E) peut être supprimée ; ce fichier est laissé tel "
-    "quel :\n",
-    "Only a ZIP archive of the year's folder (Archives_E) can be deleted; this file is left as it is:\n",
-    "Solo un archivio ZIP della cartella dell'anno (Archives_E) può essere eliminato; questo file resta com'è:\n"};
-const Texte3 archive_supprimee{"L'archive sélectionnée a bien été supprimée.\n",
-                               "The selected archive has been suppressed well.\n",
-                               "L'archivio selezionato è stato soppresso bene.\n"};
 const Texte3 archive_non_supprimee{"L'archive sélectionnée n'a pas pu être supprimée.\n",
                                    "The selected archive could not be deleted.\n",
                                    "L'archivio selezionato non ha potuto essere soppresso.\n"};
@@ -76,19 +36,12 @@ const Texte3 archive_non_ecrite{
 const Texte3 archive_introuvable{"L'archive à expédier est introuvable :\n",
                                  "The archive to send cannot be found:\n",
                                  "L'archivio da spedire è introvabile:\n"};
-const Texte3 poids_envoi{
-    "Le poids des fichiers joints est trop volumineux > 5 Mo\n(risque de blocage de l'expédition) sélectionner le format ZIP.\net/ou réduisez le nombre de fichiers à expédier.\nVoulez vous poursuivre cette expédition ?",
-    "The joined file weight is too voluminous> 5 MB \ns (risk of blockage of the expedition) to select the ZIP format. \n and / or reduce the number of files to send. \n Do you want to pursue this expedition? \n",
-    "Il peso degli schedari uniti è troppo voluminoso> 5 Mb \n (rischio di blocco della spedizione) selezionare il formato ZIP. \n e / o riducete il numero di schedari a spedire. \n Volete inseguire questa spedizione? \n"};
 const Texte3 trop_de_fichiers{
     "Ce dossier contient plus de 499 dessins, cette version\n Import / Export ne peut en afficher que 499",
     "This file contains more than 499 drawings, this version\n Import / Export cannot display some that 499 ",
     "Questo schienale contiene più di 499 disegni, questo versione \n  Import / Export non può affiggere che 499 "};
 const Texte3 erreur_interne{"L'opération n'a pas pu aboutir :\n", "The operation could not be completed:\n",
                             "L'operazione non ha potuto essere compiuta:\n"};
-const Texte3 titre_export{"Volet Exportation : Création d'une Archive (ZIP)",
-                          "Shutter Export: Creation of an Archive (ZIP)",
-                          "Finestra Esportazione: Creazione di un Archivio (ZIP)"};
 const Texte3 titre_import{
     "Volet Importation : Réception d'une Archive (ZIP), fichier (JPEG , BMP, MOV, AVI, MPEG, MPG, WMV, RAW)",
     "Shutter Import: Receipt of an Archive (ZIP), file (JPEG, BMP, MOV, AVI, MPEG, MPG, WMV, RAW,)",

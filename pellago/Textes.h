@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "family/Langues.h"
+#include "family/Messages.h"
+#include "librairies/TextesCommuns.h"
 #include "librairies/TextesControles.h"
 
 class TComponent;
@@ -10,28 +12,20 @@ class TComponent;
 namespace lib_pellago {
 
 using ostrel::Texte3;
+using ostrel::titre_message_velmora;
 
 namespace textes {
 
-extern const Texte3 titre_velmora;       // "Message de Velmora"
-extern const Texte3 titre_brisane_info;  // "Information de BRISANE"
-extern const Texte3 titre_brisane_message;
-extern const Texte3 titre_reserve;
-extern const Texte3 titre_info_velmora;
-extern const Texte3 titre_envoi;
+// The titles and messages shared with Quindel, then Pellago's own.
+using namespace lib_commun::textes;
 
-extern const Texte3 question_sortie;
-extern const Texte3 question_modifiee;
-extern const Texte3 nom_vide, nom_reserve, nom_court, nom_tiret, nom_interdit, nom_utilise;
-extern const Texte3 deja_charge;
+extern const Texte3 nom_vide, nom_tiret, nom_interdit;
 extern const Texte3 format_illisible;
-extern const Texte3 annee_future, annee_absente;
-extern const Texte3 archive_supprimee, archive_non_supprimee, suppression_refusee;
+extern const Texte3 archive_non_supprimee;
 extern const Texte3 aucune_coche, archive_non_ecrite, archive_introuvable;
-extern const Texte3 poids_envoi;
 extern const Texte3 trop_de_fichiers;
 extern const Texte3 erreur_interne;
-extern const Texte3 titre_export, titre_import;
+extern const Texte3 titre_import;
 
 // The import tab.
 extern const Texte3 titre_message_brisane, titre_information_brisane, titre_collection, titre_photo;

@@ -77,12 +77,8 @@ class TForm1 : public TForm {
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void TabSheet1Exit(TObject* Sender);
   void Timer1Timer(TObject* Sender);
-  void Franais1Click(TObject* Sender);
-  void Anglais1Click(TObject* Sender);
-  void Italien1Click(TObject* Sender);
   void langue(int l);
   void aide(int sujet);
-  void SitedeVelmora1Click(TObject* Sender);
   void ajoute_rappel_export(int slot);
   void ajoute_rappel_import(int slot);
   void rappel_recent_export(int slot);

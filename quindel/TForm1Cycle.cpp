@@ -5,13 +5,12 @@
 #include "family/Messages.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
-#include "platform/win32/Launch.h"
 #include "quindel/TForm1.h"
 #include "quindel/TForm12.h"
 #include "quindel/Textes.h"
 #include "family/VidageDossier.h"
 #include "platform/win32/StoreFile.h"
-#include "family/AdressesSite.h"
+#include "librairies/CycleFenetre.h"
 
 namespace lib_quindel {
 
@@ -106,7 +105,7 @@ void TForm1::garde_fermeture(bool fermeture) {
   if (etat.archive_rappelee == 1 && etat.contenu_modifie == 1) SpeedButton23Click(this);
   const bool a_creer = CheckListBox1->Count() > 0 && etat.nouvelle_archive == 1 && etat.archive_creee == 0;
   if (a_creer && etat.contenu_modifie == 1 &&
-      message_langue(textes::question_sortie, textes::titre_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES)
+      message_langue(textes::question_sortie, titre_message_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES)
     SpeedButton6Click(this);
   if (!fermeture) etat.contenu_modifie = 0;
 }
@@ -156,37 +155,15 @@ void TForm1::Timer1Timer(TObject*) {
 }
 
 void TForm1::langue(int l) {
-  if (l < 0 || l > 2) return;
-  Franais1->SetChecked(l == 0);
-  Anglais1->SetChecked(l == 1);
-  Italien1->SetChecked(l == 2);
-  lib_commun::applique_textes(this, textes::fenetre, l);
-  if (PageControl1->ActivePage() == TabSheet1) SetCaption(ostrel::choisit(textes::titre_export, l));
-  else SetCaption(ostrel::choisit(textes::titre_import, l));
-  if (l == 0) SetCaption(textes::titre_francais.fr);
-}
-
-void TForm1::Franais1Click(TObject*) {
-  langue_interface = 0;
-  langue(0);
-}
-void TForm1::Anglais1Click(TObject*) {
-  langue_interface = 1;
-  langue(1);
-}
-void TForm1::Italien1Click(TObject*) {
-  langue_interface = 2;
-  langue(2);
+  // In French the caption is the window's own, whatever the tab.
+  if (lib_commun::applique_langue(this, textes::fenetre, textes::titre_export, textes::titre_import, l) && l == 0)
+    SetCaption(textes::titre_francais.fr);
 }
 
 void TForm1::aide(int sujet) {
   etat.sujet_aide = sujet;
   TForm12 fenetre_aide(Application, etat);
   fenetre_aide.ShowModal();
-}
-
-void TForm1::SitedeVelmora1Click(TObject*) {
-  win32::ShellExecute("open", ostrel::adresse_site_web(), "", "", win32::SW_SHOWNORMAL);
 }
 
 void TForm1::ajoute_rappel_export(int slot) {

@@ -282,7 +282,7 @@ bool TForm1::verifie_nom_collection() {
     return false;
   }
   if (!win32::CreateDir(annee + "/" + nom)) {
-    information(texte(textes::dossier_travail_refuse) + annee + "/" + nom, textes::titre_velmora);
+    information(texte(textes::dossier_travail_refuse) + annee + "/" + nom, titre_message_velmora);
     return false;
   }
   Edit1->SetEnabled(false);
@@ -329,12 +329,12 @@ void TForm1::SpeedButton4Click(TObject*) {
   if (CheckListBox3->ItemIndex() < 0) CheckListBox3->SetItemIndex(0);
   const int i = CheckListBox3->ItemIndex();
   if (CheckListBox3->Checked(i)) {
-    information(textes::deja_charge, textes::titre_velmora);
+    information(textes::deja_charge, titre_message_velmora);
     return;
   }
   // Entries are named by their bare names: two files of one name would clash.
   if (nom_present(CheckListBox1, nom_nu(CheckListBox3->Items()->Strings(i)))) {
-    information(textes::meme_nom, textes::titre_velmora);
+    information(textes::meme_nom, titre_message_velmora);
     return;
   }
   ajoute_ligne(i);
@@ -367,7 +367,7 @@ void TForm1::SpeedButton5Click(TObject*) {
   }
   ProgressBar4->SetPosition(0);
   ProgressBar4->SetEnabled(false);
-  if (refuse) information(textes::meme_nom, textes::titre_velmora);
+  if (refuse) information(textes::meme_nom, titre_message_velmora);
   Timer1Timer(Timer1);
 }
 
@@ -400,7 +400,7 @@ void TForm1::SpeedButton7Click(TObject*) {
 
 void TForm1::SpeedButton19Click(TObject*) {
   if (etat.contenu_modifie == 1 &&
-      message_langue(textes::question_modifiee, textes::titre_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES) {
+      message_langue(textes::question_modifiee, titre_message_velmora, MB_YESNO | MB_ICONINFORMATION) == IDYES) {
     if (etat.archive_rappelee == 1) SpeedButton23Click(this);
     else SpeedButton6Click(this);
   }
@@ -499,7 +499,7 @@ void TForm1::SpeedButton6Click(TObject*) {
   const bool ok = ecrit_zip(zip, fichiers, CGauge1);
   Label56->SetVisible(false);
   if (!ok) {
-    information(texte(textes::archive_non_ecrite) + zip, textes::titre_velmora);
+    information(texte(textes::archive_non_ecrite) + zip, titre_message_velmora);
     return;
   }
   Label4->SetCaption(etat.nom_fichier_archive);
@@ -530,7 +530,7 @@ void TForm1::SpeedButton23Click(TObject*) {
   }
   const std::string zip = annee_archives(etat) + "/" + etat.nom_archive + ".zip";
   if (!ecrit_zip(zip, fichiers, CGauge1)) {
-    information(texte(textes::archive_non_ecrite) + zip, textes::titre_velmora);
+    information(texte(textes::archive_non_ecrite) + zip, titre_message_velmora);
     return;
   }
   etat.contenu_modifie = 0;
@@ -554,7 +554,7 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
   // Only the current year's archives: their work folders lie beside them.
   if (win32::CanonicalPath(win32::ParentFolder(chemin)) != win32::CanonicalPath(annee) ||
       !win32::FileExists(chemin)) {
-    information(texte(textes::archive_hors_annee) + chemin, textes::titre_velmora);
+    information(texte(textes::archive_hors_annee) + chemin, titre_message_velmora);
     return false;
   }
   const std::string fichier = nom_nu(chemin);
@@ -569,7 +569,7 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
   SpeedButton19Click(this);
   zipkit::HZIP z = zipkit::ouvre_zip_lecture(chemin);
   if (!z) {
-    information(texte(textes::archive_illisible) + chemin, textes::titre_velmora);
+    information(texte(textes::archive_illisible) + chemin, titre_message_velmora);
     return false;
   }
   const std::string travail = annee + "/" + nom;
@@ -577,7 +577,7 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
   // file of that name, never through a link).
   if (!ostrel::prepare_dossier_vide(travail, etat.dossier_installation)) {
     zipkit::ferme_zip_lecture(z);
-    information(texte(textes::dossier_travail_refuse) + travail, textes::titre_velmora);
+    information(texte(textes::dossier_travail_refuse) + travail, titre_message_velmora);
     return false;
   }
   zipkit::EntreeZip total;
@@ -587,7 +587,7 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
   CGauge1->SetVisible(true);
   zipkit::dossier_extraction_zip(z, travail);
   // Recalled only whole: a rewrite of what was left packed would lose it.
-  if (!ostrel::BudgetExtraction().accepte(z, chemin, textes::titre_velmora)) {
+  if (!ostrel::BudgetExtraction().accepte(z, chemin, titre_message_velmora)) {
     zipkit::ferme_zip_lecture(z);
     CGauge1->SetVisible(false);
     return false;
@@ -619,7 +619,7 @@ bool TForm1::rappelle(const std::string& chemin, bool enregistre) {
     return false;
   }
   if (!refusees.empty()) {
-    message_langue(ostrel::rappel_refuse(refusees, langue_interface), textes::titre_velmora,
+    message_langue(ostrel::rappel_refuse(refusees, langue_interface), titre_message_velmora,
                    MB_OK | MB_ICONINFORMATION);
     win32::RemoveTree(travail);
     return false;
@@ -655,7 +655,7 @@ void TForm1::SupprimeruneArchiveZIP1Click(TObject*) {
   const std::string chemin = OpenDialog1->FileName();
   // Only an archive of the year's folder is deleted, nothing else the dialog may return.
   if (!win32::IsFileOfKindIn(chemin, annee, ".zip")) {
-    information(texte(textes::suppression_refusee) + chemin, textes::titre_velmora);
+    information(texte(textes::suppression_refusee) + chemin, titre_message_velmora);
     return;
   }
   win32::DeleteFile(chemin);
@@ -669,7 +669,7 @@ void TForm1::SpeedButton24Click(TObject*) {
   // Measured now: the archive sent is the one in the window, recalled or created.
   const std::int64_t taille = win32::FileSize(zip);
   if (taille < 0) {
-    information(texte(textes::archive_introuvable) + zip, textes::titre_velmora);
+    information(texte(textes::archive_introuvable) + zip, titre_message_velmora);
     return;
   }
   if (taille / 1000 > 5000 &&

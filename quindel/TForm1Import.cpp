@@ -134,7 +134,7 @@ void TForm1::ouvre_archive() {
   Label1->SetCaption(nom_nu(etat.archive_choisie));
   zipkit::HZIP z = zipkit::ouvre_zip_lecture(etat.archive_choisie);
   if (!z) {
-    information(texte(textes::archive_illisible) + etat.archive_choisie, textes::titre_velmora);
+    information(texte(textes::archive_illisible) + etat.archive_choisie, titre_message_velmora);
     return;
   }
   zipkit::EntreeZip total;
@@ -145,7 +145,7 @@ void TForm1::ouvre_archive() {
   Label35->SetVisible(true);
   zipkit::dossier_extraction_zip(z, travail);
   etat.entrees_laissees.clear();
-  if (!ostrel::BudgetExtraction().accepte(z, etat.archive_choisie, textes::titre_velmora)) total.index = 0;
+  if (!ostrel::BudgetExtraction().accepte(z, etat.archive_choisie, titre_message_velmora)) total.index = 0;
   // The window repaints, also inside a long entry; Escape stops the unpacking.
   TTravailEnCours en_cours;
   zipkit::suivi_zip(z, [&en_cours](std::uint64_t) { return en_cours.Avance(); });
@@ -338,7 +338,7 @@ void TForm1::SpeedButton2Click(TObject*) {
     return;
   }
   if (win32::NameExists(DirectoryListBox1->Directory() + "/" + nom)) {
-    if (message_langue(textes::collection_existe, textes::titre_velmora, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (message_langue(textes::collection_existe, titre_message_velmora, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     Edit4->SetText(nom);
     Panel2->SetVisible(true);
     return;
@@ -363,7 +363,7 @@ void TForm1::SpeedButton1810Click(TObject*) {
 void TForm1::copie_collection(const std::string& nom) {
   const std::string cible = DirectoryListBox1->Directory() + "/" + nom;
   if (!win32::CreateDir(cible)) {
-    information(texte(textes::import_incomplet) + cible, textes::titre_velmora);
+    information(texte(textes::import_incomplet) + cible, titre_message_velmora);
     return;
   }
   ProgressBar3->SetVisible(true);
@@ -385,7 +385,7 @@ void TForm1::copie_collection(const std::string& nom) {
     // An existing file is never written over.
     if (!win32::CopyFile(dossier_reception(etat) + "/" + n, cible + "/" + n, true)) manquants += "\n" + n;
   }
-  ostrel::signale_liens(liens, textes::titre_velmora);
+  ostrel::signale_liens(liens, titre_message_velmora);
   ProgressBar3->SetVisible(false);
   ProgressBar3->SetPosition(0);
   ProgressBar3->SetEnabled(false);

@@ -43,7 +43,6 @@ const Texte3 question_archivage{question_suite.fr, question_suite.en,
                                 "programma che chiama deve essere chiuso per liberare \n  le  sue "
                                 "risorse, volete lasciarvi questo programma \n  per accedere al "
                                 "successivo?"};
-const Texte3 titre_suite{"Message de Ostrel", " Message of Ostrel ", " Messaggio dif Ostrel "};
 const Texte3 aucun_decompresseur{
     "Aucun outil de décompression n'a été sélectionné\nVeuillez procéder à sa sélection avant "
     "cette procédure..",
@@ -119,13 +118,13 @@ void TForm1::MenuItem289Click(TObject*) { lance_simple(8); }
 void TForm1::VisualisationdeClipsVido1Click(TObject*) { lance_simple(11); }
 
 void TForm1::ArchivageDsarc1Click(TObject*) {
-  lance_apres_question(1, question_archivage, titre_suite, true);
+  lance_apres_question(1, question_archivage, titre_messaggio_dif, true);
 }
 void TForm1::HabillageDshabillage1Click(TObject*) {
-  lance_apres_question(2, question_suite, titre_suite, true);
+  lance_apres_question(2, question_suite, titre_messaggio_dif, true);
 }
 // The expedition program saves the drawing only for a user who leaves.
-void TForm1::Expdition1Click(TObject*) { lance_apres_question(6, question_suite, titre_suite, false); }
+void TForm1::Expdition1Click(TObject*) { lance_apres_question(6, question_suite, titre_messaggio_dif, false); }
 
 void TForm1::ExpdimageversArchive1Click(TObject*) {
   if (programmes_appeles[10].size() < 4) {
@@ -150,7 +149,7 @@ void TForm1::Dernieroutilutilis1Click(TObject*) {
 }
 
 void TForm1::Transmettreuncorrespondant1Click(TObject*) {
-  const bool oui = message_langue(question_suite, titre_suite, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const bool oui = message_langue(question_suite, titre_messaggio_dif, MB_YESNO | MB_ICONQUESTION) == IDYES;
   win32::SetCurrentDir(dossier_installation);
   if (!etape_sauvegarde_projet(nullptr)) return;  // the drawing kept unsaved is not sent
   win32::SetCurrentDir(dossier_installation);

@@ -99,7 +99,7 @@ void TForm1::liste_fichiers_classeur() {
         if (nb_photos >= 499 || nb_photos == limite)
           message_langue(en_langue(tc::limite_photos_debut) + std::to_string(indice_limite_photos() * 100 + 100) +
                              en_langue(tc::limite_photos_fin),
-                         tc::titre_limite_photos, MB_OK | MB_ICONINFORMATION);
+                         titre_message_espaces_en_apres, MB_OK | MB_ICONINFORMATION);
         break;
       case Video:
         ListBox1->Items()->Add(nom);

@@ -140,7 +140,7 @@ void TForm1::importe_fichiers_deposes(TMessage& Message) {
                        en_langue(tc::fichiers_ignores_fin),
                    titre_information, MB_OK | MB_ICONINFORMATION);
   if (nombre >= 1 &&
-      message_langue(tc::question_mise_a_jour, tc::titre_mise_a_jour, MB_YESNO | MB_ICONQUESTION) == IDYES)
+      message_langue(tc::question_mise_a_jour, titre_message_en_espace_avant, MB_YESNO | MB_ICONQUESTION) == IDYES)
     SpeedButton1000Click(this);
   fin();
 }

@@ -86,7 +86,7 @@ bool TForm1::prepare_lecture_mov(const std::string& chemin_video) {
   win32::SetCurrentDir(dossier_installation);
   const std::string cible = prov + "/" + video_ouverte;
   if (!win32::CopyFile(chemin_video, cible, false)) {
-    message_langue(tc::echec_copie_video, tc::titre_echec_copie_video, MB_OK | MB_ICONINFORMATION);
+    message_langue(tc::echec_copie_video, titre_information_anglais, MB_OK | MB_ICONINFORMATION);
     return false;
   }
   if (choix_lecteur_video == 2) {

@@ -237,7 +237,7 @@ void TForm1::SpeedButton93Click(TObject* Sender) {
     return info(v.ftp ? tp::renommage_existe_ftp : tp::renommage_existe_archive, titre);
   win32::SetCurrentDir(dossier_installation);
   const bool fait = win32::RenameFile(ancien, nouveau);
-  message_langue(fait ? tp::renommage_reussi : tp::renommage_echoue, "Information of Ostrel",
+  message_langue(fait ? tp::renommage_reussi : tp::renommage_echoue, titre_information_anglais,
                  MB_OK | MB_ICONINFORMATION);
   v.dossiers->SetDirectory(fait ? nouveau : ancien);
   v.dossiers->Update();

@@ -29,7 +29,7 @@ namespace tc = textes_classeurs;
 namespace {
 
 void echec_action() {
-  message_langue(tc::action_echouee, tc::titre_action_echouee, MB_OK | MB_ICONINFORMATION);
+  message_langue(tc::action_echouee, titre_information_anglais_espace, MB_OK | MB_ICONINFORMATION);
 }
 
 // Removes what the waste folder holds; only that folder, never through a link
@@ -106,7 +106,7 @@ void TForm1::SpeedButton19Click(TObject*) {
   ComboBox3Change(this);
   suit_selection(*this);
   if (fait)
-    message_langue(tc::renommage_reussi, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
+    message_langue(tc::renommage_reussi, titre_information_espace_avant, MB_OK | MB_ICONINFORMATION);
   else
     echec_action();
 }
@@ -156,7 +156,7 @@ void TForm1::SpeedButton5Click(TObject*) {
   if (win32::MoveFile(source, dossier_poubelle_test())) {
     if (recents) recents->oublie_dossier(source);
     ComboBox3Change(this);
-    message_langue(tc::classeur_supprime, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
+    message_langue(tc::classeur_supprime, titre_information_espace_avant, MB_OK | MB_ICONINFORMATION);
     if (win32::NameExists(dossier_poubelle_test())) {
       efface_poubelle_test();
     } else {
@@ -219,7 +219,7 @@ void TForm1::SpeedButton104Click(TObject* Sender) {
   // The pane shows the folder that held the deleted one.
   volet->SetDirectory(win32::ParentFolder(cible));
   volet->Update();
-  message_langue(tc::dossier_supprime, tc::titre_reussite, MB_OK | MB_ICONINFORMATION);
+  message_langue(tc::dossier_supprime, titre_information_espace_avant, MB_OK | MB_ICONINFORMATION);
   if (win32::NameExists(dossier_poubelle_test()))
     efface_poubelle_test();
   else

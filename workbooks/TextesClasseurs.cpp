@@ -48,9 +48,7 @@ const Texte3 renommage_existe{"Il existe déjà un classeur du même nom,\nveuil
                               "Esiste già una Raccoglitore dello stesso nome, \n volete afferrare un nuovo Nome.\n"};
 const Texte3 renommage_reussi{"classeur renommée avec succès.\n", "Workbook named with success. \n ",
                               "Raccoglitore chiamata con successo. \n "};
-const Texte3 titre_reussite{"Information de Ostrel", " Information of Ostrel", "Notizia di Ostrel"};
 const char* const action_echouee = "This action failed! \n ";
-const char* const titre_action_echouee = " Information of Ostrel";
 const Texte3 aucun_classeur_selectionne{"Aucun classeur n'est sélectionnée dans la liste ?\n",
                                         "Is no workbook selected in the list? \n ",
                                         "Nessuna Raccoglitore è selezionata nell'elenco? \n "};
@@ -137,7 +135,6 @@ const Texte3 limite_photos_debut{"Le nombre maximum de photo à afficher est par
 const Texte3 limite_photos_fin{"\nsur le nombre total existant dans ce classeur! ",
                                "\non the total number existing in this workbook ",
                                "\nsul numero totale che esiste in questo raccoglitore! "};
-const Texte3 titre_limite_photos{" Message de Ostrel ", "Message of Ostrel ", " Messaggio di Ostrel "};
 const Texte3 videos_trouvees{" Vidéos trouvées.", " Videos found.", " Videi trovati."};
 const Texte3 aucune_video{" Aucune Vidéo trouvée.", "No Video found.", "Nessuno Video trovato."};
 const Texte3 photos_trouvees{" Photos trouvées.", " Photos found.", " Foto trovate."};
@@ -197,7 +194,6 @@ const Texte3 format_mov{
     "stazione. Andare in Attrezzo->Paramètres\n per l'installazione e la selezione di uno di questi "
     "lettori.\n O vedere (Demo Video) sul sito per questa installazione. "};
 const char* const echec_copie_video = "Failure to the registration of the file!\n";
-const char* const titre_echec_copie_video = "Information of Ostrel";
 const Texte3 aucun_programme{
     "Aucun programme n'est attribué à ce type de fichier, allez\ndans Outils->Paramètres->Fichier pour "
     "en attribuer un!\n",
@@ -231,7 +227,6 @@ const Texte3 question_mise_a_jour{
     "Do you want to put up to date the list this folder? \n if yes it can take some instants. ",
     "Volete mettere aggiornati il metti in lista di questo raccoglitore? \n così sì ciò può prendere "
     "alcuni istanti. "};
-const Texte3 titre_mise_a_jour{"Message de Ostrel", " Message of Ostrel", "Messaggio di Ostrel"};
 const Texte3 copies_echouees_debut{"", "", ""};
 const Texte3 copies_echouees_fin{" fichier(s) n'ont pas pu être copiés dans ce classeur.\n",
                                  " file(s) could not be copied into this workbook.\n",

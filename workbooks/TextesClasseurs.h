@@ -18,9 +18,8 @@ extern const Texte3 creation_existe;
 extern const Texte3 dossier_non_cree;
 extern const Texte3 classeurs_crees;
 extern const Texte3 renommage_existe;
-extern const Texte3 renommage_reussi, titre_reussite;
+extern const Texte3 renommage_reussi;
 extern const char* const action_echouee;
-extern const char* const titre_action_echouee;
 extern const Texte3 aucun_classeur_selectionne;
 
 // Deletes.
@@ -41,7 +40,7 @@ extern const Texte3 annee_non_creee;
 extern const Texte3 liste_limitee_debut, liste_limitee_fin;
 
 // Content browser.
-extern const Texte3 limite_photos_debut, limite_photos_fin, titre_limite_photos;
+extern const Texte3 limite_photos_debut, limite_photos_fin;
 extern const Texte3 videos_trouvees, aucune_video, photos_trouvees, aucune_photo, fichiers_trouves,
     aucun_fichier, fichier_trouve;
 extern const Texte3 titre_fichier, question_fichier, titre_video, question_video, titre_photo,
@@ -55,7 +54,6 @@ extern const Texte3 tour_impossible;
 // Videos and documents.
 extern const Texte3 format_mov;
 extern const char* const echec_copie_video;
-extern const char* const titre_echec_copie_video;
 extern const Texte3 aucun_programme;
 extern const Texte3 dossier_provisoire_indisponible;
 extern const Texte3 programme_non_demarre;
@@ -63,7 +61,7 @@ extern const Texte3 mode_standard, mode_mannequin;
 
 // Dropped files.
 extern const Texte3 question_import_depose;
-extern const Texte3 question_mise_a_jour, titre_mise_a_jour;
+extern const Texte3 question_mise_a_jour;
 extern const Texte3 copies_echouees_debut, copies_echouees_fin;
 extern const Texte3 fichiers_ignores_debut, fichiers_ignores_fin;
 // Followed by the folders' names, one a line.

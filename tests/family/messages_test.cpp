@@ -40,7 +40,22 @@ TEST(Messages, TheVariantTitlesOfSeveralSites) {
       {&titre_information_di, {"Information de Ostrel", "Information of Ostrel", "Information di Ostrel"}},
       {&titre_message_espace_avant, {"Message de Ostrel", " Message of Ostrel", " Messaggio di Ostrel"}},
       {&titre_messaggio_espace, {"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel"}},
-      {&titre_notizia_espace, {"Information de Ostrel", "Information of Ostrel", " Notizia di Ostrel"}}};
+      {&titre_notizia_espace, {"Information de Ostrel", "Information of Ostrel", " Notizia di Ostrel"}},
+      {&titre_message_espaces_italien_apres, {" Message de Ostrel ", " Message of Ostrel ", "Messaggio di Ostrel "}},
+      {&titre_message_espaces_velmora, {"Message de Ostrel", " Message of Ostrel ", " Messaggio di Velmora "}},
+      {&titre_messaggio_espaces, {"Message de Ostrel", "Message of Ostrel", " Messaggio di Ostrel "}},
+      {&titre_messaggio_velmora, {"Message de Ostrel", "Message of Ostrel", " Messaggio di Velmora "}},
+      {&titre_messaggio_double_espace, {"Message de Ostrel", "Message of Ostrel", "Messaggio di  Ostrel"}},
+      {&titre_message_espace_avant_double, {"Message de Ostrel", " Message of Ostrel", "Messaggio di  Ostrel"}},
+      {&titre_message_francais, {"Message de Ostrel", "Message de Ostrel", "Message de Ostrel"}},
+      {&titre_message_fr_espaces_it_apres, {" Message de Ostrel ", "Message of Ostrel", "Messaggio di Ostrel "}},
+      {&titre_information_espace_avant, {"Information de Ostrel", " Information of Ostrel", "Notizia di Ostrel"}},
+      {&titre_message_espaces_en_apres, {" Message de Ostrel ", "Message of Ostrel ", " Messaggio di Ostrel "}},
+      {&titre_message_en_espace_avant, {"Message de Ostrel", " Message of Ostrel", "Messaggio di Ostrel"}},
+      {&titre_messaggio_dif, {"Message de Ostrel", " Message of Ostrel ", " Messaggio dif Ostrel "}},
+      {&titre_messagio_de, {"Message de Ostrel", "Message de Ostrel", "Messagio de Ostrel"}},
+      {&titre_message_francais_espaces, {" Message de Ostrel ", " Message de Ostrel ", " Message de Ostrel "}},
+      {&titre_message_velmora, {"Message de Velmora", " Message of Velmora", " Messaggio di Velmora"}}};
   for (const auto& [titre, attendu] : cas)
     for (int langue : {0, 1, 2})
       EXPECT_STREQ(choisit(*titre, langue), choisit(attendu, langue));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,35 @@ class Classeurs : public ostrel_test::FenetreTest {
     return v;
   }
   static int indice(TStrings* s, const std::string& texte) { return s->IndexOf(texte); }
+  // The content browser's pass over the chosen folder ("Actualiser"), run to its end.
+  static void parcourt(TForm1& f) {
+    f.SpeedButton1000Click(nullptr);
+    f.attend_vignettes();
+  }
+  // The same with the lists asked for: photos, videos, files.
+  static void parcourt(TForm1& f, const std::array<std::int32_t, 3>& listes) {
+    listes_au_rappel = listes;
+    parcourt(f);
+  }
+  // A picture of `fond` with the rectangle `zone` in `couleur`.
+  static TBitmap deux_couleurs(int w, int h, TColor fond, TColor couleur, const TRect& zone) {
+    TBitmap b;
+    b.SetSize(w, h);
+    b.Canvas()->Brush()->SetColor(fond);
+    b.Canvas()->FillRect(Rect(0, 0, w, h));
+    b.Canvas()->Brush()->SetColor(couleur);
+    b.Canvas()->FillRect(zone);
+    return b;
+  }
+  // The question of the workbook delete, answered `reponse`; a yes is then told done.
+  void attend_suppression(const std::string& classeur, int reponse) {
+    repondeur.ExpectMessage("Classeur-> " + classeur,
+                            "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
+                            "(dessins et autres) qu'elle contient ?\n",
+                            reponse);
+    if (reponse == IDYES)
+      repondeur.ExpectMessage("Information de Ostrel", "Classeur supprimée avec succès.\n", IDOK);
+  }
   fs::path annee;
 };
 
@@ -305,20 +335,13 @@ TEST_F(Classeurs, DeletingAWorkbookGoesThroughTheWasteFolderAndNothingElseGoes) 
   TForm1& f = demarre_classeurs();
   const int i = indice(f.ListBox2->Items(), "Printemps");
   f.ListBox2->SetItemIndex(i);
-  repondeur.ExpectMessage("Classeur-> Printemps",
-                          "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
-                          "(dessins et autres) qu'elle contient ?\n",
-                          IDNO);
+  attend_suppression("Printemps", IDNO);
   f.SpeedButton5Click(nullptr);
   EXPECT_TRUE(fs::is_directory(annee / "Printemps"));
   EXPECT_EQ(f.ListBox2->ItemIndex(), 0);
 
   f.ListBox2->SetItemIndex(i);
-  repondeur.ExpectMessage("Classeur-> Printemps",
-                          "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
-                          "(dessins et autres) qu'elle contient ?\n",
-                          IDYES);
-  repondeur.ExpectMessage("Information de Ostrel", "Classeur supprimée avec succès.\n", IDOK);
+  attend_suppression("Printemps", IDYES);
   f.SpeedButton5Click(nullptr);
   EXPECT_FALSE(fs::exists(annee / "Printemps"));
   EXPECT_FALSE(fs::exists(test));
@@ -330,11 +353,7 @@ TEST_F(Classeurs, DeletingAWorkbookGoesThroughTheWasteFolderAndNothingElseGoes) 
 
   // A second delete in a row finds no waste folder and goes straight in.
   f.ListBox2->SetItemIndex(1);
-  repondeur.ExpectMessage("Classeur-> Automne2026",
-                          "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
-                          "(dessins et autres) qu'elle contient ?\n",
-                          IDYES);
-  repondeur.ExpectMessage("Information de Ostrel", "Classeur supprimée avec succès.\n", IDOK);
+  attend_suppression("Automne2026", IDYES);
   f.SpeedButton5Click(nullptr);
   EXPECT_FALSE(fs::exists(annee / "Automne2026"));
   EXPECT_EQ(articles(f.ListBox2->Items()), (std::vector<std::string>{"Utilisateur"}));
@@ -370,11 +389,7 @@ TEST_F(Classeurs, AfterARenameOrADeleteTheLabelsTheRecentsAndTheRecallWindowFoll
   f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Automne2026"));
   f.ListBox2Click(nullptr);
   EXPECT_EQ(f.Label76->Caption(), "Automne2026");
-  repondeur.ExpectMessage("Classeur-> Automne2026",
-                          "Etes vous sûre de vouloir supprimer ce classeur\navec tous les documents "
-                          "(dessins et autres) qu'elle contient ?\n",
-                          IDYES);
-  repondeur.ExpectMessage("Information de Ostrel", "Classeur supprimée avec succès.\n", IDOK);
+  attend_suppression("Automne2026", IDYES);
   f.SpeedButton5Click(nullptr);
   EXPECT_EQ(std::find(projets_recents.begin(), projets_recents.end(), apres), projets_recents.end());
   EXPECT_EQ(f.recents->article(k), nullptr);
@@ -526,9 +541,7 @@ TEST_F(Classeurs, TheListingSortsByKindAndRenamesBlanksWithoutReplacing) {
   touche(annee / "a_b.txt", "garde");
   fs::create_directories(annee / "Printemps");
   TForm1& f = demarre_classeurs();
-  listes_au_rappel = {0, 1, 1};
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f, {0, 1, 1});
 
   EXPECT_TRUE(fs::exists(annee / "Vacances_été.JPG"));
   EXPECT_FALSE(fs::exists(annee / "Vacances été.JPG"));
@@ -546,9 +559,7 @@ TEST_F(Classeurs, TheListingSortsByKindAndRenamesBlanksWithoutReplacing) {
   EXPECT_EQ(fs::current_path(), annee);
 
   // Without the video list, videos are other documents; the relists keep to their kind.
-  listes_au_rappel = {0, 0, 1};
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f, {0, 0, 1});
   EXPECT_NE(indice(f.ListBox7->Items(), "clip.avi"), -1);
   EXPECT_EQ(f.ListBox1->Items()->Count(), 0);
   f.SpeedButton68Click(nullptr);
@@ -568,14 +579,12 @@ TEST_F(Classeurs, ThePhotoLimitComesFromTheStoreClampedAndSaysSoOnce) {
   listes_au_rappel = {0, 1, 1};
   limite_photos = 0;
   repondeur.ExpectMessage(" Message de Ostrel ", limite, IDOK);
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f);
   EXPECT_EQ(nb_photos, 99);
   EXPECT_EQ(articles(f.ListBox7->Items()), (std::vector<std::string>{"p199.jpg", "p200.jpg"}));
 
   limite_photos = 77;  // a damaged store: the largest setting
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f);
   EXPECT_EQ(nb_photos, 101);
 }
 
@@ -587,9 +596,7 @@ TEST_F(Classeurs, ThumbnailsShowEachPhotoAndOpenItOnDoubleClick) {
   motif(30, 20).SaveToFile((annee / "motif.bmp").string());
   TForm1& f = demarre_classeurs();
   ASSERT_EQ(f.vignettes_photos.size(), 3u);  // the start builds them whatever the setting
-  listes_au_rappel = {1, 0, 0};
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f, {1, 0, 0});
   ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"bleu.jpg", "motif.bmp", "rouge.jpg"}));
   ASSERT_EQ(f.vignettes_photos.size(), 3u);
   for (int i = 0; i < 3; ++i) {
@@ -624,9 +631,7 @@ TEST_F(Classeurs, ADoubleClickedPhotoBecomesTheDrawingWithItsViewAndMemo) {
   photo_jpeg(annee / "robe_150.jpg", 470, 650, clRed);
   photo_jpeg(annee / "DosRobe.jpg", 200, 300, clBlue);
   TForm1& f = demarre_classeurs();
-  listes_au_rappel = {1, 0, 0};
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f, {1, 0, 0});
   ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"DosRobe.jpg", "robe_150.jpg"}));
   f.PageControl1->SetVisible(true);
   langue_interface = 2;
@@ -672,18 +677,12 @@ TEST_F(Classeurs, ADoubleClickedPhotoBecomesTheDrawingWithItsViewAndMemo) {
 
 TEST_F(Classeurs, APhotoThatCannotBeReadIsSaidSoAndAnUprightOneOpensUpright) {
   // Taken with the camera turned a quarter: stored 60 x 40, its tag says to turn it right.
-  TBitmap prise;
-  prise.SetSize(60, 40);
-  prise.Canvas()->Brush()->SetColor(clWhite);
-  prise.Canvas()->FillRect(Rect(0, 0, 60, 40));
-  prise.Canvas()->Brush()->SetColor(clBlack);
-  prise.Canvas()->FillRect(Rect(0, 0, 20, 20));
+  TBitmap prise = deux_couleurs(60, 40, clWhite, clBlack, Rect(0, 0, 20, 20));
   ostrel_test::ecrit_jpeg(annee / "b_tournee.jpg", prise, 6);
   ecrit(annee / "a_casse.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 2, 3});
   TForm1& f = demarre_classeurs();
   listes_au_rappel[0] = 1;
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f);
   ASSERT_EQ(articles(f.noms_photos), (std::vector<std::string>{"a_casse.jpg", "b_tournee.jpg"}));
 
   f.double_clic_vignette(f.vignettes_photos[1]);
@@ -713,9 +712,7 @@ TEST_F(Classeurs, EveryLoaderShowsATurnedPhotoUpright) {
   prise.SetSize(2, 1);
   ostrel_test::ecrit_jpeg(annee / "tournee.jpg", prise, 6);
   TForm1& f = demarre_classeurs();
-  listes_au_rappel = {1, 0, 0};
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f, {1, 0, 0});
   struct Cas {
     const char* chargeur;
     std::function<const TPicture*()> charge;
@@ -759,8 +756,7 @@ TEST_F(Classeurs, QuarterTurnsRewriteTheListedPhotoInItsOwnFormat) {
   const std::string autre = contenu(annee / "Printemps" / "p.bmp");
   TForm1& f = demarre_classeurs();
   listes_au_rappel[0] = 1;
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f);
   // The mail tab's list names another workbook: the turn stays in the listed folder.
   f.ListBox3->SetItemIndex(indice(f.ListBox3->Items(), "Printemps"));
   f.double_clic_vignette(f.vignettes_photos[0]);
@@ -831,8 +827,7 @@ TEST_F(Classeurs, AJpegTurnKeepsItsQualityAndMetadata) {
   const auto avant = pixels(p);
 
   TForm1& f = demarre_classeurs();
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f);
   const std::string droite =
       "Etes vous sûre de vouloir faire tourner cette photo de 90° vers la droite, cela peut prendre "
       "plusieurs secondes selon la taille du fichier?";
@@ -855,9 +850,7 @@ TEST_F(Classeurs, TheContentPageCommandsActInTheListedFolder) {
   fs::create_directories(annee / "Printemps");
   touche(annee / "Printemps" / "notes.txt", "garde");
   TForm1& f = demarre_classeurs();
-  listes_au_rappel = {0, 1, 1};
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f, {0, 1, 1});
   f.ListBox2->SetItemIndex(indice(f.ListBox2->Items(), "Printemps"));  // not selected through the list
   win32::SetCurrentDir((annee / "Printemps").string());
   f.ListBox7->SetItemIndex(indice(f.ListBox7->Items(), "notes.txt"));
@@ -899,9 +892,7 @@ TEST_F(Classeurs, VideosAndDocumentsReachTheirProgramsAsSingleArguments) {
   touche(annee / "dessin 1;x.psd");
   touche(annee / "dessin_1;x.psd");
   TForm1& f = demarre_classeurs();
-  listes_au_rappel = {0, 1, 1};
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f, {0, 1, 1});
   const std::string prov = win32::MapPath("C:\\PROV");
   lanceur.calls.clear();
 
@@ -1180,9 +1171,7 @@ TEST_F(Classeurs, ADamagedPhotoGetsAWhiteThumbnailAndItsFailEntryAndThePassGoesO
   std::ofstream(annee / "abime.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 damaged";
   photo_jpeg(annee / "rouge.jpg", 400, 300, clRed);
   TForm1& f = demarre_classeurs();
-  listes_au_rappel = {1, 0, 0};
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f, {1, 0, 0});
   ASSERT_EQ(f.vignettes_photos.size(), 2u);
   EXPECT_EQ(f.vignettes_photos[0]->Picture()->Bitmap()->Canvas()->Pixels(85, 125), clWhite);
   EXPECT_GT(GetRValue(f.vignettes_photos[1]->Picture()->Bitmap()->Canvas()->Pixels(85, 125)), 200);
@@ -1215,17 +1204,10 @@ TEST_F(Classeurs, ANewSelectionCancelsThePassOfTheOldOne) {
 
 TEST_F(Classeurs, ThePassShowsATurnedPhotoUprightAndAgainAfterAQuarterTurn) {
   // Stored wide, red above blue; the tag says it is seen after a right turn.
-  TBitmap photo;
-  photo.SetSize(400, 200);
-  photo.Canvas()->Brush()->SetColor(clRed);
-  photo.Canvas()->FillRect(Rect(0, 0, 400, 100));
-  photo.Canvas()->Brush()->SetColor(clBlue);
-  photo.Canvas()->FillRect(Rect(0, 100, 400, 200));
+  TBitmap photo = deux_couleurs(400, 200, clRed, clBlue, Rect(0, 100, 400, 200));
   ostrel_test::ecrit_jpeg(annee / "tournee.jpg", photo, 6);
   TForm1& f = demarre_classeurs();
-  listes_au_rappel = {1, 0, 0};
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f, {1, 0, 0});
   ASSERT_EQ(f.vignettes_photos.size(), 1u);
   TCanvas* c = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas();
   // Upright it is tall, blue on the left and red on the right.
@@ -1242,8 +1224,7 @@ TEST_F(Classeurs, ThePassShowsATurnedPhotoUprightAndAgainAfterAQuarterTurn) {
                           IDYES);
   f.SpeedButton59Click(nullptr);
   EXPECT_FALSE(fs::exists(TThumbnailService::CachePath(chemin)));
-  f.SpeedButton1000Click(nullptr);
-  f.attend_vignettes();
+  parcourt(f);
   ASSERT_EQ(f.vignettes_photos.size(), 1u);
   c = f.vignettes_photos[0]->Picture()->Bitmap()->Canvas();
   EXPECT_EQ(c->Pixels(85, 5), clWhite);  // wide now: bands above and below

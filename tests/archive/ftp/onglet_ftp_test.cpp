@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/net/IdFTP.h"
@@ -91,7 +92,19 @@ class OngletFtp : public ostrel_test::FenetreTest {
     return true;
   }
 
+  // The page filled in for a loopback server over the server folder and
+  // connected; false when the server did not start.
+  bool connecte_au_serveur(ostrel_test::OptionsServeurFtp o = {}) {
+    serveur_ftp = std::make_unique<ostrel_test::ServeurFtp>(serveur, o);
+    if (!serveur_ftp->pret()) return false;
+    fenetre_ftp = &ouvre(*serveur_ftp);
+    clique(*fenetre_ftp, "SpeedButton77");
+    return true;
+  }
+
   fs::path serveur, poste;
+  std::unique_ptr<ostrel_test::ServeurFtp> serveur_ftp;
+  TForm1* fenetre_ftp = nullptr;
 };
 
 }  // namespace
@@ -99,10 +112,8 @@ class OngletFtp : public ostrel_test::FenetreTest {
 TEST_F(OngletFtp, ConnectsListsTheRootAndRemembersTheServer) {
   fs::create_directories(serveur / "Collection 2026");
   FichiersTest::ecrit_texte(serveur / "a.txt", "a");
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   EXPECT_TRUE(f.IdFTP1->Connected());
   EXPECT_EQ(legende(f, "Label147"), "Server : Connected");
   EXPECT_EQ(trouve<TSpeedButton>(&f, "SpeedButton77")->Caption(), "DisConnect");
@@ -111,7 +122,7 @@ TEST_F(OngletFtp, ConnectsListsTheRootAndRemembersTheServer) {
   EXPECT_EQ(f.DirectoryListBox->ItemIndex(), 0);
   EXPECT_EQ(legende(f, "Label150"), "Dossier : 1  |  Fichier : 1");
   EXPECT_TRUE(commandes_actives(f));
-  EXPECT_EQ(FichiersTest::lit_texte(dossier / "FtpHost.ini"), "[Server]\r\nFTPHOST=" + s.entree() + "\r\n");
+  EXPECT_EQ(FichiersTest::lit_texte(dossier / "FtpHost.ini"), "[Server]\r\nFTPHOST=" + serveur_ftp->entree() + "\r\n");
   // Menu navigation, with the FTP page's tab alone.
   EXPECT_TRUE(trouve<TMenuItem>(&f, "Accsmenu1")->Checked());
   EXPECT_FALSE(trouve<TMenuItem>(&f, "Accsonglet1")->Checked());
@@ -166,10 +177,8 @@ TEST_F(OngletFtp, AWrongPasswordTellsTheUserOnceAndStaysDisconnected) {
 
 TEST_F(OngletFtp, MakesRenamesAndDeletesServerFolders) {
   FichiersTest::ecrit_texte(serveur / "a.txt", "a");
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   auto* nom = trouve<TEdit>(&f, "Edit7");
 
   // Made with no line selected, and whatever line is selected.
@@ -229,10 +238,8 @@ TEST_F(OngletFtp, MakesRenamesAndDeletesServerFolders) {
 TEST_F(OngletFtp, AFolderRefusalLeavesThePageUsable) {
   fs::create_directories(serveur / "plein");
   FichiersTest::ecrit_texte(serveur / "plein" / "x.txt", "x");
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   ASSERT_GE(choisit_ligne(f, "plein"), 1);
   // pyftpdlib removes only empty folders: RMD is refused.
   repondeur.Expect({{DialogKind::MessageBox}, std::string("Fichier-> plein"), std::nullopt, {IDYES}, nullptr});
@@ -251,10 +258,8 @@ TEST_F(OngletFtp, HostileNamesInAListingCannotBeChosen) {
   // a name with a backslash, which a Unix server allows.
   FichiersTest::ecrit_texte(serveur / "mal\\nom.txt", "x");
   FichiersTest::ecrit_texte(serveur / "bon.txt", "x");
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   ASSERT_EQ(f.DirectoryListBox->Count(), 2);
   EXPECT_NE(f.DirectoryListBox->Items()->Strings(1).find("bon.txt"), std::string::npos);
   for (int i = 0; i < f.ListBox9->Count(); ++i) EXPECT_EQ(f.ListBox9->Items()->Strings(i), "bon.txt");
@@ -262,10 +267,8 @@ TEST_F(OngletFtp, HostileNamesInAListingCannotBeChosen) {
 
 TEST_F(OngletFtp, UploadsAndDownloadsWithTheOverwriteQuestion) {
   FichiersTest::ecrit_texte(poste / "envoi.txt", "version 1");
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
 
   ASSERT_GE(choisit_fichier(f, "envoi.txt"), 0);
   clique(f, "SpeedButton76");
@@ -307,10 +310,8 @@ TEST_F(OngletFtp, UploadsAndDownloadsWithTheOverwriteQuestion) {
 
 TEST_F(OngletFtp, SendsAndReceivesAllSelectedFiles) {
   for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) FichiersTest::ecrit_texte(poste / n, n);
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   for (const char* n : {"un.jpg", "deux.jpg", "trois.jpg"}) choisit_fichier(f, n);
   f.FileListBox2Change(nullptr);
   EXPECT_EQ(selection_poste, 3);
@@ -336,12 +337,10 @@ TEST_F(OngletFtp, AServerDroppingMidDownloadKeepsTheOldFileAndTellsTheUser) {
   FichiersTest::ecrit_texte(poste / "long.bin", "ancien");
   ostrel_test::OptionsServeurFtp o;
   o.debit_max = 256 * 1024;
-  ostrel_test::ServeurFtp s(serveur, o);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur(o));
+  TForm1& f = *fenetre_ftp;
   f.IdFTP1->OnWork = [&](std::int64_t fait, std::int64_t) {
-    if (fait > 0) s.arrete();
+    if (fait > 0) serveur_ftp->arrete();
   };
   ASSERT_GE(choisit_ligne(f, "long.bin"), 1);
   repondeur.ExpectMessage("Fichier-> long.bin", existe_poste, IDNO);
@@ -359,10 +358,8 @@ TEST_F(OngletFtp, AServerDroppingMidDownloadKeepsTheOldFileAndTellsTheUser) {
 }
 
 TEST_F(OngletFtp, TheExitButtonEndsTheSession) {
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   ASSERT_TRUE(f.IdFTP1->Connected());
   f.ftp_quitte_session();
   EXPECT_FALSE(f.IdFTP1->Connected());
@@ -372,10 +369,8 @@ TEST_F(OngletFtp, TheExitButtonEndsTheSession) {
 
 TEST_F(OngletFtp, StopEndsTheRunAfterTheFileUnderWayAndOnlyThatRun) {
   for (const char* n : {"a.bin", "b.bin", "c.bin"}) FichiersTest::ecrit_texte(poste / n, std::string(600 * 1024, 'x'));
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   for (const char* n : {"a.bin", "b.bin", "c.bin"}) choisit_fichier(f, n);
   f.FileListBox2Change(nullptr);
   bool demande = false;
@@ -411,10 +406,8 @@ TEST_F(OngletFtp, StopEndsTheRunAfterTheFileUnderWayAndOnlyThatRun) {
 TEST_F(OngletFtp, CancelInTheOverwriteQuestionEndsTheRun) {
   for (const char* n : {"a.txt", "b.txt"}) FichiersTest::ecrit_texte(poste / n, "nouveau");
   FichiersTest::ecrit_texte(serveur / "a.txt", "ancien");
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   for (const char* n : {"a.txt", "b.txt"}) choisit_fichier(f, n);
   repondeur.ExpectMessage("Fichier-> a.txt", existe_serveur, IDCANCEL);
   clique(f, "SpeedButton83");
@@ -429,10 +422,8 @@ TEST_F(OngletFtp, OtherCommandsReturnAtOnceWhileATransferRuns) {
   FichiersTest::ecrit_texte(serveur / "long.bin", std::string(1024 * 1024, 'z'));
   ostrel_test::OptionsServeurFtp o;
   o.debit_max = 1024 * 1024;
-  ostrel_test::ServeurFtp s(serveur, o);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur(o));
+  TForm1& f = *fenetre_ftp;
   bool essaye = false;
   f.IdFTP1->OnWork = [&](std::int64_t, std::int64_t) {
     if (essaye) return;
@@ -472,10 +463,8 @@ TEST_F(OngletFtp, TheServerFolderPanelMovesWithTheMouseAndAPlainClickClosesIt) {
 
 TEST_F(OngletFtp, ALocalNameTheServerCannotTakeIsNotSent) {
   FichiersTest::ecrit_texte(poste / "mal\\nom.txt", "x");
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   ASSERT_GE(choisit_fichier(f, "mal\\nom.txt"), 0);
   repondeur.Expect({{DialogKind::MessageBox}, std::string("Fichier-> mal\\nom.txt"), std::nullopt, {IDOK}, nullptr});
   clique(f, "SpeedButton76");
@@ -597,10 +586,8 @@ TEST_F(OngletFtp, ANameLedByABlankIsKeptAndNamesWithALineBreakAreLeftOut) {
   FichiersTest::ecrit_texte(serveur / "cr\rx.txt", "x");
   FichiersTest::ecrit_texte(serveur / "lf\nx.txt", "x");
   FichiersTest::ecrit_texte(serveur / "bon.txt", "bon");
-  ostrel_test::ServeurFtp s(serveur);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur());
+  TForm1& f = *fenetre_ftp;
   EXPECT_EQ(f.DirectoryListBox->Count(), 3);
   EXPECT_EQ(legende(f, "Label150"), "Dossier : 0  |  Fichier : 2");
   EXPECT_EQ(f.ListBox9->Count(), 2);
@@ -614,10 +601,8 @@ TEST_F(OngletFtp, AServerWithoutSizeIsDownloadedFrom) {
   FichiersTest::ecrit_texte(serveur / "sans.txt", "sans taille");
   ostrel_test::OptionsServeurFtp o;
   o.refuse_size = true;
-  ostrel_test::ServeurFtp s(serveur, o);
-  ASSERT_TRUE(s.pret());
-  TForm1& f = ouvre(s);
-  clique(f, "SpeedButton77");
+  ASSERT_TRUE(connecte_au_serveur(o));
+  TForm1& f = *fenetre_ftp;
   ASSERT_GE(choisit_ligne(f, "sans.txt"), 1);
   clique(f, "SpeedButton75");
   EXPECT_EQ(FichiersTest::lit_texte(poste / "sans.txt"), "sans taille");

@@ -118,11 +118,9 @@ TEST(FtpAdresses, AnyValidHostOrAddressIsAccepted) {
 TEST_F(FtpComposant, ConnectsBrowsesMakesRenamesAndDeletes) {
   fs::create_directories(racine_ / "serveur" / "mon dossier");
   ecrit(racine_ / "serveur" / "a.txt", "abc");
-  ServeurFtp s(racine_ / "serveur");
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
-  ftp.Connect();
+  const auto s = connecte(ftp);
+  ASSERT_TRUE(s);
   ASSERT_TRUE(ftp.Connected());
   EXPECT_EQ(ftp.RetrieveCurrentDir(), "/");
 
@@ -160,11 +158,9 @@ TEST_F(FtpComposant, ConnectsBrowsesMakesRenamesAndDeletes) {
 
 TEST_F(FtpComposant, NoCommandIsSentWithAHostileName) {
   ecrit(racine_ / "serveur" / "garde.txt", "x");
-  ServeurFtp s(racine_ / "serveur");
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
-  ftp.Connect();
+  const auto s = connecte(ftp);
+  ASSERT_TRUE(s);
   for (const std::string nom : {"x\r\nDELE garde.txt", "../garde.txt", "a/b", "..", ""}) {
     EXPECT_THROW(ftp.Delete(nom), net::EIdFTP) << nom;
     EXPECT_THROW(ftp.MakeDir(nom), net::EIdFTP) << nom;
@@ -178,13 +174,11 @@ TEST_F(FtpComposant, UploadsAndDownloadsWithProgress) {
   std::string contenu(3 * 1024 * 1024 + 17, '\0');
   for (std::size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 7 + 3);
   ecrit(racine_ / "poste" / "grand fichier.bin", contenu);
-  ServeurFtp s(racine_ / "serveur");
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
+  const auto s = connecte(ftp);
+  ASSERT_TRUE(s);
   std::int64_t dernier = 0;
   ftp.OnWork = [&](std::int64_t fait, std::int64_t) { dernier = fait; };
-  ftp.Connect();
   ftp.Put((racine_ / "poste" / "grand fichier.bin").string(), "grand fichier.bin");
   EXPECT_EQ(lit(racine_ / "serveur" / "grand fichier.bin"), contenu);
   EXPECT_EQ(dernier, static_cast<std::int64_t>(contenu.size()));
@@ -214,11 +208,9 @@ TEST_F(FtpComposant, ActiveByDefaultAndPassiveAsASetting) {
 
 TEST_F(FtpComposant, AFailedDownloadKeepsTheOldFile) {
   ecrit(racine_ / "poste" / "garde.txt", "mon ancien fichier");
-  ServeurFtp s(racine_ / "serveur");
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
-  ftp.Connect();
+  const auto s = connecte(ftp);
+  ASSERT_TRUE(s);
   EXPECT_THROW(ftp.Get("absent.txt", (racine_ / "poste" / "garde.txt").string()), net::EIdFTP);
   EXPECT_EQ(lit(racine_ / "poste" / "garde.txt"), "mon ancien fichier");
   EXPECT_TRUE(ftp.Connected());
@@ -229,16 +221,14 @@ TEST_F(FtpComposant, AServerDroppingMidTransferLeavesTheOldFileAndDisconnects) {
   ecrit(racine_ / "poste" / "long.bin", "ancien");
   ostrel_test::OptionsServeurFtp o;
   o.debit_max = 256 * 1024;
-  ServeurFtp s(racine_ / "serveur", o);
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
+  const auto s = connecte(ftp, o);
+  ASSERT_TRUE(s);
   bool deconnecte = false;
   ftp.OnDisconnected = [&] { deconnecte = true; };
   ftp.OnWork = [&](std::int64_t fait, std::int64_t) {
-    if (fait > 0) s.arrete();
+    if (fait > 0) s->arrete();
   };
-  ftp.Connect();
   try {
     ftp.Get("long.bin", (racine_ / "poste" / "long.bin").string());
     ADD_FAILURE() << "the download went through";
@@ -453,11 +443,9 @@ TEST_F(FtpComposant, ACommandWhileAnotherRunsIsRefused) {
   ecrit(racine_ / "serveur" / "long.bin", std::string(1024 * 1024, 'z'));
   ostrel_test::OptionsServeurFtp o;
   o.debit_max = 512 * 1024;
-  ServeurFtp s(racine_ / "serveur", o);
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
-  ftp.Connect();
+  const auto s = connecte(ftp, o);
+  ASSERT_TRUE(s);
   bool refuse = false, vu_occupe = false;
   ftp.OnWork = [&](std::int64_t, std::int64_t) {
     vu_occupe = vu_occupe || ftp.Occupe();
@@ -478,11 +466,9 @@ TEST_F(FtpComposant, AbortEndsTheTransferAndTheSession) {
   ecrit(racine_ / "serveur" / "long.bin", std::string(2 * 1024 * 1024, 'z'));
   ostrel_test::OptionsServeurFtp o;
   o.debit_max = 256 * 1024;
-  ServeurFtp s(racine_ / "serveur", o);
-  ASSERT_TRUE(s.pret());
   net::TIdFTP ftp;
-  prepare(ftp, s);
-  ftp.Connect();
+  const auto s = connecte(ftp, o);
+  ASSERT_TRUE(s);
   ftp.OnWork = [&](std::int64_t, std::int64_t) { ftp.Abort(); };
   EXPECT_THROW(ftp.Get("long.bin", (racine_ / "poste" / "long.bin").string()), net::EIdFTP);
   EXPECT_FALSE(ftp.Connected());

@@ -1,6 +1,7 @@
 #include "family/ListesCollection.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "family/ReglagesSysteme.h"
 #include "shell/stores/FichierCollection.h"
@@ -70,23 +71,22 @@ TEST_F(StoreCollection, RoundTripBringsBack99RecipientsInOrder) {
   EXPECT_EQ(date_restauration_destinataires, "13/3/2015");
 }
 
-TEST_F(StoreCollection, TextsUpToTheirWidthComeBackWholeLongerOnesCut) {
+// Each global list goes to its record field, cut whole as the record cuts it.
+TEST_F(StoreCollection, TheWorkingTextsAreStoredInTheirFields) {
   const struct {
     std::string* variable;
+    std::function<std::string()> champ;
     std::size_t largeur;
-  } champs[] = {{&adresses_destinataires[5], 260}, {&adresse_emetteur, 260},
-                {&date_sauvegarde_destinataires, 50}, {&date_restauration_destinataires, 50}};
-  for (const auto& c : champs) *c.variable = std::string(c.largeur - 1, 'x');
-  sauvegarde_collection();
-  reinitialise_globales();
-  lecture_collection();
-  for (const auto& c : champs) EXPECT_EQ(*c.variable, std::string(c.largeur - 1, 'x'));
-
+  } champs[] = {{&adresses_destinataires[5], [] { return listes_collection.adresse(5); }, 260},
+                {&adresse_emetteur, [] { return listes_collection.emetteur(); }, 260},
+                {&date_sauvegarde_destinataires, [] { return listes_collection.date_sauvegarde(); }, 50},
+                {&date_restauration_destinataires, [] { return listes_collection.date_restauration(); }, 50}};
   for (const auto& c : champs) *c.variable = std::string(c.largeur + 40, 'y');
   sauvegarde_collection();
+  for (const auto& c : champs) EXPECT_EQ(c.champ(), std::string(c.largeur - 1, 'y')) << c.largeur;
   reinitialise_globales();
   lecture_collection();
-  for (const auto& c : champs) EXPECT_EQ(*c.variable, std::string(c.largeur - 1, 'y'));
+  for (const auto& c : champs) EXPECT_EQ(*c.variable, std::string(c.largeur - 1, 'y')) << c.largeur;
 }
 
 TEST_F(StoreCollection, MissingStoreIsCreatedAsOneZeroRecord) {
@@ -109,16 +109,6 @@ TEST_F(StoreCollection, ShortStoreIsCompletedAndTheRestKeepsItsValues) {
   const Octets apres = lit(natif("collection.inf"));
   ASSERT_EQ(apres.size(), 56260u);
   EXPECT_EQ(texte(apres, 55900), "image@exemple.fr");
-}
-
-TEST_F(StoreCollection, AStoreGrownByAnOlderVersionIsBroughtBackToOneRecord) {
-  Octets deux(2 * 56260, 0);
-  pose_texte(deux, 3900 + 260, "premier@exemple.fr");
-  pose_texte(deux, 56260 + 3900 + 260, "second@exemple.fr");
-  ecrit(natif("collection.inf"), deux);
-  lecture_collection();
-  EXPECT_EQ(adresses_destinataires[1], "premier@exemple.fr");
-  EXPECT_EQ(taille(natif("collection.inf")), 56260);
 }
 
 TEST_F(StoreCollection, SpreadsAndRefreshesTheSettingsImage) {

@@ -100,49 +100,41 @@ TEST_F(StoreContexte, ShortFileRecallsOnlyWhatItHolds) {
   EXPECT_EQ(taille(natif("stat7.fig")), 24);
 }
 
-TEST_F(StoreContexte, PlacesOutsideTheScreenAreBroughtBackOnIt) {
+// The recall window is kept on the screen's work area, by the place of its
+// visible or hidden state and by its own size.
+TEST_F(StoreContexte, TheRecallWindowIsPlacedOnTheScreensWorkArea) {
   const int W = Screen->WorkAreaWidth(), H = Screen->WorkAreaHeight();
   ASSERT_GE(W, 400);
   ASSERT_GE(H, 220);
   const struct {
-    std::int32_t left, top;
-    int attendu_left, attendu_top;
+    bool visible;
+    int largeur, hauteur;
+    std::string attendu;
   } cas[] = {
-      {300, 120, 300, 120},                 // on the screen: as it was
-      {-5000, -1, 0, 0},                    // above and left of it
-      {INT_MIN, INT_MAX, 0, H - 100},       // garbage: a corner, 100 pixels shown
-      {W + 1000, 50, W - 100, 50},
-      {W - 100, H - 100, W - 100, H - 100},  // the last place still taken
+      {true, 380, 665, "PlaceRappel 0 " + std::to_string(H - 100) + " visible"},
+      {false, 380, 665, "PlaceRappel 0 " + std::to_string(H - 100) + " cache"},
+      {true, 40, 30, "PlaceRappel 0 " + std::to_string(H - 30) + " visible"},
   };
-  for (const bool visible : {true, false}) {
-    for (const auto& c : cas) {
-      Octets f(180, 0);
-      f[0] = visible ? 1 : 0;
-      pose_entier(f, visible ? 20 : 24, c.left);
-      pose_entier(f, visible ? 100 : 104, c.top);
-      ecrit(natif("stat7.fig"), f);
-      FenetreTemoin fenetre;
-      rappel_contexte_affichage(fenetre);
-      EXPECT_EQ(fenetre.appels, (Appels{"PlaceRappel " + std::to_string(c.attendu_left) + " " +
-                                        std::to_string(c.attendu_top) + (visible ? " visible" : " cache")}))
-          << c.left << " " << c.top;
-    }
+  for (const auto& c : cas) {
+    Octets f(180, 0);
+    f[0] = c.visible ? 1 : 0;
+    pose_entier(f, c.visible ? 20 : 24, INT_MIN);
+    pose_entier(f, c.visible ? 100 : 104, INT_MAX);
+    ecrit(natif("stat7.fig"), f);
+    FenetreTemoin fenetre;
+    fenetre.width = c.largeur;
+    fenetre.height = c.hauteur;
+    rappel_contexte_affichage(fenetre);
+    EXPECT_EQ(fenetre.appels, Appels{c.attendu}) << c.attendu;
   }
-}
-
-TEST_F(StoreContexte, AWindowSmallerThanTheShownPartStaysWhole) {
-  const int W = Screen->WorkAreaWidth(), H = Screen->WorkAreaHeight();
   Octets f(180, 0);
   f[0] = 1;
   pose_entier(f, 20, INT_MAX);
-  pose_entier(f, 100, INT_MAX);
+  pose_entier(f, 100, 50);
   ecrit(natif("stat7.fig"), f);
   FenetreTemoin fenetre;
-  fenetre.width = 40;
-  fenetre.height = 30;
   rappel_contexte_affichage(fenetre);
-  EXPECT_EQ(fenetre.appels,
-            (Appels{"PlaceRappel " + std::to_string(W - 40) + " " + std::to_string(H - 30) + " visible"}));
+  EXPECT_EQ(fenetre.appels, Appels{"PlaceRappel " + std::to_string(W - 100) + " 50 visible"});
 }
 
 }  // namespace

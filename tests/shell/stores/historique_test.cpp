@@ -1,6 +1,7 @@
 #include "family/HistoriqueEnvois.h"
 
 #include "shell/stores/FichierHistorique.h"
+#include "tests/family/HistoriquePrincipal.h"
 #include "tests/shell/stores/StoreFixture.h"
 
 using namespace ostrel;
@@ -8,12 +9,7 @@ using namespace ostrel;
 namespace ostrel_test {
 namespace {
 
-constexpr std::size_t Taille = 17981608;
-constexpr std::size_t Dates = 8, Destinataires = 67608, Expediteurs = 135208, Noms = 202808,
-                      Corps = 270408, Objets = 338008, Pieces = 405608;
-
-std::size_t slot(std::size_t table, int i) { return table + 260 * i; }
-std::size_t piece(int i, int j) { return Pieces + 67600 * i + 260 * j; }
+using namespace historique_principal;
 
 class StoreHistorique : public StoreTest {
  protected:
@@ -151,10 +147,12 @@ TEST_F(StoreHistorique, ShortStoreIsCompletedToOneRecord) {
   EXPECT_EQ(taille(natif("historique.inf")), static_cast<std::int64_t>(Taille));
 }
 
-TEST_F(StoreHistorique, BodyIsStoredCutTo259Characters) {
+// The working body goes to its record slot, cut as the record cuts it.
+TEST_F(StoreHistorique, TheBodyIsStoredInItsSlot) {
   mail(1, "long");
   liste_historique.corps_envoi[1] = std::string(400, 'b');
   sauvegarde_historique();
+  EXPECT_EQ(historique_envois.champ(HistoriqueEnvois::Corps, 1), std::string(259, 'b'));
   EXPECT_EQ(texte(lit(natif("historique.inf")), slot(Corps, 1)), std::string(259, 'b'));
 }
 

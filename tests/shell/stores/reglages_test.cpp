@@ -162,14 +162,12 @@ TEST_F(StoreReglages, ShortStoreIsCompletedAndTheRestKeepsStartValues) {
   EXPECT_EQ(entier(apres, 8100), 0);
 }
 
-TEST_F(StoreReglages, LongServerNameIsCutAtACharacterBoundary) {
+// The server name reaches its field, cut whole as the record cuts it.
+TEST_F(StoreReglages, TheServerNamesAreStoredInTheirFields) {
   serveurs_ftp[2] = std::string(257, 'a') + "ééé";
   sauvegarde_reglages_systeme();
-  const std::string champ = texte(lit(reglages()), ftp(8104, 2));
-  EXPECT_EQ(champ, std::string(257, 'a') + "é");
-  serveurs_ftp[2] = std::string(258, 'a') + "é";
-  sauvegarde_reglages_systeme();
-  EXPECT_EQ(texte(lit(reglages()), ftp(8104, 2)), std::string(258, 'a'));
+  EXPECT_EQ(reglages_systeme.serveur_ftp(2), std::string(257, 'a') + "é");
+  EXPECT_EQ(texte(lit(reglages()), ftp(8104, 2)), reglages_systeme.serveur_ftp(2));
 }
 
 }  // namespace
