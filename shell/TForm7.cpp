@@ -1,5 +1,6 @@
 #include "shell/TForm7.h"
 
+#include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "family/Ressource.h"
@@ -57,6 +58,7 @@ void dessine_logo(TImage* image) {
 }  // namespace
 
 TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
+  const DescriptionEdition* edition = description_active();
   {
     TFormResourceGuard building(this);
     SetName("Form7");
@@ -75,10 +77,16 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
     SpeedButton1 = cree<TSpeedButton>(this, this, "SpeedButton1", 490, 556, 90, 25);
     SpeedButton1->SetCaption("Fermer");
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    if (edition && edition->a_propos.avant) edition->a_propos.avant(*this);
   }
+  applique_textes(edition && !edition->textes.a_propos.empty() ? edition->textes.a_propos : textes_form7());
+  if (edition && edition->a_propos.apres) edition->a_propos.apres(*this);
+}
+
+void TForm7::applique_textes(std::span<const TexteFenetre> table) {
   // A language the program does not know leaves the designed texts.
   if (langue_interface < 0 || langue_interface > 2) return;
-  for (const TexteFenetre& t : textes_form7()) {
+  for (const TexteFenetre& t : table) {
     const char* texte = choisit(t.texte, langue_interface);
     if (!t.cible)
       SetCaption(texte);
