@@ -47,7 +47,6 @@ extern const Texte3 titre_maximum;
 extern const Texte3 deja_principal;
 extern const Texte3 question_efface_liste;
 extern const Texte3 palette_bustes;
-extern const Texte3 titre_version;
 extern const Texte3 ecriture_impossible;
 }  // namespace textes_superpositions
 

@@ -11,6 +11,7 @@
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
 #include "shell/TForm1.h"
+#include "shell/TextesForm1.h"
 
 namespace ostrel {
 
@@ -71,7 +72,7 @@ static void nouveau_dessin_buste(TForm1& f) {
   image_modifiee = 1;
   vue_modifiee = 1;
   projet_courant.clear();
-  f.SetCaption(choisit(texte_edition(textes_superpositions::titre_version), langue_interface));
+  f.SetCaption(choisit(texte_edition(titre_fenetre), langue_interface));
   tampon_en_attente = zone_en_attente = mode_loupe = 0;
 }
 

@@ -153,7 +153,7 @@ void TForm1::construit() {
     ComboBox5->SetItemIndex(0);
     for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
     // The same words as every other count of workbooks, in the interface language.
-    TabSheet14->SetCaption(std::to_string(ListBox2->Items()->Count() - 1) + en_langue(texte_edition(tc::classeurs_crees)));
+    TabSheet14->SetCaption(std::to_string(ListBox2->Items()->Count() - 1) + en_langue(texte_edition(suffixe_classeurs)));
     Label109->SetCaption(std::to_string(ListBox2->Items()->Count() - 1));
   }
   ListBox2->SetScrollWidth(400);
