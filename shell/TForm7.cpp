@@ -40,9 +40,11 @@ const Place places[] = {
     {"Label8", 16, 562, 200, 16, "Compil du (19/04/2015)"},
 };
 
+}  // namespace
+
 // Our own picture: the program's name on the ground of the splash.
-void dessine_logo(TImage* image) {
-  TBitmap* b = image->Picture()->Bitmap();
+void TForm7::dessine_logo(const char* nom) {
+  TBitmap* b = Image1->Picture()->Bitmap();
   b->SetSize(120, 160);
   TCanvas* c = b->Canvas();
   c->Brush()->SetColor(RGB(44, 38, 58));
@@ -52,10 +54,8 @@ void dessine_logo(TImage* image) {
   c->Brush()->SetStyle(bsClear);
   c->Font()->SetColor(clWhite);
   c->Font()->SetSize(14);
-  c->TextOut(22, 66, "Ostrel");
+  c->TextOut(22, 66, nom);
 }
-
-}  // namespace
 
 TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
   const DescriptionEdition* edition = description_active();
@@ -67,7 +67,7 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
     SetPosition(poScreenCenter);
     SetBorderStyle(bsDialog);
     Image1 = cree<TImage>(this, this, "Image1", 16, 16, 120, 160);
-    dessine_logo(Image1);
+    dessine_logo("Ostrel");
     for (const Place& p : places) {
       auto* l = cree<TLabel>(this, this, p.nom, p.l, p.t, p.w, p.h);
       l->SetAutoSize(false);

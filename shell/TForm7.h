@@ -15,6 +15,8 @@ class TForm7 : public TForm {
   TSpeedButton* SpeedButton1 = nullptr;  // close
 
   void SpeedButton1Click(TObject* Sender);
+  // The picture of Image1: the program's name on the splash's ground.
+  void dessine_logo(const char* nom);
 
  private:
   void applique_textes(std::span<const TexteFenetre> table);

@@ -110,6 +110,7 @@ const TexteFenetre lignes[] = {
 void forme_a_propos_brisane(TForm7& boite) {
   boite.SetCaption("A propos de BRISANE de VELMORA");
   boite.SetClientSize(600, 610);
+  boite.dessine_logo("BRISANE");
   for (const char* absent : {"Label15", "Label17"})
     if (auto* l = trouve_si<TLabel>(&boite, absent)) l->SetVisible(false);
   auto* version = cree<TLabel>(&boite, &boite, "Label5", 0, 0, 10, 10);

@@ -203,7 +203,6 @@ void forme_brisane(TForm1& f) {
             "SpeedButton130"});
   f.UpDown4->SetMin(0);
   f.UpDown4->SetMax(500);
-  f.UpDown4->SetBounds(8, 290, 104, 17);
   // The sent-mail panel has no "Mails" half.
   cache(f, {"SpeedButton133", "SpeedButton1346", "SpeedButton1345", "SpeedButton13456", "SpeedButton134",
             "DirectoryListBox5", "FileListBox5"});

@@ -11,8 +11,6 @@
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/TForm12.h"
-#include "shell/TForm2.h"
 #include "shell/TForm7.h"
 #include "tests/editions/BrisaneTest.h"
 
@@ -28,16 +26,13 @@ class DemarrageBrisane : public ostrel_test::BrisaneTest {
     reinitialise_etat_fenetre();
     applique_stores(edition_brisane());
     fenetre.reset(cree_fenetres_demarrage(edition_brisane()));
-    // Its close in these tests ends no event loop of the tests after them.
-    Application->SetMainForm(nullptr);
   }
-  void TearDown() override {
-    for (TCustomForm** f : {reinterpret_cast<TCustomForm**>(&Form7), reinterpret_cast<TCustomForm**>(&Form12),
-                            reinterpret_cast<TCustomForm**>(&Form2)}) {
-      delete *f;
-      *f = nullptr;
-    }
-    BrisaneTest::TearDown();
+  // The close hook as the close box runs it, without ending the application
+  // (the window is its main form here), so later tests still run modal loops.
+  void ferme_principale() {
+    TCloseAction action = caHide;
+    fenetre->OnClose(fenetre.get(), action);
+    fenetre.reset();
   }
 };
 
@@ -46,7 +41,7 @@ TEST_F(DemarrageBrisane, StartsOnItsOwnStoresWithoutTheLargeVolumeWindow) {
   EXPECT_EQ(Form10, nullptr);
   EXPECT_NE(Form7, nullptr);
   EXPECT_EQ(nom_reglages_systeme, "initialise16.bin");
-  ferme();
+  ferme_principale();
   EXPECT_EQ(taille(dossier / "historique"), 7064008);
   EXPECT_EQ(taille(dossier / "clients.inf"), 7532);
   EXPECT_EQ(taille(reglages()), 20584);
@@ -66,7 +61,7 @@ TEST_F(DemarrageBrisane, TheMainBuildsClientsFileIsNeitherReadNorOverwrittenAndT
                           IDOK);
   demarre_comme_le_programme();
   EXPECT_EQ(limite_pieces_jointes, 0);
-  ferme();
+  ferme_principale();
   EXPECT_EQ(lit(dossier / "clients.inf"), principal);
 }
 
