@@ -11,6 +11,7 @@
 #include "family/HistoriqueEnvois.h"
 #include "family/TextesEdition.h"
 #include "shell/TextesForm1.h"
+#include "shell/TextesForm2.h"
 #include "shell/TextesForm7.h"
 
 namespace ostrel {
@@ -57,6 +58,8 @@ struct TextesEditionFenetres {
   std::span<const LigneTexte> fenetre;
   // The main program's texts (title, state texts, message titles) this build shows otherwise.
   std::span<const TexteRemplace> remplaces;
+  // Rows applied after the settings window's of the same language.
+  std::span<const TexteParametre> reglages;
   // The about box's table, in place of the main program's when not empty.
   std::span<const TexteFenetre> a_propos;
 };

@@ -483,9 +483,14 @@ void TForm2::cree_nettoyage() {
 }
 
 void TForm2::applique_langue() {
+  applique_textes(textes_form2());
+  if (const DescriptionEdition* d = description_active()) applique_textes(d->textes.reglages);
+}
+
+void TForm2::applique_textes(std::span<const TexteParametre> table) {
   // A language the program does not know leaves the designed texts.
   if (langue_interface < 0 || langue_interface > 2) return;
-  for (const TexteParametre& t : textes_form2()) {
+  for (const TexteParametre& t : table) {
     const std::string texte = choisit(t.texte, langue_interface);
     if (texte.empty()) continue;  // design text in this language
     if (!t.cible) {

@@ -96,8 +96,28 @@ const TexteRemplace table[] = {
     {&titre_message_espaces_fr, {" Message de BRISANE ", "Message of BRISANE ", "Messaggio di BRISANE "}},
 };
 
+const TexteParametre reglages[] = {
+    {nullptr, false, {"Paramètres de BRISANE", " Parameters of BRISANE ", " Parametri di BRISANE "}},
+    {"Label6", false,
+     {"BRISANE version 1.6 (175 types de documents)", "BRISANE version 1.6 (175 types of documents)",
+      "BRISANE versione 1.6 (175 types of documents)"}},
+    {"Label27", false,
+     {"Listes créées à chaque rappel de collection", "Lists created to every recall of Collection",
+      "Elenchi creato ad ogni richiamo di collezione"}},
+    {"Label2", false,
+     {"Nombre maximum d'image rappelée (par collection)", "Number maximum of picture recalled (by Collection)",
+      "Numero massimo di immagine ricordata (per collezione)"}},
+    {"Label24", false,
+     {"Nombre maximum de fichier (par collection)", "Number maximum of file (by Collection)",
+      "Numero massimo di schedario (per collezione)"}},
+    {"CheckBox15", false,
+     {"Vider la poubelle de BRISANE (fichiers supprimés)", "To empty the trash can of BRISANE (suppressed files)",
+      "Svuotare la pattumiera di BRISANE (schedari soppressi)"}},
+};
+
 }  // namespace
 
+std::span<const TexteParametre> lignes_reglages() { return reglages; }
 std::span<const LigneTexte> lignes_fenetre() { return lignes; }
 std::span<const TexteRemplace> remplaces() { return table; }
 

@@ -6,11 +6,13 @@
 #include "family/Langues.h"
 #include "family/TextesEdition.h"
 #include "shell/TextesForm1.h"
+#include "shell/TextesForm2.h"
 
 namespace ostrel::textes_brisane {
 
 std::span<const LigneTexte> lignes_fenetre();
 std::span<const TexteRemplace> remplaces();
+std::span<const TexteParametre> lignes_reglages();
 
 extern const Texte3 titre_message;          // "Message de BRISANE"
 extern const Texte3 titre_message_espaces;  // " Message de BRISANE ", "Message of BRISANE ", ...

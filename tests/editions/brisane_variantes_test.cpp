@@ -144,6 +144,7 @@ TEST_F(VariantesBrisane, TheSettingsWindowOffersFiveAndWarnsWhileALargerVolumeIs
     ASSERT_EQ(reglages.ComboBox1->Items()->Count(), 1);
     EXPECT_EQ(reglages.ComboBox1->Items()->Strings(0), "5");
     EXPECT_EQ(reglages.ComboBox1->ItemIndex(), 0);
+    EXPECT_EQ(reglages.Caption(), " Parameters of BRISANE ");
     reglages.Timer1->OnTimer(nullptr);
     EXPECT_EQ(reglages.Label11->Visible(), c.avertit);
     if (c.avertit) {
