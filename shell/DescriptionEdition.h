@@ -60,7 +60,7 @@ struct TextesEditionFenetres {
   std::span<const TexteRemplace> remplaces;
   // Rows applied after the settings window's of the same language.
   std::span<const TexteParametre> reglages;
-  // The about box's table, in place of the main program's when not empty.
+  // Rows applied after the about box's of the same language.
   std::span<const TexteFenetre> a_propos;
 };
 

@@ -79,7 +79,8 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     if (edition && edition->a_propos.avant) edition->a_propos.avant(*this);
   }
-  applique_textes(edition && !edition->textes.a_propos.empty() ? edition->textes.a_propos : textes_form7());
+  applique_textes(textes_form7());
+  if (edition) applique_textes(edition->textes.a_propos);
   if (edition && edition->a_propos.apres) edition->a_propos.apres(*this);
 }
 

@@ -24,6 +24,7 @@ const Place places[] = {
     {"Label4", 150, 510, 430, 30},  {"Label5", 16, 576, 200, 16},
 };
 
+// The rows that differ from the main program's about box.
 const TexteFenetre lignes[] = {
     {nullptr, {"A propos de BRISANE de VELMORA", "About BRISANE of VELMORA ", "Ha proposito di Brisane di Velmora"}},
     {"Label1", {"BRISANE de Velmora", "BRISANE of Velmora ", "BRISANE di VELMORA "}},
@@ -67,26 +68,10 @@ const TexteFenetre lignes[] = {
       "Per un buono funzionamento di BRISANE, 4 a 8 GO di memoria viva sul PC o MAC sono necessari per un "
       "trattamento ed un accesso veloce alle foto e videi contenuti in ogni raccoglitore, il loro trattamento che "
       "necessita una memoria importante."}},
-    {"Label20",
-     {"- Les formats de photo reconnus sont : JPEG, JPG, BMP, RAW.",
-      "- The formats of photo recognized are: JPEG, JPG, BMP, RAW .",
-      "- I formati di foto riconobbe sono: JPEG, JPG, BMP RAW ."}},
-    {"Label21",
-     {"- Les formats vidéo reconnus sont : MOV, AVI, MPG, MPEG, WMV",
-      "- The formats video recognized are: MOV, AVI, MPG, MPEG, WMV..",
-      "- Il formati video riconobbe sono: MOV, AVI, MPG, MPEG, WMV "}},
-    {"Label22",
-     {"- Trois lecteurs vidéo sont utilisables, la visionneuse par défaut ainsi que QuikTime et VLC Média Player à "
-      "installer (voir Outils->Paramètres).",
-      "- Three readers video is usable, the visionneuse by default as well as QuikTime and VLC Media Player to "
-      "install (to see Tools - >Paramètres).",
-      "- Tre lettori video è utilizzabile, il visionneuse per difetto così come QuikTime e VLC Media Player ad "
-      "installare (vedere Attrezzo->Paramètres)."}},
     {"Label4",
      {"Pour plus de détail, voir les vidéos de démonstration sur le site Internet de BRISANE.",
       "For more of detail, to see the videos of demonstration on the Internet site of BRISANE.",
       "Per più di dettaglio, vedere i videi di dimostrazione sul sito Internet di BRISANE ."}},
-    {"SpeedButton1", {"Fermer", "Close", " Chiudere "}},
     {"Label16",
      {"Chaque collection est composée de trois classeurs :", "Every collection is composed of three folders :",
       "Ogni collezione è composta di tre raccoglitori: "}},
