@@ -96,6 +96,11 @@ TEST_F(VariantesBrisane, TheWindowSpeaksOfCollectionsAndNamesTheEditionInEachLan
     EXPECT_EQ(f.AproposdeDax81->Caption(), c.a_propos);
     EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent("Label100"))->Caption(), "Aucun");
   }
+  // "Proportion 100%" sets the print proportion of its own.
+  UserInput::ClickMenuItem(f.Proportion1001);
+  EXPECT_TRUE(f.Proportion1001->Checked());
+  EXPECT_FALSE(f.Proportion751->Checked());
+  EXPECT_FALSE(f.Proportion1502->Checked());
   // What this edition lacks is not shown.
   EXPECT_FALSE(dynamic_cast<TTabSheet*>(f.FindComponent("TabSheet13"))->TabVisible());
   EXPECT_FALSE(f.CheckListBox3->Visible());
