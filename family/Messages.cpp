@@ -31,7 +31,7 @@ int message_langue(const std::string& texte, const std::string& titre, int flags
 
 int message_langue(const std::string& texte, const Texte3& titre, int flags) {
   // A build of its own names itself in the titles it replaces.
-  return message_langue(texte, std::string(choisit(texte_edition(titre), langue_interface)), flags);
+  return message_langue(texte, titre_edition(titre, langue_interface), flags);
 }
 
 int message_langue(const Texte3& texte, const std::string& titre, int flags) {

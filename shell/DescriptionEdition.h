@@ -54,6 +54,8 @@ struct EtapesFenetre {
 
 // The build's texts beside the main window's tables.
 struct TextesEditionFenetres {
+  // The build's name in the message titles that name the main program.
+  const char* nom_titres = nullptr;
   // Rows applied after the main window's rows of the same language.
   std::span<const LigneTexte> fenetre;
   // The main program's texts (title, state texts, message titles) this build shows otherwise.

@@ -11,6 +11,7 @@ void reinitialise_globales() {
   // The family's own global: the texts of every program read it.
   langue_interface = 0;
   remplace_textes({});
+  nomme_titres(nullptr);
 }
 
 }  // namespace ostrel

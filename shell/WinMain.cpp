@@ -44,6 +44,7 @@ void cree_fenetre(FenetreDemarrage f) {
 void applique_stores(const DescriptionEdition& description) {
   etat_globales.description = &description;
   remplace_textes(description.textes.remplaces);
+  nomme_titres(description.textes.nom_titres);
   edition = description.carnet;
   nom_reglages_systeme = description.reglages;
   historique_envois = HistoriqueEnvois(*description.historique);

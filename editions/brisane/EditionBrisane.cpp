@@ -33,8 +33,8 @@ const DescriptionEdition& edition_brisane() {
     d.avant_construction = &forme_brisane;
     d.reglages_fenetre = {&forme_reglages_brisane, &variantes_reglages_brisane};
     d.a_propos = {&forme_a_propos_brisane, nullptr};
-    d.textes = {textes_brisane::lignes_fenetre(), textes_brisane::remplaces(), textes_brisane::lignes_reglages(),
-                textes_a_propos_brisane()};
+    d.textes = {"BRISANE", textes_brisane::lignes_fenetre(), textes_brisane::remplaces(),
+                textes_brisane::lignes_reglages(), textes_a_propos_brisane()};
     d.forme.fichiers_deposes = false;
     d.forme.limite_fichiers_collection = 499;
     d.forme.message_limite = &textes_brisane::limite_fichiers;

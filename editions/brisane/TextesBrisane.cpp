@@ -1,6 +1,6 @@
 #include "editions/brisane/TextesBrisane.h"
 
-#include "family/Messages.h"
+#include "family/TextesEdition.h"
 
 namespace ostrel::textes_brisane {
 
@@ -76,24 +76,12 @@ const LigneTexte lignes[] = {
     {"UpDown4", B, {"Parcourir les collections", "Browse the Collections", "Percorrere le collezioni"}},
 };
 
-// The family's titles, each with the spacing it always had, naming this edition.
+// The main program's texts this edition words otherwise (its name in the message
+// titles comes from the description's name).
 const TexteRemplace table[] = {
     {&titre_fenetre, {"BRISANE version 1.6", "BRISANE version 1.6", "BRISANE versione 1.6"}},
     {&suffixe_classeurs, {" Collections créées", " Collections created", " Collezioni creato"}},
     {&mot_etat_fenetre, {"Aucun", "Aucun", "Aucun"}},
-    {&ostrel::titre_message, {"Message de BRISANE", "Message of BRISANE", "Messaggio di BRISANE"}},
-    {&titre_information, {"Information de BRISANE", "Information of BRISANE", "Notizia di BRISANE"}},
-    {&ostrel::titre_message_espaces, {"Message de BRISANE", " Message of BRISANE ", " Messaggio di BRISANE "}},
-    {&titre_message_espace_avant, {"Message de BRISANE", " Message of BRISANE", " Messaggio di BRISANE"}},
-    {&titre_messaggio_espace, {"Message de BRISANE", "Message of BRISANE", " Messaggio di BRISANE"}},
-    {&titre_messagio, {"Message de BRISANE", "Message of BRISANE", "Messagio di BRISANE"}},
-    {&titre_information_di, {"Information de BRISANE", "Information of BRISANE", "Information di BRISANE"}},
-    {&titre_notizia_espace, {"Information de BRISANE", "Information of BRISANE", " Notizia di BRISANE"}},
-    {&titre_message_espaces_partout, {" Message de BRISANE ", " Message of BRISANE ", " Messaggio di BRISANE "}},
-    {&titre_message_velmora_it, {" Message de BRISANE ", " Message of BRISANE ", " Messaggio di Velmora "}},
-    {&titre_message_espace_apres, {"Message de BRISANE", "Message of BRISANE ", "Messaggio di BRISANE "}},
-    {&titre_message_francais_it, {" Message de BRISANE ", " Message of BRISANE ", " Message de BRISANE "}},
-    {&titre_message_espaces_fr, {" Message de BRISANE ", "Message of BRISANE ", "Messaggio di BRISANE "}},
 };
 
 const TexteParametre reglages[] = {

@@ -116,9 +116,13 @@ TEST_F(VariantesBrisane, DeletingWithoutASelectedCollectionSaysSoUnderTheEdition
                           "Si le lecteur souhaité n'apparaît pas dans la liste,\nFermer BRISANE puis entrer à nouveau.",
                           IDOK);
   UserInput::Click(dynamic_cast<TControl*>(f.FindComponent("SpeedButton44")));
-  // A family message names the edition too.
-  f.Anglais1Click(nullptr);
-  EXPECT_EQ(choisit(texte_edition(titre_message), langue_interface), std::string("Message of BRISANE"));
+  // The family's titles and the window's own name the edition too, with their spacing.
+  EXPECT_EQ(titre_edition(titre_message_espaces, 1), " Message of BRISANE ");
+  EXPECT_EQ(titre_edition(titre_message_velmora_it, 2), " Messaggio di Velmora ");
+  repondeur.ExpectMessage("Message de BRISANE", "Année de classeur non trouvée\n", IDOK);
+  repondeur.ExpectMessage("Message de BRISANE", "Aucune archive trouvée pour l'année sélectionnée!\n", IDOK);
+  f.ComboBox7->SetItemIndex(f.ComboBox7->Items()->IndexOf("2024"));
+  f.ComboBox7Change(nullptr);
 }
 
 TEST_F(VariantesBrisane, ACollectionListsAtMost499FilesAndSaysWhy) {
