@@ -181,6 +181,16 @@ void TForm1::SpeedButton23Click(TObject*) {
     return;
   }
   calcule_infos_archive();
+  // The checked entries' own paths, whatever was listed since.
+  std::vector<FichierArchive> fichiers;
+  for (int k = 0; k < CheckListBox3->Items()->Count(); ++k) {
+    const std::string source = CheckListBox3->Items()->Strings(k);
+    if (CheckListBox3->Checked(k) && win32::FileExists(source)) fichiers.push_back({nom_nu(source), source});
+  }
+  archive_classeur(fichiers);
+}
+
+void TForm1::archive_classeur(const std::vector<FichierArchive>& fichiers) {
   if (!demande_accord_archive()) return;
 
   const std::string annee = dossier_annee_archives(annee_archives());
@@ -192,12 +202,6 @@ void TForm1::SpeedButton23Click(TObject*) {
     message_langue(ta::archive_existe, classeur + ".zip", MB_OK | MB_ICONINFORMATION);
     ProgressBar6->SetVisible(false);
     return;
-  }
-  // The checked entries' own paths, whatever was listed since.
-  std::vector<FichierArchive> fichiers;
-  for (int k = 0; k < CheckListBox3->Items()->Count(); ++k) {
-    const std::string source = CheckListBox3->Items()->Strings(k);
-    if (CheckListBox3->Checked(k) && win32::FileExists(source)) fichiers.push_back({nom_nu(source), source});
   }
   ProgressBar6->SetMax(fichiers.empty() ? 1 : static_cast<int>(fichiers.size()));
   TTravailEnCours en_cours;  // repaints, and Escape stops the packing

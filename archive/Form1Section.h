@@ -213,6 +213,9 @@
   // it only after a whole copy); refuses a copy onto itself, with its message.
   bool copie_remplace(const std::string& source, const std::string& cible);
  public:
+  // Packs `fichiers` into the archive named after infos_archive's workbook, once
+  // the information box has said "Créer".
+  void archive_classeur(const std::vector<FichierArchive>& fichiers);
 
   // Recipient and FTP server histories (mail and FTP pages).
   void SpeedButton85Click(TObject* Sender);

@@ -29,7 +29,6 @@ const Texte3 palette_bustes{
     " L'accesso ed il ritiro di tutti i colori des\n  Busti sono inaccessibili col tavolozza active\n  di "
     "Windows. Volete consultare il Help del Velmora \n  per la selezione del Tavolozza colore 24 Bit di "
     "Windows...."};
-const Texte3 titre_version{"Ostrel version 2", "Ostrel version 2", "Ostrel versione 2"};
 const Texte3 ecriture_impossible{"Ce fichier n'a pas pu être écrit :\n", "This file could not be written:\n",
                                  "Non è stato possibile scrivere questo file:\n"};
 }  // namespace textes_superpositions

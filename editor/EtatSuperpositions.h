@@ -46,7 +46,6 @@ extern const Texte3 maximum_superpositions;
 extern const Texte3 deja_principal;
 extern const Texte3 question_efface_liste;
 extern const Texte3 palette_bustes;
-extern const Texte3 titre_version;
 extern const Texte3 ecriture_impossible;
 }  // namespace textes_superpositions
 

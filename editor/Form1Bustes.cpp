@@ -5,11 +5,13 @@
 #include "editor/EtatEditeur.h"
 #include "editor/EtatSuperpositions.h"
 #include "family/Messages.h"
+#include "family/TextesEdition.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
 #include "shell/TForm1.h"
+#include "shell/TextesForm1.h"
 
 namespace ostrel {
 
@@ -70,7 +72,7 @@ static void nouveau_dessin_buste(TForm1& f) {
   image_modifiee = 1;
   vue_modifiee = 1;
   projet_courant.clear();
-  f.SetCaption(choisit(textes_superpositions::titre_version, langue_interface));
+  f.SetCaption(choisit(texte_edition(titre_fenetre), langue_interface));
   tampon_en_attente = zone_en_attente = mode_loupe = 0;
 }
 

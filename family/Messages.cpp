@@ -1,5 +1,6 @@
 #include "family/Messages.h"
 
+#include "family/TextesEdition.h"
 #include "platform/vcl/Application.h"
 
 namespace ostrel {
@@ -48,15 +49,16 @@ int message_langue(const std::string& texte, const std::string& titre, int flags
 }
 
 int message_langue(const std::string& texte, const Texte3& titre, int flags) {
-  return message_langue(texte, std::string(choisit(titre, langue_interface)), flags);
+  // A build of its own names itself in the titles it replaces.
+  return message_langue(texte, titre_edition(titre, langue_interface), flags);
 }
 
 int message_langue(const Texte3& texte, const std::string& titre, int flags) {
-  return message_langue(std::string(choisit(texte, langue_interface)), titre, flags);
+  return message_langue(std::string(choisit(texte_edition(texte), langue_interface)), titre, flags);
 }
 
 int message_langue(const Texte3& texte, const Texte3& titre, int flags) {
-  return message_langue(std::string(choisit(texte, langue_interface)), titre, flags);
+  return message_langue(std::string(choisit(texte_edition(texte), langue_interface)), titre, flags);
 }
 
 }  // namespace ostrel

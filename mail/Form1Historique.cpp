@@ -15,6 +15,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
+#include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
 #include "shell/stores/FichierHistorique.h"
@@ -141,7 +142,8 @@ void TForm1::montre_panneau_envois(const std::vector<std::pair<std::string, int>
   if (!panneau || !liste) return;
   auto* groupe = trouve<TControl>(this, "GroupBox2");
   const int gauche = groupe ? groupe->Left() + groupe->Width() + 10 : panneau->Left();
-  panneau->SetBounds(gauche, std::max(ScrollBox5->Height() - 571, 0), 337, 497);
+  const FormeEdition& forme = forme_edition();
+  panneau->SetBounds(gauche, std::max(ScrollBox5->Height() - 571, 0), forme.largeur_envois, forme.hauteur_envois);
   zone_archive_ouverte = 0;
   trouve<TListBox>(this, "ListBox12")->Items()->Clear();
   for (const char* e : {"Label182", "Label180", "Label181"}) trouve<TLabel>(this, e)->SetCaption("");
@@ -187,7 +189,7 @@ void TForm1::SpeedButton133Click(TObject* Sender) {
     }
     zone_archive_ouverte = 1;
   } else {
-    if (panneau) panneau->SetWidth(337);
+    if (panneau) panneau->SetWidth(forme_edition().largeur_envois);
     win32::SetCurrentDir(dossier_installation);
     zone_archive_ouverte = 0;
   }

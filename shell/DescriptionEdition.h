@@ -3,14 +3,22 @@
 // start-up, its stores' names and layouts, and the few handlers it replaces once
 // the form resource is built. Each build is a thin program that hands its
 // description to WinMain; the handlers never test which build they run in.
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "family/Edition.h"
 #include "family/HistoriqueEnvois.h"
+#include "family/TextesEdition.h"
+#include "shell/TextesForm1.h"
+#include "shell/TextesForm2.h"
+#include "shell/TextesForm7.h"
 
 namespace ostrel {
 
 class TForm1;
+class TForm2;
+class TForm7;
 
 // The windows a build may make at start, after its main window.
 enum class FenetreDemarrage {
@@ -34,15 +42,58 @@ struct DemarrageEdition {
       FenetreDemarrage::EnvoiVolumineux};
 };
 
+// The two steps a build may add to a window: `avant` between its form resource
+// and its constructor's own steps (the controls it lacks, adds or sizes otherwise,
+// read by those steps), `apres` once the constructor is done (the handlers it
+// replaces, which the constructor's steps must not run).
+template <class Fenetre>
+struct EtapesFenetre {
+  void (*avant)(Fenetre& fenetre) = nullptr;
+  void (*apres)(Fenetre& fenetre) = nullptr;
+};
+
+// The build's texts beside the main window's tables.
+struct TextesEditionFenetres {
+  // The build's name in the message titles that name the main program.
+  const char* nom_titres = nullptr;
+  // Rows applied after the main window's rows of the same language.
+  std::span<const LigneTexte> fenetre;
+  // The main program's texts (title, state texts, message titles) this build shows otherwise.
+  std::span<const TexteRemplace> remplaces;
+  // Rows applied after the settings window's of the same language.
+  std::span<const TexteParametre> reglages;
+  // Rows applied after the about box's of the same language.
+  std::span<const TexteFenetre> a_propos;
+};
+
+// What the build's main window holds otherwise than the main program's.
+struct FormeEdition {
+  bool fichiers_deposes = true;         // FormCreate registers the window for dropped files
+  int limite_fichiers_collection = 0;   // a collection's listing stops there (0: the table's size)
+  const Texte3* message_limite = nullptr;        // shown when it stops there
+  const Texte3* titre_limite = nullptr;
+  int largeur_envois = 337, hauteur_envois = 497;  // the sent-mail panel Panel19 with its archive half closed
+  bool borne_limite_pieces_jointes = true;          // the stored attachment-volume index kept within 0..2
+};
+
 struct DescriptionEdition {
   const char* nom;                 // the program's name, for its messages
   Edition carnet;                  // the layout of clients.inf
   const char* reglages;            // the settings store in the system folder
   // Runs once the main window is built: the handlers and texts this build replaces.
   void (*apres_ressource)(TForm1& fenetre) = nullptr;
+  // Runs between the main window's form resource and its constructor's steps.
+  void (*avant_construction)(TForm1& fenetre) = nullptr;
+  EtapesFenetre<TForm2> reglages_fenetre = {};
+  EtapesFenetre<TForm7> a_propos = {};
+  TextesEditionFenetres textes = {};
+  FormeEdition forme = {};
   DemarrageEdition demarrage = {};
   // The sent-mail history: file, byte layout, in-place or packed.
   const DispositionHistorique* historique = &disposition_historique_principale();
+  // The size of another build's clients.inf, whose layout is not this one's: such
+  // a file is neither read nor written over (0: none).
+  std::size_t clients_etranger = 0;
   // The name the original kept beside its settings store; no build reads it.
   const char* reglages_anciens = nullptr;
 };
@@ -50,8 +101,16 @@ struct DescriptionEdition {
 // The description of ostrel itself (editions/ostrel).
 const DescriptionEdition& edition_ostrel();
 
-// Applies the build's stores to the globals, before the main window reads them.
+// Applies the build's stores to the globals, before the main window reads them,
+// and makes it the build whose steps and texts the windows take.
 void applique_stores(const DescriptionEdition& description);
+// The build applied last; nullptr: the main program's own windows.
+const DescriptionEdition* description_active();
+// Its form differences, or the main program's.
+const FormeEdition& forme_edition();
+// The main window built as the build says: its resource, the build's step, the
+// constructor's steps, then its replaced handlers.
+TForm1* cree_fenetre_principale(const DescriptionEdition& description);
 // The build's main window, its replaced handlers applied, and the other windows
 // it makes at start, each built whole before the next. No splash, no loop.
 TForm1* cree_fenetres_demarrage(const DescriptionEdition& description);

@@ -5,11 +5,13 @@
 
 #include "family/AnneesListees.h"
 #include "family/Ressource.h"
+#include "family/TextesEdition.h"
 #include "platform/vcl/DirectoryListBox.h"
 #include "platform/vcl/FileListBox.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Files.h"
+#include "shell/DescriptionEdition.h"
 #include "shell/EtatFenetre.h"
 #include "shell/FolderHelpers.h"
 #include "shell/Globales.h"
@@ -34,6 +36,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
   {
     TFormResourceGuard building(this);
     cree_ressource();
+    // The build's own form, before the steps below read it.
+    if (const DescriptionEdition* d = description_active(); d && d->avant_construction) d->avant_construction(*this);
   }
   construit();
 }
@@ -150,7 +154,7 @@ void TForm1::construit() {
     ComboBox5->SetItemIndex(0);
     for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
     // The same words as every other count of workbooks, in the interface language.
-    TabSheet14->SetCaption(std::to_string(ListBox2->Items()->Count() - 1) + en_langue(tc::classeurs_crees));
+    TabSheet14->SetCaption(std::to_string(ListBox2->Items()->Count() - 1) + en_langue(texte_edition(suffixe_classeurs)));
     Label109->SetCaption(std::to_string(ListBox2->Items()->Count() - 1));
   }
   ListBox2->SetScrollWidth(400);
@@ -227,7 +231,9 @@ void TForm1::construit() {
   lecture_clients();
   // A damaged store may hold anything: the limits stay within their lists.
   limite_photos = std::clamp<std::int32_t>(limite_photos, 0, 4);
-  limite_pieces_jointes = std::clamp<std::int32_t>(limite_pieces_jointes, 0, 2);
+  // A build whose settings window warns about a larger index keeps what was stored.
+  if (forme_edition().borne_limite_pieces_jointes)
+    limite_pieces_jointes = std::clamp<std::int32_t>(limite_pieces_jointes, 0, 2);
   if (fenetre_maximisee == 1) SetWindowState(wsMaximized);
   applique_reglages_clients();
 

@@ -2,6 +2,7 @@
 #include "platform/net/IdFTP.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
+#include "shell/DescriptionEdition.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -50,7 +51,7 @@ std::vector<LigneCurseur> table_curseurs() {
 void TForm1::FormCreate(TObject* Sender) {
   for (const LigneCurseur& l : table_curseurs())
     Screen->SetCursorAt(l.numero, LoadCursor(HInstance, l.ressource));
-  DragAcceptFiles(true);
+  if (forme_edition().fichiers_deposes) DragAcceptFiles(true);
 }
 
 void TForm1::Dispatch(TMessage& Message) {

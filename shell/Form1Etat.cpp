@@ -2,12 +2,14 @@
 // the window title.
 #include "editor/EtatEditeur.h"
 #include "family/Ressource.h"
+#include "family/TextesEdition.h"
 #include "editor/EtatSuperpositions.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
+#include "shell/TextesForm1.h"
 #include "workbooks/Classeurs.h"
 
 namespace ostrel {
@@ -43,9 +45,9 @@ void TForm1::affiche_etat_fenetre(TObject* Sender) {
   // Another language value leaves both texts as they are.
   const bool langue_connue = langue_interface >= 0 && langue_interface <= 2;
   if (langue_connue)
-    if (auto* mot = trouve_si<TLabel>(this, "Label100")) mot->SetCaption(choisit(textes_projets::mot_documents, langue_interface));
+    if (auto* mot = trouve_si<TLabel>(this, "Label100")) mot->SetCaption(choisit(texte_edition(mot_etat_fenetre), langue_interface));
   projet_courant.clear();
-  if (langue_connue) SetCaption(choisit(textes_projets::titre_fenetre, langue_interface));
+  if (langue_connue) SetCaption(choisit(texte_edition(titre_fenetre), langue_interface));
   PageControl13->SetActivePage(TabSheet14);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "family/Ressource.h"
+#include "family/TextesEdition.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
@@ -35,7 +36,7 @@ void TForm1::Francais1Click(TObject*) {
   if (auto* l = trouve_si<TLabel>(this, "Label69")) l->SetLeft(gauche_label69);
   textes_interface_francais(*this);
   sauvegarde_reglages_systeme();
-  affiche_nombre_classeurs(suffixe_classeurs.fr);
+  affiche_nombre_classeurs(texte_edition(suffixe_classeurs).fr);
   place_retrait_piece_jointe();
   FormResize(this);  // the fixed lefts of the language table move with their columns
 }
@@ -49,7 +50,7 @@ void TForm1::Anglais1Click(TObject*) {
   Anglais1->SetChecked(true);
   Francais1->SetChecked(false);
   Italien1->SetChecked(false);
-  affiche_nombre_classeurs(suffixe_classeurs.en);
+  affiche_nombre_classeurs(texte_edition(suffixe_classeurs).en);
   place_retrait_piece_jointe();
   FormResize(this);  // the fixed lefts of the language table move with their columns
 }
@@ -63,7 +64,7 @@ void TForm1::Italien1Click(TObject* Sender) {
   Anglais1->SetChecked(false);
   Francais1->SetChecked(false);
   Italien1->SetChecked(true);
-  affiche_nombre_classeurs(suffixe_classeurs.it);
+  affiche_nombre_classeurs(texte_edition(suffixe_classeurs).it);
   place_retrait_piece_jointe();
   FormResize(this);  // the fixed lefts of the language table move with their columns
 }

@@ -4,14 +4,16 @@
 #include "shell/AvisOuvreur.h"
 #include "family/Ressource.h"
 #include "shell/IconesBoutons.h"
+#include "family/TextesEdition.h"
 #include "shell/TForm1.h"
+#include "shell/TextesForm1.h"
 
 namespace ostrel {
 
 
 void TForm1::cree_ressource() {
   SetName("Form1");
-  SetCaption("Ostrel version 2");
+  SetCaption(choisit(texte_edition(titre_fenetre), 0));
   SetClientSize(1002, 677);
   SetPosition(poScreenCenter);
   SetKeyPreview(true);

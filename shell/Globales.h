@@ -18,9 +18,13 @@
 
 namespace ostrel {
 
+struct DescriptionEdition;
+
 struct EtatGlobales {
   // The build these sources serve, and its settings store's file name.
   Edition edition = Edition::Classeur;
+  // Its whole description (nullptr: the main program's windows as they are).
+  const DescriptionEdition* description = nullptr;
   std::string nom_reglages_systeme = "initialise22.bin";
 
   // The program folder: the folder current at start.
@@ -77,6 +81,8 @@ struct EtatGlobales {
   // The history file belongs to another build (its size is that build's): it
   // is neither read nor written over.
   bool historique_etranger = false;
+  // The same for clients.inf.
+  bool clients_etranger = false;
   CarnetClients carnet_clients{Edition::Classeur};
   ContexteAffichage contexte_affichage;
 };
@@ -121,6 +127,7 @@ inline ReglagesSysteme& reglages_systeme = etat_globales.reglages_systeme;
 inline ListesCollection& listes_collection = etat_globales.listes_collection;
 inline HistoriqueEnvois& historique_envois = etat_globales.historique_envois;
 inline bool& historique_etranger = etat_globales.historique_etranger;
+inline bool& clients_etranger = etat_globales.clients_etranger;
 inline CarnetClients& carnet_clients = etat_globales.carnet_clients;
 inline ContexteAffichage& contexte_affichage = etat_globales.contexte_affichage;
 

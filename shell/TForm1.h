@@ -63,6 +63,7 @@ class TIdFTP;
 namespace ostrel {
 
 struct RegleDisposition;
+struct FichierArchive;
 
 class TForm1 : public TForm, private FenetreContexte {
  public:

@@ -7,6 +7,7 @@
 #include "platform/win32/Launch.h"
 #include "family/AdressesSite.h"
 #include "shell/EtatFenetre.h"
+#include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "family/Messages.h"
@@ -232,6 +233,7 @@ std::string nom(const char* prefixe, int n) { return prefixe + std::to_string(n)
 }  // namespace
 
 TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
+  const DescriptionEdition* edition = description_active();
   {
     TFormResourceGuard building(this);
     SetName("Form2");
@@ -280,6 +282,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     Timer2->SetName("Timer2");
     Timer2->SetInterval(1000);
     Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
+    if (edition && edition->reglages_fenetre.avant) edition->reglages_fenetre.avant(*this);
   }
 
   // FTP rows from slots 1..14. A stored password is never put into its field:
@@ -310,12 +313,13 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
   ComboBox4->SetText(programmes_par_type[10]);
   ComboBox5->SetText(programmes_par_type[11]);
   Label11->SetVisible(true);
-  // Values out of range in the stores are shown clamped.
-  ComboBox1->SetItemIndex(std::clamp<int>(limite_pieces_jointes, 0, 2));
+  // Values out of range in the stores are shown clamped, within the build's list.
+  ComboBox1->SetItemIndex(std::clamp<int>(limite_pieces_jointes, 0, std::max(ComboBox1->Items()->Count() - 1, 0)));
   ComboBox6->SetItemIndex(std::clamp<int>(limite_photos, 0, 4));
   Timer1Timer(nullptr);
   Timer1->SetEnabled(true);
   Timer2->SetEnabled(true);
+  if (edition && edition->reglages_fenetre.apres) edition->reglages_fenetre.apres(*this);
 }
 
 void TForm2::cree_general() {
@@ -479,9 +483,14 @@ void TForm2::cree_nettoyage() {
 }
 
 void TForm2::applique_langue() {
+  applique_textes(textes_form2());
+  if (const DescriptionEdition* d = description_active()) applique_textes(d->textes.reglages);
+}
+
+void TForm2::applique_textes(std::span<const TexteParametre> table) {
   // A language the program does not know leaves the designed texts.
   if (langue_interface < 0 || langue_interface > 2) return;
-  for (const TexteParametre& t : textes_form2()) {
+  for (const TexteParametre& t : table) {
     const std::string texte = choisit(t.texte, langue_interface);
     if (texte.empty()) continue;  // design text in this language
     if (!t.cible) {

@@ -3,7 +3,10 @@
 // "Sauvegarder"; the stores write them to disk.
 #include <array>
 
+#include <span>
+
 #include "platform/vcl/Vcl.h"
+#include "shell/TextesForm2.h"
 
 namespace net {
 class TIdFTP;
@@ -82,6 +85,7 @@ class TForm2 : public TForm {
   void cree_ftp();
   void cree_nettoyage();
   void applique_langue();
+  void applique_textes(std::span<const TexteParametre> table);
 };
 
 extern TForm2* Form2;

@@ -1,5 +1,6 @@
 #include "shell/TForm7.h"
 
+#include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"
 #include "family/Ressource.h"
@@ -39,9 +40,11 @@ const Place places[] = {
     {"Label8", 16, 562, 200, 16, "Compil du (19/04/2015)"},
 };
 
+}  // namespace
+
 // Our own picture: the program's name on the ground of the splash.
-void dessine_logo(TImage* image) {
-  TBitmap* b = image->Picture()->Bitmap();
+void TForm7::dessine_logo(const char* nom) {
+  TBitmap* b = Image1->Picture()->Bitmap();
   b->SetSize(120, 160);
   TCanvas* c = b->Canvas();
   c->Brush()->SetColor(RGB(44, 38, 58));
@@ -51,12 +54,11 @@ void dessine_logo(TImage* image) {
   c->Brush()->SetStyle(bsClear);
   c->Font()->SetColor(clWhite);
   c->Font()->SetSize(14);
-  c->TextOut(22, 66, "Ostrel");
+  c->TextOut(22, 66, nom);
 }
 
-}  // namespace
-
 TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
+  const DescriptionEdition* edition = description_active();
   {
     TFormResourceGuard building(this);
     SetName("Form7");
@@ -65,7 +67,7 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
     SetPosition(poScreenCenter);
     SetBorderStyle(bsDialog);
     Image1 = cree<TImage>(this, this, "Image1", 16, 16, 120, 160);
-    dessine_logo(Image1);
+    dessine_logo("Ostrel");
     for (const Place& p : places) {
       auto* l = cree<TLabel>(this, this, p.nom, p.l, p.t, p.w, p.h);
       l->SetAutoSize(false);
@@ -75,10 +77,17 @@ TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
     SpeedButton1 = cree<TSpeedButton>(this, this, "SpeedButton1", 490, 556, 90, 25);
     SpeedButton1->SetCaption("Fermer");
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    if (edition && edition->a_propos.avant) edition->a_propos.avant(*this);
   }
+  applique_textes(textes_form7());
+  if (edition) applique_textes(edition->textes.a_propos);
+  if (edition && edition->a_propos.apres) edition->a_propos.apres(*this);
+}
+
+void TForm7::applique_textes(std::span<const TexteFenetre> table) {
   // A language the program does not know leaves the designed texts.
   if (langue_interface < 0 || langue_interface > 2) return;
-  for (const TexteFenetre& t : textes_form7()) {
+  for (const TexteFenetre& t : table) {
     const char* texte = choisit(t.texte, langue_interface);
     if (!t.cible)
       SetCaption(texte);

@@ -924,6 +924,8 @@ std::span<const Texte3> types_projet() { return types; }
 
 const Texte3 suffixe_archives{" Archive (s)", " Archive (s)", " Archivio (s)"};
 const Texte3 suffixe_classeurs{" classeurs créées", " workbook created", " Raccoglitore creato"};
+const Texte3 titre_fenetre{"Ostrel version 2", "Ostrel version 2", "Ostrel versione 2"};
+const Texte3 mot_etat_fenetre{"document (s)", "document", "documento"};
 const Texte3 videos_trouvees{" Vidéos trouvées.", " Videos found.", " Videi trovati."};
 const Texte3 aucune_video_trouvee{" Aucune Vidéo trouvée.", "No Video found.",
                                   "Nessuno Video trovato."};

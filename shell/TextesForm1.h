@@ -45,6 +45,8 @@ std::span<const Texte3> types_projet();
 // State-dependent rows.
 extern const Texte3 suffixe_archives;         // after nombre_archives on Label97
 extern const Texte3 suffixe_classeurs;        // after the workbook count on TabSheet14
+extern const Texte3 titre_fenetre;            // the window's title, wherever it is set
+extern const Texte3 mot_etat_fenetre;         // Label100 after the state reset
 extern const Texte3 videos_trouvees, aucune_video_trouvee;
 extern const Texte3 photos_trouvees, aucune_photo_trouvee;
 extern const Texte3 fichiers_trouves, aucun_fichier_trouve;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/vcl/Vcl.h"
+#include "shell/DescriptionEdition.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "family/Langues.h"
@@ -85,7 +86,7 @@ void lignes_d_etat(TForm1& f, std::int32_t langue) {
     videos->SetTabVisible(!(standard && standard->Checked()) && onglets_visibles[1] == 1);
   }
   if (auto* l = trouve_si<TLabel>(&f, "Label97"))
-    l->SetCaption(std::to_string(nombre_archives) + du_tableau(suffixe_archives, langue));
+    l->SetCaption(std::to_string(nombre_archives) + du_tableau(texte_edition(suffixe_archives), langue));
   if (choix_lecteur_video >= 1 && choix_lecteur_video <= 3) {
     if (auto* g = trouve_si<TGroupBox>(&f, "GroupBox1"))
       g->SetCaption(texte_lecteur_video(choix_lecteur_video, langue));
@@ -111,6 +112,10 @@ void textes_interface(TForm1& f, std::int32_t langue) {
   if (langue < 0 || langue > 2) return;
   for (const LigneTexte& l : textes_form1())
     if (const char* texte = du_tableau(l.texte, langue)) applique_ligne(f, l, texte);
+  // The build's own wording over the main program's.
+  if (const DescriptionEdition* d = description_active())
+    for (const LigneTexte& l : d->textes.fenetre)
+      if (const char* texte = du_tableau(l.texte, langue)) applique_ligne(f, l, texte);
 
   if (auto* types = trouve_si<TComboBox>(&f, "ComboBox1")) {
     types->Items()->Clear();

@@ -16,6 +16,7 @@
 #include "family/DossierConfiguration.h"
 #include "family/EcrituresInterrompues.h"
 #include "family/Messages.h"
+#include "family/TextesEdition.h"
 #include "mail/Courrier.h"
 #include "workbooks/Classeurs.h"
 
@@ -41,14 +42,30 @@ void cree_fenetre(FenetreDemarrage f) {
 }  // namespace
 
 void applique_stores(const DescriptionEdition& description) {
+  etat_globales.description = &description;
+  remplace_textes(description.textes.remplaces);
+  nomme_titres(description.textes.nom_titres);
   edition = description.carnet;
   nom_reglages_systeme = description.reglages;
   historique_envois = HistoriqueEnvois(*description.historique);
 }
 
-TForm1* cree_fenetres_demarrage(const DescriptionEdition& description) {
+const DescriptionEdition* description_active() { return etat_globales.description; }
+
+const FormeEdition& forme_edition() {
+  static const FormeEdition principale;
+  return etat_globales.description ? etat_globales.description->forme : principale;
+}
+
+TForm1* cree_fenetre_principale(const DescriptionEdition& description) {
+  // The constructor takes the build's own step between its resource and its steps.
   auto* principale = new TForm1(Application);
   if (description.apres_ressource) description.apres_ressource(*principale);
+  return principale;
+}
+
+TForm1* cree_fenetres_demarrage(const DescriptionEdition& description) {
+  TForm1* principale = cree_fenetre_principale(description);
   // The window built above, not a second one made by the template overload.
   Application->CreateForm(static_cast<TCustomForm*>(principale));
   for (FenetreDemarrage f : description.demarrage.fenetres) cree_fenetre(f);

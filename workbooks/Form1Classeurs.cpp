@@ -8,7 +8,9 @@
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "family/Messages.h"
+#include "family/TextesEdition.h"
 #include "shell/TForm1.h"
+#include "shell/TextesForm1.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
 #include "workbooks/TablesNoms.h"
@@ -78,7 +80,7 @@ void TForm1::SpeedButton1810Click(TObject* Sender) {
   }
   ajoute_partout({ComboBox5->Items(), ListBox2->Items(), ListBox3->Items(), ListBox5->Items()}, nom);
   const int n = ListBox2->Items()->Count();
-  TabSheet14->SetCaption(std::to_string(n - 1) + en_langue(tc::classeurs_crees));
+  TabSheet14->SetCaption(std::to_string(n - 1) + en_langue(texte_edition(suffixe_classeurs)));
   Label109->SetCaption(std::to_string(n));
   Label82->SetCaption(std::to_string(n));
   ListBox2->SetScrollWidth(240);
@@ -179,7 +181,7 @@ void TForm1::SpeedButton1820Click(TObject*) {
     ComboBox5->SetItemIndex(0);
     ListBox2->SetItemIndex(0);
     ListBox3->SetItemIndex(0);
-    TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(tc::classeurs_crees));
+    TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(texte_edition(suffixe_classeurs)));
     Label109->SetCaption(std::to_string(nombre_classeurs));
     Label82->SetCaption(std::to_string(ListBox2->Items()->Count()));
     ComboBox5Change(this);
@@ -293,7 +295,7 @@ void TForm1::remplit_listes_classeurs() {
                    table_classeurs[k]);
   ComboBox5->SetItemIndex(0);
   for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
-  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(tc::classeurs_crees));
+  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(texte_edition(suffixe_classeurs)));
   Label109->SetCaption(std::to_string(nombre_classeurs));
   Label82->SetCaption(std::to_string(nombre_classeurs));
   ComboBox5Change(this);

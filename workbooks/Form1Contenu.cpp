@@ -10,6 +10,7 @@
 #include "platform/win32/Files.h"
 #include "platform/win32/Listing.h"
 #include "editor/EtatEditeur.h"
+#include "shell/DescriptionEdition.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
@@ -59,6 +60,9 @@ void TForm1::liste_fichiers_classeur() {
   win32::SetCurrentDir(dossier_installation);
 
   const int limite = limite_photos_listees();
+  // A build may hold fewer files per collection than the table.
+  const FormeEdition& forme = forme_edition();
+  const int plafond = forme.limite_fichiers_collection;
   int listes = 0;
   int laisses = 0;
   ListBox1->Items()->BeginUpdate();
@@ -114,6 +118,10 @@ void TForm1::liste_fichiers_classeur() {
         }
         break;
       case Rien: break;
+    }
+    if (plafond > 0 && listes >= plafond) {
+      if (forme.message_limite && forme.titre_limite) message_langue(*forme.message_limite, *forme.titre_limite, MB_OK);
+      break;
     }
   }
   ListBox1->Items()->EndUpdate();

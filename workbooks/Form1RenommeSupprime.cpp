@@ -12,7 +12,9 @@
 #include "shell/Globales.h"
 #include "shell/RetourDossierProgramme.h"
 #include "family/Messages.h"
+#include "family/TextesEdition.h"
 #include "shell/TForm1.h"
+#include "shell/TextesForm1.h"
 #include "family/DossiersProteges.h"
 #include "workbooks/EtatClasseurs.h"
 #include "workbooks/NomClasseur.h"
@@ -124,7 +126,7 @@ void TForm1::relance_listes_apres_suppression() {
   Label82->SetCaption(std::to_string(nombre_classeurs));
   ComboBox5->SetItemIndex(0);
   for (TListBox* l : {ListBox2, ListBox3, ListBox5}) l->SetItemIndex(0);
-  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(tc::classeurs_crees));
+  TabSheet14->SetCaption(std::to_string(nombre_classeurs) + en_langue(texte_edition(suffixe_classeurs)));
   ComboBox5Change(this);
   ListBox2Click(this);
 }

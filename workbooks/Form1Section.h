@@ -250,6 +250,8 @@
   void Adobepsdpddai1Click(TObject* Sender);
   void Internethtmhtmlaspphpjspjscss1Click(TObject* Sender);
   void Autrespdfziprarphpjspjscss1Click(TObject* Sender);
+  // One row of an owner-drawn list: its icon of ImageList4 (-1: none), then its text.
+  void dessine_article(TWinControl* Control, int Index, TRect Rect, int icone);
 
  private:
   void cree_ressource_classeurs();
@@ -259,7 +261,6 @@
   std::string dossier_annee() const;
   bool vide_poubelle();
   void relance_listes_apres_suppression();
-  void dessine_article(TWinControl* Control, int Index, TRect Rect, int icone);
   // Widens a list's horizontal extent so that the end of its longest row can be reached.
   void etend_defilement(TListBox* liste);
   void applique_masque(const std::string& masque);

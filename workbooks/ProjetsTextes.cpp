@@ -44,7 +44,6 @@ const Texte3 question_rappel_sauvegarde{
     "Volete ricordare l'ultima salvaguardo di questo progetto? \n Così sì la versione attualmente "
     "affissa sostituirà la versione salvaguardata. \n "};
 
-const Texte3 titre_fenetre{"Ostrel version 2", "Ostrel version 2", "Ostrel versione 2"};
 const Texte3 mot_documents{"document (s)", "document", "documento"};
 
 }  // namespace ostrel::textes_projets

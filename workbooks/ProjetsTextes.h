@@ -25,7 +25,6 @@ extern const char* const banque_trop_grande;
 extern const char* const titre_banque_trop_grande;
 extern const Texte3 question_rappel_sauvegarde;
 // The window title and the word after the document count.
-extern const Texte3 titre_fenetre;
 extern const Texte3 mot_documents;
 
 }  // namespace textes_projets

@@ -42,7 +42,6 @@ const Texte3 creation_existe{"Il existe déjà un classeur du même nom,\nveuill
 const Texte3 dossier_non_cree{"Le dossier de ce classeur n'a pas pu être créé !\n",
                               "The folder of this workbook could not be created!\n",
                               "La cartella di questo Raccoglitore non ha potuto essere creata!\n"};
-const Texte3 classeurs_crees{" classeurs créées", " workbook created", " Raccoglitore creato"};
 const Texte3 renommage_existe{"Il existe déjà un classeur du même nom,\nveuillez saisir un nouveau Nom.\n",
                               "A Workbook of the same name already exists, \n please seize a new Name.\n",
                               "Esiste già una Raccoglitore dello stesso nome, \n volete afferrare un nuovo Nome.\n"};

@@ -16,7 +16,6 @@ extern const Texte3 creation_tiret, creation_point, creation_souligne, renommage
 extern const Texte3 nom_separateur;
 extern const Texte3 creation_existe;
 extern const Texte3 dossier_non_cree;
-extern const Texte3 classeurs_crees;
 extern const Texte3 renommage_existe;
 extern const Texte3 renommage_reussi;
 extern const char* const action_echouee;

@@ -1,12 +1,15 @@
 #include "shell/stores/FichierClients.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "family/CarnetClients.h"
 #include "family/ChampSecret.h"
 #include "family/CheminsRefuses.h"
 #include "platform/win32/Files.h"
+#include "family/Messages.h"
+#include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 
 namespace ostrel {
@@ -22,6 +25,24 @@ void adopte_edition() {
   if (carnet_clients.edition() != edition) carnet_clients = CarnetClients(edition);
 }
 
+std::string texte_clients_etranger(int langue) {
+  switch (langue) {
+    case 1:
+      return "clients.inf in this folder belongs to another build of the program (its layout is not this "
+             "build's): it was neither read nor overwritten, and the settings of this session will not be "
+             "kept in it.\nStart this build in a program folder of its own.";
+    case 2:
+      return "clients.inf di questa cartella appartiene a un'altra versione del programma (la sua disposizione "
+             "non è quella di questa versione): non è stato né letto né sovrascritto, e le impostazioni di "
+             "questa sessione non vi saranno conservate.\nAvviate questa versione in una cartella di "
+             "programma propria.";
+    default:
+      return "clients.inf de ce dossier appartient à une autre version du programme (sa disposition n'est "
+             "pas celle de cette version) : il n'a été ni lu ni remplacé, et les réglages de cette session "
+             "n'y seront pas gardés.\nLancez cette version dans un dossier de programme qui lui est propre.";
+  }
+}
+
 int nombre_copie(std::int32_t nombre) {
   return std::clamp<std::int32_t>(nombre, 0, CarnetClients::NombreAdresses);
 }
@@ -29,6 +50,12 @@ int nombre_copie(std::int32_t nombre) {
 
 int lecture_clients() {
   adopte_edition();
+  if (const DescriptionEdition* d = description_active();
+      d && d->clients_etranger != 0 && win32::FileSize(NomFichier) == static_cast<std::int64_t>(d->clients_etranger)) {
+    clients_etranger = true;
+    message_langue(texte_clients_etranger(langue_interface), titre_message, MB_OK | MB_ICONWARNING);
+    return 1;
+  }
   if (carnet_clients.lit(NomFichier) == win32::StoreRead::Failed) return 1;
   CarnetClients& c = carnet_clients;
   const DispositionClients& d = c.disposition();
@@ -62,6 +89,7 @@ int lecture_clients() {
 }
 
 int sauvegarde_clients() {
+  if (clients_etranger) return 1;
   adopte_edition();
   CarnetClients& c = carnet_clients;
   const DispositionClients& d = c.disposition();

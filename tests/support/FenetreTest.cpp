@@ -9,6 +9,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/Paths.h"
+#include "shell/DescriptionEdition.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 
@@ -54,6 +55,17 @@ ostrel::TForm1& FenetreTest::demarre() {
   EXPECT_EQ(::chdir(dossier.c_str()), 0);
   fenetre = std::make_unique<ostrel::TForm1>(Application);
   fenetre->attend_vignettes();  // the start's thumbnail pass
+  return *fenetre;
+}
+
+ostrel::TForm1& FenetreTest::demarre(const ostrel::DescriptionEdition& description) {
+  fenetre.reset();
+  ostrel::reinitialise_globales();
+  ostrel::reinitialise_etat_fenetre();
+  EXPECT_EQ(::chdir(dossier.c_str()), 0);
+  ostrel::applique_stores(description);
+  fenetre.reset(ostrel::cree_fenetre_principale(description));
+  fenetre->attend_vignettes();
   return *fenetre;
 }
 

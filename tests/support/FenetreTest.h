@@ -14,6 +14,10 @@
 #include "shell/TForm1.h"
 #include "tests/support/ScriptedResponder.h"
 
+namespace ostrel {
+struct DescriptionEdition;
+}
+
 namespace ostrel_test {
 
 class FenetreTest : public ::testing::Test {
@@ -25,6 +29,8 @@ class FenetreTest : public ::testing::Test {
 
   // A start as the program makes it: the globals fresh, the program folder current.
   ostrel::TForm1& demarre();
+  // The same start under a build's description: its stores and steps, then its replaced handlers.
+  ostrel::TForm1& demarre(const ostrel::DescriptionEdition& description);
   // The close box: the close hook runs, the window is freed.
   void ferme();
 
