@@ -21,6 +21,30 @@ namespace {
 // The entries' texts and attachments go; the sender addresses and the index stay.
 void vide_historique_brisane() { HistoriqueEnvoisEdition::efface_envois(liste_historique); }
 
+// The history window of this edition is one column, 329 x 457, and has no
+// archive half: the main build's archive commands and folders are not shown.
+void dispose_panneau_historique(TForm1& f) {
+  auto place = [&f](const char* nom, int l, int t, int w, int h) {
+    if (auto* c = trouve_si<TControl>(&f, nom)) c->SetBounds(l, t, w, h);
+  };
+  place("Label175", 8, 8, 280, 13);
+  place("ListBox11", 8, 26, 313, 150);
+  place("Label176", 8, 184, 80, 13);
+  place("Label180", 92, 184, 229, 13);
+  place("Label177", 8, 202, 80, 13);
+  place("Label181", 92, 202, 229, 13);
+  place("Label178", 8, 220, 80, 13);
+  place("Label182", 92, 220, 229, 13);
+  place("ListBox12", 8, 240, 313, 150);
+  place("Label179", 8, 396, 280, 13);
+  place("SpeedButton112", 8, 420, 100, 25);
+  place("SpeedButton113", 116, 420, 100, 25);
+  place("SpeedButton1500", 298, 4, 23, 22);
+  for (const char* nom : {"SpeedButton133", "SpeedButton1346", "SpeedButton1345", "SpeedButton13456", "SpeedButton134",
+                          "DirectoryListBox5", "FileListBox5"})
+    if (auto* c = trouve_si<TControl>(&f, nom)) c->SetVisible(false);
+}
+
 }  // namespace
 
 void enregistre_envoi_brisane(TForm1& f) {
@@ -51,6 +75,7 @@ void ouvre_historique_brisane(TForm1& f) {
 }
 
 void applique_historique_brisane(TForm1& f) {
+  dispose_panneau_historique(f);
   f.ComboBox13->Items()->Clear();
   for (const LigneEnvoi& l : lignes_envois_edition(liste_historique))
     f.ComboBox13->Items()->AddObject(l.texte, marque_slot(l.entree));

@@ -69,15 +69,15 @@ void dispose_panneau_connexion(TForm1& f) {
   auto place = [&f](const char* nom, int l, int t, int w, int h) {
     if (auto* c = trouve<TControl>(f, nom)) c->SetBounds(l, t, w, h);
   };
-  place("Label44", 8, 12, 72, 13);
-  place("ComboBox4", 84, 8, 125, 21);
+  place("Label44", 8, 12, 80, 13);
+  place("ComboBox4", 92, 8, 117, 21);
   place("CheckBox5", 8, 36, 60, 17);
-  place("Label26", 8, 60, 72, 13);
-  place("Edit8", 84, 56, 125, 21);
-  place("Label30", 8, 88, 72, 13);
-  place("Edit5", 84, 84, 112, 21);
+  place("Label26", 8, 60, 84, 13);
+  place("Edit8", 92, 56, 117, 21);
+  place("Label30", 8, 88, 80, 13);
+  place("Edit5", 92, 84, 104, 21);
   place("Label61", 200, 88, 12, 13);
-  place("CheckBox1", 84, 110, 120, 17);
+  place("CheckBox1", 92, 110, 117, 17);
   place("SpeedButton6", 8, 136, 96, 25);
   place("SpeedButton9", 112, 136, 96, 25);
   place("SpeedButton1340", 186, 168, 23, 22);
