@@ -11,7 +11,7 @@
 #include "family/QuestionsSmtp.h"
 #include "family/RaisonsEchec.h"
 #include "family/Ressource.h"
-#include "mail/TextesCourrier.h"
+#include "mail/Courrier.h"
 #include "platform/vcl/MenuItem.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
