@@ -13,7 +13,9 @@
 
 #include "archive/TForm5.h"
 #include "editions/brisane/PanneauMailBrisane.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
+#include "platform/vcl/WidgetProbe.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "tests/editions/BrisaneTest.h"
@@ -290,6 +292,35 @@ TEST_F(MailBrisane, TheEventsThatEndASendAreToldInTheThreeLanguages) {
   EXPECT_EQ(serveur.messages().size(), 3u);
 }
 
+// The real modal path of the masked box, without the responder: a timer types
+// the password and presses OK.
+TEST_F(MailBrisane, TheRealMaskedBoxGivesTheNewPasswordToTheLogin) {
+  ostrel_test::ServeurSmtp serveur(racine / "smtp", identification());
+  ASSERT_TRUE(serveur.pret());
+  TForm1& f = ouvre(serveur);
+  f.Show();
+  f.Edit5->SetText("mauvais");
+  DialogResponder* avant = GetDialogResponder();
+  SetDialogResponder(nullptr);
+  int boites = 0;
+  TTimer minuterie(&f);
+  minuterie.SetInterval(20);
+  minuterie.OnTimer = [&](TObject*) {
+    auto* boite = dynamic_cast<TForm*>(Application->FindComponent("FormMotDePasse"));
+    if (!boite || !boite->Visible() || !WidgetProbe::WindowModal(boite)) return;
+    ++boites;
+    auto* champ = dynamic_cast<TEdit*>(boite->FindComponent("Edit1"));
+    UserInput::Type(champ, "secret");
+    UserInput::Click(dynamic_cast<TControl*>(boite->FindComponent("Button1")));
+  };
+  c<TSpeedButton>("SpeedButton10")->Click();
+  minuterie.SetEnabled(false);
+  SetDialogResponder(avant);
+  EXPECT_EQ(boites, 1);
+  EXPECT_TRUE(panneau().NMSMTP1.Connected());
+  EXPECT_FALSE(WidgetProbe::AnyWindowModal());
+}
+
 TEST_F(MailBrisane, ASendEndedByAnExceptionStopsItsProgressAndGivesEnvoyerBack) {
   cree_collections();
   ostrel_test::ServeurSmtp serveur(racine / "smtp", identification());
@@ -383,6 +414,73 @@ TEST_F(MailBrisane, ARememberedPasswordIsKeptProtectedAndComesBackAtTheNextStart
   ferme();
   EXPECT_EQ(lit(dossier / "clients.inf")[4396], 0);
   EXPECT_EQ(demarre_brisane().Edit5->Text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailBrisane, TheChecksBeforeTheSendStopItWithTheirMark) {
+  const struct {
+    const char* destinataire;
+    const char* expediteur;
+    const char* label;
+    const char* marque;
+    const char* etat;
+  } cas[] = {
+      {"", "atelier@exemple.fr", "Label19", "Adresse Mail ?", "..."},
+      {"client@exemple", "atelier@exemple.fr", "Label19", "Mail non valide !", "..."},
+      {"client@exemple.fr", "", "Label18", "Mail de l'expéditeur ?", "..."},
+      {"client@exemple.fr", "atelier@exemple", "Label18", "Mail non valide !", "..."},
+      // A sender without "@" leaves the preparation text.
+      {"client@exemple.fr", "atelier.exemple.fr", "Label18", "Mail non valide !", "Préparation de l'expédition"},
+  };
+  TForm1& f = demarre_brisane();
+  for (const auto& k : cas) {
+    SCOPED_TRACE(std::string(k.destinataire) + " " + k.expediteur);
+    f.ComboBox8->SetText(k.destinataire);
+    f.ComboBox11->SetText(k.expediteur);
+    c<TSpeedButton>("SpeedButton7")->Click();
+    EXPECT_TRUE(c<TLabel>(k.label)->Visible());
+    EXPECT_EQ(c<TLabel>(k.label)->Caption(), k.marque);
+    EXPECT_EQ(c<TLabel>("Label55")->Caption(), k.etat);
+  }
+  // Above 5000 KB the edition asks; "Non" stops, and at 5000 KB exactly it does not ask.
+  f.ComboBox11->SetText("atelier@exemple.fr");
+  f.poids_pieces_jointes = 5000.1f;
+  repondeur.ExpectMessage(" Message de BRISANE ",
+                          "Le poids des fichiers joints est trop volumineux > 5 Mo\n(risque de blocage de "
+                          "l'expédition) sélectionner le format ZIP.\net/ou réduisez le nombre de fichiers à "
+                          "expédier.\nVoulez vous poursuivre cette expédition ?",
+                          IDNO);
+  c<TSpeedButton>("SpeedButton7")->Click();
+  f.poids_pieces_jointes = 5000.0f;
+  repondeur.ExpectMessage("Vous devez vous connecter avant d'envoyer votre message");
+  c<TSpeedButton>("SpeedButton7")->Click();
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  // The connect that follows opens the panel: no password yet.
+  EXPECT_TRUE(c<TControl>("Panel4")->Visible());
+}
+
+TEST_F(MailBrisane, TheNewMessageKeepsTheDateAndEnvoyerAndNamesASafePackage) {
+  TForm1& f = demarre_brisane();
+  panneau().NMSMTP1.PostMessage.Subject = "ancien";
+  f.Edit11->SetText("3/12/2026");
+  c<TControl>("SpeedButton7")->SetEnabled(false);
+  c<TControl>("SpeedButton15")->SetEnabled(true);
+  f.ComboBox8->SetText("../client@exemple.fr");
+  f.Edit9->SetText("Atelier");
+  c<TSpeedButton>("SpeedButton8")->Click();
+  EXPECT_EQ(panneau().NMSMTP1.PostMessage.Subject, "");
+  EXPECT_EQ(f.Edit11->Text(), "3/12/2026");
+  EXPECT_FALSE(c<TControl>("SpeedButton7")->Enabled());
+  EXPECT_FALSE(c<TControl>("SpeedButton15")->Enabled());
+  EXPECT_EQ(f.Edit9->Text(), "");
+  EXPECT_EQ(f.ComboBox8->Text(), "");
+  EXPECT_EQ(f.nom_zip_message, ".._client@exemple.fr_21_12-2026_9_5.zip");
+  EXPECT_EQ(c<TLabel>("Label12")->Caption(), "Déconnecté");
+  EXPECT_EQ(c<TLabel>("Label23")->Caption(), "0");
+  EXPECT_FALSE(c<TControl>("ProgressBar3")->Visible());
 }
 
 }  // namespace
