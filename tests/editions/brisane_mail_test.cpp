@@ -484,3 +484,37 @@ TEST_F(MailBrisane, TheNewMessageKeepsTheDateAndEnvoyerAndNamesASafePackage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Either missing header stops the progress (the send's own, Timer5 and
+// ProgressBar3) and asks only for what is missing.
+TEST_F(MailBrisane, AMissingHeaderStopsTheProgressAndAsksForItsAddress) {
+  TForm1& f = demarre_brisane();
+  (void)f;
+  const struct {
+    int type;
+    const char* titre;
+  } cas[] = {{hiFromAddress, "Adresse d'expédition manquante"}, {hiToAddress, "Adresse de destination manquante"}};
+  for (const auto& k : cas) {
+    panneau().NMSMTP1SendStart(nullptr);
+    ASSERT_TRUE(panneau().Timer5->Enabled());
+    ScriptedResponder::Expectation e;
+    e.kinds = {DialogKind::InputBox};
+    e.title = k.titre;
+    e.answer.result = mrOk;
+    e.answer.text = "saisi@exemple.fr";
+    repondeur.Expect(e);
+    bool traite = false;
+    panneau().NMSMTP1HeaderIncomplete(nullptr, traite, k.type);
+    EXPECT_TRUE(traite);
+    EXPECT_FALSE(panneau().Timer5->Enabled());
+    EXPECT_FALSE(c<TControl>("ProgressBar3")->Enabled());
+    EXPECT_EQ(c<TProgressBar>("ProgressBar3")->Position(), 0);
+  }
+  EXPECT_EQ(repondeur.Pending(), 0u);
+  EXPECT_EQ(panneau().NMSMTP1.PostMessage.FromAddress, "saisi@exemple.fr");
+  EXPECT_EQ(panneau().NMSMTP1.PostMessage.ToAddress, std::vector<std::string>{"saisi@exemple.fr"});
+}
+
+}  // namespace
