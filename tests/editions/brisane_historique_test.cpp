@@ -126,3 +126,30 @@ TEST_F(HistoriqueBrisane, AStoreThatCouldNotBeReadIsNotReplacedAtTheClose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HistoriqueBrisane, ReadingKeepsTheFileSizeAndALongerFileIsReadAsItsFirstRecord) {
+  std::vector<std::uint8_t> r(7064008 + 5000, 0);
+  r[0] = 7;
+  const std::string nom = "Atelier 7";
+  std::copy(nom.begin(), nom.end(), r.begin() + 78008 + 7 * 260);
+  r[7064008] = 9;  // a copy appended after the record: never read
+  ecrit(dossier / "historique", r);
+  TForm1& f = demarre_brisane();
+  EXPECT_EQ(taille(dossier / "historique"), 7064008 + 5000);
+  EXPECT_EQ(liste_historique.nombre_envois, 7);
+  ASSERT_EQ(f.ComboBox13->Items()->Count(), 1);
+  EXPECT_EQ(f.ComboBox13->Items()->Strings(0), "Atelier 7 [Expédié le ]");
+  ferme();
+  const auto o = lit(dossier / "historique");
+  ASSERT_EQ(o.size(), 7064008u);
+  EXPECT_EQ(texte_a(o, 78008 + 7 * 260), "Atelier 7");
+  // A short one is not completed at start either.
+  ecrit(dossier / "historique", std::vector<std::uint8_t>(r.begin(), r.begin() + 78008 + 7 * 260 + 3));
+  demarre_brisane();
+  EXPECT_EQ(taille(dossier / "historique"), 78008 + 7 * 260 + 3);
+  EXPECT_EQ(liste_historique.noms_envoi[7], "Ate");
+}
+
+}  // namespace
