@@ -72,8 +72,8 @@ void dispose_panneau_connexion(TForm1& f) {
   place("Label44", 8, 12, 80, 13);
   place("ComboBox4", 92, 8, 117, 21);
   place("CheckBox5", 8, 36, 60, 17);
-  place("Label26", 8, 60, 84, 13);
-  place("Edit8", 92, 56, 117, 21);
+  place("Label26", 8, 60, 90, 13);
+  place("Edit8", 100, 56, 109, 21);
   place("Label30", 8, 88, 80, 13);
   place("Edit5", 92, 84, 104, 21);
   place("Label61", 200, 88, 12, 13);
