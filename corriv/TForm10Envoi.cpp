@@ -1,8 +1,8 @@
 // The sending tab: server, connection, the send checks and the component's events.
 #include "corriv/Fournisseurs.h"
 #include "corriv/TForm10.h"
-#include "corriv/TFormMotDePasse.h"
 #include "corriv/TextesCorriv.h"
+#include "family/QuestionsSmtp.h"
 #include "family/RaisonsEchec.h"
 #include "family/Messages.h"
 
@@ -11,11 +11,6 @@ namespace corriv {
 namespace {
 
 const char* t(const Texte3& x) { return ostrel::choisit(x, ostrel::langue_interface); }
-
-// A loopback server never carries the login over a network: it may take it in clear.
-bool boucle_locale(const std::string& hote) {
-  return hote == "127.0.0.1" || hote == "localhost" || hote == "::1" || hote == "[::1]";
-}
 
 }  // namespace
 
@@ -67,22 +62,15 @@ void TForm10::SpeedButton1Click(TObject* s) {
     return;
   }
   // "host" or "host:port".
-  std::string hote = Edit1->Text();
-  int port = 25;
-  const auto deux_points = hote.rfind(':');
-  if (deux_points != std::string::npos && hote.find(':') == deux_points) {
-    try {
-      port = std::stoi(hote.substr(deux_points + 1));
-      hote = hote.substr(0, deux_points);
-    } catch (...) {
-    }
-  }
+  const ostrel::AdresseServeur serveur = ostrel::decoupe_serveur(Edit1->Text());
+  const std::string& hote = serveur.hote;
+  const int port = serveur.port;
   NMSMTP1->Host = hote;
   NMSMTP1->Port = port;
   // The sender address is the login name; the password goes only into AUTH.
   NMSMTP1->UserID = Edit4->Text();
   NMSMTP1->Password = Edit2->Text();
-  NMSMTP1->AllowPlainLogin = boucle_locale(hote);
+  NMSMTP1->AllowPlainLogin = ostrel::serveur_local(hote);
   occupation(true);
   try {
     NMSMTP1->Connect();
@@ -228,25 +216,12 @@ void TForm10::NMSMTP1RecipientNotFound(TObject*, const std::string& a) {
 
 void TForm10::NMSMTP1AuthenticationFailed(TObject*, bool& handled) {
   arrete_progression();
-  std::string nouveau;
-  if (TFormMotDePasse::demande(t(textes::titre_auth), t(textes::invite_auth), nouveau)) {
-    NMSMTP1->Password = nouveau;
-    handled = true;
-  }
+  if (ostrel::redemande_mot_de_passe(*NMSMTP1)) handled = true;
 }
 
 void TForm10::NMSMTP1HeaderIncomplete(TObject*, bool& handled, int type) {
   arrete_progression();
-  std::string v;
-  if (type == hiFromAddress) {
-    if (InputQuery(t(textes::titre_exp_manquante), t(textes::invite_exp_manquante), v)) {
-      NMSMTP1->PostMessage.FromAddress = v;
-      handled = true;
-    }
-  } else if (InputQuery(t(textes::titre_dest_manquante), t(textes::invite_dest_manquante), v)) {
-    NMSMTP1->PostMessage.ToAddress = {v};
-    handled = true;
-  }
+  if (ostrel::complete_entete(*NMSMTP1, type == hiFromAddress ? hiFromAddress : hiToAddress)) handled = true;
 }
 
 }  // namespace corriv

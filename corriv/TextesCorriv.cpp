@@ -93,17 +93,6 @@ const Texte3 succes{"Message expédié avec Succès", "Message dispatched succes
 const Texte3 echec{"Echec !", "Failure !", "Insuccesso !"};
 const Texte3 destinataire{"Destinataire", "Recipient", "Destinatario"};
 const Texte3 non_trouve{" non trouvé", " not found", " non trovato"};
-const Texte3 titre_auth{"Echec de l'authentification", "Failure of the authentification", "Insuccesso dell'autenticazione"};
-const Texte3 invite_auth{"M/P utilisateur incorrecte. Nouvelle M/P utilisateur :", "ID incorrect user. News ID user:",
-                         "utente scorretto. Nuovo M/P utente:"};
-const Texte3 titre_exp_manquante{"Adresse d'expédition manquante", "Address forwarding missing",
-                                 "Indirizzo di spedizione mancante"};
-const Texte3 invite_exp_manquante{"Entrez votre adresse d'expédition :", "Enter your address of forwarding :",
-                                  "Introducete il vostro indirizzo di spedizione :"};
-const Texte3 titre_dest_manquante{"Adresse de destination manquante", "Address destination missing",
-                                  "Indirizzo di destinazione mancante"};
-const Texte3 invite_dest_manquante{"Entrez l'adresse de destination :", "Enter the address of destination :",
-                                   "Introducete l'indirizzo di destinazione :"};
 const Texte3 zip_modifie{
     "La liste des fichiers à envoyer a été modifiée, voulez-vous\ncorriger le fichier ZIP correspondant ?",
     "The list of files to be sent was modified, want you \n to correct the corresponding zip file ?",

@@ -22,8 +22,6 @@ extern const int gauche_label24[3];
 namespace textes {
 extern const Texte3 connecte, deconnecte_bouton, deconnecte_etat, bouton_connexion, bouton_deconnexion;
 extern const Texte3 envoi_en_cours, codage, encode, succes, echec, destinataire, non_trouve;
-extern const Texte3 titre_auth, invite_auth, titre_exp_manquante, invite_exp_manquante,
-    titre_dest_manquante, invite_dest_manquante;
 extern const Texte3 zip_modifie, titre_zip_modifie;
 extern const Texte3 expediteur_absent, expediteur_sans_arobase, expediteur_sans_point, destinataire_absent,
     destinataire_invalide, non_connecte, titre_corriv;

@@ -12,4 +12,13 @@ extern const char* const noms_fournisseurs[NombreFournisseurs];
 // The outgoing server of preset `k`; any other number gives preset 0's.
 std::string serveur_fournisseur(int k);
 
+// A server setting taken apart: "host" or "host:port" (an IPv6 address in brackets).
+struct AdresseServeur {
+  std::string hote;
+  int port;
+};
+AdresseServeur decoupe_serveur(const std::string& serveur, int port_par_defaut = 25);
+// A server on this machine never carries the login over a network: it may take it in clear.
+bool serveur_local(const std::string& hote);
+
 }  // namespace ostrel

@@ -24,7 +24,8 @@ const DispositionHistorique& disposition_historique_collection() {
                                        304008,
                                        67600,
                                        true,
-                                       {}};
+                                       {},
+                                       false};
   return d;
 }
 

@@ -27,6 +27,10 @@ struct DispositionHistorique {
   // Sizes of other builds' stores of the same name: such a file is neither read
   // nor written over, and the user is told.
   std::vector<std::size_t> tailles_etrangeres;
+  // true: a missing, short or long file is written as one whole record at
+  // start; false: reading never changes the file's size (a longer file is
+  // read as its first record), and the close writes one record.
+  bool complete_a_la_lecture = true;
 };
 
 // The main build's 17,981,608-byte layout: tables of 260 slots, 0..99 used.

@@ -1,10 +1,12 @@
 #pragma once
 // What the other parts of the main window may use of the mail slice: the
-// large-volume window, the resize rules of the mail page and the sent-mail
-// lists' slot map and archive folders. Everything else of mail/ stays inside it.
+// large-volume window, the resize rules of the mail page, the sent-mail
+// lists' slot map and archive folders, and the mail tab's texts, which an
+// edition's own mail panel shows too. Everything else of mail/ stays inside it.
 #include <string>
 
 #include "mail/TForm10.h"
+#include "mail/TextesCourrier.h"
 
 class TStrings;
 

@@ -22,6 +22,10 @@ void TForm1::efface_historique_envois() {
   ComboBox13->Items()->Clear();
   ComboBox13->SetText("");
   ComboBox13->SetHint("0 destinataire enregistré");
+  if (vide_historique_envois) {
+    vide_historique_envois();
+    return;
+  }
   for (int i = 0; i < ListeHistorique::NombreEntrees; ++i) liste_historique.vide_entree(i);
 }
 

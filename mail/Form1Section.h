@@ -26,6 +26,9 @@
   void Supprimerlhistoriquedesdestinataires1Click(TObject* Sender);
   // The clean-ups of the sent mails and of the folder Expeditions; no question.
   void efface_historique_envois();
+  // What the sent-mail clean-up empties of the working history: an edition that
+  // keeps part of it sets its own; nullptr empties every entry.
+  void (*vide_historique_envois)() = nullptr;
   void vide_dossier_envois();
   TMemo* Memo4 = nullptr;                 // mail body
   TSpeedButton* SpeedButton39 = nullptr;  // attachment removal, placed after Memo4

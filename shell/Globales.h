@@ -78,8 +78,8 @@ struct EtatGlobales {
   ReglagesSysteme reglages_systeme;
   ListesCollection listes_collection;
   HistoriqueEnvois historique_envois;
-  // The history file belongs to another build (its size is that build's): it
-  // is neither read nor written over.
+  // The history file belongs to another build (its size is that build's) or
+  // could not be read: it is neither read nor written over.
   bool historique_etranger = false;
   // The same for clients.inf.
   bool clients_etranger = false;

@@ -99,7 +99,13 @@ void lecture_historique() {
     message_langue(texte_historique_etranger(d.fichier, langue_interface), titre_message, MB_OK);
     return;
   }
-  if (!historique_envois.lit_et_complete(d.fichier)) return;
+  const bool lu = d.complete_a_la_lecture ? historique_envois.lit_et_complete(d.fichier)
+                                          : historique_envois.lit(d.fichier) != win32::StoreRead::Failed;
+  if (!lu) {
+    // What the file holds is unknown: the close must not replace it.
+    historique_etranger = true;
+    return;
+  }
   lit_entrees(d.en_place);
 }
 

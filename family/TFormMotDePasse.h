@@ -1,11 +1,11 @@
 #pragma once
 // The input box of a new password after a refused login: like the password
-// field, it masks what is typed.
+// field, it masks what is typed. The mail tool and the collection edition ask with it.
 #include <string>
 
 #include "platform/vcl/Vcl.h"
 
-namespace corriv {
+namespace ostrel {
 
 class TFormMotDePasse : public TForm {
  public:
@@ -19,4 +19,4 @@ class TFormMotDePasse : public TForm {
   static bool demande(const std::string& titre, const std::string& invite, std::string& valeur);
 };
 
-}  // namespace corriv
+}  // namespace ostrel

@@ -1,10 +1,8 @@
-#include "corriv/TFormMotDePasse.h"
+#include "family/TFormMotDePasse.h"
 
 #include "family/Ressource.h"
 
-namespace corriv {
-
-using ostrel::cree;
+namespace ostrel {
 
 TFormMotDePasse::TFormMotDePasse(TComponent* Owner, const std::string& titre, const std::string& invite)
     : TForm(Owner) {
@@ -32,4 +30,4 @@ bool TFormMotDePasse::demande(const std::string& titre, const std::string& invit
   return true;
 }
 
-}  // namespace corriv
+}  // namespace ostrel
