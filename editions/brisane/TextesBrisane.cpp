@@ -34,6 +34,8 @@ const LigneTexte lignes[] = {
     {"Label3", L, {"Nouvelle collection :", "New Collection :", "Nuova Collezione :"}},
     {"Label3", B, {"Nom de la nouvelle collection (8 caractères minimum)", "Name of the new Collection (8 characters minimum)", "Nome della nuova Collezione (8 caratteri minimo)"}},
     {"RadioButton9", L, {"Collection", "Collection", "Collezione"}},
+    // The login field of the mail panel keeps its caption after a language switch.
+    {"Label30", L, {"Mot Passe :", "Password :", "Parola d'ordine :"}},
     {"RadioButton9", B, {"Source : les collections de l'année en cours", "Source : the Collections of the year in progress", "Fonte : le collezioni dell'anno in corso"}},
     {"SpeedButton1", B, {"Créer la nouvelle collection", "Create the new Collection", "Creare la nuova Collezione"}},
     {"SpeedButton19", B, {"Renommer la collection sélectionnée", "Reappoint the selected Collection", "Rinominare la Collezione selezionata"}},

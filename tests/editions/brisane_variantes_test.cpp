@@ -83,10 +83,12 @@ TEST_F(VariantesBrisane, TheWindowSpeaksOfCollectionsAndNamesTheEditionInEachLan
   TForm1& f = demarre_brisane();
   const struct {
     void (TForm1::*langue)(TObject*);
-    const char *titre, *onglet, *a_propos;
-  } cas[] = {{&TForm1::Anglais1Click, "BRISANE version 1.6", "1 Collections created", "About BRISANE"},
-             {&TForm1::Italien1Click, "BRISANE versione 1.6", "1 Collezioni creato", "Ha proposito di BRISANE"},
-             {&TForm1::Francais1Click, "BRISANE version 1.6", "1 Collections créées", "A propos de BRISANE"}};
+    const char *titre, *onglet, *a_propos, *mot_passe;
+  } cas[] = {{&TForm1::Anglais1Click, "BRISANE version 1.6", "1 Collections created", "About BRISANE", "Password :"},
+             {&TForm1::Italien1Click, "BRISANE versione 1.6", "1 Collezioni creato", "Ha proposito di BRISANE",
+              "Parola d'ordine :"},
+             {&TForm1::Francais1Click, "BRISANE version 1.6", "1 Collections créées", "A propos de BRISANE",
+              "Mot Passe :"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.titre);
     (f.*c.langue)(nullptr);
@@ -95,6 +97,7 @@ TEST_F(VariantesBrisane, TheWindowSpeaksOfCollectionsAndNamesTheEditionInEachLan
     EXPECT_EQ(f.TabSheet14->Caption(), c.onglet);
     EXPECT_EQ(f.AproposdeDax81->Caption(), c.a_propos);
     EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent("Label100"))->Caption(), "Aucun");
+    EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent("Label30"))->Caption(), c.mot_passe);
   }
   // "Proportion 100%" sets the print proportion of its own.
   UserInput::ClickMenuItem(f.Proportion1001);
