@@ -2,6 +2,7 @@
 #include "platform/net/IdFTP.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
+#include "family/Ressource.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -119,7 +120,8 @@ void TForm1::SpeedButton111Click(TObject* Sender) {
   if (archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
   win32::SetCurrentDir(dossier_installation);
   sauvegarde_clients();
-  SpeedButton40Click(Sender);
+  // The recipient add the button runs, whichever the build put there.
+  if (auto* b = trouve_si<TSpeedButton>(this, "SpeedButton40"); b && b->OnClick) b->OnClick(Sender);
   ftp_quitte_session();
   SpeedButton85Click(Sender);
   Close();
