@@ -8,9 +8,7 @@
 #include "archive/Archivage.h"
 #include "mail/Courrier.h"
 #include "platform/vcl/Vcl.h"
-#include "shell/TForm12.h"
 #include "shell/EtatFenetre.h"
-#include "shell/TForm2.h"
 #include "tests/editions/Brisane15Test.h"
 #include "workbooks/Classeurs.h"
 
@@ -26,17 +24,13 @@ TEST_F(Brisane15, StartsWithItsWindowsNoSplashAndItsOwnArchiveTab) {
   EXPECT_FALSE(d.demarrage.ecran_accueil);
   EXPECT_STREQ(d.demarrage.titre, "BRISANE v1.5");
   EXPECT_EQ(d.carnet, Edition::Collection);
-  reinitialise_globales();
-  reinitialise_etat_fenetre();
-  applique_stores(d);
-  fenetre.reset(cree_fenetres_demarrage(d));
-  EXPECT_EQ(Form6, nullptr);
-  EXPECT_EQ(Form10, nullptr);
-  EXPECT_NE(Form12, nullptr);
-  EXPECT_NE(Form2, nullptr);
+  // No import of the earlier version (TForm6), no large-volume window (TForm10).
+  using F = FenetreDemarrage;
+  EXPECT_EQ(d.demarrage.fenetres, (std::vector<F>{F::Aide, F::GrandeImage, F::APropos, F::TransfertArchives,
+                                                  F::AnneesClasseurs, F::Reglages, F::InformationArchive}));
+  TForm1& f = demarre15();
   for (const char* n : {"SpeedButton124", "SpeedButton125", "SpeedButton126"}) EXPECT_EQ(controle<TControl>(n), nullptr) << n;
-  EXPECT_TRUE(fenetre->Transfertdarchive1->Enabled());
-  ferme();
+  EXPECT_TRUE(f.Transfertdarchive1->Enabled());
 }
 
 TEST_F(Brisane15, ChecksACollectionNameInOrderWithItsOwnTextsAndTitles) {
