@@ -29,16 +29,9 @@ namespace tb = textes_brisane15;
 
 namespace {
 
-int caracteres(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 void legende(TLabel* l, const std::string& texte, int limite) {
   l->SetCaption(texte);
-  l->SetAlignment(caracteres(texte) > limite ? taRightJustify : taLeftJustify);
+  l->SetAlignment(longueur_caracteres(texte) > limite ? taRightJustify : taLeftJustify);
 }
 
 std::string dossier_ouvert() {
