@@ -31,6 +31,9 @@ TEST_F(Brisane15, StartsWithItsWindowsNoSplashAndItsOwnArchiveTab) {
   TForm1& f = demarre15();
   for (const char* n : {"SpeedButton124", "SpeedButton125", "SpeedButton126"}) EXPECT_EQ(controle<TControl>(n), nullptr) << n;
   EXPECT_TRUE(f.Transfertdarchive1->Enabled());
+  // The picture tab's button saves (nothing to save here) and opens no help window.
+  clique("SpeedButton103");
+  EXPECT_EQ(repondeur.Pending(), 0u);
 }
 
 TEST_F(Brisane15, ChecksACollectionNameInOrderWithItsOwnTextsAndTitles) {
