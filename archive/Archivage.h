@@ -6,6 +6,7 @@
 #include "archive/Form1FtpListe.h"
 #include "archive/TForm5.h"
 #include "archive/TImageForm.h"
+#include "archive/TextesArchives.h"
 #include "archive/TextesFtp.h"
 
 namespace ostrel {

@@ -76,6 +76,7 @@ bool TForm1::ftp_occupe() const {
 }
 
 void TForm1::ftp_active_commandes(bool on) {
+  if (ftp_active_commandes_edition) return ftp_active_commandes_edition(on);
   if (auto* panneau = trouve_si<TWinControl>(this, "CommandPanel"))
     for (int i = 0; i < panneau->ControlCount(); ++i) panneau->Controls(i)->SetEnabled(on);
   for (const char* n : {"SpeedButton75", "SpeedButton76", "SpeedButton83", "SpeedButton84"})

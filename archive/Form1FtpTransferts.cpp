@@ -91,13 +91,17 @@ void TForm1::SpeedButton76Click(TObject* Sender) {
       FileListBox2->SetSelected(FileListBox2->ItemIndex(), false);
       ftp_active_commandes(true);
     }
-    ftp_active_commandes(true);
-    ftp_memorise_serveur(ComboBox12->Text(), "FTPHOST");
-    ftp_change_dossier(IdFTP1->RetrieveCurrentDir());
-    ftp_compte();
+    ftp_relit_serveur();
   } catch (const net::EIdFTP& e) {
     ftp_apres_erreur(e);
   }
+}
+
+void TForm1::ftp_relit_serveur() {
+  ftp_active_commandes(true);
+  ftp_memorise_serveur(ComboBox12->Text(), "FTPHOST");
+  ftp_change_dossier(IdFTP1->RetrieveCurrentDir());
+  ftp_compte();
 }
 
 // One file of "Transférer tout"; Cancel in the question ends the run as a stop does.
@@ -155,10 +159,7 @@ void TForm1::SpeedButton83Click(TObject* Sender) {
         arret_transfert_demande = 0;
         ProgressBar8->SetVisible(false);
         Label142->SetVisible(false);
-        ftp_active_commandes(true);
-        ftp_memorise_serveur(ComboBox12->Text(), "FTPHOST");
-        ftp_change_dossier(IdFTP1->RetrieveCurrentDir());
-        ftp_compte();
+        ftp_relit_serveur();
         arret->SetVisible(false);
         return;
       }
@@ -173,10 +174,7 @@ void TForm1::SpeedButton83Click(TObject* Sender) {
     }
     arret_transfert_demande = 0;
     arret->SetVisible(false);
-    ftp_active_commandes(true);
-    ftp_memorise_serveur(ComboBox12->Text(), "FTPHOST");
-    ftp_change_dossier(IdFTP1->RetrieveCurrentDir());
-    ftp_compte();
+    ftp_relit_serveur();
   } catch (const net::EIdFTP& e) {
     arret_transfert_demande = 0;
     ftp_apres_erreur(e);
@@ -240,21 +238,10 @@ void TForm1::SpeedButton84Click(TObject* Sender) {
   arret_transfert_demande = 0;
   faits->SetCaption("0");
   int n = 0;
-  // Each selected entry by name, taken before the run: a folder entered
-  // replaces the listing, and nothing is taken from the new one.
-  std::vector<std::string> lignes;
-  for (int i = 1; i < DirectoryListBox->Count(); ++i)
-    if (DirectoryListBox->Selected(i)) lignes.push_back(DirectoryListBox->Items()->Strings(i));
   const std::string dossier = IdFTP1->RetrieveCurrentDir();
-  for (const auto& ligne : lignes) {
+  for (const auto& ligne : ftp_lignes_choisies()) {
     arret->SetVisible(true);
-    if (arret_transfert_demande) break;
-    if (!IdFTP1->Connected() || IdFTP1->RetrieveCurrentDir() != dossier) break;
-    const int index = DirectoryListBox->Items()->IndexOf(ligne);
-    if (index < 0) break;
-    DirectoryListBox->SetItemIndex(index);
-    SpeedButton75Click(nullptr);
-    if (index < DirectoryListBox->Count()) DirectoryListBox->SetSelected(index, false);
+    if (arret_transfert_demande || !ftp_recoit_ligne(ligne, dossier)) break;
     faits->SetCaption(std::to_string(++n));
   }
   arret_transfert_demande = 0;
@@ -262,6 +249,24 @@ void TForm1::SpeedButton84Click(TObject* Sender) {
   ProgressBar8->SetVisible(false);
   Label142->SetVisible(false);
   ftp_active_commandes(IdFTP1->Connected());
+}
+
+std::vector<std::string> TForm1::ftp_lignes_choisies() const {
+  // By text: nothing is taken from a listing that replaced the one the user saw.
+  std::vector<std::string> lignes;
+  for (int i = 1; i < DirectoryListBox->Count(); ++i)
+    if (DirectoryListBox->Selected(i)) lignes.push_back(DirectoryListBox->Items()->Strings(i));
+  return lignes;
+}
+
+bool TForm1::ftp_recoit_ligne(const std::string& ligne, const std::string& dossier) {
+  if (!IdFTP1->Connected() || IdFTP1->RetrieveCurrentDir() != dossier) return false;
+  const int index = DirectoryListBox->Items()->IndexOf(ligne);
+  if (index < 0) return false;
+  DirectoryListBox->SetItemIndex(index);
+  SpeedButton75Click(nullptr);
+  if (index < DirectoryListBox->Count()) DirectoryListBox->SetSelected(index, false);
+  return true;
 }
 
 void TForm1::SpeedButton99Click(TObject* Sender) {

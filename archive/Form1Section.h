@@ -64,6 +64,17 @@
   // Moves the workstation panes to a folder of the program folder.
   void ftp_source_poste(const std::string& relatif);
   void ftp_active_commandes(bool on);
+  // A build's own enabling of the commands, in place of the one above wherever it runs.
+  std::function<void(bool)> ftp_active_commandes_edition;
+  // Steps of "Recevoir tout": the selected lines of the listing, taken before
+  // the run (a folder entered replaces the listing), and one of them received
+  // with "Recevoir"; false when the run must end (the connection gone, the
+  // server's folder no longer `dossier`, the line gone).
+  std::vector<std::string> ftp_lignes_choisies() const;
+  bool ftp_recoit_ligne(const std::string& ligne, const std::string& dossier);
+  // After "Transférer" and at the end or stop of "Transférer tout": the commands
+  // back, the server remembered, its folder listed and counted.
+  void ftp_relit_serveur();
   void ftp_change_dossier(const std::string& chemin);
   void ftp_compte();
   void ftp_supprime_element();
@@ -192,11 +203,15 @@
   // The archive transfer tool.
   void Transfertdarchive1Click(TObject* Sender);
 
- private:
   // The year of the archive list: the selected item of ComboBox7, never its typed text.
   std::string annee_archives() const;
-  void liste_archives_zip();
+  // Unpacks the archive selected in CheckListBox1 into the work folder and lists it.
   void rappel_archive();
+  // The picture preview PageControl4 at its place beside the archive lists.
+  void place_visuel();
+
+ private:
+  void liste_archives_zip();
   void decompresse_archive_temp();
   void liste_contenu_archive();
   // Closes the open archive: empties the work folder and clears the content list.
@@ -205,7 +220,6 @@
   void calcule_infos_archive_poste();
   void affiche_progression(int maximum);
   void cache_progression();
-  void place_visuel();
   void ouvre_panneau_dossier(bool creation);
   // `panneau`: 7, 10 or 17, the panel whose wording the same-name message takes.
   void renomme_dossier(TDirectoryListBox* arbre, TEdit* saisie, int panneau);

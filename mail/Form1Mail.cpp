@@ -403,8 +403,8 @@ void TForm1::SpeedButton8Click(TObject* Sender) {
   nomme_zip_message(true);
   zip_courrier.clear();
   if (auto* r = trouve_si<TRadioButton>(this, "RadioButton1")) r->SetChecked(true);
-  // A typed recipient goes through the recipient add, with its checks.
-  SpeedButton40Click(Sender);
+  // A typed recipient goes through the recipient add the button runs, with its checks.
+  if (auto* b = trouve_si<TSpeedButton>(this, "SpeedButton40"); b && b->OnClick) b->OnClick(Sender);
   ComboBox8->SetText("");
   for (const char* n : {"Label19", "Label18"})
     if (auto* l = trouve_si<TLabel>(this, n)) l->SetVisible(false);

@@ -1,4 +1,5 @@
 // Creation hook, close hook and the exit commands of the main window.
+#include "family/Ressource.h"
 #include "platform/net/IdFTP.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
@@ -120,7 +121,8 @@ void TForm1::SpeedButton111Click(TObject* Sender) {
   if (archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
   win32::SetCurrentDir(dossier_installation);
   sauvegarde_clients();
-  SpeedButton40Click(Sender);
+  // The recipient add the button runs, whichever the build put there.
+  if (auto* b = trouve_si<TSpeedButton>(this, "SpeedButton40"); b && b->OnClick) b->OnClick(Sender);
   ftp_quitte_session();
   SpeedButton85Click(Sender);
   Close();

@@ -146,7 +146,10 @@ void TForm1::Timer6Timer(TObject*) {
                                compte_de(a_archiver) > 0 &&
                                index_de(controle("FileListBox3")) >= 0);
   active("SpeedButton124", index_de(a_archiver) >= 0);
+  regles_minuterie6();
+}
 
+void TForm1::regles_minuterie6() {
   // The home folder's entry of a drive box stands for drive C:; the root entry
   // (index 0) never enables a folder delete, nor does the drive's own entry.
   auto dossier_personnel = [this](const char* lecteur, const char* dossiers) {

@@ -53,6 +53,9 @@
   void Timer3Timer(TObject* Sender);
   void Timer4Timer(TObject* Sender);
   void Timer6Timer(TObject* Sender);
+  // Timer6's rules for the workstation folders, "Archiver", "Désarchiver" and
+  // the FTP page, after the rules of the open archive's buttons.
+  void regles_minuterie6();
   // Whether the clipboard holds a picture, kept from the clipboard's change signal.
   bool presse_papier_image = false;
 

@@ -5,6 +5,7 @@
 // The layer's classes are only named here: a .cpp includes what it uses.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>

@@ -3,12 +3,13 @@
 // change and the creation of a missing year.
 #include <string>
 
+#include "family/Messages.h"
+#include "family/Ressource.h"
+#include "family/TextesEdition.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "family/Messages.h"
-#include "family/TextesEdition.h"
 #include "shell/TForm1.h"
 #include "shell/TextesForm1.h"
 #include "workbooks/EtatClasseurs.h"
@@ -191,6 +192,19 @@ void TForm1::SpeedButton1820Click(TObject*) {
 }
 
 void TForm1::ComboBox3Change(TObject* Sender) {
+  static const ChoixAnnee principal{&titre_information, &titre_message,
+                                    {"Label124", "Label4", "Label186"},
+                                    {"Label4", "Label186", "Label65", "Label124"},
+                                    // Every caption names the year now current, the one created or the calendar year.
+                                    {"Label4", "Label186", "Label65", "Label124"}};
+  choisit_annee(Sender, choix_annee ? *choix_annee : principal);
+}
+
+void TForm1::choisit_annee(TObject* Sender, const ChoixAnnee& choix) {
+  const auto legendes = [this](const std::vector<const char*>& noms, const std::string& annee) {
+    for (const char* n : noms)
+      if (auto* l = trouve_si<TLabel>(this, n)) l->SetCaption(annee);
+  };
   win32::SetCurrentDir(dossier_annee());
   // A drawing the user wants kept but that was not saved keeps the year too.
   if (!etape_sauvegarde_projet(Sender)) {
@@ -208,13 +222,13 @@ void TForm1::ComboBox3Change(TObject* Sender) {
   ListBox5->SetScrollWidth(240);
   Label88->SetCaption("00");
   Label90->SetCaption("00");
-  for (TLabel* l : {Label124, Label4, Label186}) l->SetCaption(annee_courante);
+  legendes(choix.au_debut, annee_courante);
 
   win32::SetCurrentDir(dossier_installation + "/Images");
   const int choisi = ComboBox3->ItemIndex();
   if (choisi < 0) return;
   if (choisi > index_annee_en_cours) {
-    message_langue(tc::annee_posterieure, titre_information, MB_OK | MB_ICONINFORMATION);
+    message_langue(tc::annee_posterieure, *choix.titre_posterieure, MB_OK | MB_ICONINFORMATION);
     ComboBox3->SetItemIndex(index_annee_en_cours);
     ComboBox6->SetItemIndex(index_annee_en_cours);
     // The year stays as it was, and so do the captions that name it.
@@ -227,10 +241,10 @@ void TForm1::ComboBox3Change(TObject* Sender) {
   for (int k = 0; k < nombre_dossiers_images; ++k) {
     if (table_dossiers_images[k].compare(0, 4, annee.substr(0, 4)) != 0) continue;
     change_annee();
-    for (TLabel* l : {Label4, Label186, Label65, Label124}) l->SetCaption(annee);
+    legendes(choix.annee_trouvee, annee);
     return;
   }
-  if (message_langue(tc::annee_non_trouvee, titre_message, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+  if (message_langue(tc::annee_non_trouvee, *choix.titre_question, MB_YESNO | MB_ICONQUESTION) == IDYES) {
     // A year that could not be made is not entered: the calendar year comes back.
     if (!cree_dossiers_annee()) ComboBox3->SetItemIndex(index_annee_en_cours);
   } else {
@@ -238,8 +252,7 @@ void TForm1::ComboBox3Change(TObject* Sender) {
   }
   ComboBox6->SetItemIndex(ComboBox3->ItemIndex());
   change_annee();
-  // Every caption names the year now current, the one created or the calendar year.
-  for (TLabel* l : {Label4, Label186, Label65, Label124}) l->SetCaption(annee_courante);
+  legendes(choix.a_la_fin, annee_courante);
 }
 
 bool TForm1::cree_dossiers_annee() {

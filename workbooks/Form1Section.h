@@ -128,6 +128,17 @@
   void ListBox2Click(TObject* Sender);
   void ListBox2DblClick(TObject* Sender);
   void ComboBox3Change(TObject* Sender);
+  // What a build changes in the year choice: the titles of the refusal of a
+  // later year and of the question for a missing one, and the captions set to
+  // the year before the choice, once an existing year is opened, and at the end.
+  struct ChoixAnnee {
+    const Texte3* titre_posterieure;
+    const Texte3* titre_question;
+    std::vector<const char*> au_debut, annee_trouvee, a_la_fin;
+  };
+  void choisit_annee(TObject* Sender, const ChoixAnnee& choix);
+  // The build's year choice, taken by every caller of ComboBox3Change; nullptr: the main program's.
+  const ChoixAnnee* choix_annee = nullptr;
   bool cree_dossiers_annee();
   void change_annee();
   void remplit_listes_classeurs();

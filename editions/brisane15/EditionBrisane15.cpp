@@ -1,0 +1,60 @@
+#include "editions/brisane15/EditionBrisane15.h"
+
+#include "editions/brisane15/ArchivesBrisane15.h"
+#include "editions/brisane15/CollectionsBrisane15.h"
+#include "editions/brisane15/FtpBrisane15.h"
+#include "family/Ressource.h"
+#include "pellago/Pellago.h"
+#include "platform/vcl/Vcl.h"
+#include "quindel/Quindel.h"
+#include "shell/AppelLibrairie.h"
+#include "shell/TForm1.h"
+
+namespace ostrel {
+
+namespace {
+
+void applique_formulaire(TForm1& f) {
+  // The archive tab has no "Ajout", "Retrait" or rebuild: an opened archive is never written back.
+  delete trouve_si<TSpeedButton>(&f, "SpeedButton125");
+  delete trouve_si<TSpeedButton>(&f, "SpeedButton124");
+  delete trouve_si<TSpeedButton>(&f, "SpeedButton126");
+  f.SpeedButton125 = f.SpeedButton124 = f.SpeedButton126 = nullptr;
+  if (f.Transfertdarchive1) f.Transfertdarchive1->SetEnabled(true);
+  // The picture tab's button saves; the help is the menu item's alone.
+  if (auto* b = trouve_si<TSpeedButton>(&f, "SpeedButton103")) b->OnClick = [&f](TObject* s) { f.Sauver1Click(s); };
+}
+
+}  // namespace
+
+void applique_brisane15(TForm1& f) {
+  applique_formulaire(f);
+  applique_collections_brisane15(f);
+  applique_archives_brisane15(f);
+  applique_ftp_brisane15(f);
+}
+
+const DescriptionEdition& edition_brisane15() {
+  static const DescriptionEdition description = [] {
+    // Until its one record collect94.bin replaces them, the later build's
+    // settings store and sent-mail history stand in.
+    DescriptionEdition d{"brisane", Edition::Collection, "initialise16.bin"};
+    d.demarrage.ecran_accueil = false;
+    d.demarrage.titre = "BRISANE v1.5";
+    d.demarrage.fenetres = {FenetreDemarrage::Aide,
+                            FenetreDemarrage::GrandeImage,
+                            FenetreDemarrage::APropos,
+                            FenetreDemarrage::TransfertArchives,
+                            FenetreDemarrage::AnneesClasseurs,
+                            FenetreDemarrage::Reglages,
+                            FenetreDemarrage::InformationArchive};
+    d.historique = &disposition_historique_collection();
+    d.apres_ressource = &applique_brisane15;
+    return d;
+  }();
+  entrees_librairies.pellago = &::pellago;
+  entrees_librairies.quindel = &::quindel;
+  return description;
+}
+
+}  // namespace ostrel
