@@ -1,5 +1,6 @@
 #include "editions/brisane15/EditionBrisane15.h"
 
+#include "editions/brisane/EditionBrisane.h"
 #include "editions/brisane15/ArchivesBrisane15.h"
 #include "editions/brisane15/CollectionsBrisane15.h"
 #include "editions/brisane15/FtpBrisane15.h"
@@ -28,6 +29,8 @@ void applique_formulaire(TForm1& f) {
 }  // namespace
 
 void applique_brisane15(TForm1& f) {
+  // The later build's mail panel and window variants first, then this build's own.
+  edition_brisane().apres_ressource(f);
   applique_formulaire(f);
   applique_collections_brisane15(f);
   applique_archives_brisane15(f);
@@ -36,9 +39,8 @@ void applique_brisane15(TForm1& f) {
 
 const DescriptionEdition& edition_brisane15() {
   static const DescriptionEdition description = [] {
-    // Until its one record collect94.bin replaces them, the later build's
-    // settings store and sent-mail history stand in.
-    DescriptionEdition d{"brisane", Edition::Collection, "initialise16.bin"};
+    // The later build's description, with what this build changes.
+    DescriptionEdition d = edition_brisane();
     d.demarrage.ecran_accueil = false;
     d.demarrage.titre = "BRISANE v1.5";
     d.demarrage.fenetres = {FenetreDemarrage::Aide,
@@ -48,7 +50,6 @@ const DescriptionEdition& edition_brisane15() {
                             FenetreDemarrage::AnneesClasseurs,
                             FenetreDemarrage::Reglages,
                             FenetreDemarrage::InformationArchive};
-    d.historique = &disposition_historique_collection();
     d.apres_ressource = &applique_brisane15;
     return d;
   }();
