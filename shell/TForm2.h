@@ -60,6 +60,8 @@ class TForm2 : public TForm {
   void Timer1Timer(TObject* Sender);
   void CheckBox9Click(TObject* Sender);
   void SpeedButton56Click(TObject* Sender);
+  // The FTP rows from the working tables, the password fields empty for the stored ones.
+  void affiche_lignes_ftp();
   void Timer2Timer(TObject* Sender);
   void SpeedButton57Click(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);

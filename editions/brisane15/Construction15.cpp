@@ -1,0 +1,174 @@
+#include "editions/brisane15/Construction15.h"
+
+#include <cstdint>
+#include <string>
+
+#include "editions/brisane15/TextesBrisane15.h"
+#include "family/Messages.h"
+#include "family/Ressource.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Files.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/TForm1.h"
+#include "shell/TForm2.h"
+#include "shell/TextesForm1.h"
+#include "shell/stores/FichierClients.h"
+#include "shell/stores/FichierCollect94.h"
+#include "workbooks/NomClasseur.h"
+#include "workbooks/TablesNoms.h"
+
+namespace ostrel {
+
+namespace {
+
+namespace t15 = textes_brisane15;
+
+template <class T>
+T* trouve(TForm1& f, const char* nom) {
+  return trouve_si<T>(&f, nom);
+}
+
+void cache(TForm1& f, std::initializer_list<const char*> noms) {
+  for (const char* n : noms)
+    if (auto* c = trouve<TControl>(f, n)) c->SetVisible(false);
+}
+
+// The item-to-entry map of the recipient list, as the main window keeps it.
+void* marque_entree(int k) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(k)); }
+
+// Recipients 1 to 14 and the one remembered sender, without count texts.
+void remplit_destinataires(TForm1& f) {
+  f.ComboBox8->Items()->Clear();
+  for (int k = 1; k < BlocCollect94::NombreDestinataires; ++k)
+    if (!historique_destinataires[k].empty()) f.ComboBox8->Items()->AddObject(historique_destinataires[k], marque_entree(k));
+  f.ComboBox8->SetHint("");
+  f.ComboBox11->Items()->Clear();
+  if (!emetteur_memorise.empty()) f.ComboBox11->Items()->Add(emetteur_memorise);
+  f.ComboBox11->SetHint("");
+  if (f.Label192) f.Label192->SetCaption("");
+}
+
+// The canvas bank: the BMP pictures of "Canvas", at most 100.
+void remplit_banque_toiles(TForm1& f) {
+  auto* banque = trouve<TListBox>(f, "ListBox8");
+  if (!banque) return;
+  banque->Items()->Clear();
+  const std::string toiles = dossier_installation + "/Canvas";
+  if (win32::DirectoryExists(toiles) && win32::SetCurrentDir(toiles)) {
+    liste_fichiers_bmp();
+    for (int k = 0; k < nombre_fichiers_bmp; ++k) banque->Items()->Add(table_fichiers_bmp[k]);
+  }
+  win32::SetCurrentDir(dossier_installation);
+}
+
+// The stored user name only when remembered; this build keeps no SMTP password.
+void reglages_clients(TForm1& f) {
+  if (memorise_mot_de_passe != 1) f.Edit5->SetText("");
+  if (f.Edit21) f.Edit21->SetText("");
+}
+
+// Each language command as the main window's, then "Retrait" where this build puts it.
+void Francais1Click(TForm1& f, TObject* s) {
+  if (auto* repete = trouve<TSpeedButton>(f, "SpeedButton65")) {
+    TForm1* p = &f;
+    repete->OnClick = [p](TObject* e) { Francais1Click(*p, e); };
+    repete->SetHint(f.Francais1->Caption());
+  }
+  f.Francais1Click(s);
+  place_retrait_brisane15(f);
+}
+
+void Anglais1Click(TForm1& f, TObject* s) {
+  if (auto* repete = trouve<TSpeedButton>(f, "SpeedButton65")) {
+    TForm1* p = &f;
+    repete->OnClick = [p](TObject* e) { Anglais1Click(*p, e); };
+    repete->SetHint(f.Anglais1->Caption());
+  }
+  f.Anglais1Click(s);
+  place_retrait_brisane15(f);
+}
+
+// The Italian command runs the French one first (which takes the repeat button).
+void Italien1Click(TForm1& f, TObject* s) {
+  Francais1Click(f, s);
+  f.Italien1Click(s);
+  place_retrait_brisane15(f);
+}
+
+void Timer4Timer(TForm1& f, TObject* s) {
+  f.Timer4Timer(s);
+  // "Sauver" of the picture tab, while the drawing holds changes.
+  if (auto* sauver = trouve<TControl>(f, "SpeedButton103")) sauver->SetEnabled(image_modifiee == 1);
+}
+
+void Paramtre1Click(TForm1& f) {
+  Form2 = new TForm2(Application);
+  Form2->ShowModal();
+  delete Form2;
+  Form2 = nullptr;
+  // No clean-up requests and no rebuilt server list in this build.
+  f.TabSheet21->SetTabVisible(onglets_visibles[0] == 1);
+  f.TabSheet19->SetTabVisible(onglets_visibles[1] == 1);
+  f.TabSheet8->SetTabVisible(onglets_visibles[2] == 1);
+  if (choix_lecteur_video >= 1 && choix_lecteur_video <= 3) {
+    f.GroupBox1->SetCaption(texte_lecteur_video(choix_lecteur_video, langue_interface));
+    f.CheckBox4->SetCaption(choix_lecteur_video == 1 ? "AVI, MPG, MPEG, WMV" : "RAW, MOV, AVI, MPG, MPEG, WMV..");
+  }
+}
+
+}  // namespace
+
+void place_retrait_brisane15(TForm1& f) {
+  auto* texte = trouve<TLabel>(f, "Label119");
+  if (f.SpeedButton39 && texte) f.SpeedButton39->SetLeft(4 * longueur_caracteres(texte->Caption()) + 159);
+}
+
+void forme_brisane15(TForm1& f) {
+  // Nothing of the sent-mail history, nor the second transfer bar and its counters.
+  cache(f, {"ComboBox13", "SpeedButton2101", "Panel19", "Label186", "ProgressBar10", "Label171", "Label172",
+            "Label173"});
+  // The hidden canvas bank.
+  auto* banque = cree<TListBox>(&f, &f, "ListBox8", 0, 0, 120, 97);
+  banque->SetVisible(false);
+  for (TMenuItem* m : {f.Sauver1, f.SauverSous1, f.Nouveau1})
+    if (m) m->SetEnabled(true);
+}
+
+void apres_construction_brisane15(TForm1& f) {
+  remplit_destinataires(f);
+  remplit_banque_toiles(f);
+  reglages_clients(f);
+  place_retrait_brisane15(f);
+
+  TForm1* p = &f;
+  f.Francais1->OnClick = [p](TObject* s) { Francais1Click(*p, s); };
+  f.Anglais1->OnClick = [p](TObject* s) { Anglais1Click(*p, s); };
+  f.Italien1->OnClick = [p](TObject* s) { Italien1Click(*p, s); };
+  f.Timer4->OnTimer = [p](TObject* s) { Timer4Timer(*p, s); };
+  if (auto* sauver = trouve<TControl>(f, "SpeedButton103")) sauver->OnClick = [p](TObject* s) { p->Sauver1Click(s); };
+  // Help at topic 7, from the program folder.
+  if (f.Accslaide1)
+    f.Accslaide1->OnClick = [p](TObject* s) {
+      win32::SetCurrentDir(dossier_installation);
+      p->SpeedButton1371Click(s);
+    };
+  if (auto* reglages = trouve<TMenuItem>(f, "Paramtre1")) reglages->OnClick = [p](TObject*) { Paramtre1Click(*p); };
+}
+
+void forme_reglages_brisane15(TForm2& r) {
+  r.SpeedButton55->SetEnabled(true);
+  if (r.TabSheet5) r.TabSheet5->SetTabVisible(false);
+}
+
+void variantes_reglages_brisane15(TForm2& r) {
+  r.SpeedButton55->OnClick = [&r](TObject*) { SpeedButton55Click_brisane15(r); };
+}
+
+void SpeedButton55Click_brisane15(TForm2& r) {
+  if (message_langue(t15::question_restauration, t15::titre_restauration, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  lecture_collect94_ancien();
+  r.affiche_lignes_ftp();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,163 @@
+// The earlier build of the collection edition on its one record collect94.bin:
+// what its start makes, what its language commands and close write, and what
+// "Restauration" brings back.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editions/brisane/EditionBrisane.h"
+#include "editions/brisane15/StoresBrisane15.h"
+#include "family/ChampSecret.h"
+#include "mail/Courrier.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/win32/Paths.h"
+#include "shell/EtatFenetre.h"
+#include "shell/Globales.h"
+#include "shell/TForm2.h"
+#include "shell/stores/FichierCollect94.h"
+#include "tests/support/FenetreTest.h"
+#include "workbooks/TForm6.h"
+
+namespace fs = std::filesystem;
+using namespace ostrel;
+
+namespace {
+
+const DescriptionEdition& edition_brisane15_test() {
+  static DescriptionEdition d = [] {
+    DescriptionEdition e = edition_brisane();
+    complete_description_brisane15(e);
+    return e;
+  }();
+  return d;
+}
+
+class StoresBrisane15 : public ostrel_test::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    etat_collect94 = {};
+  }
+  TForm1& demarre15() {
+    etat_collect94 = {};
+    return demarre(edition_brisane15_test());
+  }
+  static fs::path courant() { return fs::path(win32::ConfigFolder()) / "collect94.bin"; }
+  static fs::path ancien() { return fs::path(win32::ConfigFolder()) / "collect94_old.bin"; }
+  static std::int32_t entier_a(const std::vector<std::uint8_t>& o, std::size_t offset) {
+    return static_cast<std::int32_t>(o[offset] | o[offset + 1] << 8 | o[offset + 2] << 16 | o[offset + 3] << 24);
+  }
+};
+
+TEST_F(StoresBrisane15, AFirstStartMakesOneFrenchRecordAndNoneOfTheMainBuildsStoresOrWindows) {
+  ASSERT_EQ(::chdir(dossier.c_str()), 0);
+  reinitialise_globales();
+  reinitialise_etat_fenetre();
+  etat_collect94 = {};
+  Form6 = nullptr;
+  Form10 = nullptr;
+  applique_stores(edition_brisane15_test());
+  fenetre.reset(cree_fenetres_demarrage(edition_brisane15_test()));
+  EXPECT_EQ(taille(courant()), 20580);
+  EXPECT_EQ(entier_a(lit(courant()), 0), 0);
+  EXPECT_EQ(Form6, nullptr);
+  EXPECT_EQ(Form10, nullptr);
+  EXPECT_STREQ(edition_brisane15_test().demarrage.titre, "BRISANE v1.5");
+  for (const char* absent : {"Sauvegardes", "Mails", "historique", "historique.inf", "collection.inf"})
+    EXPECT_FALSE(fs::exists(dossier / absent)) << absent;
+  EXPECT_FALSE(fs::exists(reglages()));
+  // The close hook, without ending the application (the window is its main form).
+  TCloseAction action = caHide;
+  fenetre->OnClose(fenetre.get(), action);
+  fenetre.reset();
+  EXPECT_EQ(lit(courant()), lit(ancien()));
+  EXPECT_EQ(taille(dossier / "clients.inf"), 7532);
+  for (const char* absent : {"historique", "historique.inf", "collection.inf"})
+    EXPECT_FALSE(fs::exists(dossier / absent)) << absent;
+}
+
+TEST_F(StoresBrisane15, ItalianARecipientAndAServerReachBothGenerationsAtClose) {
+  TForm1& f = demarre15();
+  f.Italien1->OnClick(f.Italien1);
+  EXPECT_EQ(entier_a(lit(courant()), 0), 2);
+  // Standing for the recipient and server commands of the mail and FTP tabs.
+  historique_destinataires[3] = "anne@exemple.fr";
+  serveurs_ftp[2] = "ftp.exemple.fr";
+  utilisateurs_ftp[2] = "atelier";
+  mots_de_passe_ftp[2] = "s3cret-ftp";
+  ferme();
+
+  const std::vector<std::uint8_t> o = lit(courant());
+  ASSERT_EQ(o.size(), 20580u);
+  EXPECT_EQ(o, lit(ancien()));
+  EXPECT_EQ(entier_a(o, 0), 2);
+  EXPECT_EQ(texte_a(o, 3932 + 260 * 3), "anne@exemple.fr");
+  EXPECT_EQ(texte_a(o, 8100 + 260 * 2), "ftp.exemple.fr");
+  EXPECT_EQ(texte_a(o, 12260 + 260 * 2), "atelier");
+  const std::string slot = texte_a(o, 16420 + 260 * 2);
+  EXPECT_EQ(slot.find("s3cret-ftp"), std::string::npos);
+  EXPECT_EQ(mot_de_passe_du_champ(slot), "s3cret-ftp");
+
+  // The next start shows them.
+  TForm1& g = demarre15();
+  EXPECT_EQ(langue_interface, 2);
+  ASSERT_EQ(g.ComboBox8->Items()->Count(), 1);
+  EXPECT_EQ(g.ComboBox8->Items()->Strings(0), "anne@exemple.fr");
+  EXPECT_EQ(g.ComboBox8->Hint(), "");
+  EXPECT_EQ(g.slot_destinataire(0), 3);
+}
+
+TEST_F(StoresBrisane15, RestorationAfterALanguageChangeBringsBackTheLanguageOfTheLastClose) {
+  demarre15().Italien1->OnClick(nullptr);
+  serveurs_ftp[1] = "ftp.exemple.fr";
+  utilisateurs_ftp[1] = "atelier";
+  mots_de_passe_ftp[1] = "s3cret-ftp";
+  ferme();
+
+  TForm1& f = demarre15();
+  f.Francais1->OnClick(nullptr);
+  EXPECT_EQ(entier_a(lit(courant()), 0), 0);
+  serveurs_ftp[1].clear();
+  TForm2 r(Application);
+  EXPECT_TRUE(r.SpeedButton55->Enabled());
+  EXPECT_FALSE(r.TabSheet5->TabVisible());
+  repondeur.ExpectMessage("Message de BRISANE",
+                          "Etes vous sûre de vouloir restaurer les derniers paramètres\nenregistrés, avant la "
+                          "dernière fermeture de BRISANE ?\n",
+                          IDYES);
+  r.SpeedButton55->OnClick(nullptr);
+  EXPECT_EQ(langue_interface, 2);
+  EXPECT_EQ(r.serveurs[0]->Text(), "ftp.exemple.fr");
+  EXPECT_EQ(r.utilisateurs[0]->Text(), "atelier");
+  EXPECT_EQ(r.mots_de_passe[0]->Text(), "");
+  // The stored password stands behind the empty field.
+  EXPECT_EQ(mots_de_passe_ftp[1], "s3cret-ftp");
+}
+
+TEST_F(StoresBrisane15, RestorationAnsweredNoChangesNothing) {
+  demarre15().Anglais1->OnClick(nullptr);
+  TForm2 r(Application);
+  repondeur.ExpectMessage("Message of BRISANE ",
+                          "Are you sure to want to restore the last parameters\ndone  record, before the last "
+                          "closing of BRISANE? \n ",
+                          IDNO);
+  r.SpeedButton55->OnClick(nullptr);
+  EXPECT_EQ(langue_interface, 1);
+}
+
+TEST_F(StoresBrisane15, InTwentyTwentySixBothYearListsSelectTheYearAndItsFoldersExist) {
+  regle_horloge(2026, 3, 14, 10, 0);
+  TForm1& f = demarre15();
+  for (TComboBox* l : {f.ComboBox3, f.ComboBox7}) {
+    ASSERT_GE(l->ItemIndex(), 0);
+    EXPECT_EQ(l->Items()->Strings(l->ItemIndex()), "2026");
+    EXPECT_EQ(l->Items()->Strings(l->Items()->Count() - 1), "2026");
+  }
+  for (const char* d : {"Images/2026", "Archives_E/2026", "Archives_R/2026"})
+    EXPECT_TRUE(fs::is_directory(dossier / d)) << d;
+}
+
+}  // namespace
