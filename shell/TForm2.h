@@ -24,7 +24,7 @@ class TForm2 : public TForm {
             *TabSheet4 = nullptr, *TabSheet5 = nullptr;
   TSpeedButton* SpeedButton3 = nullptr;   // save and close
   TSpeedButton* SpeedButton16 = nullptr;  // close
-  TSpeedButton* SpeedButton55 = nullptr;  // restore, always disabled
+  TSpeedButton* SpeedButton55 = nullptr;  // restore, disabled unless the build enables it
   TTimer* Timer1 = nullptr;
   TTimer* Timer2 = nullptr;
   TOpenDialog* OpenDialog1 = nullptr;  // "Recherche"

@@ -15,8 +15,7 @@
 #include "shell/TextesForm1.h"
 #include "shell/stores/FichierClients.h"
 #include "shell/stores/FichierCollect94.h"
-#include "workbooks/NomClasseur.h"
-#include "workbooks/TablesNoms.h"
+#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 

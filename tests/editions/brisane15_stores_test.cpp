@@ -9,16 +9,21 @@
 #include <string>
 
 #include "editions/brisane/EditionBrisane.h"
+#include "editions/brisane15/Construction15.h"
 #include "editions/brisane15/StoresBrisane15.h"
 #include "family/ChampSecret.h"
 #include "mail/Courrier.h"
+#include "platform/vcl/DialogService.h"
+#include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
+#include "platform/vcl/WidgetProbe.h"
 #include "platform/win32/Paths.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
 #include "shell/TForm2.h"
 #include "shell/stores/FichierCollect94.h"
 #include "tests/support/FenetreTest.h"
+#include "workbooks/NomClasseur.h"
 #include "workbooks/TForm6.h"
 
 namespace fs = std::filesystem;
@@ -158,6 +163,54 @@ TEST_F(StoresBrisane15, InTwentyTwentySixBothYearListsSelectTheYearAndItsFolders
   }
   for (const char* d : {"Images/2026", "Archives_E/2026", "Archives_R/2026"})
     EXPECT_TRUE(fs::is_directory(dossier / d)) << d;
+}
+
+// The settings command through the real modal window: "Restauration" usable,
+// no clean-up page; the main window takes clicks again afterwards.
+TEST_F(StoresBrisane15, TheSettingsWindowOpensModallyWithRestorationAndWithoutCleanUps) {
+  DialogResponder* repondeur_avant = GetDialogResponder();
+  SetDialogResponder(nullptr);
+  TForm1& f = demarre15();
+  f.Show();
+  int vus = 0;
+  auto* minuterie = new TTimer(&f);
+  minuterie->SetInterval(20);
+  minuterie->OnTimer = [&](TObject*) {
+    if (!Form2 || !Form2->Visible() || !WidgetProbe::WindowModal(Form2)) return;
+    ++vus;
+    EXPECT_TRUE(Form2->SpeedButton55->Enabled());
+    EXPECT_FALSE(Form2->TabSheet5->TabVisible());
+    UserInput::Click(Form2->SpeedButton16);
+  };
+  minuterie->SetEnabled(true);
+  auto* reglages = dynamic_cast<TMenuItem*>(f.FindComponent("Paramtre1"));
+  ASSERT_NE(reglages, nullptr);
+  UserInput::ClickMenuItem(reglages);
+  minuterie->SetEnabled(false);
+  SetDialogResponder(repondeur_avant);
+  EXPECT_EQ(vus, 1);
+  EXPECT_EQ(Form2, nullptr);
+  EXPECT_TRUE(f.Visible());
+}
+
+// Each language command puts "Retrait" after the characters of Label119; the
+// French command keeps the repeat button, the Italian one too.
+TEST_F(StoresBrisane15, TheLanguageCommandsPlaceRetraitAndTheItalianOneLeavesTheFrenchOnTheRepeatButton) {
+  TForm1& f = demarre15();
+  auto* texte = dynamic_cast<TLabel*>(f.FindComponent("Label119"));
+  ASSERT_NE(texte, nullptr);
+  texte->SetCaption("...");
+  place_retrait_brisane15(f);
+  EXPECT_EQ(f.SpeedButton39->Left(), 171);
+  for (TMenuItem* langue : {f.Anglais1, f.Francais1, f.Italien1}) {
+    langue->OnClick(nullptr);
+    EXPECT_EQ(f.SpeedButton39->Left(), 4 * longueur_caracteres(texte->Caption()) + 159) << langue->Name();
+  }
+  EXPECT_EQ(langue_interface, 2);
+  auto* repete = dynamic_cast<TSpeedButton*>(f.FindComponent("SpeedButton65"));
+  ASSERT_NE(repete, nullptr);
+  repete->OnClick(nullptr);
+  EXPECT_EQ(langue_interface, 0);
 }
 
 }  // namespace
