@@ -4,6 +4,8 @@
 #include <string>
 
 #include "editions/brisane15/TextesBrisane15.h"
+#include "editor/EtatEditeur.h"
+#include "editor/EtatSuperpositions.h"
 #include "family/Messages.h"
 #include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
@@ -16,8 +18,20 @@
 #include "shell/stores/FichierClients.h"
 #include "shell/stores/FichierCollect94.h"
 #include "workbooks/Classeurs.h"
+#include "workbooks/EtatClasseurs.h"
 
 namespace ostrel {
+
+CompteMannequins compte_mannequins;
+
+CompteMannequins compte_projets_mannequin(const std::vector<std::string>& noms) {
+  // One pass per kind, as the names say it.
+  CompteMannequins c;
+  for (const std::string& n : noms) c.hommes += n.find("Homme") != std::string::npos;
+  for (const std::string& n : noms) c.femmes += n.find("Femme") != std::string::npos;
+  for (const std::string& n : noms) c.enfants += n.find("Enfant") != std::string::npos;
+  return c;
+}
 
 namespace {
 
@@ -95,6 +109,17 @@ void Italien1Click(TForm1& f, TObject* s) {
   place_retrait_brisane15(f);
 }
 
+// The picture-tab values this build sets with its stamp: the colour-chart code,
+// the screen's colour depth and the mannequin projects of the year's pictures,
+// the list the project filter works on.
+void valeurs_editeur(TForm1& f) {
+  code_degrade = 9;
+  profondeur_couleurs = Screen->ColorDepth();
+  std::vector<std::string> noms;
+  for (int k = 0; k < f.ComboBox2->Items()->Count(); ++k) noms.push_back(f.ComboBox2->Items()->Strings(k));
+  compte_mannequins = compte_projets_mannequin(noms);
+}
+
 void Timer4Timer(TForm1& f, TObject* s) {
   f.Timer4Timer(s);
   // "Sauver" of the picture tab, while the drawing holds changes.
@@ -138,6 +163,7 @@ void apres_construction_brisane15(TForm1& f) {
   remplit_destinataires(f);
   remplit_banque_toiles(f);
   reglages_clients(f);
+  valeurs_editeur(f);
   place_retrait_brisane15(f);
 
   TForm1* p = &f;
@@ -145,6 +171,13 @@ void apres_construction_brisane15(TForm1& f) {
   f.Anglais1->OnClick = [p](TObject* s) { Anglais1Click(*p, s); };
   f.Italien1->OnClick = [p](TObject* s) { Italien1Click(*p, s); };
   f.Timer4->OnTimer = [p](TObject* s) { Timer4Timer(*p, s); };
+  // No Outlook import panel in this build: its request shows nothing.
+  f.Timer3->OnTimer = [p, avant = f.Timer3->OnTimer](TObject* s) {
+    const std::int32_t demande = demande_panneau_outlook;
+    demande_panneau_outlook = 0;
+    if (avant) avant(s);
+    demande_panneau_outlook = demande;
+  };
   if (auto* sauver = trouve<TControl>(f, "SpeedButton103")) sauver->OnClick = [p](TObject* s) { p->Sauver1Click(s); };
   // Help at topic 7, from the program folder.
   if (f.Accslaide1)

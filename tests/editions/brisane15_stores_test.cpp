@@ -213,4 +213,40 @@ TEST_F(StoresBrisane15, TheLanguageCommandsPlaceRetraitAndTheItalianOneLeavesThe
   EXPECT_EQ(langue_interface, 0);
 }
 
+// The canvas bank lists at most 100 pictures; a collection shows at most 100
+// files, and says so.
+TEST_F(StoresBrisane15, TheCanvasBankAndACollectionKeepThisBuildsLimits) {
+  regle_horloge(2026, 3, 14, 10, 0);
+  fs::create_directories(dossier / "Canvas");
+  for (int k = 0; k < 150; ++k) ecrit(dossier / "Canvas" / ("toile" + std::to_string(1000 + k) + ".bmp"), {0});
+  fs::create_directories(dossier / "Images" / "2026");
+  for (int k = 0; k < 120; ++k) ecrit(dossier / "Images" / "2026" / ("notes" + std::to_string(1000 + k) + ".txt"), {0});
+  repondeur.ExpectMessage(" Message de BRISANE", "Capacité de 100 fichiers maximum par collection sur cette version!",
+                          IDOK);
+  TForm1& f = demarre15();
+  auto* banque = dynamic_cast<TListBox*>(f.FindComponent("ListBox8"));
+  ASSERT_NE(banque, nullptr);
+  EXPECT_FALSE(banque->Visible());
+  EXPECT_EQ(banque->Items()->Count(), 100);
+  EXPECT_EQ(banque->Items()->Strings(0), "toile1000.bmp");
+}
+
+TEST(CompteMannequinsBrisane15, EachKindCountsTheNamesThatSayIt) {
+  struct Cas {
+    std::vector<std::string> noms;
+    int hommes, femmes, enfants;
+  };
+  const Cas cas[] = {
+      {{}, 0, 0, 0},
+      {{"Homme_101.bmp", "Femme_201.bmp", "Enfant_301.jpg", "Femme_202.bmp"}, 1, 2, 1},
+      {{"robe.bmp", "homme.bmp"}, 0, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    const CompteMannequins m = compte_projets_mannequin(c.noms);
+    EXPECT_EQ(m.hommes, c.hommes);
+    EXPECT_EQ(m.femmes, c.femmes);
+    EXPECT_EQ(m.enfants, c.enfants);
+  }
+}
+
 }  // namespace
