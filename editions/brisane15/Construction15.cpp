@@ -6,6 +6,7 @@
 #include "editions/brisane15/TextesBrisane15.h"
 #include "editor/EtatEditeur.h"
 #include "editor/EtatSuperpositions.h"
+#include "family/ChampSecret.h"
 #include "family/Messages.h"
 #include "family/Ressource.h"
 #include "platform/vcl/Vcl.h"
@@ -47,6 +48,10 @@ void cache(TForm1& f, std::initializer_list<const char*> noms) {
     if (auto* c = trouve<TControl>(f, n)) c->SetVisible(false);
 }
 
+// The year labels keep their designed captions: this build sets none.
+const char* const labels_annee[] = {"Label124", "Label4"};
+std::string legendes_annee[2];
+
 // The item-to-entry map of the recipient list, as the main window keeps it.
 void* marque_entree(int k) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(k)); }
 
@@ -75,9 +80,10 @@ void remplit_banque_toiles(TForm1& f) {
   win32::SetCurrentDir(dossier_installation);
 }
 
-// The stored user name only when remembered; this build keeps no SMTP password.
+// The protected field at 3004 of this layout holds the user name: it reaches
+// the login field only when remembered; this build keeps no SMTP password.
 void reglages_clients(TForm1& f) {
-  if (memorise_mot_de_passe != 1) f.Edit5->SetText("");
+  f.Edit5->SetText(memorise_mot_de_passe == 1 ? mot_de_passe_utilisable(mot_de_passe_smtp) : std::string());
   if (f.Edit21) f.Edit21->SetText("");
 }
 
@@ -152,6 +158,8 @@ void forme_brisane15(TForm1& f) {
   // Nothing of the sent-mail history, nor the second transfer bar and its counters.
   cache(f, {"ComboBox13", "SpeedButton2101", "Panel19", "Label186", "ProgressBar10", "Label171", "Label172",
             "Label173"});
+  for (int k = 0; k < 2; ++k)
+    if (auto* l = trouve<TLabel>(f, labels_annee[k])) legendes_annee[k] = l->Caption();
   // The hidden canvas bank.
   auto* banque = cree<TListBox>(&f, &f, "ListBox8", 0, 0, 120, 97);
   banque->SetVisible(false);
@@ -160,6 +168,8 @@ void forme_brisane15(TForm1& f) {
 }
 
 void apres_construction_brisane15(TForm1& f) {
+  for (int k = 0; k < 2; ++k)
+    if (auto* l = trouve<TLabel>(f, labels_annee[k])) l->SetCaption(legendes_annee[k]);
   remplit_destinataires(f);
   remplit_banque_toiles(f);
   reglages_clients(f);

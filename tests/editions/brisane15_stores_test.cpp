@@ -161,6 +161,8 @@ TEST_F(StoresBrisane15, InTwentyTwentySixBothYearListsSelectTheYearAndItsFolders
     EXPECT_EQ(l->Items()->Strings(l->ItemIndex()), "2026");
     EXPECT_EQ(l->Items()->Strings(l->Items()->Count() - 1), "2026");
   }
+  // This build sets no year label.
+  for (const char* l : {"Label124", "Label4"}) EXPECT_EQ(dynamic_cast<TLabel*>(f.FindComponent(l))->Caption(), "") << l;
   for (const char* d : {"Images/2026", "Archives_E/2026", "Archives_R/2026"})
     EXPECT_TRUE(fs::is_directory(dossier / d)) << d;
 }
@@ -246,6 +248,21 @@ TEST(CompteMannequinsBrisane15, EachKindCountsTheNamesThatSayIt) {
     EXPECT_EQ(m.hommes, c.hommes);
     EXPECT_EQ(m.femmes, c.femmes);
     EXPECT_EQ(m.enfants, c.enfants);
+  }
+}
+
+// The stored user name reaches the login field only when it was remembered.
+TEST_F(StoresBrisane15, TheLoginFieldShowsTheStoredUserOnlyWhenRemembered) {
+  for (const std::int32_t memorise : {0, 1}) {
+    std::vector<std::uint8_t> carnet(7532, 0);
+    const std::string nom = "atelier";
+    std::copy(nom.begin(), nom.end(), carnet.begin() + 3004);
+    carnet[4396] = static_cast<std::uint8_t>(memorise);
+    ecrit(dossier / "clients.inf", carnet);
+    TForm1& f = demarre15();
+    EXPECT_EQ(f.Edit5->Text(), memorise == 1 ? "atelier" : "") << memorise;
+    EXPECT_EQ(f.CheckBox1->Checked(), memorise == 1) << memorise;
+    fenetre.reset();
   }
 }
 
