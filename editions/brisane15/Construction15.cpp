@@ -38,16 +38,6 @@ namespace {
 
 namespace t15 = textes_brisane15;
 
-template <class T>
-T* trouve(TForm1& f, const char* nom) {
-  return trouve_si<T>(&f, nom);
-}
-
-void cache(TForm1& f, std::initializer_list<const char*> noms) {
-  for (const char* n : noms)
-    if (auto* c = trouve<TControl>(f, n)) c->SetVisible(false);
-}
-
 // The year labels keep their designed captions: this build sets none.
 const char* const labels_annee[] = {"Label124", "Label4"};
 std::string legendes_annee[2];
@@ -69,7 +59,7 @@ void remplit_destinataires(TForm1& f) {
 
 // The canvas bank: the BMP pictures of "Canvas", at most 100.
 void remplit_banque_toiles(TForm1& f) {
-  auto* banque = trouve<TListBox>(f, "ListBox8");
+  auto* banque = trouve_si<TListBox>(&f, "ListBox8");
   if (!banque) return;
   banque->Items()->Clear();
   const std::string toiles = dossier_installation + "/Canvas";
@@ -87,26 +77,21 @@ void reglages_clients(TForm1& f) {
   if (f.Edit21) f.Edit21->SetText("");
 }
 
-// Each language command as the main window's, then "Retrait" where this build puts it.
-void Francais1Click(TForm1& f, TObject* s) {
-  if (auto* repete = trouve<TSpeedButton>(f, "SpeedButton65")) {
+// A language command as the main window's, first taking the repeat button with
+// its menu caption, then "Retrait" where this build puts it.
+void commande_langue(TForm1& f, TObject* s, void (*soi)(TForm1&, TObject*), void (TForm1::*commande)(TObject*),
+                     TMenuItem* article) {
+  if (auto* repete = trouve_si<TSpeedButton>(&f, "SpeedButton65")) {
     TForm1* p = &f;
-    repete->OnClick = [p](TObject* e) { Francais1Click(*p, e); };
-    repete->SetHint(f.Francais1->Caption());
+    repete->OnClick = [p, soi](TObject* e) { soi(*p, e); };
+    repete->SetHint(article->Caption());
   }
-  f.Francais1Click(s);
+  (f.*commande)(s);
   place_retrait_brisane15(f);
 }
 
-void Anglais1Click(TForm1& f, TObject* s) {
-  if (auto* repete = trouve<TSpeedButton>(f, "SpeedButton65")) {
-    TForm1* p = &f;
-    repete->OnClick = [p](TObject* e) { Anglais1Click(*p, e); };
-    repete->SetHint(f.Anglais1->Caption());
-  }
-  f.Anglais1Click(s);
-  place_retrait_brisane15(f);
-}
+void Francais1Click(TForm1& f, TObject* s) { commande_langue(f, s, &Francais1Click, &TForm1::Francais1Click, f.Francais1); }
+void Anglais1Click(TForm1& f, TObject* s) { commande_langue(f, s, &Anglais1Click, &TForm1::Anglais1Click, f.Anglais1); }
 
 // The Italian command runs the French one first (which takes the repeat button).
 void Italien1Click(TForm1& f, TObject* s) {
@@ -129,7 +114,7 @@ void valeurs_editeur(TForm1& f) {
 void Timer4Timer(TForm1& f, TObject* s) {
   f.Timer4Timer(s);
   // "Sauver" of the picture tab, while the drawing holds changes.
-  if (auto* sauver = trouve<TControl>(f, "SpeedButton103")) sauver->SetEnabled(image_modifiee == 1);
+  if (auto* sauver = trouve_si<TControl>(&f, "SpeedButton103")) sauver->SetEnabled(image_modifiee == 1);
 }
 
 void Paramtre1Click(TForm1& f) {
@@ -150,16 +135,17 @@ void Paramtre1Click(TForm1& f) {
 }  // namespace
 
 void place_retrait_brisane15(TForm1& f) {
-  auto* texte = trouve<TLabel>(f, "Label119");
+  auto* texte = trouve_si<TLabel>(&f, "Label119");
   if (f.SpeedButton39 && texte) f.SpeedButton39->SetLeft(4 * longueur_caracteres(texte->Caption()) + 159);
 }
 
 void forme_brisane15(TForm1& f) {
   // Nothing of the sent-mail history, nor the second transfer bar and its counters.
-  cache(f, {"ComboBox13", "SpeedButton2101", "Panel19", "Label186", "ProgressBar10", "Label171", "Label172",
-            "Label173"});
+  for (const char* n : {"ComboBox13", "SpeedButton2101", "Panel19", "Label186", "ProgressBar10", "Label171",
+                        "Label172", "Label173"})
+    if (auto* c = trouve_si<TControl>(&f, n)) c->SetVisible(false);
   for (int k = 0; k < 2; ++k)
-    if (auto* l = trouve<TLabel>(f, labels_annee[k])) legendes_annee[k] = l->Caption();
+    if (auto* l = trouve_si<TLabel>(&f, labels_annee[k])) legendes_annee[k] = l->Caption();
   // The hidden canvas bank.
   auto* banque = cree<TListBox>(&f, &f, "ListBox8", 0, 0, 120, 97);
   banque->SetVisible(false);
@@ -169,7 +155,7 @@ void forme_brisane15(TForm1& f) {
 
 void apres_construction_brisane15(TForm1& f) {
   for (int k = 0; k < 2; ++k)
-    if (auto* l = trouve<TLabel>(f, labels_annee[k])) l->SetCaption(legendes_annee[k]);
+    if (auto* l = trouve_si<TLabel>(&f, labels_annee[k])) l->SetCaption(legendes_annee[k]);
   remplit_destinataires(f);
   remplit_banque_toiles(f);
   reglages_clients(f);
@@ -188,14 +174,14 @@ void apres_construction_brisane15(TForm1& f) {
     if (avant) avant(s);
     demande_panneau_outlook = demande;
   };
-  if (auto* sauver = trouve<TControl>(f, "SpeedButton103")) sauver->OnClick = [p](TObject* s) { p->Sauver1Click(s); };
+  if (auto* sauver = trouve_si<TControl>(&f, "SpeedButton103")) sauver->OnClick = [p](TObject* s) { p->Sauver1Click(s); };
   // Help at topic 7, from the program folder.
   if (f.Accslaide1)
     f.Accslaide1->OnClick = [p](TObject* s) {
       win32::SetCurrentDir(dossier_installation);
       p->SpeedButton1371Click(s);
     };
-  if (auto* reglages = trouve<TMenuItem>(f, "Paramtre1")) reglages->OnClick = [p](TObject*) { Paramtre1Click(*p); };
+  if (auto* reglages = trouve_si<TMenuItem>(&f, "Paramtre1")) reglages->OnClick = [p](TObject*) { Paramtre1Click(*p); };
 }
 
 void forme_reglages_brisane15(TForm2& r) {
