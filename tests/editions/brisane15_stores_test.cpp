@@ -266,4 +266,18 @@ TEST_F(StoresBrisane15, TheLoginFieldShowsTheStoredUserOnlyWhenRemembered) {
   }
 }
 
+// The picture tab's "Sauver" is usable exactly while the drawing holds changes,
+// and runs the Projet menu's "Sauver"; the Projet entries are enabled.
+TEST_F(StoresBrisane15, SauverFollowsTheModifiedFlagAndTheProjetEntriesAreEnabled) {
+  TForm1& f = demarre15();
+  auto* sauver = dynamic_cast<TControl*>(f.FindComponent("SpeedButton103"));
+  ASSERT_NE(sauver, nullptr);
+  for (const std::int32_t modifie : {1, 0}) {
+    image_modifiee = modifie;
+    f.Timer4->OnTimer(nullptr);
+    EXPECT_EQ(sauver->Enabled(), modifie == 1) << modifie;
+  }
+  for (TMenuItem* m : {f.Sauver1, f.SauverSous1, f.Nouveau1}) EXPECT_TRUE(m->Enabled()) << m->Name();
+}
+
 }  // namespace
