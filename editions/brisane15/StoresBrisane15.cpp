@@ -58,7 +58,9 @@ StoresEdition stores_brisane15() {
 }  // namespace
 
 void complete_description_brisane15(DescriptionEdition& d) {
-  precedents = {d.avant_construction, d.apres_ressource, d.reglages_fenetre.avant, d.reglages_fenetre.apres};
+  // Completing a description twice must not make its steps call themselves.
+  if (d.avant_construction != &avant_brisane15)
+    precedents = {d.avant_construction, d.apres_ressource, d.reglages_fenetre.avant, d.reglages_fenetre.apres};
   d.avant_construction = &avant_brisane15;
   d.apres_ressource = &apres_brisane15;
   d.reglages_fenetre = {&reglages_avant_brisane15, &reglages_apres_brisane15};

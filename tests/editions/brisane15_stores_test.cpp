@@ -280,4 +280,13 @@ TEST_F(StoresBrisane15, SauverFollowsTheModifiedFlagAndTheProjetEntriesAreEnable
   for (TMenuItem* m : {f.Sauver1, f.SauverSous1, f.Nouveau1}) EXPECT_TRUE(m->Enabled()) << m->Name();
 }
 
+// "Accès à l'aide" opens the help at topic 7, from the program folder.
+TEST_F(StoresBrisane15, TheHelpMenuItemOpensTopicSeven) {
+  TForm1& f = demarre15();
+  int sujet = 0;
+  repondeur.ExpectShowModal("Form12", [&](TCustomForm*) { sujet = sujet_aide; });
+  f.Accslaide1->OnClick(nullptr);
+  EXPECT_EQ(sujet, 7);
+}
+
 }  // namespace
