@@ -35,6 +35,7 @@ enum class FenetreDemarrage {
 
 struct DemarrageEdition {
   bool ecran_accueil = true;  // the splash TForm8 while the windows are made
+  bool accueil_montre = true;  // shown while they are made (false: made and never shown)
   const char* titre = "Ostrel v2";
   std::vector<FenetreDemarrage> fenetres = {
       FenetreDemarrage::Aide,         FenetreDemarrage::GrandeImage,     FenetreDemarrage::APropos,
@@ -66,15 +67,48 @@ struct TextesEditionFenetres {
   std::span<const TexteFenetre> a_propos;
 };
 
+// The most names a build's listings keep (0: the main program's table less its last slot).
+struct LimitesListes {
+  int classeurs = 0;     // liste_classeurs
+  int fichiers = 0;      // liste_fichiers, the mail tab's files
+  int fichiers_bmp = 0;  // liste_fichiers_bmp
+  int images = 0;        // liste_fichiers_images, the year folder's pictures
+};
+
 // What the build's main window holds otherwise than the main program's.
 struct FormeEdition {
+  LimitesListes limites = {};
   bool fichiers_deposes = true;         // FormCreate registers the window for dropped files
   int limite_fichiers_collection = 0;   // a collection's listing stops there (0: the table's size)
   const Texte3* message_limite = nullptr;        // shown when it stops there
   const Texte3* titre_limite = nullptr;
   int largeur_envois = 337, hauteur_envois = 497;  // the sent-mail panel Panel19 with its archive half closed
   bool borne_limite_pieces_jointes = true;          // the stored attachment-volume index kept within 0..2
+  bool reconstruit_archive_fermeture = true;        // closing rebuilds a changed archive first
 };
+
+// One store the main window reads or writes; the window for those that keep its controls' state.
+using OperationStore = void (*)(TForm1& fenetre);
+
+// Which stores a build reads at start and writes after a language change and at
+// close, and the folders its constructor makes beside them.
+struct StoresEdition {
+  // Read by the constructor, in order, before it applies access mode and language.
+  std::vector<OperationStore> lecture;
+  // Written by each language command once it has set the language.
+  OperationStore langue = nullptr;
+  // Written at close, in order, from the program folder.
+  std::vector<OperationStore> fermeture;
+  // Written again at close when the drawing saved then joined the recent projects.
+  std::vector<OperationStore> recents;
+  // The constructor also makes "Sauvegardes" and "Mails".
+  bool dossiers_sauvegardes_mails = true;
+};
+
+// The main program's: the settings store and collection.inf at start, the
+// settings store after a language change, and at close clients.inf, settings,
+// collection.inf, prog.inf, stat7.fig and the sent-mail history.
+StoresEdition stores_principaux();
 
 struct DescriptionEdition {
   const char* nom;                 // the program's name, for its messages
@@ -89,7 +123,9 @@ struct DescriptionEdition {
   TextesEditionFenetres textes = {};
   FormeEdition forme = {};
   DemarrageEdition demarrage = {};
-  // The sent-mail history: file, byte layout, in-place or packed.
+  StoresEdition stores = stores_principaux();
+  // The sent-mail history: file, byte layout, in-place or packed; nullptr: the
+  // build has none, nothing reads or writes one.
   const DispositionHistorique* historique = &disposition_historique_principale();
   // The size of another build's clients.inf, whose layout is not this one's: such
   // a file is neither read nor written over (0: none).
@@ -108,6 +144,10 @@ void applique_stores(const DescriptionEdition& description);
 const DescriptionEdition* description_active();
 // Its form differences, or the main program's.
 const FormeEdition& forme_edition();
+// Its stores, or the main program's.
+const StoresEdition& stores_edition();
+// Runs each store of the list, in order.
+void execute_stores(const std::vector<OperationStore>& stores, TForm1& fenetre);
 // The main window built as the build says: its resource, the build's step, the
 // constructor's steps, then its replaced handlers.
 TForm1* cree_fenetre_principale(const DescriptionEdition& description);

@@ -75,13 +75,14 @@ void TForm1::construit() {
 
   // 2. Program folder and folder tree; failures are the usual case (folder exists).
   dossier_installation = dossier_courant();
-  for (const char* d : {"Images", "Images\\old", "C:\\poubelle", "Sauvegardes", "Mails"})
-    win32::CreateDir(d);
+  const StoresEdition& stores = stores_edition();
+  for (const char* d : {"Images", "Images\\old", "C:\\poubelle"}) win32::CreateDir(d);
+  if (stores.dossiers_sauvegardes_mails)
+    for (const char* d : {"Sauvegardes", "Mails"}) win32::CreateDir(d);
 
-  // 3. Settings and collection stores.
+  // 3. The build's stores (the main's: settings and collection stores).
   remet_avertissement_mots_de_passe();
-  lecture_reglages_systeme();
-  lecture_collection();
+  execute_stores(stores.lecture, *this);
 
   // 4. Navigation and language.
   if (acces_par_menu == 1)

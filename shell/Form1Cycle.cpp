@@ -8,11 +8,7 @@
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "shell/stores/FichierClients.h"
-#include "shell/stores/FichierCollection.h"
 #include "shell/stores/FichierContexte.h"
-#include "shell/stores/FichierHistorique.h"
-#include "shell/stores/FichierProg.h"
-#include "shell/stores/FichierReglages.h"
 
 namespace ostrel {
 
@@ -95,16 +91,12 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
     Action = caNone;
     return;
   }
-  if (archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
+  if (forme_edition().reconstruit_archive_fermeture && archive_modifiee == 1) reconstruit_archive_modifiee(Sender);
   fenetre_maximisee = WindowState() == wsMaximized ? 1 : 0;
   position_onglets = code_position_onglets();
   win32::SetCurrentDir(dossier_installation);
-  sauvegarde_clients();
-  sauvegarde_reglages_systeme();
-  sauvegarde_collection();
-  sauvegarde_prog();
-  sauvegarde_contexte_affichage(*this);
-  sauvegarde_historique();
+  const StoresEdition& stores = stores_edition();
+  execute_stores(stores.fermeture, *this);
   // 6. A changed drawing is saved or given up by the user; one that could not
   // be saved keeps the window open. A drawing named here joins the recent projects.
   const auto recents_avant = projets_recents;
@@ -112,8 +104,7 @@ void TForm1::FormClose(TObject* Sender, TCloseAction& Action) {
   fermeture_acceptee = Action != caNone;
   if (projets_recents != recents_avant) {
     win32::SetCurrentDir(dossier_installation);
-    sauvegarde_reglages_systeme();
-    sauvegarde_collection();
+    execute_stores(stores.recents, *this);
   }
 }
 

@@ -1,6 +1,6 @@
 // The language menu: each switch rewrites the window's texts through the
 // table of its language, refreshes the counts that carry words and writes the
-// settings store so that the next start comes up in the same language.
+// build's language store (the main's: the settings store) so that the next start comes up in the same language.
 #include <string>
 
 #include "family/Ressource.h"
@@ -11,7 +11,7 @@
 #include "shell/TForm1.h"
 #include "shell/TextesForm1.h"
 #include "shell/TextesInterface.h"
-#include "shell/stores/FichierReglages.h"
+#include "shell/DescriptionEdition.h"
 #include "workbooks/Classeurs.h"
 
 namespace ostrel {
@@ -35,7 +35,7 @@ void TForm1::Francais1Click(TObject*) {
   // Back where the French and Italian captions beside it leave room for it.
   if (auto* l = trouve_si<TLabel>(this, "Label69")) l->SetLeft(gauche_label69);
   textes_interface_francais(*this);
-  sauvegarde_reglages_systeme();
+  if (const OperationStore s = stores_edition().langue) s(*this);
   affiche_nombre_classeurs(texte_edition(suffixe_classeurs).fr);
   place_retrait_piece_jointe();
   FormResize(this);  // the fixed lefts of the language table move with their columns
@@ -46,7 +46,7 @@ void TForm1::Anglais1Click(TObject*) {
   if (auto* l = trouve_si<TLabel>(this, "Label69")) l->SetLeft(52);
   langue_interface = 1;
   textes_interface_anglais(*this);
-  sauvegarde_reglages_systeme();
+  if (const OperationStore s = stores_edition().langue) s(*this);
   Anglais1->SetChecked(true);
   Francais1->SetChecked(false);
   Italien1->SetChecked(false);
@@ -60,7 +60,7 @@ void TForm1::Italien1Click(TObject* Sender) {
   Francais1Click(Sender);
   langue_interface = 2;
   textes_interface_italien(*this);
-  sauvegarde_reglages_systeme();
+  if (const OperationStore s = stores_edition().langue) s(*this);
   Anglais1->SetChecked(false);
   Francais1->SetChecked(false);
   Italien1->SetChecked(true);

@@ -144,6 +144,8 @@ class TForm1 : public TForm, private FenetreContexte {
   void SpeedButton111Click(TObject* Sender);
   void SortiedeVELMORA1Click(TObject* Sender);
   void Dispatch(TMessage& Message) override;
+  // What stat7.fig keeps of the window, for a build's store set.
+  FenetreContexte& contexte_affichage() { return *this; }
 
   // Navigation.
   void Accsmenu1Click(TObject* Sender);

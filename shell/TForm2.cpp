@@ -285,14 +285,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     if (edition && edition->reglages_fenetre.avant) edition->reglages_fenetre.avant(*this);
   }
 
-  // FTP rows from slots 1..14. A stored password is never put into its field:
-  // the empty field stands for it until the user types another.
-  for (int i = 0; i < 14; ++i) {
-    serveurs[i]->SetText(serveurs_ftp[i + 1]);
-    utilisateurs[i]->SetText(utilisateurs_ftp[i + 1]);
-    if (!mots_de_passe_ftp[i + 1].empty())
-      mots_de_passe[i]->SetTextHint(choisit(mot_de_passe_enregistre, langue_interface));
-  }
+  affiche_lignes_ftp();
   // A player value out of range keeps the designed choice (the viewer).
   if (choix_lecteur_video >= 1 && choix_lecteur_video <= 3) {
     RadioButton1->SetChecked(choix_lecteur_video == 1);
@@ -557,6 +550,19 @@ void TForm2::FormClose(TObject*, TCloseAction& Action) {
   // However the window goes (the window manager may still close it), only
   // "Sauvegarder" leads to the clean-ups.
   if (!sauvegarde_) nettoyage_demande = {0, 0, 0, 0};
+}
+
+void TForm2::affiche_lignes_ftp() {
+  // FTP rows from slots 1..14. A stored password is never put into its field:
+  // the empty field stands for it until the user types another.
+  for (int i = 0; i < 14; ++i) {
+    serveurs[i]->SetText(serveurs_ftp[i + 1]);
+    utilisateurs[i]->SetText(utilisateurs_ftp[i + 1]);
+    mots_de_passe[i]->SetText("");
+    mot_de_passe_saisi[i] = false;
+    mots_de_passe[i]->SetTextHint(mots_de_passe_ftp[i + 1].empty() ? std::string()
+                                                                   : choisit(mot_de_passe_enregistre, langue_interface));
+  }
 }
 
 void TForm2::mot_de_passe_touche(int ligne) {

@@ -24,7 +24,7 @@ class TForm2 : public TForm {
             *TabSheet4 = nullptr, *TabSheet5 = nullptr;
   TSpeedButton* SpeedButton3 = nullptr;   // save and close
   TSpeedButton* SpeedButton16 = nullptr;  // close
-  TSpeedButton* SpeedButton55 = nullptr;  // restore, always disabled
+  TSpeedButton* SpeedButton55 = nullptr;  // restore, disabled unless the build enables it
   TTimer* Timer1 = nullptr;
   TTimer* Timer2 = nullptr;
   TOpenDialog* OpenDialog1 = nullptr;  // "Recherche"
@@ -60,6 +60,8 @@ class TForm2 : public TForm {
   void Timer1Timer(TObject* Sender);
   void CheckBox9Click(TObject* Sender);
   void SpeedButton56Click(TObject* Sender);
+  // The FTP rows from the working tables, the password fields empty for the stored ones.
+  void affiche_lignes_ftp();
   void Timer2Timer(TObject* Sender);
   void SpeedButton57Click(TObject* Sender);
   void FormClose(TObject* Sender, TCloseAction& Action);

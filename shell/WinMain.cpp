@@ -47,7 +47,9 @@ void applique_stores(const DescriptionEdition& description) {
   nomme_titres(description.textes.nom_titres);
   edition = description.carnet;
   nom_reglages_systeme = description.reglages;
-  historique_envois = HistoriqueEnvois(*description.historique);
+  // Without a history store the working history keeps the main layout in memory.
+  historique_envois = HistoriqueEnvois(description.historique ? *description.historique
+                                                               : disposition_historique_principale());
 }
 
 const DescriptionEdition* description_active() { return etat_globales.description; }
@@ -82,9 +84,11 @@ int WinMain(const DescriptionEdition& description) {
     TForm8* splash = nullptr;
     if (description.demarrage.ecran_accueil) {
       splash = new TForm8(Application);
-      splash->Show();
-      splash->Repaint();
-      Application->ProcessMessages();
+      if (description.demarrage.accueil_montre) {
+        splash->Show();
+        splash->Repaint();
+        Application->ProcessMessages();
+      }
     }
     Application->SetTitle(description.demarrage.titre);
     cree_fenetres_demarrage(description);

@@ -4,6 +4,7 @@
 #include "editions/brisane15/ArchivesBrisane15.h"
 #include "editions/brisane15/CollectionsBrisane15.h"
 #include "editions/brisane15/FtpBrisane15.h"
+#include "editions/brisane15/StoresBrisane15.h"
 #include "family/Ressource.h"
 #include "pellago/Pellago.h"
 #include "platform/vcl/Vcl.h"
@@ -26,11 +27,13 @@ void applique_formulaire(TForm1& f) {
   if (auto* b = trouve_si<TSpeedButton>(&f, "SpeedButton103")) b->OnClick = [&f](TObject* s) { f.Sauver1Click(s); };
 }
 
+// The steps of the later build and this build's stores, before this build's handlers.
+void (*apres_stores)(TForm1&) = nullptr;
+
 }  // namespace
 
 void applique_brisane15(TForm1& f) {
-  // The later build's mail panel and window variants first, then this build's own.
-  edition_brisane().apres_ressource(f);
+  if (apres_stores) apres_stores(f);
   applique_formulaire(f);
   applique_collections_brisane15(f);
   applique_archives_brisane15(f);
@@ -39,17 +42,10 @@ void applique_brisane15(TForm1& f) {
 
 const DescriptionEdition& edition_brisane15() {
   static const DescriptionEdition description = [] {
-    // The later build's description, with what this build changes.
+    // The later build's description, with this build's stores, start-up and form.
     DescriptionEdition d = edition_brisane();
-    d.demarrage.ecran_accueil = false;
-    d.demarrage.titre = "BRISANE v1.5";
-    d.demarrage.fenetres = {FenetreDemarrage::Aide,
-                            FenetreDemarrage::GrandeImage,
-                            FenetreDemarrage::APropos,
-                            FenetreDemarrage::TransfertArchives,
-                            FenetreDemarrage::AnneesClasseurs,
-                            FenetreDemarrage::Reglages,
-                            FenetreDemarrage::InformationArchive};
+    complete_description_brisane15(d);
+    apres_stores = d.apres_ressource;
     d.apres_ressource = &applique_brisane15;
     return d;
   }();

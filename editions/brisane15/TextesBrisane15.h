@@ -20,4 +20,10 @@ extern const Texte3 question_vider_destinataires;
 // The archive tab.
 extern const Texte3 format_sans_lecteur, titre_format_sans_lecteur, archivage_reussi;
 
+// The collection limit and the restoration of the last close's settings.
+extern const Texte3 limite_fichiers;
+extern const Texte3 titre_limite;
+extern const Texte3 question_restauration;
+extern const Texte3 titre_restauration;
+
 }  // namespace ostrel::textes_brisane15

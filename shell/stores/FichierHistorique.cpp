@@ -8,11 +8,19 @@
 #include "family/HistoriqueEnvois.h"
 #include "family/Messages.h"
 #include "platform/win32/Files.h"
+#include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 
 namespace ostrel {
 
 namespace {
+
+// A build without a history store keeps its sent mails in memory only.
+bool sans_historique() {
+  const DescriptionEdition* e = description_active();
+  return e && !e->historique;
+}
+
 constexpr int DernierSlotStocke = 99;  // slot 0 stays empty
 constexpr auto& Tables = HistoriqueEnvois::Tables;
 
@@ -93,6 +101,7 @@ void ecrit_en_paquet(CheminsRefuses& refuses) {
 }  // namespace
 
 void lecture_historique() {
+  if (sans_historique()) return;
   const DispositionHistorique& d = historique_envois.disposition();
   if (fichier_d_une_autre_version(d)) {
     historique_etranger = true;
@@ -110,6 +119,7 @@ void lecture_historique() {
 }
 
 bool sauvegarde_historique() {
+  if (sans_historique()) return true;
   if (historique_etranger) return false;
   const DispositionHistorique& d = historique_envois.disposition();
   CheminsRefuses refuses;

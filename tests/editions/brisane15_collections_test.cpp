@@ -21,7 +21,9 @@ class Brisane15 : public ostrel_test::Brisane15Test {};
 
 TEST_F(Brisane15, StartsWithItsWindowsNoSplashAndItsOwnArchiveTab) {
   const DescriptionEdition& d = edition_brisane15();
-  EXPECT_FALSE(d.demarrage.ecran_accueil);
+  // The splash is made and never shown.
+  EXPECT_TRUE(d.demarrage.ecran_accueil);
+  EXPECT_FALSE(d.demarrage.accueil_montre);
   EXPECT_STREQ(d.demarrage.titre, "BRISANE v1.5");
   EXPECT_EQ(d.carnet, Edition::Collection);
   // No import of the earlier version (TForm6), no large-volume window (TForm10).
@@ -143,6 +145,7 @@ TEST_F(Brisane15, AnAddressTakesTheFirstFreeEntryAndTheListHoldsFourteen) {
 TEST_F(Brisane15, EmptyingTheRecipientsAsksEveryTime) {
   historique_destinataires[0] = "en cours";
   for (int k = 1; k <= 3; ++k) historique_destinataires[k] = "a" + std::to_string(k) + "@exemple.fr";
+  sauvegarde_collect94();  // as the start reads them
   TForm1& f = demarre15();
   nettoyage_demande[0] = 1;  // a clean-up request of the main program's settings is not one here
   const char* const question = "Voulez vous supprimer l'historique des destinataires ?";
