@@ -70,6 +70,41 @@ TEST(Win32Stores, AStoreThatCannotBeOpenedIsReportedAndTheImageKept) {
   EXPECT_FALSE(fs::exists("missing_folder"));
 }
 
+// The record image the stores' readers keep: zero at first, filled as the
+// byte-buffer read fills it, and kept whole when the file cannot be read.
+TEST(Win32Stores, AStoreImageReadsAsTheBufferReadDoes) {
+  struct Cas {
+    const char* fichier;  // nullptr: a folder in its place
+    std::size_t longueur;  // bytes asked for
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"0123456789", 10, "0123456789"},  // the whole image from the file
+      {"ABCD", 10, "ABCD......"},        // a short file fills only the first bytes
+      {"0123456789abcdef", 10, "0123456789"},
+      {"0123456789", 4, "0123......"},   // a prefix read
+      {nullptr, 10, ".........."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier ? c.fichier : "(folder)");
+    TempHome home;
+    win32::StoreImage image(10);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data()), image.size()), std::string(10, '\0'));
+    std::memset(image.data(), '.', image.size());
+    if (c.fichier)
+      WriteBytes("store.inf", c.fichier);
+    else
+      fs::create_directory("store.inf");
+    const win32::StoreImage avant = image;
+    EXPECT_EQ(win32::ReadStore("store.inf", image, c.longueur),
+              c.fichier ? win32::StoreRead::Read : win32::StoreRead::Failed);
+    EXPECT_EQ(image.size(), 10u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data()), image.size()), c.attendu);
+    // A copy is its own bytes.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(avant.data()), avant.size()), "..........");
+  }
+}
+
 TEST(Win32Stores, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
   TempHome home;
   WriteBytes("collection.inf", std::string(100, 'o'));
