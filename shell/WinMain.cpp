@@ -5,6 +5,7 @@
 #include "archive/Archivage.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
+#include "platform/win32/StoreFile.h"
 #include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -44,6 +45,8 @@ void applique_stores(const DescriptionEdition& description) {
   edition = description.carnet;
   nom_reglages_systeme = description.reglages;
   historique_envois = HistoriqueEnvois(*description.historique);
+  // Read on a worker while the windows are built; the main window takes it.
+  win32::ReadStoreAhead(description.historique->fichier, description.historique->taille);
 }
 
 TForm1* cree_fenetres_demarrage(const DescriptionEdition& description) {

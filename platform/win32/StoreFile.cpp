@@ -5,6 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -83,12 +88,101 @@ StoreRead ReadStore(const std::string& path, void* image, std::size_t size) {
   return StoreRead::Read;
 }
 
+namespace {
+
+using Bytes = std::unique_ptr<unsigned char, FreeBytes>;
+
+// A store read ahead on a worker thread, and the identity of the file it read.
+struct ReadAhead {
+  std::string path;  // absolute, native
+  std::size_t size = 0;
+  std::future<std::pair<Bytes, struct stat>> bytes;  // null bytes: nothing usable was read
+};
+
+std::mutex& AheadMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::optional<ReadAhead>& Ahead() {
+  static std::optional<ReadAhead> a;
+  return a;
+}
+
+std::string AbsoluteNative(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(MapPath(path), ec);
+  return ec ? std::string() : p.lexically_normal().string();
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The whole record read ahead of `path` when the file opened as `fd` is still the
+// one that was read, else null.
+Bytes TakeReadAhead(const std::string& path, std::size_t size, int fd) {
+  std::optional<ReadAhead> ahead;
+  {
+    std::lock_guard<std::mutex> lock(AheadMutex());
+    if (!Ahead() || Ahead()->size != size || Ahead()->path != AbsoluteNative(path)) return nullptr;
+    ahead = std::move(Ahead());
+    Ahead().reset();
+  }
+  auto [bytes, read] = ahead->bytes.get();
+  struct stat now {};
+  if (!bytes || ::fstat(fd, &now) != 0 || !SameFile(read, now)) return nullptr;
+  return std::move(bytes);
+}
+
+}  // namespace
+
+void ReadStoreAhead(const std::string& path, std::size_t size) {
+  const std::string native = AbsoluteNative(path);
+  if (native.empty() || size == 0) return;
+  std::lock_guard<std::mutex> lock(AheadMutex());
+  // One at a time: a read ahead nobody took gives way to the new one.
+  Ahead() = ReadAhead{native, size, std::async(std::launch::async, [native, size] {
+                        std::pair<Bytes, struct stat> r;
+                        const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+                        if (fd < 0) return r;
+                        struct stat before {};
+                        // Only a file of exactly one record: any other is left to the reader.
+                        if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode) ||
+                            static_cast<std::uint64_t>(before.st_size) != size) {
+                          ::close(fd);
+                          return r;
+                        }
+                        Bytes buffer(static_cast<unsigned char*>(std::malloc(size)));
+                        if (!buffer) {
+                          ::close(fd);
+                          return r;
+                        }
+                        std::size_t got = 0;
+                        struct stat after {};
+                        const bool ok = ReadAll(fd, buffer.get(), size, got) && ::stat(native.c_str(), &after) == 0;
+                        // Changed or replaced while it was read: not used.
+                        if (!ok || got != size || !SameFile(before, after)) return r;
+                        r.first = std::move(buffer);
+                        r.second = before;
+                        return r;
+                      })};
+}
+
 StoreRead ReadStore(const std::string& path, StoreImage& image, std::size_t size) {
   size = std::min(size, image.size());
   StoreRead result;
   const int fd = OpenStore(path, result);
   if (fd < 0) return result;
-  std::unique_ptr<unsigned char, FreeBytes> buffer(static_cast<unsigned char*>(std::malloc(size ? size : 1)));
+  if (Bytes ahead = TakeReadAhead(path, size, fd); ahead && size == image.size()) {
+    ::close(fd);
+    std::free(image.data_);
+    image.data_ = ahead.release();
+    return StoreRead::Read;
+  }
+  Bytes buffer(static_cast<unsigned char*>(std::malloc(size ? size : 1)));
   if (!buffer) {
     ::close(fd);
     throw std::bad_alloc();

@@ -23,6 +23,13 @@ class StoreImage;
 // become it, with no second copy.
 WIN32_API StoreRead ReadStore(const std::string& path, StoreImage& image, std::size_t size);
 
+// Starts reading a store of exactly `size` bytes on a worker thread, for the
+// ReadStore into an image of that size that will ask for it (the history, 18 MB,
+// read while the main window is being built). Its bytes are used only when the
+// file ReadStore opens is still the one read (device, inode, size, modification
+// and change times); otherwise ReadStore reads the file itself.
+WIN32_API void ReadStoreAhead(const std::string& path, std::size_t size);
+
 // A store's record image: a fixed number of bytes, zero at first. A large one
 // takes the system's zeroed pages as they are, so a page the program never
 // touches costs nothing (the history's image is 18 MB).

@@ -105,6 +105,36 @@ TEST(Win32Stores, AStoreImageReadsAsTheBufferReadDoes) {
   }
 }
 
+// A store read ahead gives what a plain read would give at the time of the read,
+// even when the file was replaced, rewritten or resized in between.
+TEST(Win32Stores, AStoreReadAheadGivesTheFileAsItIsWhenItIsRead) {
+  struct Cas {
+    const char* nom;
+    void (*entre_deux)();  // what happens between the read ahead and the read
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"unchanged", [] {}, "0123456789"},
+      {"replaced", [] { ASSERT_TRUE(win32::WriteStore("store.inf", "abcdefghij", 10)); }, "abcdefghij"},
+      {"rewritten in place", [] { WriteBytes("store.inf", "ABCDEFGHIJ"); }, "ABCDEFGHIJ"},
+      {"shortened", [] { WriteBytes("store.inf", "xyz"); }, "xyz......."},
+      {"removed", [] { fs::remove("store.inf"); }, ".........."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TempHome home;
+    WriteBytes("store.inf", "0123456789");
+    win32::ReadStoreAhead("store.inf", 10);
+    c.entre_deux();
+    win32::StoreImage image(10);
+    std::memset(image.data(), '.', image.size());
+    const win32::StoreRead lu = win32::ReadStore("store.inf", image, 10);
+    EXPECT_EQ(lu, fs::exists("store.inf") && fs::file_size("store.inf") > 0 ? win32::StoreRead::Read
+                                                                            : win32::StoreRead::Created);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data()), image.size()), c.attendu);
+  }
+}
+
 TEST(Win32Stores, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
   TempHome home;
   WriteBytes("collection.inf", std::string(100, 'o'));
