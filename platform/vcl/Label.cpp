@@ -1,7 +1,6 @@
 #include "platform/vcl/Label.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 
 #include "platform/vcl/Graphics.h"
@@ -9,25 +8,6 @@
 #include "platform/vcl/internal/QtText.h"
 
 using namespace vcl_internal;
-
-namespace {
-
-// The width of one line of a caption in a font. The windows set their captions
-// in the design language, then in the interface language, sometimes twice: a
-// caption seen before is not shaped again.
-int LineWidth(const QFontMetrics& fm, const QFont& font, const QString& line) {
-  static QHash<QString, int> widths;
-  QString key = font.key();
-  key += QChar(0);
-  key += line;
-  const auto found = widths.constFind(key);
-  if (found != widths.constEnd()) return *found;
-  const int w = fm.horizontalAdvance(line);
-  if (widths.size() < 20000) widths.insert(key, w);
-  return w;
-}
-
-}  // namespace
 
 TLabel::TLabel(TComponent* Owner) : TGraphicControl(Owner), label_(new QLabel) {
   label_->setTextFormat(Qt::PlainText);
@@ -99,8 +79,7 @@ void TLabel::AdjustSize() {
     // One line per line of the caption, as wide as the widest.
     w = 0;
     const QStringList lines = t.split('\n');
-    const QFont font = label_->font();
-    for (const QString& l : lines) w = std::max(w, LineWidth(fm, font, l));
+    for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
     h = fm.height() * static_cast<int>(lines.size());
   }
   if (h < fm.height()) h = fm.height();
