@@ -30,12 +30,12 @@ void ImageStore::set_entier(std::size_t offset, std::int32_t valeur) {
 
 std::uint8_t ImageStore::octet(std::size_t offset) const {
   verifie(offset, 1);
-  return octets_[offset];
+  return octets_.data()[offset];
 }
 
 void ImageStore::set_octet(std::size_t offset, std::uint8_t valeur) {
   verifie(offset, 1);
-  octets_[offset] = valeur;
+  octets_.data()[offset] = valeur;
 }
 
 std::string ImageStore::texte(std::size_t offset, std::size_t largeur) const {
@@ -55,13 +55,13 @@ bool ImageStore::set_chemin(std::size_t offset, std::size_t largeur, std::string
 
 void ImageStore::efface(std::size_t offset, std::size_t largeur) {
   verifie(offset, largeur);
-  std::fill_n(octets_.begin() + static_cast<std::ptrdiff_t>(offset), largeur, std::uint8_t{0});
+  std::fill_n(octets_.data() + offset, largeur, std::uint8_t{0});
 }
 
-void ImageStore::remet_a_zero() { std::fill(octets_.begin(), octets_.end(), std::uint8_t{0}); }
+void ImageStore::remet_a_zero() { std::fill_n(octets_.data(), octets_.size(), std::uint8_t{0}); }
 
 win32::StoreRead ImageStore::lit_prefixe(const std::string& chemin, std::size_t longueur) {
-  return win32::ReadStore(chemin, octets_.data(), std::min(longueur, octets_.size()));
+  return win32::ReadStore(chemin, octets_, longueur);
 }
 
 bool ImageStore::lit_et_complete(const std::string& chemin) {

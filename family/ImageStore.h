@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/win32/StoreFile.h"
 
@@ -12,7 +11,7 @@ namespace ostrel {
 
 class ImageStore {
  public:
-  explicit ImageStore(std::size_t taille) : octets_(taille, 0) {}
+  explicit ImageStore(std::size_t taille) : octets_(taille) {}
 
   std::size_t taille() const { return octets_.size(); }
   std::uint8_t* data() { return octets_.data(); }
@@ -48,7 +47,7 @@ class ImageStore {
 
  private:
   void verifie(std::size_t offset, std::size_t largeur) const;
-  std::vector<std::uint8_t> octets_;
+  win32::StoreImage octets_;
 };
 
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 #include "archive/Archivage.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
+#include "platform/win32/StoreFile.h"
 #include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
@@ -50,6 +51,9 @@ void applique_stores(const DescriptionEdition& description) {
   // Without a history store the working history keeps the main layout in memory.
   historique_envois = HistoriqueEnvois(description.historique ? *description.historique
                                                                : disposition_historique_principale());
+  // Read on a worker while the windows are built; the main window takes it.
+  if (description.historique)
+    win32::ReadStoreAhead(description.historique->fichier, description.historique->taille);
 }
 
 const DescriptionEdition* description_active() { return etat_globales.description; }

@@ -258,8 +258,9 @@ static std::size_t lit(char* data, std::size_t taille, std::size_t n, void* p) {
   }
 };
 
+// libcurl is loaded and started at the first Connect, not when the window that
+// owns the component is built.
 TIdFTP::TIdFTP() {
-  initialise_curl();
   std::lock_guard<std::mutex> verrou(autorites_mutex);
   FichierAutorites = autorites_par_defaut.empty() ? net::autorites_utilisateur() : autorites_par_defaut;
 }
@@ -435,6 +436,7 @@ void TIdFTP::Connect() {
   if (!a.valide) throw EIdFTP("Invalid server name.", true, RaisonFtp::ServeurInvalide);
   hote_ = a.hote;
   port_ = a.port_donne ? a.port : Port;
+  initialise_curl();
   curl_ = curl_easy_init();
   if (curl_ == nullptr) throw EIdFTP("The FTP client cannot start.", true);
   dossier_ = "/";

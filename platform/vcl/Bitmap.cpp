@@ -350,12 +350,16 @@ TBitmap::TBitmap(const TBitmap& other)
       pixelFormat_(other.pixelFormat_),
       transparentMode_(other.transparentMode_),
       transparentColor_(other.transparentColor_) {
-  d_->image = other.d_->image.copy();
+  d_->image = other.SharedOrCopiedImage();
   d_->width = other.d_->width;
   d_->height = other.d_->height;
   transparent_ = other.transparent_;
   Attach();
 }
+
+// Most copies are never written (undo snapshots, a page's blank picture): they
+// share the rows, and the first write of either side copies them then.
+QImage TBitmap::SharedOrCopiedImage() const { return rowsLent_ ? d_->image.copy() : d_->image; }
 
 TBitmap& TBitmap::operator=(const TBitmap& other) {
   Assign(&other);
@@ -437,6 +441,7 @@ void TBitmap::SetTransparentMode(TTransparentMode m) {
 std::uint8_t* TBitmap::ScanLine(int y) {
   if (d_->image.isNull() || y < 0 || y >= d_->image.height()) throw EInvalidGraphic("Scan line index out of range");
   Changed();  // the caller is about to write: the picture's viewers repaint
+  rowsLent_ = true;
   return d_->image.scanLine(y);
 }
 
@@ -483,7 +488,7 @@ void TBitmap::Assign(const TGraphic* source) {
     return;
   }
   if (const auto* other = dynamic_cast<const TBitmap*>(source)) {
-    d_->image = other->d_->image.copy();
+    d_->image = other->SharedOrCopiedImage();
     d_->width = other->d_->width;
     d_->height = other->d_->height;
     pixelFormat_ = other->pixelFormat_;
@@ -527,6 +532,7 @@ void TBitmap::Swap(TBitmap& other) {
   std::swap(transparentMode_, other.transparentMode_);
   std::swap(transparentColor_, other.transparentColor_);
   std::swap(transparent_, other.transparent_);
+  std::swap(rowsLent_, other.rowsLent_);  // the rows handed out go with their pixels
   Changed();
   other.Changed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A picture held in memory, read and written as Windows BMP files. Copies are
-// independent; a new bitmap is 0 x 0 until it is given a size; resizing keeps the
+// independent (they share the rows until either side writes, unless the source
+// has handed out rows to write through); a new bitmap is 0 x 0 until it is given a size; resizing keeps the
 // top-left content and fills the new area with the canvas's brush colour.
 #include <cstdint>
 #include <memory>
@@ -94,8 +95,12 @@ class VCL_API TBitmap : public TGraphic {
   struct Impl;
   void Attach();
   void Resize(int w, int h);
+  QImage SharedOrCopiedImage() const;
   std::unique_ptr<Impl> d_;
   TPixelFormat pixelFormat_ = pfDevice;
   TTransparentMode transparentMode_ = tmAuto;
   TColor transparentColor_ = clInvalid;
+  // ScanLine has handed out rows to write through: a copy then takes rows of its
+  // own, so that no later write moves this picture away from those pointers.
+  bool rowsLent_ = false;
 };

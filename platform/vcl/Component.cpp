@@ -1,6 +1,7 @@
 #include "platform/vcl/Component.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/vcl/SysUtils.h"
 
@@ -39,8 +40,41 @@ int TComponent::ComponentIndex() const {
   return it == v.end() ? -1 : static_cast<int>(it - v.begin());
 }
 
+namespace {
+
+std::string NameKey(const std::string& name) {
+  std::string key = name;
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+  return key;
+}
+
+void Unindex(std::unordered_multimap<std::string, TComponent*>& names, const std::string& name, TComponent* c) {
+  if (name.empty()) return;
+  auto [first, last] = names.equal_range(NameKey(name));
+  for (auto it = first; it != last; ++it)
+    if (it->second == c) {
+      names.erase(it);
+      return;
+    }
+}
+
+}  // namespace
+
+void TComponent::SetName(const std::string& name) {
+  if (owner_) {
+    Unindex(owner_->names_, name_, this);
+    if (!name.empty()) owner_->names_.emplace(NameKey(name), this);
+  }
+  name_ = name;
+}
+
 TComponent* TComponent::FindComponent(const std::string& name) const {
   if (name.empty()) return nullptr;
+  auto [first, last] = names_.equal_range(NameKey(name));
+  if (first == last) return nullptr;
+  if (std::next(first) == last) return first->second;
+  // The same name twice: the first in the owner's order, as the original finds it.
   for (TComponent* c : components_)
     if (SameText(c->name_, name)) return c;
   return nullptr;
@@ -50,6 +84,7 @@ void TComponent::InsertComponent(TComponent* component) {
   if (!component || component->owner_ == this) return;
   if (component->owner_) component->owner_->RemoveComponent(component);
   components_.push_back(component);
+  if (!component->name_.empty()) names_.emplace(NameKey(component->name_), component);
   component->owner_ = this;
 }
 
@@ -57,6 +92,7 @@ void TComponent::RemoveComponent(TComponent* component) {
   auto it = std::find(components_.begin(), components_.end(), component);
   if (it == components_.end()) return;
   components_.erase(it);
+  Unindex(names_, component->name_, component);
   component->owner_ = nullptr;
 }
 
@@ -64,6 +100,7 @@ void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     TComponent* c = components_.back();
     components_.pop_back();
+    Unindex(names_, c->name_, c);
     c->owner_ = nullptr;
     delete c;
   }
@@ -72,6 +109,7 @@ void TComponent::DestroyComponents() {
 void TComponent::AbandonComponents() {
   for (TComponent* c : components_) c->owner_ = nullptr;
   components_.clear();
+  names_.clear();
 }
 
 void TComponent::FreeNotification(TComponent* component) {

@@ -1,6 +1,7 @@
 #pragma once
 // TComponent: a named object owned by another; the owner frees what it owns.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/vcl/EventDispatch.h"
@@ -17,7 +18,7 @@ class VCL_API TComponent : public TObject {
   TComponent& operator=(const TComponent&) = delete;
 
   std::string Name() const { return name_; }
-  void SetName(const std::string& name) { name_ = name; }
+  void SetName(const std::string& name);
   TComponent* Owner() const { return owner_; }
   int Tag() const { return tag_; }
   void SetTag(int tag) { tag_ = tag; }
@@ -60,6 +61,9 @@ class VCL_API TComponent : public TObject {
   std::string name_;
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
+  // The owned components by their name in capitals (CompareText's folding): a
+  // window of hundreds of controls looks its names up at every creation.
+  std::unordered_multimap<std::string, TComponent*> names_;
   std::vector<TComponent*> notified_;  // components told when this one goes
   int tag_ = 0;
   bool destroying_ = false;

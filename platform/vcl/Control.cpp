@@ -168,14 +168,18 @@ void TControl::UpdateAccessibleName() {
   if (!bridge_) return;
   QString name = Q(AccessibleText());
   if (name.isEmpty()) name = ShortHint(hint_);
-  Widget()->setAccessibleName(name);
+  // Each change tells the accessibility clients (and makes the widget's
+  // accessible object); an unchanged name tells them nothing new.
+  QWidget* w = Widget();
+  if (w->accessibleName() != name) w->setAccessibleName(name);
 }
 
 void TControl::SetHint(const std::string& h) {
   hint_ = h;
   QWidget* w = Widget();
   w->setToolTip(ShortHint(h));
-  w->setAccessibleDescription(Q(h));
+  const QString description = Q(h);
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
   UpdateAccessibleName();
 }
 

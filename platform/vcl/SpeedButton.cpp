@@ -1,8 +1,10 @@
 #include "platform/vcl/SpeedButton.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -42,9 +44,28 @@ void PrepareIconThemes() {
   if (QIcon::themeName().isEmpty()) QIcon::setThemeName("Adwaita");
 }
 
+// A picture named from the icon theme is looked up when the button is first
+// shown: the lookup searches the theme's folders, and most buttons of a window
+// sit on pages that are not shown at start.
+class ThemeButton : public QToolButton {
+ public:
+  QString pendingTheme;
+  void ResolveTheme() {
+    if (pendingTheme.isEmpty()) return;
+    const QString name = std::exchange(pendingTheme, QString());
+    setIcon(QIcon::fromTheme(name));
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Show) ResolveTheme();
+    return QToolButton::event(e);
+  }
+};
+
 }  // namespace
 
-TSpeedButton::TSpeedButton(TComponent* Owner) : TGraphicControl(Owner), button_(new QToolButton) {
+TSpeedButton::TSpeedButton(TComponent* Owner) : TGraphicControl(Owner), button_(new ThemeButton) {
   button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   AttachWidget(button_);
   SetBounds(0, 0, 23, 22);
@@ -110,6 +131,7 @@ void TSpeedButton::SetFlat(bool f) {
 }
 
 void TSpeedButton::SetGlyph(const TBitmap* glyph) {
+  static_cast<ThemeButton*>(button_)->pendingTheme.clear();
   if (!glyph || glyph->Image().isNull()) {
     button_->setIcon(QIcon());
     return;
@@ -128,17 +150,27 @@ void TSpeedButton::SetGlyph(const TBitmap* glyph) {
 
 void TSpeedButton::SetGlyphName(const std::string& name) {
   glyphName_ = name;
+  auto* button = static_cast<ThemeButton*>(button_);
+  button->pendingTheme.clear();
   if (name.empty()) {
     button_->setIcon(QIcon());
     return;
   }
   PrepareIconThemes();
   const QString n = Q(name);
-  button_->setIcon(n.startsWith(':') ? QIcon(n) : QIcon::fromTheme(n));
+  if (n.startsWith(':')) {
+    button_->setIcon(QIcon(n));
+  } else {
+    button_->setIcon(QIcon());
+    button->pendingTheme = n;
+    if (button_->isVisible()) button->ResolveTheme();
+  }
   // The icon sizes of the themes' folders: 16 on a small button, 24 on the large ones.
   const int side = std::min(Width(), Height()) >= 30 ? 24 : 16;
   button_->setIconSize(QSize(side, side));
 }
+
+void TSpeedButton::ResolveGlyph() { static_cast<ThemeButton*>(button_)->ResolveTheme(); }
 
 void TSpeedButton::UserClicked() {
   if (groupIndex_ != 0) {

@@ -27,7 +27,11 @@ class VCL_API TSpeedButton : public TGraphicControl {
   // (":/boutons/..."); "" removes it. Themes are looked for in the XDG data
   // folders, with Adwaita behind the desktop's own theme.
   std::string GlyphName() const { return glyphName_; }
+  // A name from the icon theme (looked up when the button is first shown), or a
+  // resource path beginning with ':'.
   void SetGlyphName(const std::string& name);
+  // For the layer's probes: the theme's picture looked up now, shown or not.
+  void ResolveGlyph();
   void Click() override;
   bool ClicksOnMouseUp() const override { return false; }
 

@@ -27,6 +27,7 @@
 #include "platform/vcl/MenuItem.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/PopupMenu.h"
+#include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/internal/QtText.h"
 
 namespace WidgetProbe {
@@ -181,6 +182,7 @@ TPoint CaptionExtent(const TControl* c) {
 }
 
 bool IconShown(const TControl* c) {
+  if (auto* speed = dynamic_cast<const TSpeedButton*>(c)) const_cast<TSpeedButton*>(speed)->ResolveGlyph();
   auto* button = qobject_cast<QAbstractButton*>(c->Widget());
   if (!button || button->icon().isNull()) return false;
   return !button->icon().pixmap(button->iconSize()).isNull();

@@ -18,6 +18,40 @@ enum class StoreRead {
 // except by creating a missing file empty (mode 0600). `path` goes through MapPath.
 WIN32_API StoreRead ReadStore(const std::string& path, void* image, std::size_t size);
 
+class StoreImage;
+// ReadStore into an image: when the file gives the whole image, the bytes read
+// become it, with no second copy.
+WIN32_API StoreRead ReadStore(const std::string& path, StoreImage& image, std::size_t size);
+
+// Starts reading a store of exactly `size` bytes on a worker thread, for the
+// ReadStore into an image of that size that will ask for it (the history, 18 MB,
+// read while the main window is being built). Its bytes are used only when the
+// file ReadStore opens is still the one read (device, inode, size, modification
+// and change times); otherwise ReadStore reads the file itself.
+WIN32_API void ReadStoreAhead(const std::string& path, std::size_t size);
+
+// A store's record image: a fixed number of bytes, zero at first. A large one
+// takes the system's zeroed pages as they are, so a page the program never
+// touches costs nothing (the history's image is 18 MB).
+class WIN32_API StoreImage {
+ public:
+  explicit StoreImage(std::size_t size = 0);
+  StoreImage(const StoreImage& other);
+  StoreImage(StoreImage&& other) noexcept;
+  StoreImage& operator=(StoreImage other) noexcept;
+  ~StoreImage();
+
+  std::size_t size() const { return size_; }
+  unsigned char* data() { return data_; }
+  const unsigned char* data() const { return data_; }
+  friend WIN32_API void swap(StoreImage& a, StoreImage& b) noexcept;
+
+ private:
+  friend StoreRead ReadStore(const std::string& path, StoreImage& image, std::size_t size);
+  unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // Writes `size` bytes to a temporary file beside `path` and renames it over the
 // old one, so a failed write leaves the old file whole. A new store is made
 // 0600; an existing one keeps its mode. False on failure.

@@ -102,6 +102,30 @@ TEST(VclForm, ATreeBuiltInCodeReadsBackAsGiven) {
   EXPECT_FALSE(f->Name->Showing());
 }
 
+// Lookups by name follow renames, removals and a change of owner; of two
+// components given the same name, the first owned is found.
+TEST(VclForm, NamesAreFoundAfterRenamesRemovalsAndAChangeOfOwner) {
+  TForm owner(nullptr), other(nullptr);
+  auto* a = new TComponent(&owner);
+  auto* b = new TComponent(&owner);
+  a->SetName("Label1");
+  b->SetName("label1");
+  EXPECT_EQ(owner.FindComponent("LABEL1"), a);
+  a->SetName("Edit7");
+  EXPECT_EQ(owner.FindComponent("label1"), b);
+  EXPECT_EQ(owner.FindComponent("edit7"), a);
+  b->SetName("Edit7");
+  EXPECT_EQ(owner.FindComponent("Edit7"), a);
+  owner.RemoveComponent(a);
+  EXPECT_EQ(owner.FindComponent("Edit7"), b);
+  other.InsertComponent(a);
+  EXPECT_EQ(other.FindComponent("EDIT7"), a);
+  delete b;
+  EXPECT_EQ(owner.FindComponent("Edit7"), nullptr);
+  EXPECT_EQ(owner.FindComponent("label1"), nullptr);
+  EXPECT_EQ(other.FindComponent(""), nullptr);
+}
+
 TEST(VclForm, NoEventFiresWhileTheResourceIsBuilt) {
   TSampleForm* f = NewForm<TSampleForm>(Application);
   EXPECT_EQ(f->optionClicks, 0);

@@ -67,6 +67,30 @@ TEST(GraphicsBitmap, CopiesAreIndependent) {
   EXPECT_TRUE(assigned.Empty());
 }
 
+// A copy shares the rows until a write, but never rows handed out by ScanLine:
+// writes through those pointers stay the original's, before and after a copy.
+TEST(GraphicsBitmap, RowsHandedOutStayTheOriginalsWhenItIsCopied) {
+  for (int kind = 0; kind < 3; ++kind) {
+    TBitmap original = Numbered(4, 3);
+    std::uint8_t* row = original.ScanLine(1);
+    TBitmap constructed(original);
+    TBitmap assigned;
+    assigned.Assign(&original);
+    TPicture picture;
+    picture.SetGraphic(&original);
+    const TBitmap* copy = kind == 0 ? &constructed : kind == 1 ? &assigned : picture.Bitmap();
+    row[0] = 0x11;
+    original.Canvas()->SetPixel(3, 2, clBlue);
+    row[1] = 0x22;
+    EXPECT_EQ(original.ConstScanLine(1)[0], 0x11) << kind;
+    EXPECT_EQ(original.ConstScanLine(1)[1], 0x22) << kind;
+    EXPECT_EQ(copy->ConstScanLine(1)[0], 7) << kind;
+    EXPECT_EQ(copy->ConstScanLine(1)[1], 10) << kind;
+    TBitmap check(*copy);
+    EXPECT_EQ(check.Canvas()->Pixels(3, 2), RGB(30, 20, 7)) << kind;
+  }
+}
+
 TEST(GraphicsBitmap, ScanLinesAreBgrRowsSharedWithPixels) {
   TBitmap bmp = Numbered(5, 3);
   // A bitmap keeps four bytes a pixel, the rows Qt draws as they are.

@@ -70,6 +70,71 @@ TEST(Win32Stores, AStoreThatCannotBeOpenedIsReportedAndTheImageKept) {
   EXPECT_FALSE(fs::exists("missing_folder"));
 }
 
+// The record image the stores' readers keep: zero at first, filled as the
+// byte-buffer read fills it, and kept whole when the file cannot be read.
+TEST(Win32Stores, AStoreImageReadsAsTheBufferReadDoes) {
+  struct Cas {
+    const char* fichier;  // nullptr: a folder in its place
+    std::size_t longueur;  // bytes asked for
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"0123456789", 10, "0123456789"},  // the whole image from the file
+      {"ABCD", 10, "ABCD......"},        // a short file fills only the first bytes
+      {"0123456789abcdef", 10, "0123456789"},
+      {"0123456789", 4, "0123......"},   // a prefix read
+      {nullptr, 10, ".........."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier ? c.fichier : "(folder)");
+    TempHome home;
+    win32::StoreImage image(10);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data()), image.size()), std::string(10, '\0'));
+    std::memset(image.data(), '.', image.size());
+    if (c.fichier)
+      WriteBytes("store.inf", c.fichier);
+    else
+      fs::create_directory("store.inf");
+    const win32::StoreImage avant = image;
+    EXPECT_EQ(win32::ReadStore("store.inf", image, c.longueur),
+              c.fichier ? win32::StoreRead::Read : win32::StoreRead::Failed);
+    EXPECT_EQ(image.size(), 10u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data()), image.size()), c.attendu);
+    // A copy is its own bytes.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(avant.data()), avant.size()), "..........");
+  }
+}
+
+// A store read ahead gives what a plain read would give at the time of the read,
+// even when the file was replaced, rewritten or resized in between.
+TEST(Win32Stores, AStoreReadAheadGivesTheFileAsItIsWhenItIsRead) {
+  struct Cas {
+    const char* nom;
+    void (*entre_deux)();  // what happens between the read ahead and the read
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"unchanged", [] {}, "0123456789"},
+      {"replaced", [] { ASSERT_TRUE(win32::WriteStore("store.inf", "abcdefghij", 10)); }, "abcdefghij"},
+      {"rewritten in place", [] { WriteBytes("store.inf", "ABCDEFGHIJ"); }, "ABCDEFGHIJ"},
+      {"shortened", [] { WriteBytes("store.inf", "xyz"); }, "xyz......."},
+      {"removed", [] { fs::remove("store.inf"); }, ".........."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TempHome home;
+    WriteBytes("store.inf", "0123456789");
+    win32::ReadStoreAhead("store.inf", 10);
+    c.entre_deux();
+    win32::StoreImage image(10);
+    std::memset(image.data(), '.', image.size());
+    const win32::StoreRead lu = win32::ReadStore("store.inf", image, 10);
+    EXPECT_EQ(lu, fs::exists("store.inf") && fs::file_size("store.inf") > 0 ? win32::StoreRead::Read
+                                                                            : win32::StoreRead::Created);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.data()), image.size()), c.attendu);
+  }
+}
+
 TEST(Win32Stores, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
   TempHome home;
   WriteBytes("collection.inf", std::string(100, 'o'));
