@@ -4,6 +4,7 @@
 #include "editions/brisane15/ArchivesBrisane15.h"
 #include "editions/brisane15/CollectionsBrisane15.h"
 #include "editions/brisane15/FtpBrisane15.h"
+#include "editions/brisane15/MailBrisane15.h"
 #include "family/Ressource.h"
 #include "pellago/Pellago.h"
 #include "platform/vcl/Vcl.h"
@@ -32,6 +33,7 @@ void applique_brisane15(TForm1& f) {
   // The later build's mail panel and window variants first, then this build's own.
   edition_brisane().apres_ressource(f);
   applique_formulaire(f);
+  applique_mail_brisane15(f);
   applique_collections_brisane15(f);
   applique_archives_brisane15(f);
   applique_ftp_brisane15(f);
