@@ -5,6 +5,7 @@
 #include "editions/brisane15/CollectionsBrisane15.h"
 #include "editions/brisane15/FtpBrisane15.h"
 #include "editions/brisane15/MailBrisane15.h"
+#include "editions/brisane15/PlacesBrisane15.h"
 #include "family/Ressource.h"
 #include "pellago/Pellago.h"
 #include "platform/vcl/Vcl.h"
@@ -53,6 +54,7 @@ const DescriptionEdition& edition_brisane15() {
                             FenetreDemarrage::Reglages,
                             FenetreDemarrage::InformationArchive};
     d.apres_ressource = &applique_brisane15;
+    d.places = places_brisane15();
     return d;
   }();
   entrees_librairies.pellago = &::pellago;
