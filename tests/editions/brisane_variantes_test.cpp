@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/TextesArchives.h"
 #include "editions/brisane/VariantesBrisane.h"
 #include "family/CarnetClients.h"
 #include "family/Messages.h"
@@ -24,6 +25,7 @@
 #include "shell/TForm7.h"
 #include "tests/editions/BrisaneTest.h"
 #include "tests/support/FichiersTest.h"
+#include "workbooks/TextesClasseurs.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
@@ -206,6 +208,38 @@ TEST_F(VariantesBrisane, TheAboutBoxIsBuiltAtEachOpeningInTheLanguageOfTheMoment
   EXPECT_EQ(lus, attendus);
   // The main window takes clicks again.
   EXPECT_TRUE(f.Visible());
+}
+
+}  // namespace
+
+namespace {
+
+// Titles a handler builds at run time name the edition as its fixed titles do;
+// the main build's stay its own.
+TEST_F(VariantesBrisane, TitlesBuiltAtRunTimeNameTheEdition) {
+  const struct {
+    bool brisane;
+    int langue;
+    const char* collection;  // an empty collection name refused
+    const char* renommage;   // an archive rename that failed
+  } cas[] = {
+      {false, 2, " Notizia di Ostrel", "Information of Ostrel"},
+      {true, 2, " Notizia di BRISANE", "Information of BRISANE"},
+      {true, 1, "Information of BRISANE", "Information of BRISANE"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.collection);
+    TForm1& f = c.brisane ? demarre_brisane() : demarre();
+    langue_interface = c.langue;
+    f.Edit4->SetText("");
+    repondeur.ExpectMessage(c.collection, choisit(texte_edition(textes_classeurs::nom_vide), c.langue), IDOK);
+    f.SpeedButton1810Click(nullptr);
+    f.CheckListBox1->Items()->Clear();
+    f.Edit17->SetText("Archive_absente");
+    repondeur.ExpectMessage(c.renommage, textes_archives::renommage_echoue, IDOK);
+    f.SpeedButton36Click(nullptr);
+    EXPECT_EQ(repondeur.Pending(), 0u);
+  }
 }
 
 }  // namespace
