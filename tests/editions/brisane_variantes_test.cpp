@@ -243,3 +243,36 @@ TEST_F(VariantesBrisane, TitlesBuiltAtRunTimeNameTheEdition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Timer3 leaves the workstation tab's send button alone, whatever the main
+// window's first step would make of it, and keeps the rest of its states.
+TEST_F(VariantesBrisane, Timer3LeavesTheWorkstationSendButtonAlone) {
+  const fs::path poste = racine / "poste";
+  for (const char* n : {"a.txt", "b.txt", "c.txt"}) ostrel_test::FichiersTest::ecrit_texte(poste / n, "x");
+  TForm1& f = demarre_brisane();
+  auto* envoi_poste = dynamic_cast<TControl*>(f.FindComponent("SpeedButton132"));
+  auto* pages = dynamic_cast<TPageControl*>(f.FindComponent("PageControl7"));
+  auto* fichiers = dynamic_cast<TFileListBox*>(f.FindComponent("FileListBox4"));
+  ASSERT_TRUE(envoi_poste && pages && fichiers);
+  ASSERT_TRUE(fichiers->SetDirectory(poste.string()));
+  f.CheckListBox2->Items()->Clear();
+  f.CheckListBox2->Items()->Add("robe.jpg");
+  // The main window disables it on the workstation page and enables it with a chosen file.
+  pages->SetActivePage(dynamic_cast<TTabSheet*>(f.FindComponent("TabSheet12")));
+  for (bool actif : {true, false}) {
+    envoi_poste->SetEnabled(actif);
+    f.CheckListBox2->SetItemIndex(actif ? 0 : -1);
+    f.Timer3->OnTimer(nullptr);
+    EXPECT_EQ(envoi_poste->Enabled(), actif);
+    EXPECT_EQ(dynamic_cast<TControl*>(f.FindComponent("SpeedButton11"))->Enabled(), actif);
+  }
+  pages->SetActivePage(pages->Pages(0) == f.FindComponent("TabSheet12") ? pages->Pages(1) : pages->Pages(0));
+  fichiers->SetItemIndex(2);
+  envoi_poste->SetEnabled(false);
+  f.Timer3->OnTimer(nullptr);
+  EXPECT_FALSE(envoi_poste->Enabled());
+}
+
+}  // namespace
