@@ -150,25 +150,31 @@ void TForm1::liste_archives_zip() {
 
 void TForm1::CheckListBox1DblClick(TObject* Sender) {
   if (fenetre_prete == 0) return;
-  selection_poste = 0;
   Label189->SetCaption(ta::en_langue(ta::information));
+  if (!ouvre_archive_double_cliquee(Sender)) return;
+  if (ListBox6->Items()->Count() > 0) {
+    ListBox6->SetItemIndex(0);
+    ListBox6->SetSelected(0, true);
+  }
+}
+
+bool TForm1::ouvre_archive_double_cliquee(TObject* Sender) {
+  if (fenetre_prete == 0) return false;
+  selection_poste = 0;
   // The archive the user double-clicked, not whatever the rebuild's refresh highlights.
   const int choisie = CheckListBox1->ItemIndex();
-  if (choisie < 0) return;
+  if (choisie < 0) return false;
   const std::string nom = CheckListBox1->Items()->Strings(choisie);
-  if (archive_modifiee == 1 && !reconstruit_archive_modifiee(Sender)) return;
+  if (archive_modifiee == 1 && !reconstruit_archive_modifiee(Sender)) return false;
   const int index = ligne_exacte(CheckListBox1->Items(), nom);
-  if (index < 0) return;  // gone with the rebuild's refresh
+  if (index < 0) return false;  // gone with the rebuild's refresh
   CheckListBox1->SetItemIndex(index);
   SpeedButton127->SetEnabled(false);
   rappel_archive();
   resume_courrier(*this, Sender);
   archive_ouverte = nom;
   legende(Label113, "Archive-> " + nom, 30);
-  if (ListBox6->Items()->Count() > 0) {
-    ListBox6->SetItemIndex(0);
-    ListBox6->SetSelected(0, true);
-  }
+  return true;
 }
 
 void TForm1::rappel_archive() {

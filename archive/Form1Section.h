@@ -145,6 +145,9 @@
   // Year refresh, opening and content.
   void ComboBox7Change(TObject* Sender);
   void CheckListBox1DblClick(TObject* Sender);
+  // The double-click's opening, without its information line and its first
+  // selected entry: false when nothing was opened.
+  bool ouvre_archive_double_cliquee(TObject* Sender);
   void ListBox6Click(TObject* Sender);
   void UpDown2Click(TObject* Sender, TUDBtnType Button);
   void SpeedButton47Click(TObject* Sender);

@@ -41,8 +41,9 @@ const Texte3 titre_messaggio_dif{"Message de Ostrel", " Message of Ostrel ", " M
 const Texte3 titre_messagio_de{"Message de Ostrel", "Message de Ostrel", "Messagio de Ostrel"};
 const Texte3 titre_message_francais_espaces{" Message de Ostrel ", " Message de Ostrel ", " Message de Ostrel "};
 const Texte3 titre_message_velmora{"Message de Velmora", " Message of Velmora", " Messaggio di Velmora"};
-const char* const titre_information_anglais = "Information of Ostrel";
-const char* const titre_information_anglais_espace = " Information of Ostrel";
+const Texte3 titre_information_anglais{"Information of Ostrel", "Information of Ostrel", "Information of Ostrel"};
+const Texte3 titre_information_anglais_espace{" Information of Ostrel", " Information of Ostrel",
+                                              " Information of Ostrel"};
 
 int message_langue(const std::string& texte, const std::string& titre, int flags) {
   return Application->MessageBox(texte, titre, flags);

@@ -40,8 +40,8 @@ extern const Texte3 titre_message_francais_espaces;  // " Message de Ostrel " in
 // The title of the libraries' boxes and of the archive files' questions.
 extern const Texte3 titre_message_velmora;  // "Message de Velmora", " Message of Velmora", " Messaggio di Velmora"
 // Titles in English whatever the interface language.
-extern const char* const titre_information_anglais;           // "Information of Ostrel"
-extern const char* const titre_information_anglais_espace;    // " Information of Ostrel"
+extern const Texte3 titre_information_anglais;           // "Information of Ostrel"
+extern const Texte3 titre_information_anglais_espace;    // " Information of Ostrel"
 
 // Shows `texte` under `titre`, both in the interface language, and returns the
 // button chosen (IDOK, IDYES, ...).

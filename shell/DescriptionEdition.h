@@ -132,6 +132,10 @@ struct DescriptionEdition {
   std::size_t clients_etranger = 0;
   // The name the original kept beside its settings store; no build reads it.
   const char* reglages_anciens = nullptr;
+
+  // Placed controls: each row takes the place of the main window's row for the
+  // same control in the language table of lefts, or is added to it.
+  std::span<const LignePlace> places = {};
 };
 
 // The description of ostrel itself (editions/ostrel).

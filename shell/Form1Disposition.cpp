@@ -49,6 +49,7 @@ void place_haut(TControl* c, int v) {
 // The controls whose left the language table gives in each language, with
 // whether that left is a fixed value (one of the designed window).
 const LignePlace* place_par_langue(const char* nom) {
+  if (const LignePlace* p = place_edition(nom)) return p;
   static const std::unordered_map<std::string, const LignePlace*> noms = [] {
     std::unordered_map<std::string, const LignePlace*> n;
     for (const LignePlace& p : places_form1()) n.emplace(majuscules(p.cible), &p);

@@ -23,9 +23,7 @@ void TForm1::affiche_nombre_classeurs(const char* suffixe) {
   if (Label82) Label82->SetCaption(n);
 }
 
-void TForm1::place_retrait_piece_jointe() {
-  if (SpeedButton39 && Memo4) SpeedButton39->SetLeft(Memo4->Left() + Memo4->Width() - 80);
-}
+void TForm1::place_retrait_piece_jointe() { place_selon_langue(*this, "SpeedButton39", langue_interface); }
 
 void TForm1::Francais1Click(TObject*) {
   langue_interface = 0;

@@ -110,7 +110,10 @@ void TForm1::Timer3Timer(TObject*) {
     active("SpeedButton132", false);
   else if (index_de(controle("FileListBox4")) > 0)
     active("SpeedButton132", true);
+  etats_minuterie3();
+}
 
+void TForm1::etats_minuterie3() {
   // The documents slice asks for the Outlook import panel through this flag.
   if (demande_panneau_outlook == 1) affiche_panneau_import_outlook();
 

@@ -51,6 +51,8 @@
   void Timer1Timer(TObject* Sender);
   void Timer2Timer(TObject* Sender);
   void Timer3Timer(TObject* Sender);
+  // Timer3's states after the workstation tab's send button.
+  void etats_minuterie3();
   void Timer4Timer(TObject* Sender);
   void Timer6Timer(TObject* Sender);
   // Timer6's rules for the workstation folders, "Archiver", "Désarchiver" and

@@ -28,7 +28,11 @@ enum class BasePlace {
   Vingtieme,     // (W - 1018) / 20 + value
   ApresTaille,   // (W - 1018) / 20 + value + 4 x the characters of Label23's caption + 15
   FinDuMessage,  // left of Memo4 + width of Memo4 - value
+  ApresPieces,   // value + 4 x the characters of Label119's caption
 };
+
+// A language in which the row leaves its control where it is.
+inline constexpr int SansPlace = -0x7fffffff;
 
 struct LignePlace {
   const char* cible;

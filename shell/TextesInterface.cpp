@@ -3,6 +3,9 @@
 #include "family/Ressource.h"
 #include "shell/TextesInterface.h"
 
+#include <strings.h>
+
+#include <span>
 #include <string>
 
 #include "platform/vcl/Vcl.h"
@@ -66,8 +69,29 @@ int gauche(TForm1& f, const LignePlace& p, int valeur) {
       auto* memo = trouve_si<TControl>(&f, "Memo4");
       return memo ? memo->Left() + memo->Width() - valeur : 0;
     }
+    case BasePlace::ApresPieces: {
+      auto* pieces = trouve_si<TLabel>(&f, "Label119");
+      return valeur + 4 * (pieces ? caracteres(pieces->Caption()) : 0);
+    }
   }
   return valeur;
+}
+
+void applique_place(TForm1& f, const LignePlace& p, std::int32_t langue) {
+  auto* c = trouve_si<TControl>(&f, p.cible);
+  const int valeur = langue == 0 ? p.fr : langue == 1 ? p.en : p.it;
+  if (c && valeur != SansPlace) c->SetLeft(gauche(f, p, valeur));
+}
+
+std::span<const LignePlace> places_de_l_edition() {
+  const DescriptionEdition* d = description_active();
+  return d ? d->places : std::span<const LignePlace>{};
+}
+
+const LignePlace* cherche_place(std::span<const LignePlace> table, const char* nom) {
+  for (const LignePlace& p : table)
+    if (strcasecmp(p.cible, nom) == 0) return &p;
+  return nullptr;
 }
 
 void legende_contenu(TForm1& f, const char* onglet, std::int32_t n, const Texte3& trouves,
@@ -129,13 +153,20 @@ void textes_interface(TForm1& f, std::int32_t langue) {
 
 void places_selon_langue(TForm1& f, std::int32_t langue) {
   if (langue < 0 || langue > 2) return;
-  for (const LignePlace& p : places_form1()) {
-    auto* c = trouve_si<TControl>(&f, p.cible);
-    if (!c) continue;
-    const int valeur = langue == 0 ? p.fr : langue == 1 ? p.en : p.it;
-    c->SetLeft(gauche(f, p, valeur));
-  }
+  // The build's rows after the main window's, in place of the main window's row of the same control.
+  for (const LignePlace& p : places_form1())
+    if (!place_edition(p.cible)) applique_place(f, p, langue);
+  for (const LignePlace& p : places_de_l_edition()) applique_place(f, p, langue);
 }
+
+void place_selon_langue(TForm1& f, const char* nom, std::int32_t langue) {
+  if (langue < 0 || langue > 2) return;
+  const LignePlace* p = place_edition(nom);
+  if (!p) p = cherche_place(places_form1(), nom);
+  if (p) applique_place(f, *p, langue);
+}
+
+const LignePlace* place_edition(const char* nom) { return cherche_place(places_de_l_edition(), nom); }
 
 void textes_interface_francais(TForm1& f) { textes_interface(f, 0); }
 void textes_interface_anglais(TForm1& f) { textes_interface(f, 1); }

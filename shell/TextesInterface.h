@@ -6,6 +6,7 @@
 namespace ostrel {
 
 class TForm1;
+struct LignePlace;
 
 void textes_interface_francais(TForm1& fenetre);
 void textes_interface_anglais(TForm1& fenetre);
@@ -15,5 +16,9 @@ void textes_interface_italien(TForm1& fenetre);
 void textes_interface(TForm1& fenetre, std::int32_t langue);
 // The left edges that depend on the language and on the window's width.
 void places_selon_langue(TForm1& fenetre, std::int32_t langue);
+// The same for one control, when a row places it.
+void place_selon_langue(TForm1& fenetre, const char* nom, std::int32_t langue);
+// The build's row for a control, which takes the place of the main window's; nullptr: none.
+const LignePlace* place_edition(const char* nom);
 
 }  // namespace ostrel

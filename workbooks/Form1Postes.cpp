@@ -191,9 +191,9 @@ void TForm1::SpeedButton92Click(TObject*) {
 void TForm1::SpeedButton91Click(TObject* Sender) {
   const Volet v = volet_actif(*this, Sender);
   const std::string nom = v.saisie->Text();
-  if (nom.empty()) return info(tp::nom_vide, en_langue(titre_notizia_espace));
-  if (longueur_caracteres(nom) < 8) return info(tp::nom_trop_court, en_langue(titre_notizia_espace));
-  if (!nom_dossier_simple(nom)) return info(tp::nom_compose, en_langue(titre_notizia_espace));
+  if (nom.empty()) return info(tp::nom_vide, titre_en_langue(titre_notizia_espace));
+  if (longueur_caracteres(nom) < 8) return info(tp::nom_trop_court, titre_en_langue(titre_notizia_espace));
+  if (!nom_dossier_simple(nom)) return info(tp::nom_compose, titre_en_langue(titre_notizia_espace));
   // The panel names the folder chosen in the list: the new folder goes there.
   const std::string base = dossier_choisi(v);
   const std::string nouveau = joint(base, nom);
@@ -230,8 +230,8 @@ void TForm1::SpeedButton93Click(TObject* Sender) {
     case RefusPoste::Installation: return info(tp::renommer_installation, titre);
     case RefusPoste::Windows: return info(tp::renommer_windows, titre);
   }
-  if (nom.empty()) return info(tp::nom_vide, en_langue(titre_notizia_espace));
-  if (!nom_dossier_simple(nom)) return info(tp::nom_compose, en_langue(titre_notizia_espace));
+  if (nom.empty()) return info(tp::nom_vide, titre_en_langue(titre_notizia_espace));
+  if (!nom_dossier_simple(nom)) return info(tp::nom_compose, titre_en_langue(titre_notizia_espace));
   const std::string nouveau = joint(win32::ParentFolder(ancien), nom);
   if (win32::NameExists(nouveau))
     return info(v.ftp ? tp::renommage_existe_ftp : tp::renommage_existe_archive, titre);

@@ -81,15 +81,15 @@ void TForm1::SpeedButton19Click(TObject*) {
   };
   switch (verifie_nom_classeur(nouveau, dossier_annee(), RegleNom::Renommage)) {
     case RefusNom::Aucun: break;
-    case RefusNom::Vide: return refuse(tc::nom_vide, en_langue(titre_notizia_espace));
-    case RefusNom::Reserve: return refuse(tc::nom_reserve, en_langue(titre_information_di));
-    case RefusNom::TropCourt: return refuse(tc::nom_trop_court, en_langue(titre_notizia_espace));
+    case RefusNom::Vide: return refuse(tc::nom_vide, titre_en_langue(titre_notizia_espace));
+    case RefusNom::Reserve: return refuse(tc::nom_reserve, titre_en_langue(titre_information_di));
+    case RefusNom::TropCourt: return refuse(tc::nom_trop_court, titre_en_langue(titre_notizia_espace));
     case RefusNom::Tiret:
-    case RefusNom::Espace: return refuse(tc::renommage_tiret_espace, en_langue(titre_messaggio_espace));
-    case RefusNom::Point: return refuse(tc::creation_point, en_langue(titre_messaggio_espace));
-    case RefusNom::Souligne: return refuse(tc::creation_souligne, en_langue(titre_messaggio_espace));
+    case RefusNom::Espace: return refuse(tc::renommage_tiret_espace, titre_en_langue(titre_messaggio_espace));
+    case RefusNom::Point: return refuse(tc::creation_point, titre_en_langue(titre_messaggio_espace));
+    case RefusNom::Souligne: return refuse(tc::creation_souligne, titre_en_langue(titre_messaggio_espace));
     case RefusNom::Separateur:
-    case RefusNom::Controle: return refuse(tc::nom_separateur, en_langue(titre_messaggio_espace));
+    case RefusNom::Controle: return refuse(tc::nom_separateur, titre_en_langue(titre_messaggio_espace));
     case RefusNom::Existe: return refuse(tc::renommage_existe, "Workbook-> " + nouveau);
   }
   const std::string source = dossier_annee() + "/" + ancien;

@@ -1,5 +1,6 @@
 #include "workbooks/TextesClasseurs.h"
 
+#include "family/TextesEdition.h"
 #include "shell/Globales.h"
 
 namespace ostrel {
@@ -259,5 +260,7 @@ const Texte3 alerte_memoire_texte{
 }  // namespace textes_classeurs
 
 std::string en_langue(const Texte3& t) { return choisit(t, langue_interface); }
+
+std::string titre_en_langue(const Texte3& titre) { return titre_edition(titre, langue_interface); }
 
 }  // namespace ostrel

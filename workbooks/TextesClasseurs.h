@@ -76,5 +76,7 @@ extern const Texte3 alerte_memoire_texte;
 
 // The text of the interface language.
 std::string en_langue(const Texte3& t);
+// A message title of the interface language, naming the build as its titles do.
+std::string titre_en_langue(const Texte3& titre);
 
 }  // namespace ostrel

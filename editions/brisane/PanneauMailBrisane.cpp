@@ -384,7 +384,7 @@ void PanneauMailBrisane::NMSMTP1SendStart(TObject*) {
   legende(f, "Label55", t(tc::envoi_en_cours));
 }
 
-void PanneauMailBrisane::NMSMTP1Success(TObject*) {
+void PanneauMailBrisane::montre_succes() {
   legende(f, "Label55", t(tc::envoi_reussi));
   if (auto* b = trouve<TProgressBar>(f, "ProgressBar3")) {
     b->SetPosition(100);
@@ -392,6 +392,10 @@ void PanneauMailBrisane::NMSMTP1Success(TObject*) {
     if (Timer5) Timer5->SetEnabled(false);
     b->SetPosition(0);
   }
+}
+
+void PanneauMailBrisane::NMSMTP1Success(TObject*) {
+  montre_succes();
   enregistre_envoi_brisane(f);
 }
 

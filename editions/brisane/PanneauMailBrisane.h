@@ -40,6 +40,9 @@ class PanneauMailBrisane : public TComponent {
   void Timer5Timer(TObject* Sender);
   void Timer1Timer(TObject* Sender);
 
+  // The success shown: the status text, the bar full once then back at 0.
+  void montre_succes();
+
   void NMSMTP1Connect(TObject* Sender);
   void NMSMTP1SendStart(TObject* Sender);
   void NMSMTP1Success(TObject* Sender);

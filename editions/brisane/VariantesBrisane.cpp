@@ -103,8 +103,8 @@ void SpeedButton124Click(TForm1& f) {
 }
 
 void CheckListBox1DblClick(TForm1& f, TObject* s) {
-  f.CheckListBox1DblClick(s);
-  if (f.FileListBox3->Items()->Count() > 0) f.FileListBox3->SetItemIndex(0);
+  // No information line; the "-> Autre" page's first file in place of the content's first entry.
+  if (f.ouvre_archive_double_cliquee(s) && f.FileListBox3->Items()->Count() > 0) f.FileListBox3->SetItemIndex(0);
 }
 
 // The files "Créer" packs: every file of the collection folder.
@@ -130,13 +130,8 @@ void SpeedButton23Click(TForm1& f, TObject* s) {
   f.archive_classeur(fichiers);
 }
 
-void Timer3Timer(TForm1& f, TObject* s) {
-  // No workstation tab: its send button keeps its state.
-  auto* poste = trouve<TControl>(f, "SpeedButton132");
-  const bool avant = poste && poste->Enabled();
-  f.Timer3Timer(s);
-  if (poste) poste->SetEnabled(avant);
-}
+// No workstation tab: the main window's step for its send button is left out.
+void Timer3Timer(TForm1& f, TObject*) { f.etats_minuterie3(); }
 
 void Timer6Timer(TForm1& f, TObject* s) {
   f.Timer6Timer(s);

@@ -78,7 +78,7 @@ void reglages_clients(TForm1& f) {
 }
 
 // A language command as the main window's, first taking the repeat button with
-// its menu caption, then "Retrait" where this build puts it.
+// its menu caption ("Retrait" goes where this build's placement rows say).
 void commande_langue(TForm1& f, TObject* s, void (*soi)(TForm1&, TObject*), void (TForm1::*commande)(TObject*),
                      TMenuItem* article) {
   if (auto* repete = trouve_si<TSpeedButton>(&f, "SpeedButton65")) {
@@ -87,7 +87,6 @@ void commande_langue(TForm1& f, TObject* s, void (*soi)(TForm1&, TObject*), void
     repete->SetHint(article->Caption());
   }
   (f.*commande)(s);
-  place_retrait_brisane15(f);
 }
 
 void Francais1Click(TForm1& f, TObject* s) { commande_langue(f, s, &Francais1Click, &TForm1::Francais1Click, f.Francais1); }
@@ -97,7 +96,6 @@ void Anglais1Click(TForm1& f, TObject* s) { commande_langue(f, s, &Anglais1Click
 void Italien1Click(TForm1& f, TObject* s) {
   Francais1Click(f, s);
   f.Italien1Click(s);
-  place_retrait_brisane15(f);
 }
 
 // The picture-tab values this build sets with its stamp: the colour-chart code,
@@ -134,11 +132,6 @@ void Paramtre1Click(TForm1& f) {
 
 }  // namespace
 
-void place_retrait_brisane15(TForm1& f) {
-  auto* texte = trouve_si<TLabel>(&f, "Label119");
-  if (f.SpeedButton39 && texte) f.SpeedButton39->SetLeft(4 * longueur_caracteres(texte->Caption()) + 159);
-}
-
 void forme_brisane15(TForm1& f) {
   // Nothing of the sent-mail history, nor the second transfer bar and its counters.
   for (const char* n : {"ComboBox13", "SpeedButton2101", "Panel19", "Label186", "ProgressBar10", "Label171",
@@ -160,7 +153,6 @@ void apres_construction_brisane15(TForm1& f) {
   remplit_banque_toiles(f);
   reglages_clients(f);
   valeurs_editeur(f);
-  place_retrait_brisane15(f);
 
   TForm1* p = &f;
   f.Francais1->OnClick = [p](TObject* s) { Francais1Click(*p, s); };

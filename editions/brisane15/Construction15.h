@@ -20,8 +20,6 @@ CompteMannequins compte_projets_mannequin(const std::vector<std::string>& noms);
 void forme_brisane15(TForm1& f);
 // Once the constructor is done.
 void apres_construction_brisane15(TForm1& f);
-// "Retrait" of the mail tab, after the characters of Label119's caption.
-void place_retrait_brisane15(TForm1& f);
 
 // The settings window: "Restauration" enabled, no clean-up requests.
 void forme_reglages_brisane15(TForm2& r);

@@ -4,6 +4,8 @@
 #include "editions/brisane15/ArchivesBrisane15.h"
 #include "editions/brisane15/CollectionsBrisane15.h"
 #include "editions/brisane15/FtpBrisane15.h"
+#include "editions/brisane15/MailBrisane15.h"
+#include "editions/brisane15/PlacesBrisane15.h"
 #include "editions/brisane15/StoresBrisane15.h"
 #include "family/Ressource.h"
 #include "pellago/Pellago.h"
@@ -35,6 +37,7 @@ void (*apres_stores)(TForm1&) = nullptr;
 void applique_brisane15(TForm1& f) {
   if (apres_stores) apres_stores(f);
   applique_formulaire(f);
+  applique_mail_brisane15(f);
   applique_collections_brisane15(f);
   applique_archives_brisane15(f);
   applique_ftp_brisane15(f);
@@ -47,6 +50,7 @@ const DescriptionEdition& edition_brisane15() {
     complete_description_brisane15(d);
     apres_stores = d.apres_ressource;
     d.apres_ressource = &applique_brisane15;
+    d.places = places_brisane15();
     return d;
   }();
   entrees_librairies.pellago = &::pellago;

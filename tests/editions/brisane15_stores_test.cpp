@@ -193,9 +193,6 @@ TEST_F(StoresBrisane15, TheLanguageCommandsPlaceRetraitAndTheItalianOneLeavesThe
   TForm1& f = demarre15();
   auto* texte = dynamic_cast<TLabel*>(f.FindComponent("Label119"));
   ASSERT_NE(texte, nullptr);
-  texte->SetCaption("...");
-  place_retrait_brisane15(f);
-  EXPECT_EQ(f.SpeedButton39->Left(), 171);
   for (TMenuItem* langue : {f.Anglais1, f.Francais1, f.Italien1}) {
     langue->OnClick(nullptr);
     EXPECT_EQ(f.SpeedButton39->Left(), 4 * longueur_caracteres(texte->Caption()) + 159) << langue->Name();

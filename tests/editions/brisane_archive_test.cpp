@@ -9,6 +9,7 @@
 
 #include "archive/EtatArchives.h"
 #include "archive/TForm5.h"
+#include "platform/vcl/FileListBox.h"
 #include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/zipkit/Zip.h"
@@ -87,6 +88,27 @@ TEST_F(ArchivesBrisane, RetraitDeletesWhereTheOpenArchiveWasUnpackedAfterAYearCh
   EXPECT_EQ(f.ListBox6->Items()->Count(), 1);
   EXPECT_EQ(f.Label105->Caption(), "1");
   EXPECT_EQ(archive_modifiee, 1);
+}
+
+// The double-click opens as the main window's does, but writes no information
+// line and selects the "-> Autre" page's first file, not the content's first entry.
+TEST_F(ArchivesBrisane, OpeningAnArchiveSelectsTheFirstOtherFileAndNoContentEntry) {
+  cree_zip(dossier / "Archives_E" / "2026" / "courante.zip", {{"a.txt", "a"}, {"b.txt", "b"}}, racine / "brouillon");
+  const fs::path autres = racine / "autres";
+  FichiersTest::ecrit_texte(autres / "modele.txt", "m");
+  FichiersTest::ecrit_texte(autres / "patron.txt", "p");
+  TForm1& f = ouvre_page();
+  ASSERT_TRUE(f.FileListBox3->SetDirectory(autres.string()));
+  ASSERT_EQ(f.FileListBox3->Items()->Count(), 2);
+  f.FileListBox3->SetItemIndex(-1);
+  f.Label189->SetCaption("témoin");
+  f.CheckListBox1->SetItemIndex(f.CheckListBox1->Items()->IndexOf("courante.zip"));
+  f.CheckListBox1->OnDblClick(f.CheckListBox1);
+  ASSERT_EQ(f.ListBox6->Items()->Count(), 2);
+  EXPECT_EQ(f.Label113->Caption(), "Archive-> courante.zip");
+  EXPECT_EQ(f.FileListBox3->ItemIndex(), 0);
+  EXPECT_EQ(f.ListBox6->SelCount(), 0);
+  EXPECT_EQ(f.Label189->Caption(), "témoin");
 }
 
 TEST_F(ArchivesBrisane, RetraitStaysDisabledOnTheCollectionPage) {

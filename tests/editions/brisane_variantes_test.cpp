@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/TextesArchives.h"
 #include "editions/brisane/VariantesBrisane.h"
 #include "family/CarnetClients.h"
 #include "family/Messages.h"
@@ -24,6 +25,7 @@
 #include "shell/TForm7.h"
 #include "tests/editions/BrisaneTest.h"
 #include "tests/support/FichiersTest.h"
+#include "workbooks/TextesClasseurs.h"
 
 namespace fs = std::filesystem;
 using namespace ostrel;
@@ -206,6 +208,71 @@ TEST_F(VariantesBrisane, TheAboutBoxIsBuiltAtEachOpeningInTheLanguageOfTheMoment
   EXPECT_EQ(lus, attendus);
   // The main window takes clicks again.
   EXPECT_TRUE(f.Visible());
+}
+
+}  // namespace
+
+namespace {
+
+// Titles a handler builds at run time name the edition as its fixed titles do;
+// the main build's stay its own.
+TEST_F(VariantesBrisane, TitlesBuiltAtRunTimeNameTheEdition) {
+  const struct {
+    bool brisane;
+    int langue;
+    const char* collection;  // an empty collection name refused
+    const char* renommage;   // an archive rename that failed
+  } cas[] = {
+      {false, 2, " Notizia di Ostrel", "Information of Ostrel"},
+      {true, 2, " Notizia di BRISANE", "Information of BRISANE"},
+      {true, 1, "Information of BRISANE", "Information of BRISANE"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.collection);
+    TForm1& f = c.brisane ? demarre_brisane() : demarre();
+    langue_interface = c.langue;
+    f.Edit4->SetText("");
+    repondeur.ExpectMessage(c.collection, choisit(texte_edition(textes_classeurs::nom_vide), c.langue), IDOK);
+    f.SpeedButton1810Click(nullptr);
+    f.CheckListBox1->Items()->Clear();
+    f.Edit17->SetText("Archive_absente");
+    repondeur.ExpectMessage(c.renommage, textes_archives::renommage_echoue, IDOK);
+    f.SpeedButton36Click(nullptr);
+    EXPECT_EQ(repondeur.Pending(), 0u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Timer3 leaves the workstation tab's send button alone, whatever the main
+// window's first step would make of it, and keeps the rest of its states.
+TEST_F(VariantesBrisane, Timer3LeavesTheWorkstationSendButtonAlone) {
+  const fs::path poste = racine / "poste";
+  for (const char* n : {"a.txt", "b.txt", "c.txt"}) ostrel_test::FichiersTest::ecrit_texte(poste / n, "x");
+  TForm1& f = demarre_brisane();
+  auto* envoi_poste = dynamic_cast<TControl*>(f.FindComponent("SpeedButton132"));
+  auto* pages = dynamic_cast<TPageControl*>(f.FindComponent("PageControl7"));
+  auto* fichiers = dynamic_cast<TFileListBox*>(f.FindComponent("FileListBox4"));
+  ASSERT_TRUE(envoi_poste && pages && fichiers);
+  ASSERT_TRUE(fichiers->SetDirectory(poste.string()));
+  f.CheckListBox2->Items()->Clear();
+  f.CheckListBox2->Items()->Add("robe.jpg");
+  // The main window disables it on the workstation page and enables it with a chosen file.
+  pages->SetActivePage(dynamic_cast<TTabSheet*>(f.FindComponent("TabSheet12")));
+  for (bool actif : {true, false}) {
+    envoi_poste->SetEnabled(actif);
+    f.CheckListBox2->SetItemIndex(actif ? 0 : -1);
+    f.Timer3->OnTimer(nullptr);
+    EXPECT_EQ(envoi_poste->Enabled(), actif);
+    EXPECT_EQ(dynamic_cast<TControl*>(f.FindComponent("SpeedButton11"))->Enabled(), actif);
+  }
+  pages->SetActivePage(pages->Pages(0) == f.FindComponent("TabSheet12") ? pages->Pages(1) : pages->Pages(0));
+  fichiers->SetItemIndex(2);
+  envoi_poste->SetEnabled(false);
+  f.Timer3->OnTimer(nullptr);
+  EXPECT_FALSE(envoi_poste->Enabled());
 }
 
 }  // namespace
