@@ -674,3 +674,60 @@ TEST(ZipKit, AFollowerThatSaysStopEndsTheEntryAndLeavesNothing) {
   EXPECT_EQ(Tree(home.root), (std::set<std::string>{"longue.zip", "prog", "sortie", "sortie/zeros.bin"}));
   EXPECT_EQ(suivi_zip(w, {}), ZR_NOHANDLE);
 }
+
+TEST(ZipKit, ASeriesTakesItsNamesOnlyWhenPlacedAndFailsAloneWhereANameWasTaken) {
+  TempHome home;
+  const std::string dir = home.root;
+  WriteBytes(dir + "/a.txt", std::string(200000, 'a'));
+  WriteBytes(dir + "/p2.zip", "l'ancien paquet");  // replaced: it was there when the series began
+  std::vector<HZIP> serie;
+  for (const char* nom : {"p1.zip", "p2.zip", "p3.zip"}) {
+    const HZIP w = cree_zip(dir + "/" + nom);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(ajoute_fichier_zip(w, "a.txt", dir + "/a.txt"), ZR_OK);
+    ASSERT_EQ(ferme_zip_ecriture(w, Fermeture::en_serie), ZR_OK);
+    EXPECT_EQ(ajoute_fichier_zip(w, "b.txt", dir + "/a.txt"), ZR_NOHANDLE) << nom;  // finished
+    serie.push_back(w);
+  }
+  EXPECT_FALSE(fs::exists(dir + "/p1.zip"));
+  EXPECT_EQ(ReadBytes(dir + "/p2.zip"), "l'ancien paquet");
+  WriteBytes(dir + "/p3.zip", "un autre");  // appeared meanwhile: kept
+  EXPECT_EQ(place_serie_zip(serie), ZR_NOFILE);
+  EXPECT_EQ(ReadBytes(dir + "/p3.zip"), "un autre");
+  for (const char* nom : {"p1.zip", "p2.zip"}) {
+    const HZIP r = ouvre_zip_lecture(dir + "/" + nom);
+    ASSERT_NE(r, nullptr) << nom;
+    EXPECT_EQ(Name(r, 0), "a.txt");
+    EXPECT_EQ(controle_entree_zip(r, 0), ZR_OK);
+    ferme_zip_lecture(r);
+  }
+  EXPECT_EQ(Tree(dir), (std::set<std::string>{"a.txt", "p1.zip", "p2.zip", "p3.zip", "prog"}));  // no temporary file
+  for (HZIP w : serie) EXPECT_FALSE(est_zip_ecriture(w));  // every handle freed
+}
+
+TEST(ZipKit, AScratchArchiveIsPutInPlaceWhole) {
+  TempHome home;
+  const std::string dir = home.root;
+  WriteBytes(dir + "/a.txt", std::string(300000, 'a'));
+  const HZIP w = cree_zip(dir + "/brouillon.zip");
+  ASSERT_EQ(ajoute_fichier_zip(w, "a.txt", dir + "/a.txt"), ZR_OK);
+  ASSERT_EQ(ferme_zip_ecriture(w, Fermeture::brouillon), ZR_OK);
+  const HZIP r = ouvre_zip_lecture(dir + "/brouillon.zip");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(controle_entree_zip(r, 0), ZR_OK);
+  ferme_zip_lecture(r);
+}
+
+TEST(ZipKit, AnAbandonedArchiveLeavesTheOldOneAndNoTemporaryFile) {
+  TempHome home;
+  const std::string dir = home.root;
+  WriteBytes(dir + "/a.txt", std::string(200000, 'a'));
+  WriteBytes(dir + "/p.zip", "l'ancien paquet");
+  const HZIP w = cree_zip(dir + "/p.zip");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(ajoute_fichier_zip(w, "a.txt", dir + "/a.txt"), ZR_OK);
+  EXPECT_EQ(ferme_zip_ecriture(w, Fermeture::abandon), ZR_OK);
+  EXPECT_FALSE(est_zip_ecriture(w));
+  EXPECT_EQ(ReadBytes(dir + "/p.zip"), "l'ancien paquet");
+  EXPECT_EQ(Tree(dir), (std::set<std::string>{"a.txt", "p.zip", "prog"}));
+}
