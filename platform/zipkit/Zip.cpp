@@ -693,14 +693,24 @@ void Put32(std::string& b, std::uint32_t v) {
   Put16(b, v >> 16);
 }
 
-// Copies `size` bytes at `offset` of `in` to the end of `out`, in the kernel when it can.
-bool CopyRange(int in, std::uint64_t offset, std::uint64_t size, int out, char* buffer) {
+// Copies `size` bytes at `offset` of `in` to the end of the archive `h` is
+// building, in the kernel when it can.
+bool CopyRange(int in, std::uint64_t offset, std::uint64_t size, ZipHandle* h) {
   if (SimulatedFailure()) return false;
+  const int out = h->fd_;
+  char* const buffer = h->buffer_.get();
+  // The file this archive replaces: its pages are let go as they are copied,
+  // while the disk takes the new ones, rather than all at once when it goes.
+  struct stat st {};
+  const bool replaced = h->targetExisted_ && ::fstat(in, &st) == 0 && st.st_dev == h->targetStat_.st_dev &&
+                        st.st_ino == h->targetStat_.st_ino;
   auto from = static_cast<off64_t>(offset);
   while (size > 0) {
-    const ssize_t n = ::copy_file_range(in, &from, out, nullptr, static_cast<std::size_t>(size), 0);
+    const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(size, kWriteBackStep));
+    const ssize_t n = ::copy_file_range(in, &from, out, nullptr, step, 0);
     if (n > 0) {
       size -= static_cast<std::uint64_t>(n);
+      if (replaced) ::posix_fadvise(in, from - n, n, POSIX_FADV_DONTNEED);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -783,7 +793,7 @@ HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESUL
   }
   h->fd_ = win32::detail::CreateTemporaryBeside(h->target_, h->temporary_);
   if (h->fd_ < 0) return nullptr;
-  if (!CopyRange(from->fd_, 0, end, h->fd_, h->buffer_.get())) return nullptr;
+  if (!CopyRange(from->fd_, 0, end, h.get())) return nullptr;
   const std::string tail = cd + eocd;
   if (SimulatedFailure()) return nullptr;
   for (std::size_t done = 0; done < tail.size();) {
