@@ -71,17 +71,20 @@ bool SimulatedFailure() {
 constexpr std::uint64_t kWriteBackStep = 8u << 20;
 struct WriteBack {
   std::uint64_t pending = 0;  // bytes handed to the file since writeback was last started
+  // Counts `n` bytes handed to `fd`; every few megabytes starts writeback of what
+  // already reached the page cache, waiting for nothing.
+  void Wrote(int fd, std::uint64_t n) {
+    if ((pending += n) < kWriteBackStep) return;
+    pending = 0;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
 };
 
 uLong ZCALLBACK WriteCounted(voidpf opaque, voidpf stream, const void* buf, uLong size) {
   if (SimulatedFailure()) return 0;
   auto* f = static_cast<FILE*>(stream);
   const std::size_t n = std::fwrite(buf, 1, static_cast<std::size_t>(size), f);
-  if (auto* wb = static_cast<WriteBack*>(opaque); wb && (wb->pending += n) >= kWriteBackStep) {
-    wb->pending = 0;
-    // Starts writeback of what already reached the page cache; waits for nothing.
-    ::sync_file_range(::fileno(f), 0, 0, SYNC_FILE_RANGE_WRITE);
-  }
+  if (auto* wb = static_cast<WriteBack*>(opaque)) wb->Wrote(::fileno(f), n);
   return static_cast<uLong>(n);
 }
 
@@ -710,6 +713,7 @@ bool CopyRange(int in, std::uint64_t offset, std::uint64_t size, ZipHandle* h) {
     const ssize_t n = ::copy_file_range(in, &from, out, nullptr, step, 0);
     if (n > 0) {
       size -= static_cast<std::uint64_t>(n);
+      h->writeBack_.Wrote(out, static_cast<std::uint64_t>(n));
       if (replaced) ::posix_fadvise(in, from - n, n, POSIX_FADV_DONTNEED);
       continue;
     }
@@ -730,6 +734,7 @@ bool CopyRange(int in, std::uint64_t offset, std::uint64_t size, ZipHandle* h) {
     }
     from += n;
     size -= static_cast<std::uint64_t>(n);
+    h->writeBack_.Wrote(out, static_cast<std::uint64_t>(n));
   }
   return true;
 }
