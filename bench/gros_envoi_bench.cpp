@@ -55,11 +55,11 @@ bool PackOnce(const std::string& temp, const std::string& archive, const std::st
 
 // The best of three rounds of Best for each of two runs taken in turn, so that
 // a burst of load on the machine falls on both alike.
-std::pair<double, double> BestInTurn(const std::function<bool()>& a, const std::function<void()>& prepare_b,
-                                     const std::function<bool()>& b) {
+std::pair<double, double> BestInTurn(const std::function<void()>& prepare_a, const std::function<bool()>& a,
+                                     const std::function<void()>& prepare_b, const std::function<bool()>& b) {
   double best_a = 1e30, best_b = 1e30;
   for (int round = 0; round < 3; ++round) {
-    best_a = std::min(best_a, Best([] {}, a));
+    best_a = std::min(best_a, Best(prepare_a, a));
     best_b = std::min(best_b, Best(prepare_b, b));
   }
   return {best_a, best_b};
@@ -122,6 +122,12 @@ int main(int argc, char** argv) {
   const std::string brouillon = (root / "prov.jpg").string();
 
   int paquets = 0;
+  // Each side starts without its output of the previous run, as the anchor removes its
+  // archive before it is timed: a first build after the work folder is filled (which
+  // empties the packages' folder) deletes no package either.
+  auto sans_paquets = [&] {
+    for (const auto& e : fs::directory_iterator(fenetre.dossier_liste_archives())) fs::remove(e.path());
+  };
   auto construit = [&] {
     fenetre.SpeedButton138Click(nullptr);
     paquets = fenetre.nombre_paquets;
@@ -143,7 +149,7 @@ int main(int argc, char** argv) {
     }
     bench::Require(entrees == fichiers.size(), "the packages hold every file once");
   };
-  const auto [construire, kit] = BestInTurn(construit, [&] { fs::remove(une_fois); },
+  const auto [construire, kit] = BestInTurn(sans_paquets, construit, [&] { fs::remove(une_fois); },
                                             [&] { return PackOnce(temp, une_fois, brouillon, 0); });
   verifie();
   bench::Compare("large-volume packages (Construire, " + std::to_string(paquets) + " packages)",
@@ -153,7 +159,7 @@ int main(int argc, char** argv) {
   fenetre.CheckBox11->SetChecked(true);
   fenetre.reconstruction_demandee = 0;  // the work folder is as it was filled
   const int qualite = qualite_jpeg(fenetre.ComboBox14->ItemIndex());
-  const auto [construire_jpeg, kit_jpeg] = BestInTurn(construit, [&] { fs::remove(une_fois); },
+  const auto [construire_jpeg, kit_jpeg] = BestInTurn(sans_paquets, construit, [&] { fs::remove(une_fois); },
                                                       [&] { return PackOnce(temp, une_fois, brouillon, qualite); });
   verifie();
   bench::Compare("large-volume packages with re-encoding at quality " + std::to_string(qualite),

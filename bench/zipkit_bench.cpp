@@ -2,9 +2,11 @@
 // are) and reads it back. The write syncs the archive and its folder, so it is set
 // beside a durable copy of the same bytes (`cat`, then fsync of the file and its
 // folder) and beside Info-ZIP's `zip -n .jpg` followed by the same sync; the read
-// beside `unzip`. The archive written is checked: every entry's CRC and the
-// extracted bytes. Reading works from the page cache; the best of three is kept.
+// beside `unzip`. The write is also set beside cat's kernel copy with the kit's
+// writeback started as the bytes go (no goal: whether the writeback alone is the
+// kit's lead). The archive written is checked: every entry's CRC and the extracted bytes. Reading works from the page cache; the best of three is kept.
 //   zipkit_bench [photos=200] [width=4000] [height=3000]
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
     bytes += data.size();
   }
   std::printf("%d photos of %dx%d, %.1f MB\n", count, width, height, bytes / 1e6);
+  // The photos are on the disk before any clock starts: their writeback would
+  // otherwise fall on the runs timed first (the kit's).
+  for (const auto& n : names) Require(bench::Sync(photos + "/" + n), "sync of " + n);
+  Require(bench::Sync(photos), "sync of the photos' folder");
 
   const std::string kitZip = root + "/kit.zip";
   const std::string kitOut = root + "/kit-out";
@@ -115,6 +121,29 @@ int main(int argc, char** argv) {
   std::printf("ZIP kit: write %.3f s, read %.3f s (entries checked)\n", kitWrite, kitRead);
   bench::Compare("ZIP write of the stored photos", "cat of the same bytes, then fsync of the file and its folder",
                  catTime, "the ZIP kit (synced, put in place)", kitWrite, 1.1);
+
+  // A durable copy with the kit's writeback: the bytes copied in the kernel (as cat
+  // does), their writeback started every 8 MB (as the kit does), then the same syncs.
+  const std::string floorOut = root + "/floor.out";
+  const double floorTime = Best([&] { fs::remove(floorOut); }, [&] {
+    const int out = ::open(floorOut.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) return false;
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < names.size(); ++i) {
+      const int in = ::open((photos + "/" + names[i]).c_str(), O_RDONLY | O_CLOEXEC);
+      ok = in >= 0;
+      for (ssize_t n = 1; ok && n > 0;) {
+        n = ::copy_file_range(in, nullptr, out, nullptr, 8u << 20, 0);
+        ok = n >= 0 && ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
+      }
+      if (in >= 0) ::close(in);
+    }
+    ok = ::fsync(out) == 0 && ok;
+    return ::close(out) == 0 && ok && bench::Sync(root);
+  });
+  Require(fs::file_size(floorOut) == bytes, "the copy with writeback copied every byte");
+  bench::Compare("ZIP write beside a copy with the same writeback", "cat's kernel copy, writeback every 8 MB, fsyncs",
+                 floorTime, "the ZIP kit", kitWrite, 0);
 
   if (Shell("command -v zip >/dev/null && command -v unzip >/dev/null")) {
     const std::string infoZip = root + "/info.zip";

@@ -427,7 +427,8 @@ int TForm10::construit_paquets(std::uint64_t limite) {
     if (!en_cours.Avance()) return echoue();
   }
   if (w) {
-    const zipkit::ZRESULT fermeture = zipkit::ferme_zip_ecriture(w);
+    // The scratch archive is removed at the start of every build: a crash may lose it.
+    const zipkit::ZRESULT fermeture = zipkit::ferme_zip_ecriture(w, zipkit::Fermeture::brouillon);
     w = nullptr;
     if (fermeture != zipkit::ZR_OK) return echoue();
   }
@@ -444,6 +445,26 @@ int TForm10::construit_paquets(std::uint64_t limite) {
   const auto plan = planifie_paquets(entrees, limite);
   bool ok = true;
   std::int32_t dernier_ko = 0;
+  // The packages are put in place in series: each is on the disk before it takes
+  // its name, with one wait for the disk for the series. They are listed once named.
+  constexpr std::size_t kSerie = 32;
+  std::vector<zipkit::HZIP> serie;
+  int listes = 0;
+  auto place_serie = [&] {
+    if (serie.empty()) return;
+    if (zipkit::place_serie_zip(serie) != zipkit::ZR_OK) ok = false;
+    serie.clear();
+    for (; ok && listes < nombre_paquets; ++listes) {
+      const std::string nom = "document_" + std::to_string(listes + 1) + ".zip";
+      dernier_ko = static_cast<std::int32_t>(std::max<std::int64_t>(win32::FileSize(joint(liste, nom)), 0) / 1000);
+      cumul_paquets_ko += dernier_ko;
+      ListBox13->Items()->Add(nom);
+      Label207->SetCaption(std::to_string(listes + 1));
+      Label216->SetCaption(std::to_string(dernier_ko));
+      Label223->SetCaption(std::to_string(cumul_paquets_ko / 1000) + " MB");
+    }
+    Label223->Repaint();
+  };
   for (std::size_t p = 0; p < plan.size() && ok; ++p) {
     const std::string nom = "document_" + std::to_string(p + 1) + ".zip";
     const std::string chemin = joint(liste, nom);
@@ -462,17 +483,19 @@ int TForm10::construit_paquets(std::uint64_t limite) {
       if (res != zipkit::ZR_OK || !en_cours.Avance()) ok = false;
       if (f.entree_brouillon < 0) avance();
     }
-    if (zipkit::ferme_zip_ecriture(z) != zipkit::ZR_OK) ok = false;
-    if (!ok) break;
+    if (!ok) {
+      zipkit::ferme_zip_ecriture(z, zipkit::Fermeture::abandon);  // a half-written package never takes its name
+      break;
+    }
+    if (zipkit::ferme_zip_ecriture(z, zipkit::Fermeture::en_serie) != zipkit::ZR_OK) {
+      ok = false;
+      break;
+    }
+    serie.push_back(z);
     ++nombre_paquets;
-    dernier_ko = static_cast<std::int32_t>(std::max<std::int64_t>(win32::FileSize(chemin), 0) / 1000);
-    cumul_paquets_ko += dernier_ko;
-    ListBox13->Items()->Add(nom);
-    Label207->SetCaption(std::to_string(nombre_paquets));
-    Label216->SetCaption(std::to_string(dernier_ko));
-    Label223->SetCaption(std::to_string(cumul_paquets_ko / 1000) + " MB");
-    Label223->Repaint();
+    if (serie.size() == kSerie) place_serie();
   }
+  place_serie();
   if (r) zipkit::ferme_zip_lecture(r);
   win32::RemoveTree(brouillon_dossier);
   fin_affichage();

@@ -71,17 +71,20 @@ bool SimulatedFailure() {
 constexpr std::uint64_t kWriteBackStep = 8u << 20;
 struct WriteBack {
   std::uint64_t pending = 0;  // bytes handed to the file since writeback was last started
+  // Counts `n` bytes handed to `fd`; every few megabytes starts writeback of what
+  // already reached the page cache, waiting for nothing.
+  void Wrote(int fd, std::uint64_t n) {
+    if ((pending += n) < kWriteBackStep) return;
+    pending = 0;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
 };
 
 uLong ZCALLBACK WriteCounted(voidpf opaque, voidpf stream, const void* buf, uLong size) {
   if (SimulatedFailure()) return 0;
   auto* f = static_cast<FILE*>(stream);
   const std::size_t n = std::fwrite(buf, 1, static_cast<std::size_t>(size), f);
-  if (auto* wb = static_cast<WriteBack*>(opaque); wb && (wb->pending += n) >= kWriteBackStep) {
-    wb->pending = 0;
-    // Starts writeback of what already reached the page cache; waits for nothing.
-    ::sync_file_range(::fileno(f), 0, 0, SYNC_FILE_RANGE_WRITE);
-  }
+  if (auto* wb = static_cast<WriteBack*>(opaque)) wb->Wrote(::fileno(f), n);
   return static_cast<uLong>(n);
 }
 
@@ -172,6 +175,7 @@ class ZipHandle {
   std::string target_;
   std::string temporary_;
   bool broken_ = false;
+  bool waiting_ = false;  // finished, waiting for place_serie_zip
   bool targetExisted_ = false;
   struct stat targetStat_ {};
   WriteBack writeBack_;
@@ -220,8 +224,9 @@ ZRESULT Check(HZIP zip, bool writing, ZipHandle*& h) {
   return ZR_OK;
 }
 
-void SyncFolder(const std::string& native) {
-  const int dir = ::open(win32::ParentFolder(native).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Forces the entries of a folder to the disk.
+void SyncFolder(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -268,6 +273,7 @@ HZIP cree_zip(const std::string& chemin) {
 ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& source) {
   ZipHandle* h = nullptr;
   if (const ZRESULT r = Check(zip, true, h); r != ZR_OK) return r;
+  if (h->waiting_) return ZR_NOHANDLE;  // finished
   const std::string name = detail::DecodeEntryName(SlashNames(nom), false);
   if (name.empty() || name.back() == '/') return ZR_ARGS;
   const int in = ::open(win32::MapPath(source).c_str(), O_RDONLY | O_CLOEXEC);
@@ -335,34 +341,93 @@ ZRESULT suivi_zip(HZIP zip, std::function<bool(std::uint64_t)> suivi) {
   return ZR_OK;
 }
 
-ZRESULT ferme_zip_ecriture(HZIP zip) {
-  ZipHandle* h = nullptr;
-  if (const ZRESULT r = Check(zip, true, h); r != ZR_OK) return r;
+namespace {
+
+// Writes the central directory; the archive keeps its temporary name and stays open.
+bool Finish(ZipHandle* h) {
   bool ok = !h->broken_;
   if (zipClose(h->zip_, nullptr) != ZIP_OK) ok = false;
   h->zip_ = nullptr;
   if (ok && h->targetExisted_) ::fchmod(h->fd_, h->targetStat_.st_mode & 07777);
-  if (ok && ::fsync(h->fd_) != 0) ok = false;
+  return ok;
+}
+
+// Closes the finished archive, forced to the disk first when `durable`.
+bool CloseFile(ZipHandle* h, bool durable) {
+  bool ok = !durable || ::fsync(h->fd_) == 0;
   if (::close(h->fd_) != 0) ok = false;
   h->fd_ = -1;
-  if (ok) {
-    struct stat now {};
-    const bool present = ::lstat(h->target_.c_str(), &now) == 0;
-    if (h->targetExisted_ && present && now.st_dev == h->targetStat_.st_dev &&
-        now.st_ino == h->targetStat_.st_ino) {
-      ok = ::rename(h->temporary_.c_str(), h->target_.c_str()) == 0;  // the file we meant to replace
-    } else if (present) {
-      ok = false;  // another file took the name meanwhile: it is kept
-    } else {
-      ok = RenameNoReplace(AT_FDCWD, h->temporary_.c_str(), AT_FDCWD, h->target_.c_str());
-    }
+  return ok;
+}
+
+// Gives the closed archive its name, unless another file took it meanwhile.
+bool PutInPlace(ZipHandle* h) {
+  struct stat now {};
+  const bool present = ::lstat(h->target_.c_str(), &now) == 0;
+  bool ok = false;
+  if (h->targetExisted_ && present && now.st_dev == h->targetStat_.st_dev && now.st_ino == h->targetStat_.st_ino)
+    ok = ::rename(h->temporary_.c_str(), h->target_.c_str()) == 0;  // the file we meant to replace
+  else if (!present)
+    ok = RenameNoReplace(AT_FDCWD, h->temporary_.c_str(), AT_FDCWD, h->target_.c_str());
+  if (ok) h->temporary_.clear();
+  return ok;
+}
+
+}  // namespace
+
+ZRESULT ferme_zip_ecriture(HZIP zip, Fermeture fermeture) {
+  ZipHandle* h = nullptr;
+  if (const ZRESULT r = Check(zip, true, h); r != ZR_OK) return r;
+  if (h->waiting_) return place_serie_zip({zip});
+  if (fermeture == Fermeture::abandon) {
+    Free(h);  // removes the temporary file
+    return ZR_OK;
   }
-  if (ok) {
-    h->temporary_.clear();
-    SyncFolder(h->target_);
+  bool ok = Finish(h);
+  if (ok && fermeture == Fermeture::en_serie) {
+    // Its bytes go to the disk while the next archives are written.
+    ::sync_file_range(h->fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    h->waiting_ = true;
+    h->buffer_.reset();
+    h->fileBuffer_.reset();
+    return ZR_OK;
   }
+  if (!CloseFile(h, ok && fermeture == Fermeture::durable)) ok = false;
+  if (ok) ok = PutInPlace(h);
+  if (ok && fermeture == Fermeture::durable) SyncFolder(win32::ParentFolder(h->target_));
   Free(h);  // removes the temporary file when it was not put in place
   return ok ? ZR_OK : ZR_NOFILE;
+}
+
+ZRESULT place_serie_zip(const std::vector<HZIP>& zips) {
+  std::vector<ZipHandle*> series;
+  bool all = true;
+  for (HZIP zip : zips) {
+    ZipHandle* h = nullptr;
+    if (Check(zip, true, h) != ZR_OK || !h->waiting_ || std::find(series.begin(), series.end(), h) != series.end()) {
+      all = false;
+      continue;
+    }
+    series.push_back(h);
+  }
+  // Every archive is on the disk before any takes its name.
+  std::vector<bool> closed;
+  for (ZipHandle* h : series) {
+    closed.push_back(CloseFile(h, true));
+    if (!closed.back()) all = false;
+  }
+  std::vector<std::string> folders;
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    if (!closed[i] || !PutInPlace(series[i])) {
+      all = false;
+      continue;
+    }
+    const std::string folder = win32::ParentFolder(series[i]->target_);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  for (const std::string& folder : folders) SyncFolder(folder);
+  for (ZipHandle* h : series) Free(h);  // removes each temporary file not put in place
+  return all ? ZR_OK : ZR_NOFILE;
 }
 
 bool est_zip_ecriture(HZIP zip) {
@@ -563,6 +628,7 @@ ZRESULT controle_entree_zip(HZIP zip, int index, std::uint32_t* crc) {
 ZRESULT copie_entree_brute_zip(HZIP zip, HZIP source, int index, const std::string& nom) {
   ZipHandle* h = nullptr;
   if (const ZRESULT r = Check(zip, true, h); r != ZR_OK) return r;
+  if (h->waiting_) return ZR_NOHANDLE;  // finished
   ZipHandle* from = nullptr;
   if (const ZRESULT r = Check(source, false, from); r != ZR_OK) return r;
   if (index < 0 || static_cast<std::size_t>(index) >= from->entries_.size()) return ZR_ARGS;
@@ -630,14 +696,25 @@ void Put32(std::string& b, std::uint32_t v) {
   Put16(b, v >> 16);
 }
 
-// Copies `size` bytes at `offset` of `in` to the end of `out`, in the kernel when it can.
-bool CopyRange(int in, std::uint64_t offset, std::uint64_t size, int out, char* buffer) {
+// Copies `size` bytes at `offset` of `in` to the end of the archive `h` is
+// building, in the kernel when it can.
+bool CopyRange(int in, std::uint64_t offset, std::uint64_t size, ZipHandle* h) {
   if (SimulatedFailure()) return false;
+  const int out = h->fd_;
+  char* const buffer = h->buffer_.get();
+  // The file this archive replaces: its pages are let go as they are copied,
+  // while the disk takes the new ones, rather than all at once when it goes.
+  struct stat st {};
+  const bool replaced = h->targetExisted_ && ::fstat(in, &st) == 0 && st.st_dev == h->targetStat_.st_dev &&
+                        st.st_ino == h->targetStat_.st_ino;
   auto from = static_cast<off64_t>(offset);
   while (size > 0) {
-    const ssize_t n = ::copy_file_range(in, &from, out, nullptr, static_cast<std::size_t>(size), 0);
+    const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(size, kWriteBackStep));
+    const ssize_t n = ::copy_file_range(in, &from, out, nullptr, step, 0);
     if (n > 0) {
       size -= static_cast<std::uint64_t>(n);
+      h->writeBack_.Wrote(out, static_cast<std::uint64_t>(n));
+      if (replaced) ::posix_fadvise(in, from - n, n, POSIX_FADV_DONTNEED);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -657,6 +734,7 @@ bool CopyRange(int in, std::uint64_t offset, std::uint64_t size, int out, char* 
     }
     from += n;
     size -= static_cast<std::uint64_t>(n);
+    h->writeBack_.Wrote(out, static_cast<std::uint64_t>(n));
   }
   return true;
 }
@@ -720,7 +798,7 @@ HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESUL
   }
   h->fd_ = win32::detail::CreateTemporaryBeside(h->target_, h->temporary_);
   if (h->fd_ < 0) return nullptr;
-  if (!CopyRange(from->fd_, 0, end, h->fd_, h->buffer_.get())) return nullptr;
+  if (!CopyRange(from->fd_, 0, end, h.get())) return nullptr;
   const std::string tail = cd + eocd;
   if (SimulatedFailure()) return nullptr;
   for (std::size_t done = 0; done < tail.size();) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/zipkit/Export.h"
 
@@ -48,8 +49,23 @@ ZIPKIT_API HZIP cree_zip(const std::string& chemin);
 // Names are written in UTF-8 under its flag: one that is not valid UTF-8 is
 // taken as Windows-1252, as the reader takes unflagged names.
 ZIPKIT_API ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& source);
-// Writes the central directory, puts the archive in place and frees the handle.
-ZIPKIT_API ZRESULT ferme_zip_ecriture(HZIP zip);
+// What a close forces to the disk before it answers.
+enum class Fermeture {
+  durable,    // the archive, then its folder: it survives a crash under its name
+  en_serie,   // the archive is finished and sent to the disk but keeps its temporary
+              // name, and the handle stays open for place_serie_zip
+  brouillon,  // nothing: a scratch archive, which a crash may lose or leave empty
+  abandon,    // the archive is dropped unfinished: nothing takes its name
+};
+// Writes the central directory, puts the archive in place and frees the handle
+// (with Fermeture::en_serie, leaves both to place_serie_zip).
+ZIPKIT_API ZRESULT ferme_zip_ecriture(HZIP zip, Fermeture fermeture = Fermeture::durable);
+// Puts in place archives closed with Fermeture::en_serie, as durably as one
+// at a time but with one wait for the disk: all are forced to it, then each
+// takes its name, then their folders are synced. Frees every handle; ZR_OK
+// when all of them are in place (a failed one leaves nothing of itself, and a
+// name another file took meanwhile is kept).
+ZIPKIT_API ZRESULT place_serie_zip(const std::vector<HZIP>& zips);
 ZIPKIT_API bool est_zip_ecriture(HZIP zip);
 
 // Reading. Null when the file is missing or is not an archive.

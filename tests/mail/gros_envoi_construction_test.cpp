@@ -479,6 +479,34 @@ TEST_F(ConstructionGrosEnvoi, PackagesCloseBeforeTheFileThatWouldCarryThemOverTh
   }
 }
 
+TEST_F(ConstructionGrosEnvoi, PackagesPutInPlaceInSeveralSeriesAreAllListedInOrderOrNoneIsKept) {
+  TForm10 f(nullptr);
+  ASSERT_TRUE(f.prepare_dossier_travail());
+  constexpr int kPaquets = 70;  // more than two series
+  std::vector<std::string> fichiers;
+  for (int i = 0; i < kPaquets; ++i) fichiers.push_back(piece("a" + std::to_string(100 + i) + ".bin", 10000).string());
+  f.remplit_dossier(fichiers);
+  {
+    // A write failing in the last series leaves no package of the earlier ones.
+    ScriptedResponder repondeur;
+    repondeur.ExpectMessage("Les paquets ne peuvent pas être écrits dans : " + f.dossier_liste_archives(), IDOK);
+    zipkit::echec_ecriture_zip_pour_tests(2650);  // about the 66th package's, past two series placed
+    EXPECT_EQ(f.construit_paquets(15000), 0);
+    zipkit::echec_ecriture_zip_pour_tests(0);
+    EXPECT_EQ(repondeur.Pending(), 0u);
+    sans_paquet(f);
+  }
+  ASSERT_EQ(f.construit_paquets(15000), kPaquets);
+  ASSERT_EQ(f.ListBox13->Items()->Count(), kPaquets);
+  for (int p = 0; p < kPaquets; ++p) {
+    const std::string nom = "document_" + std::to_string(p + 1) + ".zip";
+    EXPECT_EQ(f.ListBox13->Items()->Strings(p), nom);
+    EXPECT_EQ(entrees(liste(f) / nom), std::vector<std::string>{"a" + std::to_string(100 + p) + ".bin"});
+  }
+  EXPECT_EQ(f.Label207->Caption(), std::to_string(kPaquets));
+  EXPECT_EQ(std::distance(fs::directory_iterator(liste(f)), fs::directory_iterator()), kPaquets);  // nothing else
+}
+
 TEST_F(ConstructionGrosEnvoi, AnArchiveIsUnpackedWhateverItsNameAndItsSubFoldersAreSent) {
   const std::string a = piece("a.txt", 1000).string();
   const std::string b = piece("b.txt", 1000).string();

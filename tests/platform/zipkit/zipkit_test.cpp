@@ -55,6 +55,19 @@ std::uint16_t CentralFlags(const std::string& bytes, int i) {
                                     (static_cast<unsigned char>(bytes[at + 9]) << 8));
 }
 
+// What Python's zipfile module prints running `script` on the archive at `path`
+// (sys.argv[1]); the run must succeed.
+std::string Python(const std::string& script, const std::string& path) {
+  const std::string command = "/usr/bin/python3 -c 'import sys, zipfile\n" + script + "' '" + path + "'";
+  std::string lu;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, p)) lu += buffer;
+    EXPECT_EQ(::pclose(p), 0) << path << "\n" << lu;
+  }
+  return lu;
+}
+
 std::string SmallJpeg() {
   jpeg::RgbImage image;
   image.width = 64;
@@ -625,15 +638,7 @@ TEST(ZipKit, EveryNameWrittenIsUtf8UnderTheFlagAsOtherReadersSeeIt) {
   const std::string bytes = ReadBytes(archive);
   for (std::size_t i = 0; i < table.size(); ++i) EXPECT_NE(CentralFlags(bytes, static_cast<int>(i)) & 0x800, 0);
   auto python = [](const std::string& path) {
-    const std::string command = "/usr/bin/python3 -c 'import sys, zipfile\n"
-                                "for n in zipfile.ZipFile(sys.argv[1]).namelist(): print(n)' '" + path + "'";
-    std::string lu;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-      char buffer[512];
-      while (std::fgets(buffer, sizeof buffer, p)) lu += buffer;
-      EXPECT_EQ(::pclose(p), 0) << lu;
-    }
-    return lu;
+    return Python("for n in zipfile.ZipFile(sys.argv[1]).namelist(): print(n)", path);
   };
   std::string attendu;
   for (const Cas& c : table) attendu += c.lu + "\n";
@@ -673,4 +678,101 @@ TEST(ZipKit, AFollowerThatSaysStopEndsTheEntryAndLeavesNothing) {
   EXPECT_EQ(ReadBytes(archive), before);
   EXPECT_EQ(Tree(home.root), (std::set<std::string>{"longue.zip", "prog", "sortie", "sortie/zeros.bin"}));
   EXPECT_EQ(suivi_zip(w, {}), ZR_NOHANDLE);
+}
+
+TEST(ZipKit, ASeriesTakesItsNamesOnlyWhenPlacedAndFailsAloneWhereANameWasTaken) {
+  TempHome home;
+  const std::string dir = home.root;
+  WriteBytes(dir + "/a.txt", std::string(200000, 'a'));
+  WriteBytes(dir + "/p2.zip", "l'ancien paquet");  // replaced: it was there when the series began
+  std::vector<HZIP> serie;
+  for (const char* nom : {"p1.zip", "p2.zip", "p3.zip"}) {
+    const HZIP w = cree_zip(dir + "/" + nom);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(ajoute_fichier_zip(w, "a.txt", dir + "/a.txt"), ZR_OK);
+    ASSERT_EQ(ferme_zip_ecriture(w, Fermeture::en_serie), ZR_OK);
+    EXPECT_EQ(ajoute_fichier_zip(w, "b.txt", dir + "/a.txt"), ZR_NOHANDLE) << nom;  // finished
+    serie.push_back(w);
+  }
+  EXPECT_FALSE(fs::exists(dir + "/p1.zip"));
+  EXPECT_EQ(ReadBytes(dir + "/p2.zip"), "l'ancien paquet");
+  WriteBytes(dir + "/p3.zip", "un autre");  // appeared meanwhile: kept
+  EXPECT_EQ(place_serie_zip(serie), ZR_NOFILE);
+  EXPECT_EQ(ReadBytes(dir + "/p3.zip"), "un autre");
+  for (const char* nom : {"p1.zip", "p2.zip"}) {
+    const HZIP r = ouvre_zip_lecture(dir + "/" + nom);
+    ASSERT_NE(r, nullptr) << nom;
+    EXPECT_EQ(Name(r, 0), "a.txt");
+    EXPECT_EQ(controle_entree_zip(r, 0), ZR_OK);
+    ferme_zip_lecture(r);
+  }
+  EXPECT_EQ(Tree(dir), (std::set<std::string>{"a.txt", "p1.zip", "p2.zip", "p3.zip", "prog"}));  // no temporary file
+  for (HZIP w : serie) EXPECT_FALSE(est_zip_ecriture(w));  // every handle freed
+}
+
+TEST(ZipKit, AScratchArchiveIsPutInPlaceWhole) {
+  TempHome home;
+  const std::string dir = home.root;
+  WriteBytes(dir + "/a.txt", std::string(300000, 'a'));
+  const HZIP w = cree_zip(dir + "/brouillon.zip");
+  ASSERT_EQ(ajoute_fichier_zip(w, "a.txt", dir + "/a.txt"), ZR_OK);
+  ASSERT_EQ(ferme_zip_ecriture(w, Fermeture::brouillon), ZR_OK);
+  const HZIP r = ouvre_zip_lecture(dir + "/brouillon.zip");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(controle_entree_zip(r, 0), ZR_OK);
+  ferme_zip_lecture(r);
+}
+
+TEST(ZipKit, AnOutsideReaderFindsEveryKindOfWriteWhole) {
+  TempHome home;
+  const std::string dir = home.root;
+  std::string bruit(700000, '\0');
+  for (std::size_t i = 0; i < bruit.size(); ++i) bruit[i] = static_cast<char>((i * 2654435761u) >> 13);
+  WriteBytes(dir + "/texte.txt", std::string(300000, 't') + "fin");
+  WriteBytes(dir + "/vide.txt", "");
+  WriteBytes(dir + "/photo.jpg", bruit);  // stored
+  WriteBytes(dir + "/bruit.bin", bruit);  // deflated
+  const HZIP w = cree_zip(dir + "/a.zip");
+  for (const char* n : {"texte.txt", "vide.txt", "photo.jpg", "bruit.bin"})
+    ASSERT_EQ(ajoute_fichier_zip(w, std::string("d/") + n, dir + "/" + n), ZR_OK) << n;
+  ASSERT_EQ(ferme_zip_ecriture(w), ZR_OK);
+  // Copied raw entry by entry, and from a prefix followed by a new and a raw entry.
+  const HZIP r = ouvre_zip_lecture(dir + "/a.zip");
+  ASSERT_NE(r, nullptr);
+  const HZIP c = cree_zip(dir + "/copie.zip");
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(copie_entree_brute_zip(c, r, i), ZR_OK) << i;
+  ASSERT_EQ(ferme_zip_ecriture(c), ZR_OK);
+  const HZIP p = cree_zip_prefixe(dir + "/prefixe.zip", r, 2);
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(ajoute_fichier_zip(p, "nouveau.txt", dir + "/texte.txt"), ZR_OK);
+  ASSERT_EQ(copie_entree_brute_zip(p, r, 3, "encore.bin"), ZR_OK);
+  ASSERT_EQ(ferme_zip_ecriture(p), ZR_OK);
+  ferme_zip_lecture(r);
+  // Python's reader checks every CRC and size; each line: name, method, size.
+  auto python = [](const std::string& path) {
+    return Python(
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "assert z.testzip() is None\n"
+        "for i in z.infolist(): print(i.filename, i.compress_type, len(z.read(i)))",
+        path);
+  };
+  const std::string tout = "d/texte.txt 8 300003\nd/vide.txt 8 0\nd/photo.jpg 0 700000\nd/bruit.bin 8 700000\n";
+  EXPECT_EQ(python(dir + "/a.zip"), tout);
+  EXPECT_EQ(python(dir + "/copie.zip"), tout);
+  EXPECT_EQ(python(dir + "/prefixe.zip"),
+            "d/texte.txt 8 300003\nd/vide.txt 8 0\nnouveau.txt 8 300003\nencore.bin 8 700000\n");
+}
+
+TEST(ZipKit, AnAbandonedArchiveLeavesTheOldOneAndNoTemporaryFile) {
+  TempHome home;
+  const std::string dir = home.root;
+  WriteBytes(dir + "/a.txt", std::string(200000, 'a'));
+  WriteBytes(dir + "/p.zip", "l'ancien paquet");
+  const HZIP w = cree_zip(dir + "/p.zip");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(ajoute_fichier_zip(w, "a.txt", dir + "/a.txt"), ZR_OK);
+  EXPECT_EQ(ferme_zip_ecriture(w, Fermeture::abandon), ZR_OK);
+  EXPECT_FALSE(est_zip_ecriture(w));
+  EXPECT_EQ(ReadBytes(dir + "/p.zip"), "l'ancien paquet");
+  EXPECT_EQ(Tree(dir), (std::set<std::string>{"a.txt", "p.zip", "prog"}));
 }
