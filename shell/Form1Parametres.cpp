@@ -17,7 +17,7 @@ void TForm1::Paramtre1Click(TObject*) {
   applique_parametres();
 }
 
-void TForm1::applique_parametres() {
+void TForm1::applique_onglets_lecteur() {
   if (TabSheet21) TabSheet21->SetTabVisible(onglets_visibles[0] == 1);
   if (TabSheet19) TabSheet19->SetTabVisible(onglets_visibles[1] == 1);
   if (TabSheet8) TabSheet8->SetTabVisible(onglets_visibles[2] == 1);
@@ -27,6 +27,10 @@ void TForm1::applique_parametres() {
       CheckBox4->SetCaption(choix_lecteur_video == 1 ? "AVI, MPG, MPEG, WMV"
                                                       : "RAW, MOV, AVI, MPG, MPEG, WMV..");
   }
+}
+
+void TForm1::applique_parametres() {
+  applique_onglets_lecteur();
   // Each request confirmed in the window runs once, in order, and asks nothing more.
   if (nettoyage_demande[0] == 1) Supprimerlhistoriquedesdestinataires1Click(nullptr);
   if (nettoyage_demande[1] == 1) SupprimerlhistoriquedesserveursFTP1Click(nullptr);

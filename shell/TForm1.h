@@ -268,6 +268,8 @@ class TForm1 : public TForm, private FenetreContexte {
 
   // ---- Settings window.
   void Paramtre1Click(TObject* Sender);
+  // The visible content tabs and the video player's captions, from the globals.
+  void applique_onglets_lecteur();
 
  private:
   void applique_parametres();  // what the settings window left in the globals

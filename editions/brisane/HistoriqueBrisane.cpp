@@ -21,8 +21,8 @@ namespace {
 // The entries' texts and attachments go; the sender addresses and the index stay.
 void vide_historique_brisane() { HistoriqueEnvoisEdition::efface_envois(liste_historique); }
 
-// The history window of this edition is one column, 329 x 457, and has no
-// archive half: the main build's archive commands and folders are not shown.
+// The history window of this edition is one column (its size and the hidden
+// archive half are the edition's form differences).
 void dispose_panneau_historique(TForm1& f) {
   auto place = [&f](const char* nom, int l, int t, int w, int h) {
     if (auto* c = trouve_si<TControl>(&f, nom)) c->SetBounds(l, t, w, h);
@@ -40,9 +40,6 @@ void dispose_panneau_historique(TForm1& f) {
   place("SpeedButton112", 8, 420, 100, 25);
   place("SpeedButton113", 116, 420, 100, 25);
   place("SpeedButton1500", 298, 4, 23, 22);
-  for (const char* nom : {"SpeedButton133", "SpeedButton1346", "SpeedButton1345", "SpeedButton13456", "SpeedButton134",
-                          "DirectoryListBox5", "FileListBox5"})
-    if (auto* c = trouve_si<TControl>(&f, nom)) c->SetVisible(false);
 }
 
 }  // namespace
@@ -70,8 +67,6 @@ void ouvre_historique_brisane(TForm1& f) {
   std::vector<std::pair<std::string, int>> envois;
   for (const LigneEnvoi& l : lignes_historique_edition(liste_historique)) envois.emplace_back(l.texte, l.entree);
   f.montre_panneau_envois(envois);
-  // This edition's window is smaller than the main build's.
-  if (auto* p = trouve_si<TPanel>(&f, "Panel19")) p->SetBounds(p->Left(), p->Top(), 329, 457);
 }
 
 void applique_historique_brisane(TForm1& f) {

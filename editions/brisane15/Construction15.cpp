@@ -121,13 +121,7 @@ void Paramtre1Click(TForm1& f) {
   delete Form2;
   Form2 = nullptr;
   // No clean-up requests and no rebuilt server list in this build.
-  f.TabSheet21->SetTabVisible(onglets_visibles[0] == 1);
-  f.TabSheet19->SetTabVisible(onglets_visibles[1] == 1);
-  f.TabSheet8->SetTabVisible(onglets_visibles[2] == 1);
-  if (choix_lecteur_video >= 1 && choix_lecteur_video <= 3) {
-    f.GroupBox1->SetCaption(texte_lecteur_video(choix_lecteur_video, langue_interface));
-    f.CheckBox4->SetCaption(choix_lecteur_video == 1 ? "AVI, MPG, MPEG, WMV" : "RAW, MOV, AVI, MPG, MPEG, WMV..");
-  }
+  f.applique_onglets_lecteur();
 }
 
 }  // namespace
