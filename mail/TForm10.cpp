@@ -201,9 +201,9 @@ void TForm10::applique_langue() {
 
 TForm10::~TForm10() { ferme_connexion(); }
 
-std::string TForm10::dossier_envoi() const { return dossier_travail(); }
+std::string TForm10::dossier_envoi() { return dossier_travail(); }
 
-std::string TForm10::dossier_liste_archives() const { return joint(dossier_envoi(), "liste_archives"); }
+std::string TForm10::dossier_liste_archives() { return joint(dossier_envoi(), "liste_archives"); }
 
 bool TForm10::prepare_dossier_travail() {
   const std::string temp = dossier_envoi();
@@ -271,7 +271,9 @@ bool TForm10::remplit_dossier(const std::vector<std::string>& fichiers) {
   return true;
 }
 
-void TForm10::liste_fichiers_envoi() {
+void TForm10::liste_fichiers_envoi() { liste_cochee(fichiers_envoi, volume_envoi_ko); }
+
+void TForm10::liste_cochee(std::vector<std::string>& fichiers_envoi, std::int32_t& volume_envoi_ko) {
   if (!Form1 || !Form1->CheckListBox2) return;
   TCheckListBox* liste = Form1->CheckListBox2;
   // The paths are whole: the list is weighed whatever workbook is selected.
@@ -290,6 +292,13 @@ void TForm10::liste_fichiers_envoi() {
     volume_envoi_ko += static_cast<std::int32_t>(taille / 1000);
     Form1->resume_pieces(++n);
   }
+}
+
+void TForm10::prepare_au_demarrage() {
+  std::vector<std::string> fichiers;
+  std::int32_t volume_ko = 0;
+  liste_cochee(fichiers, volume_ko);
+  if (prepare_dossier_travail()) remplit_dossier(fichiers);
 }
 
 bool TForm10::estime_envoi() {

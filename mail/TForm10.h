@@ -42,17 +42,21 @@ class TForm10 : public TForm {
                *SpeedButton13400 = nullptr;
 
   // Absolute paths of the work folder and of its package folder.
-  std::string dossier_envoi() const;
-  std::string dossier_liste_archives() const;
+  static std::string dossier_envoi();
+  static std::string dossier_liste_archives();
   // Creates (or empties) the work folder and liste_archives; false after a
   // message when they cannot be made, and nothing is done elsewhere.
-  bool prepare_dossier_travail();
+  static bool prepare_dossier_travail();
   // Copies the files into the work folder; an archive (found by opening it) is
   // unpacked there instead. Missing files are skipped. A name already there
   // asks whether to replace it; false when the user cancels.
-  bool remplit_dossier(const std::vector<std::string>& fichiers);
+  static bool remplit_dossier(const std::vector<std::string>& fichiers);
   // The checked attachments of the mail tab and their volume.
   void liste_fichiers_envoi();
+  static void liste_cochee(std::vector<std::string>& fichiers, std::int32_t& volume_ko);
+  // What a window made at start did beyond itself: the checked attachments
+  // (none at start) put into the emptied work folder, without the window.
+  static void prepare_au_demarrage();
   // Empties and fills the work folder, then shows the volume and the estimate;
   // false when the folder cannot be made or the user cancelled.
   bool estime_envoi();

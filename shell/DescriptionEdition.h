@@ -20,7 +20,8 @@ class TForm1;
 class TForm2;
 class TForm7;
 
-// The windows a build may make at start, after its main window.
+// The windows a build lists for its start, after its main window. None is
+// made then (each opener makes its own); what one did beyond itself is done.
 enum class FenetreDemarrage {
   Aide,               // TForm12
   GrandeImage,        // TForm13

@@ -2,42 +2,31 @@
 
 #include <exception>
 
-#include "archive/Archivage.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/StoreFile.h"
 #include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
-#include "shell/TForm12.h"
-#include "shell/TForm13.h"
-#include "shell/TForm7.h"
-#include "shell/TForm2.h"
 #include "shell/TForm8.h"
 #include "family/DossierConfiguration.h"
 #include "family/EcrituresInterrompues.h"
 #include "family/Messages.h"
 #include "family/TextesEdition.h"
 #include "mail/Courrier.h"
-#include "workbooks/Classeurs.h"
 
 namespace ostrel {
 
 namespace {
-void cree_fenetre(FenetreDemarrage f) {
+// Every opener of these windows makes its own and frees it, so the ones the
+// builds listed for the start would never be shown: they are not made. What one
+// did beyond itself when made is done here.
+void au_demarrage(FenetreDemarrage f) {
   switch (f) {
-    case FenetreDemarrage::Aide: Application->CreateForm(Form12); break;
-    case FenetreDemarrage::GrandeImage: Application->CreateForm(Form13); break;
-    case FenetreDemarrage::APropos: Application->CreateForm(Form7); break;
-    // Made at start by the builds that list them; no global names them.
-    case FenetreDemarrage::TransfertArchives: Application->CreateForm(new TImageForm(Application)); break;
-    case FenetreDemarrage::InformationArchive: Application->CreateForm(new TForm5(Application)); break;
-    case FenetreDemarrage::AnneesClasseurs: Application->CreateForm(afficheForm); break;
-    case FenetreDemarrage::Reglages: Application->CreateForm(Form2); break;
-    case FenetreDemarrage::ImportAncien: Application->CreateForm(Form6); break;
-    // Its constructor empties the work folder of the last large mailing; the
-    // list of files to send is empty at start, so it asks nothing.
-    case FenetreDemarrage::EnvoiVolumineux: Application->CreateForm(Form10); break;
+    // The work folder of the last large mailing is emptied; the list of files
+    // to send is empty at start, so nothing is asked.
+    case FenetreDemarrage::EnvoiVolumineux: TForm10::prepare_au_demarrage(); break;
+    default: break;
   }
 }
 }  // namespace
@@ -74,7 +63,7 @@ TForm1* cree_fenetres_demarrage(const DescriptionEdition& description) {
   TForm1* principale = cree_fenetre_principale(description);
   // The window built above, not a second one made by the template overload.
   Application->CreateForm(static_cast<TCustomForm*>(principale));
-  for (FenetreDemarrage f : description.demarrage.fenetres) cree_fenetre(f);
+  for (FenetreDemarrage f : description.demarrage.fenetres) au_demarrage(f);
   return principale;
 }
 

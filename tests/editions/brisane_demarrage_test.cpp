@@ -7,11 +7,9 @@
 
 #include "editions/brisane/EditionBrisane.h"
 #include "family/CarnetClients.h"
-#include "mail/Courrier.h"
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/TForm7.h"
 #include "tests/editions/BrisaneTest.h"
 
 using namespace ostrel;
@@ -38,8 +36,7 @@ class DemarrageBrisane : public ostrel_test::BrisaneTest {
 
 TEST_F(DemarrageBrisane, StartsOnItsOwnStoresWithoutTheLargeVolumeWindow) {
   demarre_comme_le_programme();
-  EXPECT_EQ(Form10, nullptr);
-  EXPECT_NE(Form7, nullptr);
+  EXPECT_EQ(AllForms(), std::vector<TCustomForm*>{fenetre.get()});
   EXPECT_EQ(nom_reglages_systeme, "initialise16.bin");
   ferme_principale();
   EXPECT_EQ(taille(dossier / "historique"), 7064008);

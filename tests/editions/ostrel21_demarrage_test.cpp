@@ -12,8 +12,6 @@
 #include "platform/vcl/Vcl.h"
 #include "shell/EtatFenetre.h"
 #include "shell/Globales.h"
-#include "shell/TForm12.h"
-#include "shell/TForm2.h"
 #include "tests/support/FenetreTest.h"
 
 namespace fs = std::filesystem;
@@ -23,8 +21,9 @@ namespace {
 
 class DemarrageOstrel21 : public ostrel_test::FenetreTest {};
 
-// The large-volume window empties the packages of the last large mailing when
-// it is made; the main window's own start leaves them.
+// The large-volume window emptied the packages of the last large mailing when
+// it was made at start; the start still does, without making it (no window but
+// the main one is made), and the builds without it leave them.
 TEST_F(DemarrageOstrel21, StartsWithoutTheLargeVolumeWindowAndKeepsItsWorkFolder) {
   const struct {
     const DescriptionEdition& description;
@@ -45,17 +44,13 @@ TEST_F(DemarrageOstrel21, StartsWithoutTheLargeVolumeWindowAndKeepsItsWorkFolder
     reinitialise_etat_fenetre();
     applique_stores(c.description);
     fenetre.reset(cree_fenetres_demarrage(c.description));
-    EXPECT_EQ(Form10 != nullptr, c.fenetre_envoi);
-    EXPECT_NE(Form12, nullptr);
-    EXPECT_NE(Form2, nullptr);
+    EXPECT_EQ(AllForms(), std::vector<TCustomForm*>{fenetre.get()});
     EXPECT_EQ(fs::exists(paquet), !c.fenetre_envoi);
     EXPECT_EQ(nom_reglages_systeme, c.reglages);
     EXPECT_EQ(taille(reglages()), 20584);
     EXPECT_EQ(taille(dossier / "historique.inf"), c.historique);
     ferme();
     EXPECT_EQ(taille(dossier / "historique.inf"), c.historique);
-    delete Form10;
-    Form10 = nullptr;
   }
 }
 
