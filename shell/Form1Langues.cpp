@@ -68,17 +68,17 @@ void TForm1::Italien1Click(TObject* Sender) {
 }
 
 void TForm1::applique_langue_demarrage() {
-  // Each test reads the value the branch before it left.
+  // A French start passes through English first: a row the French table leaves
+  // out keeps the English text. Each switch applies its own table, so no table
+  // is applied twice in a row.
   if (langue_interface == 0) {
     Anglais1Click(this);
-    textes_interface_francais(*this);
     Francais1Click(this);
-  }
-  if (langue_interface == 1) {
-    textes_interface_anglais(*this);
+  } else if (langue_interface == 1) {
     Anglais1Click(this);
+  } else if (langue_interface == 2) {
+    Italien1Click(this);
   }
-  if (langue_interface == 2) Italien1Click(this);
 }
 
 }  // namespace ostrel
