@@ -25,6 +25,10 @@ void TForm1::affiche_nombre_classeurs(const char* suffixe) {
 
 void TForm1::place_retrait_piece_jointe() { place_selon_langue(*this, "SpeedButton39", langue_interface); }
 
+void TForm1::ecrit_store_langue() {
+  if (const OperationStore s = stores_edition().langue; s && !langue_sans_store) s(*this);
+}
+
 void TForm1::Francais1Click(TObject*) {
   langue_interface = 0;
   Anglais1->SetChecked(false);
@@ -33,7 +37,7 @@ void TForm1::Francais1Click(TObject*) {
   // Back where the French and Italian captions beside it leave room for it.
   if (auto* l = trouve_si<TLabel>(this, "Label69")) l->SetLeft(gauche_label69);
   textes_interface_francais(*this);
-  if (const OperationStore s = stores_edition().langue) s(*this);
+  ecrit_store_langue();
   affiche_nombre_classeurs(texte_edition(suffixe_classeurs).fr);
   place_retrait_piece_jointe();
   FormResize(this);  // the fixed lefts of the language table move with their columns
@@ -44,7 +48,7 @@ void TForm1::Anglais1Click(TObject*) {
   if (auto* l = trouve_si<TLabel>(this, "Label69")) l->SetLeft(52);
   langue_interface = 1;
   textes_interface_anglais(*this);
-  if (const OperationStore s = stores_edition().langue) s(*this);
+  ecrit_store_langue();
   Anglais1->SetChecked(true);
   Francais1->SetChecked(false);
   Italien1->SetChecked(false);
@@ -58,7 +62,7 @@ void TForm1::Italien1Click(TObject* Sender) {
   Francais1Click(Sender);
   langue_interface = 2;
   textes_interface_italien(*this);
-  if (const OperationStore s = stores_edition().langue) s(*this);
+  ecrit_store_langue();
   Anglais1->SetChecked(false);
   Francais1->SetChecked(false);
   Italien1->SetChecked(true);
@@ -70,9 +74,16 @@ void TForm1::Italien1Click(TObject* Sender) {
 void TForm1::applique_langue_demarrage() {
   // A French start passes through English first: a row the French table leaves
   // out keeps the English text. Each switch applies its own table, so no table
-  // is applied twice in a row.
+  // is applied twice in a row; only the French switch writes the store.
   if (langue_interface == 0) {
-    Anglais1Click(this);
+    langue_sans_store = true;
+    try {
+      Anglais1Click(this);
+    } catch (...) {
+      langue_sans_store = false;
+      throw;
+    }
+    langue_sans_store = false;
     Francais1Click(this);
   } else if (langue_interface == 1) {
     Anglais1Click(this);

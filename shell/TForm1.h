@@ -235,6 +235,9 @@ class TForm1 : public TForm, private FenetreContexte {
   void place_retrait_piece_jointe();
   // The designed place of the recall window's project name, which the English switch moves.
   int gauche_label69 = 0;
+  // The switch writes the language store unless the start passes through it.
+  bool langue_sans_store = false;
+  void ecrit_store_langue();
   void cree_ressource_complements();
 
  public:

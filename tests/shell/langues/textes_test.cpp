@@ -317,4 +317,15 @@ TEST_F(Textes, TheMenuCaptionsAreTheSameEightySixItemsInEveryLanguage) {
   }
 }
 
+// A French start passes through the English switch: what the French table
+// does not set keeps its English text, and the store ends in French.
+TEST_F(Textes, AFrenchStartKeepsWhatTheEnglishPassLeftAndStoresFrench) {
+  TForm1& f = demarre_en(0);
+  EXPECT_EQ(langue_du_store(), 0);
+  EXPECT_TRUE(f.Francais1->Checked());
+  EXPECT_FALSE(f.Anglais1->Checked());
+  EXPECT_EQ(nomme<TControl>(f, "Label143")->Caption(), "Index/File");
+  EXPECT_EQ(WidgetProbe::MenuItemText(f.Langue1), "Langues");
+}
+
 }  // namespace
