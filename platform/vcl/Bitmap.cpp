@@ -336,10 +336,36 @@ struct TBitmap::Impl {
   QImage image;  // null while either side is 0
   int width = 0, height = 0;
   TCanvas canvas;
+  // A new picture is filled with its colour only when its pixels are first
+  // read or written: most pictures made at start are replaced unseen.
+  bool unfilled = false;
+  QRgb fill = 0;
   void Take(QImage next) {
     image = std::move(next);
     width = image.isNull() ? 0 : image.width();
     height = image.isNull() ? 0 : image.height();
+    unfilled = false;
+  }
+  QImage& Ready() {
+    if (unfilled) {
+      unfilled = false;
+      image.fill(QColor(fill));
+    }
+    return image;
+  }
+  // This picture's pixels for a copy: an unfilled one gives a new unfilled
+  // picture of the same size (nothing shared, nothing filled).
+  void CopyInto(Impl& to, QImage shared) const {
+    if (unfilled) {
+      to.Take(NewImage(width, height, image.format()));
+      to.unfilled = true;
+      to.fill = fill;
+      return;
+    }
+    to.image = std::move(shared);
+    to.width = width;
+    to.height = height;
+    to.unfilled = false;
   }
 };
 
@@ -350,16 +376,17 @@ TBitmap::TBitmap(const TBitmap& other)
       pixelFormat_(other.pixelFormat_),
       transparentMode_(other.transparentMode_),
       transparentColor_(other.transparentColor_) {
-  d_->image = other.SharedOrCopiedImage();
-  d_->width = other.d_->width;
-  d_->height = other.d_->height;
+  other.d_->CopyInto(*d_, other.SharedOrCopiedImage());
   transparent_ = other.transparent_;
   Attach();
 }
 
 // Most copies are never written (undo snapshots, a page's blank picture): they
 // share the rows, and the first write of either side copies them then.
-QImage TBitmap::SharedOrCopiedImage() const { return rowsLent_ ? d_->image.copy() : d_->image; }
+QImage TBitmap::SharedOrCopiedImage() const {
+  if (d_->unfilled) return QImage();  // CopyInto makes its own
+  return rowsLent_ ? d_->image.copy() : d_->image;
+}
 
 TBitmap& TBitmap::operator=(const TBitmap& other) {
   Assign(&other);
@@ -369,7 +396,7 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 TBitmap::~TBitmap() = default;
 
 void TBitmap::Attach() {
-  d_->canvas.SetImageTarget(&d_->image);
+  d_->canvas.SetImageTarget(&d_->image, [d = d_.get()] { d->Ready(); });
   d_->canvas.OnChange = [this](TObject*) { Changed(); };
 }
 
@@ -389,16 +416,24 @@ void TBitmap::SetSize(int w, int h) {
 
 void TBitmap::Resize(int w, int h) {
   if (w == 0 || h == 0) {
-    d_->image = QImage();
+    d_->Take(QImage());
     d_->width = w;
     d_->height = h;
     return;
   }
   QImage next = NewImage(w, h, StorageFormat(pixelFormat_));
   const TColor fill = ColorToRGB(d_->canvas.Brush()->Color());
-  next.fill(QColor(GetRValue(fill), GetGValue(fill), GetBValue(fill)));
-  const QImage& old = d_->image;
-  if (!old.isNull()) {
+  const QRgb colour = QColor(GetRValue(fill), GetGValue(fill), GetBValue(fill)).rgb();
+  // A new picture, or one still of a single colour that is the new area's too.
+  if (d_->image.isNull() || (d_->unfilled && d_->fill == colour)) {
+    d_->Take(std::move(next));
+    d_->unfilled = true;
+    d_->fill = colour;
+    return;
+  }
+  next.fill(QColor(colour));
+  const QImage& old = d_->Ready();
+  {
     const int rows = std::min(h, old.height());
     const std::size_t bytes = static_cast<std::size_t>(std::min(w, old.width())) * (old.depth() / 8);
     for (int y = 0; y < rows; ++y) std::memcpy(next.scanLine(y), old.constScanLine(y), bytes);
@@ -412,7 +447,7 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
   if (format == pixelFormat_) return;
   const QImage::Format storage = StorageFormat(format);
   if (!d_->image.isNull() && d_->image.format() != storage) {
-    QImage converted = d_->image.convertToFormat(storage);
+    QImage converted = d_->Ready().convertToFormat(storage);
     if (converted.isNull()) throw EInvalidGraphic("Not enough memory to change the pixel format");
     d_->image = std::move(converted);
   }
@@ -423,7 +458,7 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
 TColor TBitmap::TransparentColor() const {
   if (transparentMode_ == tmFixed) return transparentColor_;
   if (d_->image.isNull()) return clInvalid;
-  return d_->canvas.Pixels(0, d_->image.height() - 1);
+  return d_->canvas.Pixels(0, d_->image.height() - 1);  // the canvas fills a new picture first
 }
 
 void TBitmap::SetTransparentColor(TColor c) {
@@ -442,12 +477,12 @@ std::uint8_t* TBitmap::ScanLine(int y) {
   if (d_->image.isNull() || y < 0 || y >= d_->image.height()) throw EInvalidGraphic("Scan line index out of range");
   Changed();  // the caller is about to write: the picture's viewers repaint
   rowsLent_ = true;
-  return d_->image.scanLine(y);
+  return d_->Ready().scanLine(y);
 }
 
 const std::uint8_t* TBitmap::ConstScanLine(int y) const {
   if (d_->image.isNull() || y < 0 || y >= d_->image.height()) throw EInvalidGraphic("Scan line index out of range");
-  return d_->image.constScanLine(y);
+  return d_->Ready().constScanLine(y);
 }
 
 void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
@@ -478,7 +513,7 @@ void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
   Changed();
 }
 
-void TBitmap::SaveToStream(std::vector<std::uint8_t>& bytes) { WriteBmp(d_->image, bytes); }
+void TBitmap::SaveToStream(std::vector<std::uint8_t>& bytes) { WriteBmp(d_->Ready(), bytes); }
 
 void TBitmap::Assign(const TGraphic* source) {
   if (source == this) return;
@@ -488,9 +523,7 @@ void TBitmap::Assign(const TGraphic* source) {
     return;
   }
   if (const auto* other = dynamic_cast<const TBitmap*>(source)) {
-    d_->image = other->SharedOrCopiedImage();
-    d_->width = other->d_->width;
-    d_->height = other->d_->height;
+    other->d_->CopyInto(*d_, other->SharedOrCopiedImage());
     pixelFormat_ = other->pixelFormat_;
     transparent_ = other->transparent_;
     transparentMode_ = other->transparentMode_;
@@ -509,13 +542,14 @@ void TBitmap::Assign(const TGraphic* source) {
 void TBitmap::CopyFrom(const TBitmap& source) {
   if (&source == this) return;
   QImage& mine = d_->image;
-  const QImage& theirs = source.d_->image;
+  const QImage& theirs = source.d_->Ready();
   if (mine.isNull() || theirs.isNull() || mine.size() != theirs.size() || mine.format() != theirs.format() ||
       mine.bytesPerLine() != theirs.bytesPerLine()) {
     Assign(&source);
     return;
   }
   std::memcpy(mine.bits(), theirs.constBits(), static_cast<std::size_t>(theirs.sizeInBytes()));
+  d_->unfilled = false;  // every pixel written
   pixelFormat_ = source.pixelFormat_;
   transparent_ = source.transparent_;
   transparentMode_ = source.transparentMode_;
@@ -528,6 +562,8 @@ void TBitmap::Swap(TBitmap& other) {
   std::swap(d_->image, other.d_->image);
   std::swap(d_->width, other.d_->width);
   std::swap(d_->height, other.d_->height);
+  std::swap(d_->unfilled, other.d_->unfilled);
+  std::swap(d_->fill, other.d_->fill);
   std::swap(pixelFormat_, other.pixelFormat_);
   std::swap(transparentMode_, other.transparentMode_);
   std::swap(transparentColor_, other.transparentColor_);
@@ -539,9 +575,8 @@ void TBitmap::Swap(TBitmap& other) {
 
 void TBitmap::Share(const TBitmap& other) {
   if (&other == this) return;
-  d_->image = other.d_->image;  // implicitly shared: the first write of either side detaches it
-  d_->width = other.d_->width;
-  d_->height = other.d_->height;
+  // Implicitly shared: the first write of either side detaches it.
+  other.d_->CopyInto(*d_, other.d_->image);
   pixelFormat_ = other.pixelFormat_;
   transparent_ = other.transparent_;
   transparentMode_ = other.transparentMode_;
@@ -569,11 +604,11 @@ void TBitmap::Assign(const TPicture* source) {
 
 TGraphic* TBitmap::Clone() const { return new TBitmap(*this); }
 
-const QImage* TBitmap::Frame() const { return d_->image.isNull() ? nullptr : &d_->image; }
+const QImage* TBitmap::Frame() const { return d_->image.isNull() ? nullptr : &d_->Ready(); }
 
 TColor TBitmap::DrawTransparentColor() const { return TransparentColor(); }
 
-const QImage& TBitmap::Image() const { return d_->image; }
+const QImage& TBitmap::Image() const { return d_->Ready(); }
 
 void TBitmap::SetImage(const QImage& image) {
   if (image.isNull()) {

@@ -396,12 +396,20 @@ void AddMask(const Mask& m, Spans& out) {
 // -------------------------------------------------------------------------------
 
 struct TCanvas::Impl {
-  QImage* image = nullptr;
+  QImage* target = nullptr;
+  // Run before the target's pixels are first read or written (a bitmap fills
+  // a new picture only then).
+  std::function<void()> prepare;
   QPainter* painter = nullptr;
   TRect bounds;  // of the painter surface
 
+  QImage* image() const {
+    if (target && prepare) prepare();
+    return target;
+  }
+
   TRect Clip() const {
-    if (image) return TRect{0, 0, image->width(), image->height()};
+    if (QImage* image = this->image()) return TRect{0, 0, image->width(), image->height()};
     if (painter) return bounds;
     return TRect{};
   }
@@ -409,7 +417,7 @@ struct TCanvas::Impl {
   void Lay(const Spans& spans, const Ink& ink) {
     if (spans.empty()) return;
     const TRect clip = Clip();
-    if (image) {
+    if (QImage* image = this->image()) {
       const Surface s = Lock(image);
       if (!s.bits) return;
       const bool plain = ink.pattern == bsSolid && ink.mode == pmCopy;
@@ -493,19 +501,21 @@ TCanvas::TCanvas(QImage* image) : TCanvas() { SetImageTarget(image); }
 TCanvas::TCanvas(QPainter* painter, const TRect& bounds) : TCanvas() { SetPainterTarget(painter, bounds); }
 TCanvas::~TCanvas() = default;
 
-void TCanvas::SetImageTarget(QImage* image) {
+void TCanvas::SetImageTarget(QImage* image, std::function<void()> prepare) {
   if (image && !image->isNull() && !Readable(*image)) *image = image->convertToFormat(QImage::Format_BGR888);
-  d_->image = image;
+  d_->target = image;
+  d_->prepare = std::move(prepare);
   d_->painter = nullptr;
 }
 
 void TCanvas::SetPainterTarget(QPainter* painter, const TRect& bounds) {
   d_->painter = painter;
   d_->bounds = bounds;
-  d_->image = nullptr;
+  d_->target = nullptr;
+  d_->prepare = {};
 }
 
-QImage* TCanvas::TargetImage() const { return d_->image; }
+QImage* TCanvas::TargetImage() const { return d_->image(); }
 
 TRect TCanvas::ClipRect() const { return d_->Clip(); }
 
@@ -514,14 +524,14 @@ void TCanvas::Changed() {
 }
 
 TColor TCanvas::Pixels(int x, int y) const {
-  const Surface s = LockRead(d_->image);
+  const Surface s = LockRead(d_->image());
   if (!s.bits || x < 0 || y < 0 || x >= s.width || y >= s.height) return clInvalid;
   return static_cast<TColor>(ReadPixel(s.At(x, y)));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
-  if (d_->image) {
-    const Surface s = Lock(d_->image);
+  if (QImage* image = d_->image()) {
+    const Surface s = Lock(image);
     if (!s.bits || x < 0 || y < 0 || x >= s.width || y >= s.height) return;
     WritePixel(s.At(x, y), static_cast<std::uint32_t>(ColorToRGB(color)), s.bpp);
   } else if (d_->painter) {
@@ -883,7 +893,8 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
   if (src->isNull()) return;
   // Same picture on both sides: read from a snapshot.
   QImage snapshot;
-  if (d.image && (src == d.image || src->constBits() == d.image->constBits())) {
+  QImage* const target = d.image();
+  if (target && (src == target || src->constBits() == target->constBits())) {
     snapshot = src->copy();
     src = &snapshot;
   }
@@ -896,8 +907,8 @@ void BlitInto(TCanvas::Impl& d, const QImage& source, const Blit& b) {
   if (cols.empty() || rows.empty()) return;
   const int sbpp = src->depth() / 8;
 
-  if (d.image) {
-    const Surface s = Lock(d.image);
+  if (target) {
+    const Surface s = Lock(target);
     if (!s.bits) return;
     // Plain copies at the same size: whole runs of bytes.
     std::size_t first = 0, last = cols.size();
@@ -1054,20 +1065,21 @@ void TCanvas::StretchDraw(const TRect& r, const TGraphic* graphic) {
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas* source, const TRect& sourceRect) {
-  if (!source || !source->d_->image || source->d_->image->isNull()) return;
+  const QImage* from = source ? source->d_->image() : nullptr;
+  if (!from || from->isNull()) return;
   Blit b;
   b.dest = dest;
   b.src = sourceRect;
   b.mode = copyMode_;
   b.pattern = static_cast<std::uint32_t>(ColorToRGB(brush_.Color()));
-  BlitInto(*d_, *source->d_->image, b);
+  BlitInto(*d_, *from, b);
   Changed();
 }
 
 // --- Flood fill ----------------------------------------------------------------
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
-  const Surface s = Lock(d_->image);
+  const Surface s = Lock(d_->image());
   if (!s.bits || x < 0 || y < 0 || x >= s.width || y >= s.height || brush_.Style() == bsClear) return;
   const std::uint32_t c = static_cast<std::uint32_t>(ColorToRGB(color));
   auto inside = [&](int px, int py) {

@@ -3,6 +3,7 @@
 // rectangles and ellipses cover Left..Right-1 x Top..Bottom-1 with the pen on their
 // border, LineTo leaves out its end point, reads outside give clInvalid, writes
 // outside are dropped and rectangle copies clip on both sides.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ class VCL_API TCanvas : public TObject {
   TCanvas& operator=(const TCanvas&) = delete;
 
   // For the layer: the surface. A painter surface cannot be read back.
-  void SetImageTarget(QImage* image);
+  // `prepare` runs before the image's pixels are first read or written.
+  void SetImageTarget(QImage* image, std::function<void()> prepare = {});
   void SetPainterTarget(QPainter* painter, const TRect& bounds);
   QImage* TargetImage() const;
 

@@ -67,6 +67,55 @@ TEST(GraphicsBitmap, CopiesAreIndependent) {
   EXPECT_TRUE(assigned.Empty());
 }
 
+// A new picture has the brush colour of the moment it was sized, however it is
+// read or copied later, and its copies part at the first write of either side.
+TEST(GraphicsBitmap, ANewPictureKeepsTheColourItWasSizedWithThroughEveryReadAndCopy) {
+  TBitmap fresh;
+  fresh.Canvas()->Brush()->SetColor(clYellow);
+  fresh.SetSize(3, 2);
+  fresh.Canvas()->Brush()->SetColor(clBlue);  // later brush colours do not fill it
+
+  TBitmap constructed(fresh), assigned, shared, swapped;
+  assigned.Assign(&fresh);
+  shared.Share(fresh);
+  TBitmap other = Numbered(3, 2);
+  swapped.SetSize(1, 1);
+  swapped.Swap(other);  // `other` now holds the 1 x 1 white one
+  TBitmap grown(fresh), same(fresh);
+  grown.Canvas()->Brush()->SetColor(clBlue);
+  grown.SetSize(5, 2);
+  same.Canvas()->Brush()->SetColor(clYellow);
+  same.SetSize(4, 3);
+  for (TBitmap* b : {&fresh, &constructed, &assigned, &shared}) {
+    EXPECT_EQ(b->Canvas()->Pixels(2, 1), clYellow);
+    EXPECT_EQ(b->ConstScanLine(1)[2 * 4], 0);  // B of yellow
+  }
+  EXPECT_EQ(grown.Canvas()->Pixels(2, 0), clYellow);
+  EXPECT_EQ(grown.Canvas()->Pixels(4, 0), clBlue);
+  EXPECT_EQ(same.Canvas()->Pixels(3, 2), clYellow);
+  EXPECT_EQ(same.Canvas()->Pixels(0, 0), clYellow);
+  EXPECT_EQ(other.Canvas()->Pixels(0, 0), clWhite);
+  EXPECT_EQ(swapped.Canvas()->Pixels(1, 1), RGB(10, 10, 7));
+
+  constructed.Canvas()->SetPixel(0, 0, clRed);
+  shared.Canvas()->SetPixel(1, 0, clGreen);
+  EXPECT_EQ(fresh.Canvas()->Pixels(0, 0), clYellow);
+  EXPECT_EQ(fresh.Canvas()->Pixels(1, 0), clYellow);
+  EXPECT_EQ(assigned.Canvas()->Pixels(0, 0), clYellow);
+
+  // Saved and read back, at 24 bits too.
+  TBitmap trois;
+  trois.SetPixelFormat(pf24bit);
+  trois.Canvas()->Brush()->SetColor(RGB(1, 2, 3));
+  trois.SetSize(2, 2);
+  std::vector<std::uint8_t> octets;
+  trois.SaveToStream(octets);
+  TBitmap relu;
+  relu.LoadFromStream(octets);
+  EXPECT_EQ(relu.Canvas()->Pixels(1, 1), RGB(1, 2, 3));
+  EXPECT_EQ(trois.ConstScanLine(0)[0], 3);  // B, G, R
+}
+
 // A copy shares the rows until a write, but never rows handed out by ScanLine:
 // writes through those pointers stay the original's, before and after a copy.
 TEST(GraphicsBitmap, RowsHandedOutStayTheOriginalsWhenItIsCopied) {
