@@ -396,7 +396,15 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 TBitmap::~TBitmap() = default;
 
 void TBitmap::Attach() {
-  d_->canvas.SetImageTarget(&d_->image, [d = d_.get()] { d->Ready(); });
+  d_->canvas.SetImageTarget(&d_->image, [d = d_.get()] { d->Ready(); }, [this](TColor c) {
+    // A fill of the whole picture waits as a new picture's does, unless rows
+    // were handed out to write through (they must stay this picture's).
+    if (rowsLent_) return false;
+    if (!d_->image.isDetached()) d_->image = NewImage(d_->width, d_->height, d_->image.format());
+    d_->unfilled = true;
+    d_->fill = QColor(GetRValue(c), GetGValue(c), GetBValue(c)).rgb();
+    return true;
+  });
   d_->canvas.OnChange = [this](TObject*) { Changed(); };
 }
 

@@ -400,6 +400,7 @@ struct TCanvas::Impl {
   // Run before the target's pixels are first read or written (a bitmap fills
   // a new picture only then).
   std::function<void()> prepare;
+  std::function<bool(TColor)> cover;
   QPainter* painter = nullptr;
   TRect bounds;  // of the painter surface
 
@@ -501,10 +502,11 @@ TCanvas::TCanvas(QImage* image) : TCanvas() { SetImageTarget(image); }
 TCanvas::TCanvas(QPainter* painter, const TRect& bounds) : TCanvas() { SetPainterTarget(painter, bounds); }
 TCanvas::~TCanvas() = default;
 
-void TCanvas::SetImageTarget(QImage* image, std::function<void()> prepare) {
+void TCanvas::SetImageTarget(QImage* image, std::function<void()> prepare, std::function<bool(TColor)> cover) {
   if (image && !image->isNull() && !Readable(*image)) *image = image->convertToFormat(QImage::Format_BGR888);
   d_->target = image;
   d_->prepare = std::move(prepare);
+  d_->cover = std::move(cover);
   d_->painter = nullptr;
 }
 
@@ -513,6 +515,7 @@ void TCanvas::SetPainterTarget(QPainter* painter, const TRect& bounds) {
   d_->bounds = bounds;
   d_->target = nullptr;
   d_->prepare = {};
+  d_->cover = {};
 }
 
 QImage* TCanvas::TargetImage() const { return d_->image(); }
@@ -675,6 +678,12 @@ void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidt
 
 void TCanvas::FillRect(const TRect& r) {
   if (brush_.Style() == bsClear || r.Right <= r.Left || r.Bottom <= r.Top) return;
+  const QImage* whole = d_->target;
+  if (brush_.Style() == bsSolid && d_->cover && whole && !whole->isNull() && r.Left <= 0 && r.Top <= 0 &&
+      r.Right >= whole->width() && r.Bottom >= whole->height() && d_->cover(ColorToRGB(brush_.Color()))) {
+    Changed();
+    return;
+  }
   Spans in;
   AddRegion(Box(r.Left, r.Top, r.Right, r.Bottom), in);
   d_->Lay(in, BrushInk(brush_, pmCopy));

@@ -25,8 +25,10 @@ class VCL_API TCanvas : public TObject {
   TCanvas& operator=(const TCanvas&) = delete;
 
   // For the layer: the surface. A painter surface cannot be read back.
-  // `prepare` runs before the image's pixels are first read or written.
-  void SetImageTarget(QImage* image, std::function<void()> prepare = {});
+  // `prepare` runs before the image's pixels are first read or written;
+  // `cover`, when given, may take a solid fill of the whole image (true: taken).
+  void SetImageTarget(QImage* image, std::function<void()> prepare = {},
+                      std::function<bool(TColor)> cover = {});
   void SetPainterTarget(QPainter* painter, const TRect& bounds);
   QImage* TargetImage() const;
 

@@ -103,6 +103,18 @@ TEST(GraphicsBitmap, ANewPictureKeepsTheColourItWasSizedWithThroughEveryReadAndC
   EXPECT_EQ(fresh.Canvas()->Pixels(1, 0), clYellow);
   EXPECT_EQ(assigned.Canvas()->Pixels(0, 0), clYellow);
 
+  // A fill of the whole picture: its copies keep their pixels, rows handed out see it.
+  TBitmap numbered = Numbered(3, 2), kept(numbered);
+  numbered.Canvas()->Brush()->SetColor(clRed);
+  numbered.Canvas()->FillRect(TRect{0, 0, 3, 2});
+  EXPECT_EQ(numbered.Canvas()->Pixels(2, 1), clRed);
+  EXPECT_EQ(kept.Canvas()->Pixels(2, 1), RGB(20, 10, 7));
+  std::uint8_t* row = kept.ScanLine(1);
+  kept.Canvas()->Brush()->SetColor(clLime);
+  kept.Canvas()->FillRect(TRect{-1, -1, 9, 9});
+  EXPECT_EQ(row[1], 0xFF);  // G of lime, through the row handed out
+  EXPECT_EQ(kept.Canvas()->Pixels(0, 0), clLime);
+
   // Saved and read back, at 24 bits too.
   TBitmap trois;
   trois.SetPixelFormat(pf24bit);
