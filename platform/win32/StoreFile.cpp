@@ -230,9 +230,33 @@ void swap(StoreImage& a, StoreImage& b) noexcept {
   std::swap(a.size_, b.size_);
 }
 
+namespace {
+// The file already holds exactly these bytes.
+bool HoldsBytes(const std::string& native, const void* data, std::size_t size) {
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) == size;
+  std::vector<unsigned char> piece(same ? std::min<std::size_t>(size, 1 << 16) : 0);
+  for (std::size_t done = 0; same && done < size;) {
+    const ssize_t n = ::read(fd, piece.data(), std::min(piece.size(), size - done));
+    if (n < 0 && errno == EINTR) continue;
+    same = n > 0 && std::memcmp(piece.data(), static_cast<const unsigned char*>(data) + done,
+                                static_cast<std::size_t>(n)) == 0;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return same;
+}
+}  // namespace
+
 bool WriteStore(const std::string& path, const void* data, std::size_t size) {
   EnsureParentFolder(path);
-  return detail::WriteFileAtomically(MapPath(path), data, size, kStoreMode);
+  const std::string native = MapPath(path);
+  // Most writes put back what was read (a language switch, a close with
+  // nothing changed): the file stays as it is, with no wait for the disk.
+  if (HoldsBytes(native, data, size)) return true;
+  return detail::WriteFileAtomically(native, data, size, kStoreMode);
 }
 
 }  // namespace win32

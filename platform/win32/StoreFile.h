@@ -54,7 +54,8 @@ class WIN32_API StoreImage {
 
 // Writes `size` bytes to a temporary file beside `path` and renames it over the
 // old one, so a failed write leaves the old file whole. A new store is made
-// 0600; an existing one keeps its mode. False on failure.
+// 0600; an existing one keeps its mode. A file that already holds exactly
+// these bytes is left untouched. False on failure.
 WIN32_API bool WriteStore(const std::string& path, const void* data, std::size_t size);
 
 }  // namespace win32

@@ -149,6 +149,29 @@ TEST(Win32Stores, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(ReadBytes(home.config + "/ostrel/initialise22.bin"), record);
 }
 
+TEST(Win32Stores, TheSameBytesLeaveTheFileUntouchedAndOneChangedByteIsWritten) {
+  TempHome home;
+  std::string record(70000, 'r');  // more than one piece of the comparison
+  WriteBytes("clients.inf", record);
+  struct stat avant {};
+  ASSERT_EQ(::stat("clients.inf", &avant), 0);
+  EXPECT_TRUE(win32::WriteStore("clients.inf", record.data(), record.size()));
+  struct stat apres {};
+  ASSERT_EQ(::stat("clients.inf", &apres), 0);
+  EXPECT_EQ(apres.st_ino, avant.st_ino);  // not replaced
+  EXPECT_EQ(ReadBytes("clients.inf"), record);
+
+  for (std::size_t k : {std::size_t{0}, record.size() - 1}) {
+    record[k] = 'x';
+    EXPECT_TRUE(win32::WriteStore("clients.inf", record.data(), record.size()));
+    EXPECT_EQ(ReadBytes("clients.inf"), record) << k;
+  }
+  const std::string shorter = record.substr(0, 100);
+  EXPECT_TRUE(win32::WriteStore("clients.inf", shorter.data(), shorter.size()));
+  EXPECT_EQ(ReadBytes("clients.inf"), shorter);
+  EXPECT_EQ(FilesIn(home.program), 1u);
+}
+
 TEST(Win32Stores, AFailedWriteLeavesTheOldFileWhole) {
   TempHome home;
   WriteBytes("historique.inf", "old record");
