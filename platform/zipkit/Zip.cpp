@@ -6,14 +6,18 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
-#include <algorithm>
+#include <cstring>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -27,33 +31,12 @@ namespace zipkit {
 
 namespace {
 
-// Files are read and written in pieces of this size, and the archive itself
-// goes through a stdio buffer of the same size.
+// Files are read, and the archive written, in pieces of this size.
 constexpr std::size_t kBufferSize = 1u << 20;
+// The archive's pieces on their way to the file at most: what the writer holds.
+constexpr std::size_t kPiecesInFlight = 4;
 constexpr uLong kUtf8Flag = 1u << 11;
 constexpr int kMadeByUnix = 3 << 8;
-
-// What minizip's open callback receives in place of a file name: the archive's
-// open descriptor, which the kit owns.
-struct OpenDescriptor {
-  int fd;
-  char* buffer;
-};
-
-voidpf ZCALLBACK OpenOnDescriptor(voidpf, const void* name, int mode) {
-  const auto* od = static_cast<const OpenDescriptor*>(name);
-  const int fd = ::dup(od->fd);
-  if (fd < 0) return nullptr;
-  const bool writing = (mode & ZLIB_FILEFUNC_MODE_CREATE) != 0;
-  const bool adding = !writing && (mode & ZLIB_FILEFUNC_MODE_WRITE) != 0;
-  FILE* f = ::fdopen(fd, writing ? "wb" : adding ? "r+b" : "rb");
-  if (!f) {
-    ::close(fd);
-    return nullptr;
-  }
-  std::setvbuf(f, od->buffer, _IOFBF, kBufferSize);
-  return f;
-}
 
 // The test seam: the write that brings the count to zero fails.
 std::atomic<int> writesBeforeFailure{0};
@@ -80,20 +63,217 @@ struct WriteBack {
   }
 };
 
-uLong ZCALLBACK WriteCounted(voidpf opaque, voidpf stream, const void* buf, uLong size) {
-  if (SimulatedFailure()) return 0;
-  auto* f = static_cast<FILE*>(stream);
-  const std::size_t n = std::fwrite(buf, 1, static_cast<std::size_t>(size), f);
-  if (auto* wb = static_cast<WriteBack*>(opaque)) wb->Wrote(::fileno(f), n);
-  return static_cast<uLong>(n);
+// Writes `size` bytes at `offset` of `fd` whole.
+bool WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t w = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += static_cast<std::size_t>(w);
+  }
+  return true;
 }
 
-zlib_filefunc64_def DescriptorFunctions(WriteBack* writeBack) {
-  zlib_filefunc64_def ff;
-  fill_fopen64_filefunc(&ff);
-  ff.opaque = writeBack;
-  ff.zopen64_file = OpenOnDescriptor;
-  ff.zwrite_file = WriteCounted;
+// The file minizip writes the archive into. Its writes are gathered into large
+// pieces that a writer thread puts in the file at their offsets, starting
+// their writeback as it goes, so that filling the page cache runs beside
+// minizip's CRC and copying rather than after them. minizip's offsets stay
+// exact: a tell counts what is gathered; a seek sends it on and gathers from
+// the new offset (the writer keeps the order, so a header patched later lands
+// over its first bytes); a read waits until every piece is in the file. Until
+// a piece fills, nothing needs the thread: a small archive is written in place.
+class ArchiveStream {
+ public:
+  ArchiveStream(int fd, WriteBack* writeBack) : fd_(fd), writeBack_(writeBack) {}
+  ~ArchiveStream() { Close(); }
+  ArchiveStream(const ArchiveStream&) = delete;
+  ArchiveStream& operator=(const ArchiveStream&) = delete;
+
+  uLong Write(const void* data, uLong size) {
+    if (SimulatedFailure() || failed_) return 0;
+    const char* from = static_cast<const char*>(data);
+    for (std::size_t left = size; left > 0;) {
+      if (!piece_) piece_ = Take();
+      const std::size_t n = std::min(left, kBufferSize - fill_);
+      std::memcpy(piece_.get() + fill_, from, n);
+      fill_ += n;
+      from += n;
+      left -= n;
+      if (fill_ == kBufferSize) Send();
+    }
+    return failed_ ? 0 : size;
+  }
+
+  uLong Read(void* data, uLong size) {
+    Send();
+    Drain();
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::pread(fd_, static_cast<char*>(data) + done, size - done,
+                                static_cast<off_t>(start_ + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    start_ += done;
+    return static_cast<uLong>(done);
+  }
+
+  ZPOS64_T Tell() const { return start_ + fill_; }
+
+  long Seek(ZPOS64_T offset, int origin) {
+    ZPOS64_T to = offset;
+    if (origin == ZLIB_FILEFUNC_SEEK_CUR) {
+      to += Tell();
+    } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
+      Send();
+      Drain();
+      struct stat st {};
+      if (::fstat(fd_, &st) != 0) return -1;
+      to += static_cast<ZPOS64_T>(st.st_size);
+    } else if (origin != ZLIB_FILEFUNC_SEEK_SET) {
+      return -1;
+    }
+    if (to != Tell()) {
+      Send();
+      start_ = to;
+    }
+    return 0;
+  }
+
+  // Sends what is gathered and waits for the writer; false when a byte did not
+  // reach the file. The descriptor stays open: the kit owns it.
+  bool Close() {
+    Send();
+    if (writer_.joinable()) {
+      {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+      }
+      changed_.notify_all();
+      writer_.join();
+    }
+    return !failed_;
+  }
+
+  bool Failed() const { return failed_; }
+
+ private:
+  struct Piece {
+    std::unique_ptr<char[]> data;
+    std::size_t size;
+    std::uint64_t offset;
+  };
+
+  // A free piece: one the writer gave back, a new one, or the first given back.
+  std::unique_ptr<char[]> Take() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !free_.empty() || pieces_ < kPiecesInFlight; });
+    if (free_.empty()) {
+      ++pieces_;
+      return std::unique_ptr<char[]>(new char[kBufferSize]);
+    }
+    std::unique_ptr<char[]> piece = std::move(free_.back());
+    free_.pop_back();
+    return piece;
+  }
+
+  // Hands what is gathered to the file, and gathers on after it.
+  void Send() {
+    if (fill_ == 0) return;
+    Piece p{std::move(piece_), fill_, start_};
+    start_ += fill_;
+    fill_ = 0;
+    if (!writer_.joinable() && p.size < kBufferSize) {
+      Put(p);
+      piece_ = std::move(p.data);
+      return;
+    }
+    if (!writer_.joinable()) writer_ = std::thread([this] { Writer(); });
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(p));
+    }
+    changed_.notify_all();
+  }
+
+  void Put(const Piece& p) {
+    if (failed_) return;
+    if (!WriteAt(fd_, p.data.get(), p.size, p.offset)) {
+      failed_ = true;
+      return;
+    }
+    writeBack_->Wrote(fd_, p.size);
+  }
+
+  void Writer() {
+    for (;;) {
+      Piece p;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !queue_.empty() || closing_; });
+        if (queue_.empty()) return;
+        p = std::move(queue_.front());
+        queue_.pop_front();
+        writing_ = true;
+      }
+      Put(p);
+      {
+        std::lock_guard lock(mutex_);
+        free_.push_back(std::move(p.data));
+        writing_ = false;
+      }
+      changed_.notify_all();
+    }
+  }
+
+  // Waits until every piece sent is in the file.
+  void Drain() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return queue_.empty() && !writing_; });
+  }
+
+  const int fd_;
+  WriteBack* const writeBack_;  // touched by one thread at a time: the writer once it runs
+  std::unique_ptr<char[]> piece_;  // what is being gathered, from offset start_
+  std::size_t fill_ = 0;
+  std::uint64_t start_ = 0;
+  std::atomic<bool> failed_{false};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Piece> queue_;
+  std::vector<std::unique_ptr<char[]>> free_;
+  std::size_t pieces_ = 0;  // made so far, at most kPiecesInFlight
+  bool writing_ = false;
+  bool closing_ = false;
+  std::thread writer_;
+};
+
+// minizip's file functions on the kit's stream, which the open receives in
+// place of a file name.
+voidpf ZCALLBACK OpenStream(voidpf, const void* name, int) { return const_cast<void*>(name); }
+uLong ZCALLBACK ReadStream(voidpf, voidpf stream, void* buf, uLong size) {
+  return static_cast<ArchiveStream*>(stream)->Read(buf, size);
+}
+uLong ZCALLBACK WriteStream(voidpf, voidpf stream, const void* buf, uLong size) {
+  return static_cast<ArchiveStream*>(stream)->Write(buf, size);
+}
+ZPOS64_T ZCALLBACK TellStream(voidpf, voidpf stream) { return static_cast<ArchiveStream*>(stream)->Tell(); }
+long ZCALLBACK SeekStream(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+  return static_cast<ArchiveStream*>(stream)->Seek(offset, origin);
+}
+int ZCALLBACK CloseStream(voidpf, voidpf stream) { return static_cast<ArchiveStream*>(stream)->Close() ? 0 : -1; }
+int ZCALLBACK StreamError(voidpf, voidpf stream) { return static_cast<ArchiveStream*>(stream)->Failed() ? 1 : 0; }
+
+zlib_filefunc64_def StreamFunctions() {
+  zlib_filefunc64_def ff{};
+  ff.zopen64_file = OpenStream;
+  ff.zread_file = ReadStream;
+  ff.zwrite_file = WriteStream;
+  ff.ztell64_file = TellStream;
+  ff.zseek64_file = SeekStream;
+  ff.zclose_file = CloseStream;
+  ff.zerror_file = StreamError;
   return ff;
 }
 
@@ -156,10 +336,10 @@ void MarkOverlaps(std::vector<Entry>& entries, std::uint64_t cdStart) {
 
 class ZipHandle {
  public:
-  explicit ZipHandle(bool writing) : writing_(writing), buffer_(new char[kBufferSize]),
-                                     fileBuffer_(new char[kBufferSize]) {}
+  explicit ZipHandle(bool writing) : writing_(writing), buffer_(new char[kBufferSize]) {}
   ~ZipHandle() {
     if (zip_) zipClose(zip_, nullptr);
+    stream_.reset();  // its writer is done with the descriptor before it closes
     if (fd_ >= 0) ::close(fd_);
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
   }
@@ -168,10 +348,10 @@ class ZipHandle {
 
   const bool writing_;
   std::unique_ptr<char[]> buffer_;
-  std::unique_ptr<char[]> fileBuffer_;
   int fd_ = -1;
   // Writing.
   zipFile zip_ = nullptr;
+  std::unique_ptr<ArchiveStream> stream_;  // what zip_ writes through
   std::string target_;
   std::string temporary_;
   bool broken_ = false;
@@ -263,9 +443,9 @@ HZIP cree_zip(const std::string& chemin) {
   }
   h->fd_ = win32::detail::CreateTemporaryBeside(h->target_, h->temporary_);
   if (h->fd_ < 0) return nullptr;
-  OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
-  zlib_filefunc64_def ff = DescriptorFunctions(&h->writeBack_);
-  h->zip_ = zipOpen2_64(&od, APPEND_STATUS_CREATE, nullptr, &ff);
+  h->stream_ = std::make_unique<ArchiveStream>(h->fd_, &h->writeBack_);
+  zlib_filefunc64_def ff = StreamFunctions();
+  h->zip_ = zipOpen2_64(h->stream_.get(), APPEND_STATUS_CREATE, nullptr, &ff);
   if (!h->zip_) return nullptr;  // the destructor removes the temporary file
   return Register(std::move(h));
 }
@@ -348,6 +528,8 @@ bool Finish(ZipHandle* h) {
   bool ok = !h->broken_;
   if (zipClose(h->zip_, nullptr) != ZIP_OK) ok = false;
   h->zip_ = nullptr;
+  if (!h->stream_->Close()) ok = false;  // every byte reached the file
+  h->stream_.reset();
   if (ok && h->targetExisted_) ::fchmod(h->fd_, h->targetStat_.st_mode & 07777);
   return ok;
 }
@@ -389,7 +571,6 @@ ZRESULT ferme_zip_ecriture(HZIP zip, Fermeture fermeture) {
     ::sync_file_range(h->fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
     h->waiting_ = true;
     h->buffer_.reset();
-    h->fileBuffer_.reset();
     return ZR_OK;
   }
   if (!CloseFile(h, ok && fermeture == Fermeture::durable)) ok = false;
@@ -807,9 +988,9 @@ HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESUL
     if (w <= 0) return nullptr;
     done += static_cast<std::size_t>(w);
   }
-  OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
-  zlib_filefunc64_def ff = DescriptorFunctions(&h->writeBack_);
-  h->zip_ = zipOpen2_64(&od, APPEND_STATUS_ADDINZIP, nullptr, &ff);
+  h->stream_ = std::make_unique<ArchiveStream>(h->fd_, &h->writeBack_);
+  zlib_filefunc64_def ff = StreamFunctions();
+  h->zip_ = zipOpen2_64(h->stream_.get(), APPEND_STATUS_ADDINZIP, nullptr, &ff);
   if (!h->zip_) return nullptr;
   r = ZR_OK;
   return Register(std::move(h));

@@ -776,3 +776,60 @@ TEST(ZipKit, AnAbandonedArchiveLeavesTheOldOneAndNoTemporaryFile) {
   EXPECT_EQ(ReadBytes(dir + "/p.zip"), "l'ancien paquet");
   EXPECT_EQ(Tree(dir), (std::set<std::string>{"a.txt", "p.zip", "prog"}));
 }
+
+TEST(ZipKit, EntriesOverManyPiecesOfTheArchiveReadBackWhole) {
+  TempHome home;
+  const std::string dir = home.root;
+  // Sizes about the kit's megabyte pieces, so that headers patched at an entry's
+  // close land in pieces written long before.
+  const std::size_t mb = 1u << 20;
+  const std::vector<std::pair<std::string, std::size_t>> files = {
+      {"a.jpg", mb - 40}, {"b.jpg", mb}, {"c.bin", 2 * mb + 1}, {"d.jpg", 0}, {"e.jpg", 5 * mb + 123}};
+  std::string expected;
+  for (const auto& [name, size] : files) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(((i + size) * 2654435761u) >> 13);
+    WriteBytes(dir + "/" + name, bytes);
+    expected += name + " " + (est_deja_compresse(name) ? "0 " : "8 ") + std::to_string(size) + "\n";
+  }
+  const HZIP w = cree_zip(dir + "/a.zip");
+  for (const auto& f : files) ASSERT_EQ(ajoute_fichier_zip(w, f.first, dir + "/" + f.first), ZR_OK) << f.first;
+  ASSERT_EQ(ferme_zip_ecriture(w), ZR_OK);
+  // And an archive begun from its first three entries, then added to.
+  const HZIP r = ouvre_zip_lecture(dir + "/a.zip");
+  ASSERT_NE(r, nullptr);
+  const HZIP p = cree_zip_prefixe(dir + "/b.zip", r, 3);
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(ajoute_fichier_zip(p, "f.jpg", dir + "/e.jpg"), ZR_OK);
+  ASSERT_EQ(copie_entree_brute_zip(p, r, 2, "g.bin"), ZR_OK);
+  ASSERT_EQ(ferme_zip_ecriture(p), ZR_OK);
+  ferme_zip_lecture(r);
+  const std::string script =
+      "z = zipfile.ZipFile(sys.argv[1])\n"
+      "assert z.testzip() is None\n"
+      "for i in z.infolist(): print(i.filename, i.compress_type, len(z.read(i)))";
+  EXPECT_EQ(Python(script, dir + "/a.zip"), expected);
+  EXPECT_EQ(Python(script, dir + "/b.zip"), "a.jpg 0 1048536\nb.jpg 0 1048576\nc.bin 8 2097153\nf.jpg 0 5243003\n"
+                                            "g.bin 8 2097153\n");
+}
+
+TEST(ZipKit, AWriteTheFileRefusesFailsTheCloseWhereverItStops) {
+  TempHome home;
+  const std::string dir = home.root;
+  std::string photo(3u << 20, '\0');
+  for (std::size_t i = 0; i < photo.size(); ++i) photo[i] = static_cast<char>((i * 2654435761u) >> 13);
+  WriteBytes(dir + "/photo.jpg", photo);
+  WriteBytes(dir + "/a.zip", "l'ancienne archive");
+  // The file stops growing in its first piece, in a later one, in its central directory.
+  for (const rlim_t size : {rlim_t{100000}, rlim_t{2u << 20}, rlim_t{(3u << 20) + 60}}) {
+    {
+      const FileSizeLimit limit(size);
+      const HZIP w = cree_zip(dir + "/a.zip");
+      ASSERT_NE(w, nullptr);
+      ajoute_fichier_zip(w, "photo.jpg", dir + "/photo.jpg");  // may see the failure, or leave it to the close
+      EXPECT_NE(ferme_zip_ecriture(w), ZR_OK) << size;
+    }
+    EXPECT_EQ(ReadBytes(dir + "/a.zip"), "l'ancienne archive") << size;
+    EXPECT_EQ(Tree(dir), (std::set<std::string>{"a.zip", "photo.jpg", "prog"})) << size;
+  }
+}
