@@ -74,6 +74,92 @@ bool WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset) {
   return true;
 }
 
+// Pieces of kBufferSize bytes passed in order from one thread to another,
+// with at most kPiecesInFlight of them made: the pieces done with are used again.
+class Relay {
+ public:
+  struct Piece {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::uint64_t offset = 0;
+    bool failed = false;
+  };
+
+  // For the producer: a free piece, waiting for one; null once stopped.
+  std::unique_ptr<char[]> Take() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || !free_.empty() || made_ < kPiecesInFlight; });
+    if (stopped_) return nullptr;
+    if (free_.empty()) {
+      ++made_;
+      return std::unique_ptr<char[]>(new char[kBufferSize]);
+    }
+    std::unique_ptr<char[]> data = std::move(free_.back());
+    free_.pop_back();
+    return data;
+  }
+  void Push(Piece p) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(p));
+    }
+    changed_.notify_all();
+  }
+  // For the consumer: the next piece, waiting for it; false once the producer
+  // has ended and every piece was taken. Each piece goes back through Done.
+  bool Pop(Piece& p) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !queue_.empty() || ended_; });
+    if (queue_.empty()) return false;
+    p = std::move(queue_.front());
+    queue_.pop_front();
+    ++held_;
+    return true;
+  }
+  void Done(std::unique_ptr<char[]> data) {
+    {
+      std::lock_guard lock(mutex_);
+      free_.push_back(std::move(data));
+      --held_;
+    }
+    changed_.notify_all();
+  }
+  // The producer pushes nothing more.
+  void End() { Set(ended_); }
+  // The consumer takes nothing more: the producer's Take answers null.
+  void Stop() { Set(stopped_); }
+  // Waits until the consumer is done with every piece pushed.
+  void Drain() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return queue_.empty() && held_ == 0; });
+  }
+  // Ready for another pass, once neither side runs: the pieces left are free again.
+  void Reset() {
+    for (Piece& p : queue_) free_.push_back(std::move(p.data));
+    queue_.clear();
+    held_ = 0;
+    ended_ = stopped_ = false;
+  }
+
+ private:
+  void Set(bool& flag) {
+    {
+      std::lock_guard lock(mutex_);
+      flag = true;
+    }
+    changed_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Piece> queue_;
+  std::vector<std::unique_ptr<char[]>> free_;
+  std::size_t made_ = 0;
+  std::size_t held_ = 0;  // popped and not yet done with
+  bool ended_ = false;
+  bool stopped_ = false;
+};
+
 // The file minizip writes the archive into. Its writes are gathered into large
 // pieces that a writer thread puts in the file at their offsets, starting
 // their writeback as it goes, so that filling the page cache runs beside
@@ -93,7 +179,7 @@ class ArchiveStream {
     if (SimulatedFailure() || failed_) return 0;
     const char* from = static_cast<const char*>(data);
     for (std::size_t left = size; left > 0;) {
-      if (!piece_) piece_ = Take();
+      if (!piece_) piece_ = pieces_.Take();
       const std::size_t n = std::min(left, kBufferSize - fill_);
       std::memcpy(piece_.get() + fill_, from, n);
       fill_ += n;
@@ -106,7 +192,7 @@ class ArchiveStream {
 
   uLong Read(void* data, uLong size) {
     Send();
-    Drain();
+    pieces_.Drain();
     std::size_t done = 0;
     while (done < size) {
       const ssize_t n = ::pread(fd_, static_cast<char*>(data) + done, size - done,
@@ -127,7 +213,7 @@ class ArchiveStream {
       to += Tell();
     } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
       Send();
-      Drain();
+      pieces_.Drain();
       struct stat st {};
       if (::fstat(fd_, &st) != 0) return -1;
       to += static_cast<ZPOS64_T>(st.st_size);
@@ -146,11 +232,7 @@ class ArchiveStream {
   bool Close() {
     Send();
     if (writer_.joinable()) {
-      {
-        std::lock_guard lock(mutex_);
-        closing_ = true;
-      }
-      changed_.notify_all();
+      pieces_.End();
       writer_.join();
     }
     return !failed_;
@@ -159,29 +241,10 @@ class ArchiveStream {
   bool Failed() const { return failed_; }
 
  private:
-  struct Piece {
-    std::unique_ptr<char[]> data;
-    std::size_t size;
-    std::uint64_t offset;
-  };
-
-  // A free piece: one the writer gave back, a new one, or the first given back.
-  std::unique_ptr<char[]> Take() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !free_.empty() || pieces_ < kPiecesInFlight; });
-    if (free_.empty()) {
-      ++pieces_;
-      return std::unique_ptr<char[]>(new char[kBufferSize]);
-    }
-    std::unique_ptr<char[]> piece = std::move(free_.back());
-    free_.pop_back();
-    return piece;
-  }
-
   // Hands what is gathered to the file, and gathers on after it.
   void Send() {
     if (fill_ == 0) return;
-    Piece p{std::move(piece_), fill_, start_};
+    Relay::Piece p{std::move(piece_), fill_, start_};
     start_ += fill_;
     fill_ = 0;
     if (!writer_.joinable() && p.size < kBufferSize) {
@@ -190,14 +253,10 @@ class ArchiveStream {
       return;
     }
     if (!writer_.joinable()) writer_ = std::thread([this] { Writer(); });
-    {
-      std::lock_guard lock(mutex_);
-      queue_.push_back(std::move(p));
-    }
-    changed_.notify_all();
+    pieces_.Push(std::move(p));
   }
 
-  void Put(const Piece& p) {
+  void Put(const Relay::Piece& p) {
     if (failed_) return;
     if (!WriteAt(fd_, p.data.get(), p.size, p.offset)) {
       failed_ = true;
@@ -207,30 +266,10 @@ class ArchiveStream {
   }
 
   void Writer() {
-    for (;;) {
-      Piece p;
-      {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !queue_.empty() || closing_; });
-        if (queue_.empty()) return;
-        p = std::move(queue_.front());
-        queue_.pop_front();
-        writing_ = true;
-      }
+    for (Relay::Piece p; pieces_.Pop(p);) {
       Put(p);
-      {
-        std::lock_guard lock(mutex_);
-        free_.push_back(std::move(p.data));
-        writing_ = false;
-      }
-      changed_.notify_all();
+      pieces_.Done(std::move(p.data));
     }
-  }
-
-  // Waits until every piece sent is in the file.
-  void Drain() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return queue_.empty() && !writing_; });
   }
 
   const int fd_;
@@ -239,14 +278,68 @@ class ArchiveStream {
   std::size_t fill_ = 0;
   std::uint64_t start_ = 0;
   std::atomic<bool> failed_{false};
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<Piece> queue_;
-  std::vector<std::unique_ptr<char[]>> free_;
-  std::size_t pieces_ = 0;  // made so far, at most kPiecesInFlight
-  bool writing_ = false;
-  bool closing_ = false;
+  Relay pieces_;
   std::thread writer_;
+};
+
+// A source file read to its end a piece at a time: with `pieces`, by a reader
+// thread reading the next ones while the caller hands the last to minizip;
+// without, in place into `buffer`.
+class SourceReader {
+ public:
+  SourceReader(int in, Relay* pieces, char* buffer) : in_(in), pieces_(pieces), buffer_(buffer) {
+    if (pieces_) reader_ = std::thread([this] { Reader(); });
+  }
+  ~SourceReader() {
+    if (!pieces_) return;
+    pieces_->Stop();
+    reader_.join();
+    if (piece_.data) pieces_->Done(std::move(piece_.data));
+    pieces_->Reset();
+  }
+  SourceReader(const SourceReader&) = delete;
+  SourceReader& operator=(const SourceReader&) = delete;
+
+  // The next bytes (none at the end); false when the file could not be read.
+  bool Next(const char*& data, std::size_t& size) {
+    if (!pieces_) {
+      const ssize_t n = ReadSome(buffer_);
+      data = buffer_;
+      size = n > 0 ? static_cast<std::size_t>(n) : 0;
+      return n >= 0;
+    }
+    if (piece_.data) pieces_->Done(std::move(piece_.data));
+    if (!pieces_->Pop(piece_)) return false;  // never: the reader ends on a last piece
+    data = piece_.data.get();
+    size = piece_.size;
+    return !piece_.failed;
+  }
+
+ private:
+  ssize_t ReadSome(char* into) {
+    for (;;) {
+      const ssize_t n = ::read(in_, into, kBufferSize);
+      if (n >= 0 || errno != EINTR) return n;
+    }
+  }
+
+  // Pushes the file's pieces up to an empty or a failed one, the last.
+  void Reader() {
+    for (;;) {
+      std::unique_ptr<char[]> data = pieces_->Take();
+      if (!data) break;  // the caller stopped
+      const ssize_t n = ReadSome(data.get());
+      pieces_->Push({std::move(data), n > 0 ? static_cast<std::size_t>(n) : 0, 0, n < 0});
+      if (n <= 0) break;
+    }
+    pieces_->End();
+  }
+
+  const int in_;
+  Relay* const pieces_;
+  char* const buffer_;
+  Relay::Piece piece_;  // the one the caller has
+  std::thread reader_;
 };
 
 // minizip's file functions on the kit's stream, which the open receives in
@@ -352,6 +445,7 @@ class ZipHandle {
   // Writing.
   zipFile zip_ = nullptr;
   std::unique_ptr<ArchiveStream> stream_;  // what zip_ writes through
+  std::unique_ptr<Relay> sourcePieces_;  // what the files of more than a piece are read into
   std::string target_;
   std::string temporary_;
   bool broken_ = false;
@@ -490,21 +584,32 @@ ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& 
   // minizip computes the CRC-32 as the bytes pass: the file is read once.
   bool ok = true;
   bool stopped = false;
-  std::uint64_t done = 0;
-  for (;;) {
-    const ssize_t n = ::read(in, h->buffer_.get(), kBufferSize);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) { ok = false; break; }
-    if (n == 0) break;
-    if (zipWriteInFileInZip(h->zip_, h->buffer_.get(), static_cast<unsigned>(n)) != ZIP_OK) {
-      ok = false;
-      break;
+  {
+    Relay* pieces = nullptr;
+    if (static_cast<std::uint64_t>(st.st_size) > kBufferSize) {
+      if (!h->sourcePieces_) h->sourcePieces_ = std::make_unique<Relay>();
+      pieces = h->sourcePieces_.get();
     }
-    done += static_cast<std::uint64_t>(n);
-    if (h->follower_ && !h->follower_(done)) {
-      ok = false;
-      stopped = true;
-      break;
+    SourceReader source(in, pieces, h->buffer_.get());
+    std::uint64_t done = 0;
+    for (;;) {
+      const char* data = nullptr;
+      std::size_t n = 0;
+      if (!source.Next(data, n)) {
+        ok = false;
+        break;
+      }
+      if (n == 0) break;
+      if (zipWriteInFileInZip(h->zip_, data, static_cast<unsigned>(n)) != ZIP_OK) {
+        ok = false;
+        break;
+      }
+      done += n;
+      if (h->follower_ && !h->follower_(done)) {
+        ok = false;
+        stopped = true;
+        break;
+      }
     }
   }
   ::close(in);
@@ -571,6 +676,7 @@ ZRESULT ferme_zip_ecriture(HZIP zip, Fermeture fermeture) {
     ::sync_file_range(h->fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
     h->waiting_ = true;
     h->buffer_.reset();
+    h->sourcePieces_.reset();
     return ZR_OK;
   }
   if (!CloseFile(h, ok && fermeture == Fermeture::durable)) ok = false;
