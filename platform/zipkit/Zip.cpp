@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -247,13 +248,22 @@ class ArchiveStream {
     Relay::Piece p{std::move(piece_), fill_, start_};
     start_ += fill_;
     fill_ = 0;
-    if (!writer_.joinable() && p.size < kBufferSize) {
+    if (!writer_.joinable() && (p.size < kBufferSize || !StartWriter())) {
       Put(p);
       piece_ = std::move(p.data);
       return;
     }
-    if (!writer_.joinable()) writer_ = std::thread([this] { Writer(); });
     pieces_.Push(std::move(p));
+  }
+
+  // False when no thread could be had: the pieces are then written in place.
+  bool StartWriter() {
+    try {
+      writer_ = std::thread([this] { Writer(); });
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
   }
 
   void Put(const Relay::Piece& p) {
@@ -288,7 +298,12 @@ class ArchiveStream {
 class SourceReader {
  public:
   SourceReader(int in, Relay* pieces, char* buffer) : in_(in), pieces_(pieces), buffer_(buffer) {
-    if (pieces_) reader_ = std::thread([this] { Reader(); });
+    if (!pieces_) return;
+    try {
+      reader_ = std::thread([this] { Reader(); });
+    } catch (const std::system_error&) {
+      pieces_ = nullptr;  // no thread to be had: read in place
+    }
   }
   ~SourceReader() {
     if (!pieces_) return;
@@ -336,7 +351,7 @@ class SourceReader {
   }
 
   const int in_;
-  Relay* const pieces_;
+  Relay* pieces_;
   char* const buffer_;
   Relay::Piece piece_;  // the one the caller has
   std::thread reader_;
