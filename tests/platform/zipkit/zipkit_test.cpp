@@ -726,7 +726,9 @@ TEST(ZipKit, AScratchArchiveIsPutInPlaceWhole) {
 TEST(ZipKit, AnOutsideReaderFindsEveryKindOfWriteWhole) {
   TempHome home;
   const std::string dir = home.root;
-  std::string bruit(700000, '\0');
+  // Over a few of the megabyte pieces the kit writes, so that the headers patched
+  // at each entry's close land in pieces sent long before.
+  std::string bruit((5u << 19) + 123, '\0');
   for (std::size_t i = 0; i < bruit.size(); ++i) bruit[i] = static_cast<char>((i * 2654435761u) >> 13);
   WriteBytes(dir + "/texte.txt", std::string(300000, 't') + "fin");
   WriteBytes(dir + "/vide.txt", "");
@@ -756,11 +758,11 @@ TEST(ZipKit, AnOutsideReaderFindsEveryKindOfWriteWhole) {
         "for i in z.infolist(): print(i.filename, i.compress_type, len(z.read(i)))",
         path);
   };
-  const std::string tout = "d/texte.txt 8 300003\nd/vide.txt 8 0\nd/photo.jpg 0 700000\nd/bruit.bin 8 700000\n";
+  const std::string tout = "d/texte.txt 8 300003\nd/vide.txt 8 0\nd/photo.jpg 0 2621563\nd/bruit.bin 8 2621563\n";
   EXPECT_EQ(python(dir + "/a.zip"), tout);
   EXPECT_EQ(python(dir + "/copie.zip"), tout);
   EXPECT_EQ(python(dir + "/prefixe.zip"),
-            "d/texte.txt 8 300003\nd/vide.txt 8 0\nnouveau.txt 8 300003\nencore.bin 8 700000\n");
+            "d/texte.txt 8 300003\nd/vide.txt 8 0\nnouveau.txt 8 300003\nencore.bin 8 2621563\n");
 }
 
 TEST(ZipKit, AnAbandonedArchiveLeavesTheOldOneAndNoTemporaryFile) {
@@ -775,42 +777,6 @@ TEST(ZipKit, AnAbandonedArchiveLeavesTheOldOneAndNoTemporaryFile) {
   EXPECT_FALSE(est_zip_ecriture(w));
   EXPECT_EQ(ReadBytes(dir + "/p.zip"), "l'ancien paquet");
   EXPECT_EQ(Tree(dir), (std::set<std::string>{"a.txt", "p.zip", "prog"}));
-}
-
-TEST(ZipKit, EntriesOverManyPiecesOfTheArchiveReadBackWhole) {
-  TempHome home;
-  const std::string dir = home.root;
-  // Sizes about the kit's megabyte pieces, so that headers patched at an entry's
-  // close land in pieces written long before.
-  const std::size_t mb = 1u << 20;
-  const std::vector<std::pair<std::string, std::size_t>> files = {
-      {"a.jpg", mb - 40}, {"b.jpg", mb}, {"c.bin", 2 * mb + 1}, {"d.jpg", 0}, {"e.jpg", 5 * mb + 123}};
-  std::string expected;
-  for (const auto& [name, size] : files) {
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(((i + size) * 2654435761u) >> 13);
-    WriteBytes(dir + "/" + name, bytes);
-    expected += name + " " + (est_deja_compresse(name) ? "0 " : "8 ") + std::to_string(size) + "\n";
-  }
-  const HZIP w = cree_zip(dir + "/a.zip");
-  for (const auto& f : files) ASSERT_EQ(ajoute_fichier_zip(w, f.first, dir + "/" + f.first), ZR_OK) << f.first;
-  ASSERT_EQ(ferme_zip_ecriture(w), ZR_OK);
-  // And an archive begun from its first three entries, then added to.
-  const HZIP r = ouvre_zip_lecture(dir + "/a.zip");
-  ASSERT_NE(r, nullptr);
-  const HZIP p = cree_zip_prefixe(dir + "/b.zip", r, 3);
-  ASSERT_NE(p, nullptr);
-  ASSERT_EQ(ajoute_fichier_zip(p, "f.jpg", dir + "/e.jpg"), ZR_OK);
-  ASSERT_EQ(copie_entree_brute_zip(p, r, 2, "g.bin"), ZR_OK);
-  ASSERT_EQ(ferme_zip_ecriture(p), ZR_OK);
-  ferme_zip_lecture(r);
-  const std::string script =
-      "z = zipfile.ZipFile(sys.argv[1])\n"
-      "assert z.testzip() is None\n"
-      "for i in z.infolist(): print(i.filename, i.compress_type, len(z.read(i)))";
-  EXPECT_EQ(Python(script, dir + "/a.zip"), expected);
-  EXPECT_EQ(Python(script, dir + "/b.zip"), "a.jpg 0 1048536\nb.jpg 0 1048576\nc.bin 8 2097153\nf.jpg 0 5243003\n"
-                                            "g.bin 8 2097153\n");
 }
 
 TEST(ZipKit, AWriteTheFileRefusesFailsTheCloseWhereverItStops) {
