@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -86,14 +87,16 @@ class Relay {
     bool failed = false;
   };
 
-  // For the producer: a free piece, waiting for one; null once stopped.
+  // For the producer: a free piece, waiting for one; null once stopped, or
+  // when no memory could be had.
   std::unique_ptr<char[]> Take() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return stopped_ || !free_.empty() || made_ < kPiecesInFlight; });
     if (stopped_) return nullptr;
     if (free_.empty()) {
-      ++made_;
-      return std::unique_ptr<char[]>(new char[kBufferSize]);
+      std::unique_ptr<char[]> data(new (std::nothrow) char[kBufferSize]);
+      if (data) ++made_;
+      return data;
     }
     std::unique_ptr<char[]> data = std::move(free_.back());
     free_.pop_back();
@@ -180,7 +183,10 @@ class ArchiveStream {
     if (SimulatedFailure() || failed_) return 0;
     const char* from = static_cast<const char*>(data);
     for (std::size_t left = size; left > 0;) {
-      if (!piece_) piece_ = pieces_.Take();
+      if (!piece_ && !(piece_ = pieces_.Take())) {
+        failed_ = true;
+        return 0;
+      }
       const std::size_t n = std::min(left, kBufferSize - fill_);
       std::memcpy(piece_.get() + fill_, from, n);
       fill_ += n;
@@ -324,7 +330,7 @@ class SourceReader {
       return n >= 0;
     }
     if (piece_.data) pieces_->Done(std::move(piece_.data));
-    if (!pieces_->Pop(piece_)) return false;  // never: the reader ends on a last piece
+    if (!pieces_->Pop(piece_)) return false;  // the reader found no memory
     data = piece_.data.get();
     size = piece_.size;
     return !piece_.failed;
@@ -342,7 +348,7 @@ class SourceReader {
   void Reader() {
     for (;;) {
       std::unique_ptr<char[]> data = pieces_->Take();
-      if (!data) break;  // the caller stopped
+      if (!data) break;  // the caller stopped, or no memory
       const ssize_t n = ReadSome(data.get());
       pieces_->Push({std::move(data), n > 0 ? static_cast<std::size_t>(n) : 0, 0, n < 0});
       if (n <= 0) break;
