@@ -6,14 +6,20 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
-#include <algorithm>
+#include <cstring>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <random>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -27,33 +33,12 @@ namespace zipkit {
 
 namespace {
 
-// Files are read and written in pieces of this size, and the archive itself
-// goes through a stdio buffer of the same size.
+// Files are read, and the archive written, in pieces of this size.
 constexpr std::size_t kBufferSize = 1u << 20;
+// The archive's pieces on their way to the file at most: what the writer holds.
+constexpr std::size_t kPiecesInFlight = 4;
 constexpr uLong kUtf8Flag = 1u << 11;
 constexpr int kMadeByUnix = 3 << 8;
-
-// What minizip's open callback receives in place of a file name: the archive's
-// open descriptor, which the kit owns.
-struct OpenDescriptor {
-  int fd;
-  char* buffer;
-};
-
-voidpf ZCALLBACK OpenOnDescriptor(voidpf, const void* name, int mode) {
-  const auto* od = static_cast<const OpenDescriptor*>(name);
-  const int fd = ::dup(od->fd);
-  if (fd < 0) return nullptr;
-  const bool writing = (mode & ZLIB_FILEFUNC_MODE_CREATE) != 0;
-  const bool adding = !writing && (mode & ZLIB_FILEFUNC_MODE_WRITE) != 0;
-  FILE* f = ::fdopen(fd, writing ? "wb" : adding ? "r+b" : "rb");
-  if (!f) {
-    ::close(fd);
-    return nullptr;
-  }
-  std::setvbuf(f, od->buffer, _IOFBF, kBufferSize);
-  return f;
-}
 
 // The test seam: the write that brings the count to zero fails.
 std::atomic<int> writesBeforeFailure{0};
@@ -80,20 +65,329 @@ struct WriteBack {
   }
 };
 
-uLong ZCALLBACK WriteCounted(voidpf opaque, voidpf stream, const void* buf, uLong size) {
-  if (SimulatedFailure()) return 0;
-  auto* f = static_cast<FILE*>(stream);
-  const std::size_t n = std::fwrite(buf, 1, static_cast<std::size_t>(size), f);
-  if (auto* wb = static_cast<WriteBack*>(opaque)) wb->Wrote(::fileno(f), n);
-  return static_cast<uLong>(n);
+// Writes `size` bytes at `offset` of `fd` whole.
+bool WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset) {
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t w = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += static_cast<std::size_t>(w);
+  }
+  return true;
 }
 
-zlib_filefunc64_def DescriptorFunctions(WriteBack* writeBack) {
-  zlib_filefunc64_def ff;
-  fill_fopen64_filefunc(&ff);
-  ff.opaque = writeBack;
-  ff.zopen64_file = OpenOnDescriptor;
-  ff.zwrite_file = WriteCounted;
+// Pieces of kBufferSize bytes passed in order from one thread to another,
+// with at most kPiecesInFlight of them made: the pieces done with are used again.
+class Relay {
+ public:
+  struct Piece {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::uint64_t offset = 0;
+    bool failed = false;
+  };
+
+  // For the producer: a free piece, waiting for one; null once stopped, or
+  // when no memory could be had.
+  std::unique_ptr<char[]> Take() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped_ || !free_.empty() || made_ < kPiecesInFlight; });
+    if (stopped_) return nullptr;
+    if (free_.empty()) {
+      std::unique_ptr<char[]> data(new (std::nothrow) char[kBufferSize]);
+      if (data) ++made_;
+      return data;
+    }
+    std::unique_ptr<char[]> data = std::move(free_.back());
+    free_.pop_back();
+    return data;
+  }
+  void Push(Piece p) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(p));
+    }
+    changed_.notify_all();
+  }
+  // For the consumer: the next piece, waiting for it; false once the producer
+  // has ended and every piece was taken. Each piece goes back through Done.
+  bool Pop(Piece& p) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !queue_.empty() || ended_; });
+    if (queue_.empty()) return false;
+    p = std::move(queue_.front());
+    queue_.pop_front();
+    ++held_;
+    return true;
+  }
+  void Done(std::unique_ptr<char[]> data) {
+    {
+      std::lock_guard lock(mutex_);
+      free_.push_back(std::move(data));
+      --held_;
+    }
+    changed_.notify_all();
+  }
+  // The producer pushes nothing more.
+  void End() { Set(ended_); }
+  // The consumer takes nothing more: the producer's Take answers null.
+  void Stop() { Set(stopped_); }
+  // Waits until the consumer is done with every piece pushed.
+  void Drain() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return queue_.empty() && held_ == 0; });
+  }
+  // Ready for another pass, once neither side runs: the pieces left are free again.
+  void Reset() {
+    for (Piece& p : queue_) free_.push_back(std::move(p.data));
+    queue_.clear();
+    held_ = 0;
+    ended_ = stopped_ = false;
+  }
+
+ private:
+  void Set(bool& flag) {
+    {
+      std::lock_guard lock(mutex_);
+      flag = true;
+    }
+    changed_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Piece> queue_;
+  std::vector<std::unique_ptr<char[]>> free_;
+  std::size_t made_ = 0;
+  std::size_t held_ = 0;  // popped and not yet done with
+  bool ended_ = false;
+  bool stopped_ = false;
+};
+
+// The file minizip writes the archive into. Its writes are gathered into large
+// pieces that a writer thread puts in the file at their offsets, starting
+// their writeback as it goes, so that filling the page cache runs beside
+// minizip's CRC and copying rather than after them. minizip's offsets stay
+// exact: a tell counts what is gathered; a seek sends it on and gathers from
+// the new offset (the writer keeps the order, so a header patched later lands
+// over its first bytes); a read waits until every piece is in the file. Until
+// a piece fills, nothing needs the thread: a small archive is written in place.
+class ArchiveStream {
+ public:
+  ArchiveStream(int fd, WriteBack* writeBack) : fd_(fd), writeBack_(writeBack) {}
+  ~ArchiveStream() { Close(); }
+  ArchiveStream(const ArchiveStream&) = delete;
+  ArchiveStream& operator=(const ArchiveStream&) = delete;
+
+  uLong Write(const void* data, uLong size) {
+    if (SimulatedFailure() || failed_) return 0;
+    const char* from = static_cast<const char*>(data);
+    for (std::size_t left = size; left > 0;) {
+      if (!piece_ && !(piece_ = pieces_.Take())) {
+        failed_ = true;
+        return 0;
+      }
+      const std::size_t n = std::min(left, kBufferSize - fill_);
+      std::memcpy(piece_.get() + fill_, from, n);
+      fill_ += n;
+      from += n;
+      left -= n;
+      if (fill_ == kBufferSize) Send();
+    }
+    return failed_ ? 0 : size;
+  }
+
+  uLong Read(void* data, uLong size) {
+    Send();
+    pieces_.Drain();
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::pread(fd_, static_cast<char*>(data) + done, size - done,
+                                static_cast<off_t>(start_ + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    start_ += done;
+    return static_cast<uLong>(done);
+  }
+
+  ZPOS64_T Tell() const { return start_ + fill_; }
+
+  long Seek(ZPOS64_T offset, int origin) {
+    ZPOS64_T to = offset;
+    if (origin == ZLIB_FILEFUNC_SEEK_CUR) {
+      to += Tell();
+    } else if (origin == ZLIB_FILEFUNC_SEEK_END) {
+      Send();
+      pieces_.Drain();
+      struct stat st {};
+      if (::fstat(fd_, &st) != 0) return -1;
+      to += static_cast<ZPOS64_T>(st.st_size);
+    } else if (origin != ZLIB_FILEFUNC_SEEK_SET) {
+      return -1;
+    }
+    if (to != Tell()) {
+      Send();
+      start_ = to;
+    }
+    return 0;
+  }
+
+  // Sends what is gathered and waits for the writer; false when a byte did not
+  // reach the file. The descriptor stays open: the kit owns it.
+  bool Close() {
+    Send();
+    if (writer_.joinable()) {
+      pieces_.End();
+      writer_.join();
+    }
+    return !failed_;
+  }
+
+  bool Failed() const { return failed_; }
+
+ private:
+  // Hands what is gathered to the file, and gathers on after it.
+  void Send() {
+    if (fill_ == 0) return;
+    Relay::Piece p{std::move(piece_), fill_, start_};
+    start_ += fill_;
+    fill_ = 0;
+    if (!writer_.joinable() && (p.size < kBufferSize || !StartWriter())) {
+      Put(p);
+      piece_ = std::move(p.data);
+      return;
+    }
+    pieces_.Push(std::move(p));
+  }
+
+  // False when no thread could be had: the pieces are then written in place.
+  bool StartWriter() {
+    try {
+      writer_ = std::thread([this] { Writer(); });
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }
+
+  void Put(const Relay::Piece& p) {
+    if (failed_) return;
+    if (!WriteAt(fd_, p.data.get(), p.size, p.offset)) {
+      failed_ = true;
+      return;
+    }
+    writeBack_->Wrote(fd_, p.size);
+  }
+
+  void Writer() {
+    for (Relay::Piece p; pieces_.Pop(p);) {
+      Put(p);
+      pieces_.Done(std::move(p.data));
+    }
+  }
+
+  const int fd_;
+  WriteBack* const writeBack_;  // touched by one thread at a time: the writer once it runs
+  std::unique_ptr<char[]> piece_;  // what is being gathered, from offset start_
+  std::size_t fill_ = 0;
+  std::uint64_t start_ = 0;
+  std::atomic<bool> failed_{false};
+  Relay pieces_;
+  std::thread writer_;
+};
+
+// A source file read to its end a piece at a time: with `pieces`, by a reader
+// thread reading the next ones while the caller hands the last to minizip;
+// without, in place into `buffer`.
+class SourceReader {
+ public:
+  SourceReader(int in, Relay* pieces, char* buffer) : in_(in), pieces_(pieces), buffer_(buffer) {
+    if (!pieces_) return;
+    try {
+      reader_ = std::thread([this] { Reader(); });
+    } catch (const std::system_error&) {
+      pieces_ = nullptr;  // no thread to be had: read in place
+    }
+  }
+  ~SourceReader() {
+    if (!pieces_) return;
+    pieces_->Stop();
+    reader_.join();
+    if (piece_.data) pieces_->Done(std::move(piece_.data));
+    pieces_->Reset();
+  }
+  SourceReader(const SourceReader&) = delete;
+  SourceReader& operator=(const SourceReader&) = delete;
+
+  // The next bytes (none at the end); false when the file could not be read.
+  bool Next(const char*& data, std::size_t& size) {
+    if (!pieces_) {
+      const ssize_t n = ReadSome(buffer_);
+      data = buffer_;
+      size = n > 0 ? static_cast<std::size_t>(n) : 0;
+      return n >= 0;
+    }
+    if (piece_.data) pieces_->Done(std::move(piece_.data));
+    if (!pieces_->Pop(piece_)) return false;  // the reader found no memory
+    data = piece_.data.get();
+    size = piece_.size;
+    return !piece_.failed;
+  }
+
+ private:
+  ssize_t ReadSome(char* into) {
+    for (;;) {
+      const ssize_t n = ::read(in_, into, kBufferSize);
+      if (n >= 0 || errno != EINTR) return n;
+    }
+  }
+
+  // Pushes the file's pieces up to an empty or a failed one, the last.
+  void Reader() {
+    for (;;) {
+      std::unique_ptr<char[]> data = pieces_->Take();
+      if (!data) break;  // the caller stopped, or no memory
+      const ssize_t n = ReadSome(data.get());
+      pieces_->Push({std::move(data), n > 0 ? static_cast<std::size_t>(n) : 0, 0, n < 0});
+      if (n <= 0) break;
+    }
+    pieces_->End();
+  }
+
+  const int in_;
+  Relay* pieces_;
+  char* const buffer_;
+  Relay::Piece piece_;  // the one the caller has
+  std::thread reader_;
+};
+
+// minizip's file functions on the kit's stream, which the open receives in
+// place of a file name.
+voidpf ZCALLBACK OpenStream(voidpf, const void* name, int) { return const_cast<void*>(name); }
+uLong ZCALLBACK ReadStream(voidpf, voidpf stream, void* buf, uLong size) {
+  return static_cast<ArchiveStream*>(stream)->Read(buf, size);
+}
+uLong ZCALLBACK WriteStream(voidpf, voidpf stream, const void* buf, uLong size) {
+  return static_cast<ArchiveStream*>(stream)->Write(buf, size);
+}
+ZPOS64_T ZCALLBACK TellStream(voidpf, voidpf stream) { return static_cast<ArchiveStream*>(stream)->Tell(); }
+long ZCALLBACK SeekStream(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+  return static_cast<ArchiveStream*>(stream)->Seek(offset, origin);
+}
+int ZCALLBACK CloseStream(voidpf, voidpf stream) { return static_cast<ArchiveStream*>(stream)->Close() ? 0 : -1; }
+int ZCALLBACK StreamError(voidpf, voidpf stream) { return static_cast<ArchiveStream*>(stream)->Failed() ? 1 : 0; }
+
+zlib_filefunc64_def StreamFunctions() {
+  zlib_filefunc64_def ff{};
+  ff.zopen64_file = OpenStream;
+  ff.zread_file = ReadStream;
+  ff.zwrite_file = WriteStream;
+  ff.ztell64_file = TellStream;
+  ff.zseek64_file = SeekStream;
+  ff.zclose_file = CloseStream;
+  ff.zerror_file = StreamError;
   return ff;
 }
 
@@ -156,10 +450,10 @@ void MarkOverlaps(std::vector<Entry>& entries, std::uint64_t cdStart) {
 
 class ZipHandle {
  public:
-  explicit ZipHandle(bool writing) : writing_(writing), buffer_(new char[kBufferSize]),
-                                     fileBuffer_(new char[kBufferSize]) {}
+  explicit ZipHandle(bool writing) : writing_(writing), buffer_(new char[kBufferSize]) {}
   ~ZipHandle() {
     if (zip_) zipClose(zip_, nullptr);
+    stream_.reset();  // its writer is done with the descriptor before it closes
     if (fd_ >= 0) ::close(fd_);
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
   }
@@ -168,10 +462,11 @@ class ZipHandle {
 
   const bool writing_;
   std::unique_ptr<char[]> buffer_;
-  std::unique_ptr<char[]> fileBuffer_;
   int fd_ = -1;
   // Writing.
   zipFile zip_ = nullptr;
+  std::unique_ptr<ArchiveStream> stream_;  // what zip_ writes through
+  std::unique_ptr<Relay> sourcePieces_;  // what the files of more than a piece are read into
   std::string target_;
   std::string temporary_;
   bool broken_ = false;
@@ -263,9 +558,9 @@ HZIP cree_zip(const std::string& chemin) {
   }
   h->fd_ = win32::detail::CreateTemporaryBeside(h->target_, h->temporary_);
   if (h->fd_ < 0) return nullptr;
-  OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
-  zlib_filefunc64_def ff = DescriptorFunctions(&h->writeBack_);
-  h->zip_ = zipOpen2_64(&od, APPEND_STATUS_CREATE, nullptr, &ff);
+  h->stream_ = std::make_unique<ArchiveStream>(h->fd_, &h->writeBack_);
+  zlib_filefunc64_def ff = StreamFunctions();
+  h->zip_ = zipOpen2_64(h->stream_.get(), APPEND_STATUS_CREATE, nullptr, &ff);
   if (!h->zip_) return nullptr;  // the destructor removes the temporary file
   return Register(std::move(h));
 }
@@ -310,21 +605,32 @@ ZRESULT ajoute_fichier_zip(HZIP zip, const std::string& nom, const std::string& 
   // minizip computes the CRC-32 as the bytes pass: the file is read once.
   bool ok = true;
   bool stopped = false;
-  std::uint64_t done = 0;
-  for (;;) {
-    const ssize_t n = ::read(in, h->buffer_.get(), kBufferSize);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) { ok = false; break; }
-    if (n == 0) break;
-    if (zipWriteInFileInZip(h->zip_, h->buffer_.get(), static_cast<unsigned>(n)) != ZIP_OK) {
-      ok = false;
-      break;
+  {
+    Relay* pieces = nullptr;
+    if (static_cast<std::uint64_t>(st.st_size) > kBufferSize) {
+      if (!h->sourcePieces_) h->sourcePieces_ = std::make_unique<Relay>();
+      pieces = h->sourcePieces_.get();
     }
-    done += static_cast<std::uint64_t>(n);
-    if (h->follower_ && !h->follower_(done)) {
-      ok = false;
-      stopped = true;
-      break;
+    SourceReader source(in, pieces, h->buffer_.get());
+    std::uint64_t done = 0;
+    for (;;) {
+      const char* data = nullptr;
+      std::size_t n = 0;
+      if (!source.Next(data, n)) {
+        ok = false;
+        break;
+      }
+      if (n == 0) break;
+      if (zipWriteInFileInZip(h->zip_, data, static_cast<unsigned>(n)) != ZIP_OK) {
+        ok = false;
+        break;
+      }
+      done += n;
+      if (h->follower_ && !h->follower_(done)) {
+        ok = false;
+        stopped = true;
+        break;
+      }
     }
   }
   ::close(in);
@@ -348,6 +654,8 @@ bool Finish(ZipHandle* h) {
   bool ok = !h->broken_;
   if (zipClose(h->zip_, nullptr) != ZIP_OK) ok = false;
   h->zip_ = nullptr;
+  if (!h->stream_->Close()) ok = false;  // every byte reached the file
+  h->stream_.reset();
   if (ok && h->targetExisted_) ::fchmod(h->fd_, h->targetStat_.st_mode & 07777);
   return ok;
 }
@@ -389,7 +697,7 @@ ZRESULT ferme_zip_ecriture(HZIP zip, Fermeture fermeture) {
     ::sync_file_range(h->fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
     h->waiting_ = true;
     h->buffer_.reset();
-    h->fileBuffer_.reset();
+    h->sourcePieces_.reset();
     return ZR_OK;
   }
   if (!CloseFile(h, ok && fermeture == Fermeture::durable)) ok = false;
@@ -807,9 +1115,9 @@ HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESUL
     if (w <= 0) return nullptr;
     done += static_cast<std::size_t>(w);
   }
-  OpenDescriptor od{h->fd_, h->fileBuffer_.get()};
-  zlib_filefunc64_def ff = DescriptorFunctions(&h->writeBack_);
-  h->zip_ = zipOpen2_64(&od, APPEND_STATUS_ADDINZIP, nullptr, &ff);
+  h->stream_ = std::make_unique<ArchiveStream>(h->fd_, &h->writeBack_);
+  zlib_filefunc64_def ff = StreamFunctions();
+  h->zip_ = zipOpen2_64(h->stream_.get(), APPEND_STATUS_ADDINZIP, nullptr, &ff);
   if (!h->zip_) return nullptr;
   r = ZR_OK;
   return Register(std::move(h));

@@ -726,7 +726,9 @@ TEST(ZipKit, AScratchArchiveIsPutInPlaceWhole) {
 TEST(ZipKit, AnOutsideReaderFindsEveryKindOfWriteWhole) {
   TempHome home;
   const std::string dir = home.root;
-  std::string bruit(700000, '\0');
+  // Over a few of the megabyte pieces the kit writes, so that the headers patched
+  // at each entry's close land in pieces sent long before.
+  std::string bruit((5u << 19) + 123, '\0');
   for (std::size_t i = 0; i < bruit.size(); ++i) bruit[i] = static_cast<char>((i * 2654435761u) >> 13);
   WriteBytes(dir + "/texte.txt", std::string(300000, 't') + "fin");
   WriteBytes(dir + "/vide.txt", "");
@@ -756,11 +758,11 @@ TEST(ZipKit, AnOutsideReaderFindsEveryKindOfWriteWhole) {
         "for i in z.infolist(): print(i.filename, i.compress_type, len(z.read(i)))",
         path);
   };
-  const std::string tout = "d/texte.txt 8 300003\nd/vide.txt 8 0\nd/photo.jpg 0 700000\nd/bruit.bin 8 700000\n";
+  const std::string tout = "d/texte.txt 8 300003\nd/vide.txt 8 0\nd/photo.jpg 0 2621563\nd/bruit.bin 8 2621563\n";
   EXPECT_EQ(python(dir + "/a.zip"), tout);
   EXPECT_EQ(python(dir + "/copie.zip"), tout);
   EXPECT_EQ(python(dir + "/prefixe.zip"),
-            "d/texte.txt 8 300003\nd/vide.txt 8 0\nnouveau.txt 8 300003\nencore.bin 8 700000\n");
+            "d/texte.txt 8 300003\nd/vide.txt 8 0\nnouveau.txt 8 300003\nencore.bin 8 2621563\n");
 }
 
 TEST(ZipKit, AnAbandonedArchiveLeavesTheOldOneAndNoTemporaryFile) {
@@ -775,4 +777,74 @@ TEST(ZipKit, AnAbandonedArchiveLeavesTheOldOneAndNoTemporaryFile) {
   EXPECT_FALSE(est_zip_ecriture(w));
   EXPECT_EQ(ReadBytes(dir + "/p.zip"), "l'ancien paquet");
   EXPECT_EQ(Tree(dir), (std::set<std::string>{"a.txt", "p.zip", "prog"}));
+}
+
+TEST(ZipKit, AWriteTheFileRefusesFailsTheCloseWhereverItStops) {
+  TempHome home;
+  const std::string dir = home.root;
+  std::string photo(3u << 20, '\0');
+  for (std::size_t i = 0; i < photo.size(); ++i) photo[i] = static_cast<char>((i * 2654435761u) >> 13);
+  WriteBytes(dir + "/photo.jpg", photo);
+  WriteBytes(dir + "/a.zip", "l'ancienne archive");
+  // The file stops growing in its first piece, in a later one, in its central directory.
+  for (const rlim_t size : {rlim_t{100000}, rlim_t{2u << 20}, rlim_t{(3u << 20) + 60}}) {
+    {
+      const FileSizeLimit limit(size);
+      const HZIP w = cree_zip(dir + "/a.zip");
+      ASSERT_NE(w, nullptr);
+      ajoute_fichier_zip(w, "photo.jpg", dir + "/photo.jpg");  // may see the failure, or leave it to the close
+      EXPECT_NE(ferme_zip_ecriture(w), ZR_OK) << size;
+    }
+    EXPECT_EQ(ReadBytes(dir + "/a.zip"), "l'ancienne archive") << size;
+    EXPECT_EQ(Tree(dir), (std::set<std::string>{"a.zip", "photo.jpg", "prog"})) << size;
+  }
+}
+
+TEST(ZipKit, AFileThatShrinksOrVanishesWhileReadIsStoredAsFarAsItWasRead) {
+  TempHome home;
+  const std::string dir = home.root;
+  std::string photo(6u << 20, '\0');
+  for (std::size_t i = 0; i < photo.size(); ++i) photo[i] = static_cast<char>((i * 2654435761u) >> 13);
+  struct Case {
+    const char* what;
+    std::uint64_t cut;  // the size it is cut to after its first megabyte was taken (none: kept whole)
+    bool removed;
+    std::uint64_t least;  // the bytes the entry holds at least
+  };
+  const std::uint64_t none = ~std::uint64_t{0};
+  for (const Case& c : {Case{"cut", 3u << 19, false, 3u << 19}, Case{"emptied and removed", 0, true, 1u << 20},
+                        Case{"removed", none, true, 6u << 20}}) {
+    const std::string source = dir + "/photo.jpg";
+    WriteBytes(source, photo);
+    const HZIP w = cree_zip(dir + "/a.zip");
+    ASSERT_NE(w, nullptr);
+    bool once = false;
+    ASSERT_EQ(suivi_zip(w, [&](std::uint64_t) {
+                if (!once) {
+                  once = true;
+                  if (c.cut != none) ::truncate(source.c_str(), static_cast<off_t>(c.cut));
+                  if (c.removed) ::unlink(source.c_str());
+                }
+                return true;
+              }), ZR_OK);
+    EXPECT_EQ(ajoute_fichier_zip(w, "photo.jpg", source), ZR_OK) << c.what;
+    ASSERT_EQ(ferme_zip_ecriture(w), ZR_OK) << c.what;
+    // Whatever was read ahead of the change, the entry is the file's beginning under its own CRC.
+    const std::string taille = Python(
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "assert z.testzip() is None\n"
+        "print(len(z.read(\"photo.jpg\")))",
+        dir + "/a.zip");
+    const HZIP r = ouvre_zip_lecture(dir + "/a.zip");
+    ASSERT_NE(r, nullptr);
+    fs::remove(source);
+    ASSERT_EQ(dossier_extraction_zip(r, dir), ZR_OK);
+    ASSERT_EQ(extrait_entree_zip(r, 0, "photo.jpg"), ZR_OK) << c.what;
+    ferme_zip_lecture(r);
+    const std::string lu = ReadBytes(source);
+    EXPECT_EQ(taille, std::to_string(lu.size()) + "\n") << c.what;
+    EXPECT_GE(lu.size(), c.least) << c.what;
+    EXPECT_TRUE(lu.size() <= photo.size() && photo.compare(0, lu.size(), lu) == 0) << c.what;
+    fs::remove(source);
+  }
 }
