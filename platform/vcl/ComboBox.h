@@ -39,6 +39,10 @@ class VCL_API TComboBox : public TWinControl {
   TNotifyEvent OnDropDown;
   TNotifyEvent OnCloseUp;
 
+  // For platform/ only: makes the edit part of an editable box now (it is made
+  // when first needed); nothing for a drop-down list.
+  void PrepareEditPart();
+
   // For the popup hooks of the widget.
   void DropDownOpened();
   void DropDownClosed();
@@ -58,4 +62,7 @@ class VCL_API TComboBox : public TWinControl {
   int dropDownCount_ = 8;
   int maxLength_ = 0;
   bool sorted_ = false;
+  // A text set from code before the edit part was made (see PrepareEditPart).
+  bool pending_ = false;
+  std::string pendingText_;
 };

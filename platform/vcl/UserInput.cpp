@@ -92,6 +92,7 @@ void SendClick(QWidget* origin, QPoint p, Qt::MouseButton button = Qt::LeftButto
 }
 
 QWidget* KeyTarget(TControl* control) {
+  if (auto* box = dynamic_cast<TComboBox*>(control)) box->PrepareEditPart();
   QWidget* w = control->Widget();
   if (auto* combo = qobject_cast<QComboBox*>(w))
     if (combo->lineEdit()) return combo->lineEdit();
@@ -187,6 +188,7 @@ void Type(TControl* control, const std::string& text) {
 }
 
 void ChooseItem(TComboBox* combo, int index) {
+  combo->PrepareEditPart();
   auto* c = qobject_cast<QComboBox*>(combo->Widget());
   if (!c || index < 0 || index >= c->count()) return;
   // What Qt's own list does when the user picks an item.

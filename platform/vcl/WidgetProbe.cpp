@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QStyleOptionComboBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/MenuItem.h"
@@ -161,7 +163,8 @@ TPoint CaptionExtent(const TControl* c) {
     if (text.isEmpty()) return {0, 0};
     QStyleOptionComboBox option;
     option.initFrom(combo);
-    option.editable = combo->isEditable();
+    const auto* box = dynamic_cast<const TComboBox*>(c);
+    option.editable = box ? box->Style() != csDropDownList : combo->isEditable();
     option.currentText = text;
     const QSize inside(combo->fontMetrics().horizontalAdvance(text), combo->fontMetrics().height());
     return {combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, inside, combo).width(), 0};
@@ -186,6 +189,11 @@ bool IconShown(const TControl* c) {
   auto* button = qobject_cast<QAbstractButton*>(c->Widget());
   if (!button || button->icon().isNull()) return false;
   return !button->icon().pixmap(button->iconSize()).isNull();
+}
+
+bool EditPartShown(const TControl* c) {
+  auto* combo = qobject_cast<QComboBox*>(c->Widget());
+  return combo && combo->lineEdit() && combo->lineEdit()->isVisible();
 }
 
 std::string InterfaceFontFamily() { return QFontInfo(QApplication::font()).family().toStdString(); }

@@ -61,6 +61,8 @@ VCL_API TRect WindowGeometry(const TControl* control);
 VCL_API TPoint CaptionExtent(const TControl* control);
 // The control shows a picture (an icon that gives a non-empty pixmap).
 VCL_API bool IconShown(const TControl* control);
+// A combo box shows an edit field the user can type into (not a plain list).
+VCL_API bool EditPartShown(const TControl* control);
 // The family the interface font resolves to on this machine.
 VCL_API std::string InterfaceFontFamily();
 

@@ -21,6 +21,8 @@ std::string ComboBoxStrings::Strings(int index) const {
 
 void ComboBoxStrings::Set(int index, const std::string& s) {
   Check(index);
+  // Qt's edit part may take the item's new text: let it decide.
+  if (combo_->pending_) combo_->PrepareEditPart();
   CodeChange change(combo_);
   combo_->combo_->setItemText(index, Q(s));
 }
@@ -65,6 +67,7 @@ int ComboBoxStrings::Add(const std::string& s) {
 
 void ComboBoxStrings::Delete(int index) {
   Check(index);
+  if (combo_->pending_) combo_->PrepareEditPart();
   QComboBox* c = combo_->combo_;
   const bool wasCurrent = c->currentIndex() == index;
   CodeChange change(combo_);
@@ -76,6 +79,7 @@ void ComboBoxStrings::Delete(int index) {
 
 void ComboBoxStrings::Clear() {
   QComboBox* c = combo_->combo_;
+  combo_->pending_ = false;  // the edit part is emptied too
   CodeChange change(combo_);
   c->clear();
   objects_.clear();

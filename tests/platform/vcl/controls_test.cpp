@@ -1,6 +1,10 @@
 // The behaviour of single controls that the system's windows rely on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/WidgetProbe.h"
@@ -156,6 +160,112 @@ TEST(VclComboBox, AnEditableComboKeepsTypedText) {
   EXPECT_EQ(c->ItemIndex(), -1);
   c->SetText("");
   EXPECT_EQ(c->Text(), "");
+}
+
+// What code does to an editable box before its window is first shown is what
+// the box shows and keeps once it is, and the user then types into it.
+TEST(VclComboBox, AnEditableComboSetUpBeforeItsWindowIsShown) {
+  struct Case {
+    const char* name;
+    std::function<void(TComboBox*)> setUp;
+    std::string textBefore;
+    int indexBefore;
+    std::string textAfterTyping;
+  };
+  const std::vector<Case> cases = {
+      {"index then item renamed",
+       [](TComboBox* c) {
+         c->SetItemIndex(0);
+         c->Items()->Set(0, "dupond@exemple.fr");
+       },
+       "dupond@exemple.fr", 0, "dupond@exemple.frxy"},
+      {"text of no item, items added after",
+       [](TComboBox* c) {
+         c->SetItemIndex(1);
+         c->SetText("nouveau@exemple.fr");
+         c->Items()->Add("autre@exemple.fr");
+       },
+       "nouveau@exemple.fr", -1, "nouveau@exemple.frxy"},
+      {"text of an item", [](TComboBox* c) { c->SetText("durand@exemple.fr"); }, "durand@exemple.fr", 1,
+       "durand@exemple.frxy"},
+      {"text of no item, chosen item renamed",
+       [](TComboBox* c) {
+         c->SetItemIndex(1);
+         c->SetText("nouveau@exemple.fr");
+         c->Items()->Set(1, "durant@exemple.fr");
+       },
+       "durant@exemple.fr", 1, "durant@exemple.frxy"},
+      {"text of no item, item before the chosen one deleted",
+       [](TComboBox* c) {
+         c->SetItemIndex(1);
+         c->SetText("nouveau@exemple.fr");
+         c->Items()->Delete(0);
+       },
+       "durand@exemple.fr", 0, "durand@exemple.frxy"},
+      {"text of no item, then an item chosen",
+       [](TComboBox* c) {
+         c->SetText("nouveau@exemple.fr");
+         c->SetItemIndex(0);
+       },
+       "dupont@exemple.fr", 0, "dupont@exemple.frxy"},
+      {"empty text with an item chosen",
+       [](TComboBox* c) {
+         c->SetItemIndex(0);
+         c->SetText("");
+       },
+       "", -1, "xy"},
+      {"chosen item deleted", [](TComboBox* c) {
+         c->SetItemIndex(1);
+         c->Items()->Delete(1);
+       },
+       "", -1, "xy"},
+      {"max length", [](TComboBox* c) {
+         c->SetMaxLength(4);
+         c->SetText("abc");
+       },
+       "abc", -1, "abcx"},
+      {"cleared", [](TComboBox* c) {
+         c->SetText("abc");
+         c->Clear();
+       },
+       "", -1, "xy"},
+  };
+  for (const Case& k : cases) {
+    auto* f = NewForm<TForm>(Application);
+    f->SetClientSize(300, 100);
+    auto* c = Put<TComboBox>(f, 8, 8, 150, 21);
+    for (const char* s : {"dupont@exemple.fr", "durand@exemple.fr"}) c->Items()->Add(s);
+    int changes = 0;
+    c->OnChange = [&](TObject*) { ++changes; };
+    k.setUp(c);
+    EXPECT_EQ(c->Text(), k.textBefore) << k.name;
+    EXPECT_EQ(c->ItemIndex(), k.indexBefore) << k.name;
+    EXPECT_EQ(changes, 0) << k.name;
+    f->Show();
+    EXPECT_TRUE(WidgetProbe::EditPartShown(c)) << k.name;
+    EXPECT_EQ(c->Text(), k.textBefore) << k.name;
+    UserInput::Type(c, "xy");
+    EXPECT_EQ(c->Text(), k.textAfterTyping) << k.name;
+    EXPECT_EQ(c->ItemIndex(), -1) << k.name;
+    EXPECT_EQ(changes, static_cast<int>(k.textAfterTyping.size() - k.textBefore.size())) << k.name;
+    delete f;
+  }
+}
+
+// A drop-down list shows no edit part, before or after a change of style.
+TEST(VclComboBox, OnlyEditableStylesShowAnEditPart) {
+  auto* f = NewForm<TForm>(Application);
+  auto* list = Put<TComboBox>(f, 8, 8, 150, 21);
+  list->SetStyle(csDropDownList);
+  auto* edit = Put<TComboBox>(f, 8, 40, 150, 21);
+  f->Show();
+  EXPECT_FALSE(WidgetProbe::EditPartShown(list));
+  EXPECT_TRUE(WidgetProbe::EditPartShown(edit));
+  list->SetStyle(csDropDown);
+  edit->SetStyle(csDropDownList);
+  EXPECT_TRUE(WidgetProbe::EditPartShown(list));
+  EXPECT_FALSE(WidgetProbe::EditPartShown(edit));
+  delete f;
 }
 
 TEST(VclComboBox, TheUsersChoiceRunsOnSelectElseOnChange) {
