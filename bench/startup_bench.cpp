@@ -108,6 +108,12 @@ int genere(const fs::path& dossier, const fs::path& resultat) {
     reinitialise_etat_fenetre();
     fs::current_path(dossier);
     auto* f = new TForm1(Application);
+    // A session's change in each store, so that the close writes them all (a
+    // store holding the same bytes is not written again).
+    liste_historique.objets_envoi[0] = "Collection " + std::to_string(i);
+    projets_recents[1] = "/tmp/projet_" + std::to_string(i) + ".bmp";
+    programmes_appeles[0] = "/usr/bin/programme" + std::to_string(i);
+    adresses_destinataires[1] = "client" + std::to_string(i) + "@example.org";
     const auto t0 = horloge::now();
     TCloseAction a = caFree;
     f->FormClose(f, a);

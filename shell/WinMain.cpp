@@ -40,9 +40,6 @@ void applique_stores(const DescriptionEdition& description) {
   // Without a history store the working history keeps the main layout in memory.
   historique_envois = HistoriqueEnvois(description.historique ? *description.historique
                                                                : disposition_historique_principale());
-  // Read on a worker while the windows are built; the main window takes it.
-  if (description.historique)
-    win32::ReadStoreAhead(description.historique->fichier, description.historique->taille);
 }
 
 const DescriptionEdition* description_active() { return etat_globales.description; }
@@ -73,6 +70,10 @@ int WinMain(const DescriptionEdition& description) {
   Application->Initialize();
   // Before any store is read: the folder current at start is the program folder.
   nettoie_ecritures_interrompues(win32::GetCurrentDir());
+  // Read on a worker while the windows are built, once Qt has loaded its
+  // libraries: the worker's page faults would hold up their mappings.
+  if (description.historique)
+    win32::ReadStoreAhead(description.historique->fichier, description.historique->taille);
   try {
     TForm8* splash = nullptr;
     if (description.demarrage.ecran_accueil) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
@@ -40,8 +41,13 @@ void PrepareIconThemes() {
   QIcon::setThemeSearchPaths(paths);
   if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == "hicolor")
     QIcon::setFallbackThemeName("Adwaita");
-  // With no theme at all Qt looks at no fallback either.
-  if (QIcon::themeName().isEmpty()) QIcon::setThemeName("Adwaita");
+  // With no theme at all Qt looks at no fallback either; hicolor, the theme
+  // every theme ends in, holds programs' icons, not these: Adwaita is looked
+  // at first, and hicolor's large index is not read for names Adwaita has.
+  const bool adwaita = std::any_of(paths.cbegin(), paths.cend(), [](const QString& folder) {
+    return QFileInfo::exists(folder + "/Adwaita/index.theme");
+  });
+  if (QIcon::themeName().isEmpty() || (QIcon::themeName() == "hicolor" && adwaita)) QIcon::setThemeName("Adwaita");
 }
 
 // A picture named from the icon theme is looked up when the button is first
