@@ -29,6 +29,9 @@ void ControlBridge::AddPart(QWidget* part) {
   Registry().insert(part, control_);
   part->setMouseTracking(true);
   parts_.append(part);
+  // A part the widget drops (a combo box's line edit when it becomes a list)
+  // leaves the registry with it: another widget may later get its address.
+  QObject::connect(part, &QObject::destroyed, this, [part] { Registry().remove(part); });
 }
 
 void ControlBridge::Release() {
