@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <new>
 #include <random>
 #include <system_error>
@@ -65,10 +66,12 @@ struct WriteBack {
   }
 };
 
-// Writes `size` bytes at `offset` of `fd` whole.
-bool WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset) {
+// Writes `size` bytes of `data` whole: at `offset` of `fd`, or at its current
+// position without one.
+bool WriteWhole(int fd, const char* data, std::size_t size, std::optional<std::uint64_t> offset = std::nullopt) {
   for (std::size_t done = 0; done < size;) {
-    const ssize_t w = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+    const ssize_t w = offset ? ::pwrite(fd, data + done, size - done, static_cast<off_t>(*offset + done))
+                             : ::write(fd, data + done, size - done);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) return false;
     done += static_cast<std::size_t>(w);
@@ -274,7 +277,7 @@ class ArchiveStream {
 
   void Put(const Relay::Piece& p) {
     if (failed_) return;
-    if (!WriteAt(fd_, p.data.get(), p.size, p.offset)) {
+    if (!WriteWhole(fd_, p.data.get(), p.size, p.offset)) {
       failed_ = true;
       return;
     }
@@ -1033,13 +1036,7 @@ bool CopyRange(int in, std::uint64_t offset, std::uint64_t size, ZipHandle* h) {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(size, kBufferSize));
     const ssize_t n = ::pread(in, buffer, want, from);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) return false;
-      done += w;
-    }
+    if (n <= 0 || !WriteWhole(out, buffer, static_cast<std::size_t>(n))) return false;
     from += n;
     size -= static_cast<std::uint64_t>(n);
     h->writeBack_.Wrote(out, static_cast<std::uint64_t>(n));
@@ -1109,12 +1106,7 @@ HZIP cree_zip_prefixe(const std::string& chemin, HZIP source, int nombre, ZRESUL
   if (!CopyRange(from->fd_, 0, end, h.get())) return nullptr;
   const std::string tail = cd + eocd;
   if (SimulatedFailure()) return nullptr;
-  for (std::size_t done = 0; done < tail.size();) {
-    const ssize_t w = ::write(h->fd_, tail.data() + done, tail.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return nullptr;
-    done += static_cast<std::size_t>(w);
-  }
+  if (!WriteWhole(h->fd_, tail.data(), tail.size())) return nullptr;
   h->stream_ = std::make_unique<ArchiveStream>(h->fd_, &h->writeBack_);
   zlib_filefunc64_def ff = StreamFunctions();
   h->zip_ = zipOpen2_64(h->stream_.get(), APPEND_STATUS_ADDINZIP, nullptr, &ff);
