@@ -27,6 +27,9 @@ void CheckSize(int w, int h, const char* what) {
                           std::to_string(MaxPictureHeight()) + ")");
 }
 
+// The opaque pixel of an RGB colour.
+QRgb Opaque(TColor rgb) { return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)).rgb(); }
+
 QImage NewImage(int w, int h, QImage::Format format) {
   QImage image(w, h, format);
   if (image.isNull())
@@ -402,7 +405,7 @@ void TBitmap::Attach() {
     if (rowsLent_) return false;
     if (!d_->image.isDetached()) d_->image = NewImage(d_->width, d_->height, d_->image.format());
     d_->unfilled = true;
-    d_->fill = QColor(GetRValue(c), GetGValue(c), GetBValue(c)).rgb();
+    d_->fill = Opaque(c);
     return true;
   });
   d_->canvas.OnChange = [this](TObject*) { Changed(); };
@@ -430,8 +433,7 @@ void TBitmap::Resize(int w, int h) {
     return;
   }
   QImage next = NewImage(w, h, StorageFormat(pixelFormat_));
-  const TColor fill = ColorToRGB(d_->canvas.Brush()->Color());
-  const QRgb colour = QColor(GetRValue(fill), GetGValue(fill), GetBValue(fill)).rgb();
+  const QRgb colour = Opaque(ColorToRGB(d_->canvas.Brush()->Color()));
   // A new picture, or one still of a single colour that is the new area's too.
   if (d_->image.isNull() || (d_->unfilled && d_->fill == colour)) {
     d_->Take(std::move(next));
@@ -441,11 +443,9 @@ void TBitmap::Resize(int w, int h) {
   }
   next.fill(QColor(colour));
   const QImage& old = d_->Ready();
-  {
-    const int rows = std::min(h, old.height());
-    const std::size_t bytes = static_cast<std::size_t>(std::min(w, old.width())) * (old.depth() / 8);
-    for (int y = 0; y < rows; ++y) std::memcpy(next.scanLine(y), old.constScanLine(y), bytes);
-  }
+  const int rows = std::min(h, old.height());
+  const std::size_t bytes = static_cast<std::size_t>(std::min(w, old.width())) * (old.depth() / 8);
+  for (int y = 0; y < rows; ++y) std::memcpy(next.scanLine(y), old.constScanLine(y), bytes);
   d_->Take(std::move(next));
 }
 
