@@ -76,14 +76,14 @@ void TForm1::applique_langue_demarrage() {
   // out keeps the English text. Each switch applies its own table, so no table
   // is applied twice in a row; only the French switch writes the store.
   if (langue_interface == 0) {
-    langue_sans_store = true;
-    try {
+    {
+      struct SansStore {
+        bool& drapeau;
+        ~SansStore() { drapeau = false; }
+      } passe{langue_sans_store};
+      langue_sans_store = true;
       Anglais1Click(this);
-    } catch (...) {
-      langue_sans_store = false;
-      throw;
     }
-    langue_sans_store = false;
     Francais1Click(this);
   } else if (langue_interface == 1) {
     Anglais1Click(this);
