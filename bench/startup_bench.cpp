@@ -2,7 +2,8 @@
 // 18 MB history): from exec until its main window is on the screen and the loop
 // idle (OSTREL_FIN_AU_REPOS ends it there), beside a minimal window program on
 // the same display and a plain read() of the same stores. Then the close hook
-// beside a plain read() and write() of the stores. Best of five of each.
+// beside a plain read() and write() of the stores. The two starts are taken in
+// turn, best of seven each; the close is the best of five.
 // Run it on a display (on-display build/bin/startup_bench); without one, Qt's
 // offscreen platform stands in and it says so.
 #include <fcntl.h>
@@ -33,6 +34,8 @@ extern char** environ;
 namespace fs = std::filesystem;
 using namespace ostrel;
 using horloge = std::chrono::steady_clock;
+
+constexpr int kLancements = 7;
 
 namespace {
 
@@ -159,15 +162,29 @@ double lance(const std::string& programme, const std::vector<std::string>& argum
   return WIFEXITED(etat) && WEXITSTATUS(etat) == 0 ? ms : -1;
 }
 
-double meilleur_lancement(const std::string& programme, const std::vector<std::string>& arguments,
-                          const fs::path& dossier, const std::vector<std::string>& environnement) {
-  double meilleur = 1e30;
-  for (int i = 0; i < 5; ++i) {
-    const double ms = lance(programme, arguments, dossier, environnement);
-    bench::Require(ms >= 0, programme + (ms == -2 ? " did not become idle within 60 s" : " failed"));
-    meilleur = std::min(meilleur, ms);
-  }
-  return meilleur;
+struct Departs {
+  std::vector<double> fenetre, ostrel;
+};
+
+// The two programs started in turn, so that a change in the machine's state
+// during the bench falls on both alike.
+Departs lancements_alternes(const std::string& minimale, const std::string& ostrel, const fs::path& dossier,
+                            const std::vector<std::string>& environnement) {
+  Departs d;
+  for (int i = 0; i < kLancements; ++i)
+    for (const std::string* programme : {&minimale, &ostrel}) {
+      const double ms = lance(*programme, {}, dossier, environnement);
+      bench::Require(ms >= 0, *programme + (ms == -2 ? " did not become idle within 60 s" : " failed"));
+      (programme == &minimale ? d.fenetre : d.ostrel).push_back(ms);
+    }
+  return d;
+}
+
+double meilleur(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+double mediane(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 }  // namespace
@@ -202,17 +219,19 @@ int main(int argc, char** argv) {
   bench::Require(fs::exists(ostrel) && fs::exists(minimale), "ostrel and fenetre_minimale are built beside the bench");
   std::vector<std::string> env_lance = env;
   env_lance.push_back("OSTREL_FIN_AU_REPOS=1");
-  const double depart_fenetre = meilleur_lancement(minimale, {}, dossier, env_lance);
-  const double depart_ostrel = meilleur_lancement(ostrel, {}, dossier, env_lance);
+  const Departs departs = lancements_alternes(minimale, ostrel, dossier, env_lance);
+  const double depart_fenetre = meilleur(departs.fenetre), depart_ostrel = meilleur(departs.ostrel);
   double lecture = 1e30, lecture_ecriture = 1e30;
   for (int i = 0; i < 5; ++i) {
     lecture = std::min(lecture, lecture_brute(false));
     lecture_ecriture = std::min(lecture_ecriture, lecture_brute(true));
   }
 
-  std::printf("stores %.1f MB; %s; best of five runs each\n", octets / 1e6,
-              ecran ? "on the display" : "no display: Qt's offscreen platform");
-  std::printf("  a minimal window shown and idle: %.1f ms; read() of the stores: %.1f ms\n", depart_fenetre, lecture);
+  std::printf("stores %.1f MB; %s; best of %d runs each, the two programs in turn\n", octets / 1e6,
+              ecran ? "on the display" : "no display: Qt's offscreen platform", kLancements);
+  std::printf("  a minimal window shown and idle: %.1f ms (median %.1f); read() of the stores: %.1f ms\n",
+              depart_fenetre, mediane(departs.fenetre), lecture);
+  std::printf("  ostrel shown and idle: %.1f ms (median %.1f)\n", depart_ostrel, mediane(departs.ostrel));
   bench::Compare("real start of ostrel until its main window is shown and the loop idle",
                  "a minimal window program + read() of the stores", depart_fenetre + lecture, "ostrel", depart_ostrel,
                  2.0, "ms");
