@@ -140,6 +140,26 @@ int tourne_par_carres(const std::uint8_t* const* lues, std::uint8_t* const* ecri
 #endif
 }
 
+// Four pixels of four bytes, from anywhere, side by side at d, made opaque as
+// copie_mot does.
+inline void quatre_mots(const std::uint8_t* s0, const std::uint8_t* s1, const std::uint8_t* s2,
+                        const std::uint8_t* s3, std::uint8_t* d) {
+#if defined(__SSE2__)
+  auto mot = [](const std::uint8_t* s) {
+    std::int32_t v;
+    std::memcpy(&v, s, 4);
+    return _mm_cvtsi32_si128(v);
+  };
+  const __m128i bas = _mm_unpacklo_epi32(mot(s0), mot(s1)), haut = _mm_unpacklo_epi32(mot(s2), mot(s3));
+  pose_quatre(d, _mm_or_si128(_mm_unpacklo_epi64(bas, haut), _mm_set1_epi32(static_cast<int>(0xFF000000u))));
+#else
+  LignesPixels::copie_mot(s0, d);
+  LignesPixels::copie_mot(s1, d + 4);
+  LignesPixels::copie_mot(s2, d + 8);
+  LignesPixels::copie_mot(s3, d + 12);
+#endif
+}
+
 // The undo snapshot taken by exchanging the view's pixels with the old snapshot's,
 // when both have the same size and settings: the view then holds the old snapshot's
 // pixels until recompose rewrites every one. False, nothing done, otherwise.
@@ -435,6 +455,36 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
         lo = std::min(lo, a), hi = std::max(hi, b);
       }
     }
+    // Four neighbouring destination columns whose stayers write all their rows (most
+    // of a slant's): the rows all four write go a row at a time, the four pixels in
+    // one store; each stayer keeps its rows above and below those.
+    struct Quatre {
+      int a, b;  // the destination rows the four write together
+    };
+    std::vector<Quatre> quatres;
+    std::vector<int> quatre_de(groupes.size(), -1);  // the four a group starts, if any
+    auto resteur = [&](std::size_t g) { return groupes[g + 1] - 1; };  // its place in ordre
+    for (std::size_t g = 0; lus == 4 && ecrits == 4 && derniere >= 1 && g + 4 < groupes.size();) {
+      bool voisins = true;
+      int a = 0, b = hauteur - 1;
+      for (std::size_t q = 0; q < 4 && voisins; ++q) {
+        voisins = !groupe_entier[g + q] && vers_x[groupes[g + q]] == vers_x[groupes[g]] + static_cast<int>(q);
+        const int dy = vers_y[ordre[static_cast<std::size_t>(resteur(g + q))]];
+        a = std::max(a, 1 + dy), b = std::min(b, derniere + dy);
+      }
+      if (!voisins || b - a < 8) {
+        ++g;
+        continue;
+      }
+      quatre_de[g] = static_cast<int>(quatres.size());
+      quatres.push_back({a, b});
+      for (std::size_t q = 0; q < 4; ++q) {
+        const auto j = static_cast<std::size_t>(resteur(g + q));
+        const int dy = vers_y[ordre[j]];
+        rangs_ecrits[j] = {1, a - 1 - dy, b + 1 - dy, derniere};
+      }
+      g += 4;
+    }
     auto lignes = [&](auto copie) {
       if (derniere < 1) return;
       constexpr int rangs = 128;  // destination rows a band
@@ -445,6 +495,26 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
         const int r1 = std::min(r0 + rangs, hauteur);
         for (std::size_t g = 0; g + 1 < groupes.size(); ++g) {
           const int colonne = ecrits * vers_x[groupes[g]];
+          if (quatre_de[g] >= 0) {
+            const Quatre& q = quatres[static_cast<std::size_t>(quatre_de[g])];
+            const int ra = std::max(q.a, r0), rb = std::min(q.b, r1 - 1);
+            const std::uint8_t* l[4];
+            for (std::size_t n = 0; ra <= rb && n < 4; ++n) {
+              const int i = ordre[static_cast<std::size_t>(resteur(g + n))];
+              l[n] = lues[ra - vers_y[i]] + 4 * i;
+            }
+            if (ra <= rb) {
+              // The four sources a fixed step apart: one pointer walks them.
+              const std::ptrdiff_t o1 = l[1] - l[0], o2 = l[2] - l[0], o3 = l[3] - l[0];
+              const std::uint8_t* l0 = l[0];
+              std::uint8_t* e = ecrites[ra] + colonne;
+              for (int r = ra; r <= rb; ++r, l0 += pas_lu, e += pas_ecrit) {
+                prefetch_suivant(l0, false);
+                prefetch_suivant(e, true);
+                quatre_mots(l0, l0 + o1, l0 + o2, l0 + o3, e);
+              }
+            }
+          }
           for (int j = groupes[g]; j < groupes[g + 1]; ++j) {
             const int i = ordre[static_cast<std::size_t>(j)];
             const int dy = vers_y[i];
