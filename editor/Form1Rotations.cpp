@@ -140,6 +140,16 @@ int tourne_par_carres(const std::uint8_t* const* lues, std::uint8_t* const* ecri
 #endif
 }
 
+// The partition point of t[lo, hi) for `pred` (true, then false), sought from p: a
+// few steps when it moved little since p was found.
+template <class Predicat>
+int point_depuis(const int* t, int lo, int hi, int p, Predicat pred) {
+  p = std::clamp(p, lo, hi);
+  while (p < hi && pred(t[p])) ++p;
+  while (p > lo && !pred(t[p - 1])) --p;
+  return p;
+}
+
 // Four pixels of four bytes, from anywhere, side by side at d, made opaque as
 // copie_mot does.
 inline void quatre_mots(const std::uint8_t* s0, const std::uint8_t* s1, const std::uint8_t* s2,
@@ -379,16 +389,18 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
       const int gauche = std::max(0, ancienne.Left), droite = std::min(lp, ancienne.Right);
       const int* const hauts = haut_ecrit.data();
       const int* const bas = bas_ecrit.data();
+      int pa = c0, pb = c0;
       for (int r = std::max(0, ancienne.Top); gauche < droite && r < std::min(hp, ancienne.Bottom); ++r) {
         // The columns written in row r, [ca, cb): the tops and bottoms are monotone.
-        int ca, cb;
+        // Each found from the row before's, as they move little from row to row.
         if (sens >= 0) {
-          ca = static_cast<int>(std::partition_point(bas + c0, bas + c1, [r](int v) { return v < r; }) - bas);
-          cb = static_cast<int>(std::partition_point(hauts + c0, hauts + c1, [r](int v) { return v <= r; }) - hauts);
+          pa = point_depuis(bas, c0, c1, pa, [r](int v) { return v < r; });
+          pb = point_depuis(hauts, c0, c1, pb, [r](int v) { return v <= r; });
         } else {
-          ca = static_cast<int>(std::partition_point(hauts + c0, hauts + c1, [r](int v) { return v > r; }) - hauts);
-          cb = static_cast<int>(std::partition_point(bas + c0, bas + c1, [r](int v) { return v >= r; }) - bas);
+          pa = point_depuis(hauts, c0, c1, pa, [r](int v) { return v > r; });
+          pb = point_depuis(bas, c0, c1, pb, [r](int v) { return v >= r; });
         }
+        int ca = pa, cb = pb;
         if (ca >= cb) ca = cb = droite;
         const int g1 = std::min(droite, std::max(gauche, ca)), d0 = std::max(gauche, std::min(droite, cb));
         std::uint8_t* ligne = penchee.lignes_ecrites()[r];
