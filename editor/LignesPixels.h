@@ -88,7 +88,13 @@ class LignesPixels {
     // One writable row gives the picture its own rows and tells its viewers once; the
     // others are the same rows, taken without telling them again at each one.
     if (ecriture && hauteur_ > 0) b->ScanLine(0);
-    for (int y = 0; y < hauteur_; ++y) lignes_.push_back(const_cast<std::uint8_t*>(b->ConstScanLine(y)));
+    if (hauteur_ <= 0) return;
+    // The rows a fixed step apart, as a picture's are: asked for at both ends only.
+    auto* premiere = const_cast<std::uint8_t*>(b->ConstScanLine(0));
+    const std::ptrdiff_t pas = hauteur_ > 1 ? b->ConstScanLine(1) - premiere : 0;
+    const bool reguliere = hauteur_ <= 2 || b->ConstScanLine(hauteur_ - 1) == premiere + pas * (hauteur_ - 1);
+    for (int y = 0; y < hauteur_; ++y)
+      lignes_.push_back(reguliere ? premiere + pas * y : const_cast<std::uint8_t*>(b->ConstScanLine(y)));
   }
   std::uint8_t* ecrit(int x, int y) { return lignes_[static_cast<std::size_t>(y)] + octets_ * x; }
 
@@ -134,6 +140,22 @@ inline const std::uint32_t* ligne_mots(const TBitmap& b, int y) {
   return reinterpret_cast<const std::uint32_t*>(b.ConstScanLine(y));
 }
 
+// The rows of a bitmap four bytes a pixel (not empty), a fixed step apart as a
+// picture's are: two asked for, the others found by the step.
+class RangeesMots {
+ public:
+  explicit RangeesMots(const TBitmap& b)
+      : premiere_(b.ConstScanLine(0)), pas_(b.Height() > 1 ? b.ConstScanLine(1) - premiere_ : 0) {}
+  // Writable where the rows were made the bitmap's own by a ScanLine before.
+  std::uint32_t* operator[](int y) const {
+    return reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(premiere_ + pas_ * y));
+  }
+
+ private:
+  const std::uint8_t* premiere_;
+  std::ptrdiff_t pas_;
+};
+
 // `cible` <- the top-left w x h of `vue` at (vx, vy), then `zone` (may be nullptr or
 // empty) laid at (zx, zy) with its own transparency: what a CopyRect and a Draw of a
 // bitmap canvas leave, clipped alike, but each row of `cible` written once while in
@@ -151,13 +173,15 @@ inline void copie_et_pose(TBitmap& cible, const TBitmap& vue, int vx, int vy, in
   const int y0 = std::max(0, std::min(vy, zy)), y1 = std::min(hc, std::max(vy + std::min(h, vue.Height()), zy + hz));
   if (y1 <= y0) return;
   cible.ScanLine(0);  // its own rows, its viewers told once
+  const RangeesMots lignes_cible(cible), lignes_vue(vue);
+  const RangeesMots lignes_zone = hz > 0 ? RangeesMots(*zone) : lignes_vue;
   for (int y = y0; y < y1; ++y) {
-    std::uint32_t* d = ligne_mots(cible, y);
+    std::uint32_t* d = lignes_cible[y];
     const int ys = y - vy;
     if (ys >= 0 && ys < h && ys < vue.Height() && cx1 > cx0)
-      std::memcpy(d + cx0, ligne_mots(vue, ys) + (cx0 - vx), static_cast<std::size_t>(cx1 - cx0) * 4);
+      std::memcpy(d + cx0, lignes_vue[ys] + (cx0 - vx), static_cast<std::size_t>(cx1 - cx0) * 4);
     const int yz = y - zy;
-    if (yz >= 0 && yz < hz) pose_segment(d + zx + zx0, ligne_mots(*zone, yz) + zx0, zx1 - zx0, transparent, cle);
+    if (yz >= 0 && yz < hz) pose_segment(d + zx + zx0, lignes_zone[yz] + zx0, zx1 - zx0, transparent, cle);
   }
 }
 
