@@ -288,6 +288,41 @@ TEST_F(Inclinaisons, EveryPixelLandsWhereTheRowOrderLeavesIt) {
   }
 }
 
+// Narrow, flat, tiny and large zones (one larger than the view, partly outside it),
+// in both pixel sizes, each pixel where the row order leaves it.
+TEST_F(Inclinaisons, EverySizeAndPixelFormatLandsEveryPixelByTheRowOrder) {
+  struct Cas {
+    void (TForm1::*penche)(TObject*);
+    int diviseur;
+    bool descend;
+    int w, h;
+    TPixelFormat format;
+  };
+  const Cas cas[] = {{&TForm1::Pivoterdunanglede302Click, 2, true, 1, 1, pf32bit},
+                     {&TForm1::Pivoterdunanglede451Click, 3, false, 1, 6, pf32bit},
+                     {&TForm1::Pivoterdunanglede452Click, 2, true, 6, 1, pf32bit},
+                     {&TForm1::Pivoterdunanglede301Click, 3, false, 2, 2, pf32bit},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true, 9, 40, pf32bit},
+                     {&TForm1::Pivoterdunanglede451Click, 3, false, 64, 9, pf32bit},
+                     {&TForm1::Pivoterdunanglede452Click, 2, true, 120, 300, pf32bit},
+                     {&TForm1::Pivoterdunanglede301Click, 3, false, 120, 300, pf32bit},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true, 520, 700, pf32bit},
+                     {&TForm1::Pivoterdunanglede451Click, 3, false, 520, 700, pf32bit},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true, 1, 6, pf24bit},
+                     {&TForm1::Pivoterdunanglede452Click, 2, true, 120, 300, pf24bit},
+                     {&TForm1::Pivoterdunanglede301Click, 3, false, 120, 300, pf24bit}};
+  for (const Cas& v : cas) {
+    place_zone(v.w, v.h, v.w > 470 ? -30 : 100, v.h > 650 ? -20 : 200);
+    f().image_zone->Picture()->Bitmap()->SetPixelFormat(v.format);
+    (f().*v.penche)(nullptr);
+    const int lp = v.w + 300, hp = v.h + 300;
+    SCOPED_TRACE(testing::Message() << v.w << "x" << v.h << " " << v.format);
+    compare_pente(pente_attendue(motif, v.h - 1, v.w, v.w / v.diviseur, v.descend, lp, hp), lp, hp, v.diviseur,
+                  v.descend);
+    termine();
+  }
+}
+
 // Slants one after another of a zone larger than the margins: each reads the pixels
 // the one before left, and its scratch picture held another slant's rows before.
 TEST_F(Inclinaisons, SlantsInARowEachLandEveryPixelByTheRowOrder) {
