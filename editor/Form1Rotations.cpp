@@ -499,53 +499,77 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     }
     auto lignes = [&](auto copie) {
       if (derniere < 1) return;
-      constexpr int rangs = 128;  // destination rows a band
       // Rows a fixed step apart in both pictures: a column is walked by that step.
       const std::ptrdiff_t pas_lu = zone.hauteur() > 1 ? lues[1] - lues[0] : 0;
       const std::ptrdiff_t pas_ecrit = hauteur > 1 ? ecrites[1] - ecrites[0] : 0;
+      // Rows [ya, yb] of column i to destination column c.
+      auto colonne_a_pied = [&](int i, int c, int ya, int yb) {
+        const std::uint8_t* l = lues[ya] + lus * i;
+        std::uint8_t* e = ecrites[ya + vers_y[i]] + ecrits * c;
+        for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) {
+          // A column walk is no stream the processor foresees: the next pixels to the
+          // right of both rows (the columns after these) are asked for ahead.
+          prefetch_suivant(l, false);
+          prefetch_suivant(e, true);
+          copie(l, e);
+        }
+      };
+      // What the columns write, in the order of the groups and of precedence: a few
+      // rows go at once, no band gains from them; longer runs and the fours go by
+      // bands of destination rows that stay in the cache.
+      struct Passage {
+        int quatre;  // the four of group i over destination rows [ya, yb], or -1:
+        int i, c, ya, yb;  // column i's rows [ya, yb] to destination column c
+      };
+      std::vector<Passage> par_bandes;
+      for (std::size_t g = 0; g + 1 < groupes.size(); ++g) {
+        const int c = vers_x[groupes[g]];
+        if (quatre_de[g] >= 0) {
+          const Quatre& q = quatres[static_cast<std::size_t>(quatre_de[g])];
+          par_bandes.push_back({quatre_de[g], static_cast<int>(g), c, q.a, q.b});
+        }
+        for (int j = groupes[g]; j < groupes[g + 1]; ++j) {
+          const int i = ordre[static_cast<std::size_t>(j)];
+          const int dy = vers_y[i];
+          const Rangs& r = groupe_entier[g] ? Rangs{1, derniere, 1, 0} : rangs_ecrits[static_cast<std::size_t>(j)];
+          for (const auto& [debut, fin] : {std::pair{r.a1, r.b1}, std::pair{r.a2, r.b2}}) {
+            // Inside the destination's rows.
+            const int ya = std::max(debut, -dy), yb = std::min(fin, hauteur - 1 - dy);
+            if (ya > yb) continue;
+            // A group's columns written whole keep their order: all go by bands.
+            if (yb - ya < 16 && !groupe_entier[g])
+              colonne_a_pied(i, c, ya, yb);
+            else
+              par_bandes.push_back({-1, i, c, ya, yb});
+          }
+        }
+      }
+      constexpr int rangs = 128;  // destination rows a band
       for (int r0 = 0; r0 < hauteur; r0 += rangs) {
         const int r1 = std::min(r0 + rangs, hauteur);
-        for (std::size_t g = 0; g + 1 < groupes.size(); ++g) {
-          const int colonne = ecrits * vers_x[groupes[g]];
-          if (quatre_de[g] >= 0) {
-            const Quatre& q = quatres[static_cast<std::size_t>(quatre_de[g])];
-            const int ra = std::max(q.a, r0), rb = std::min(q.b, r1 - 1);
-            const std::uint8_t* l[4];
-            for (std::size_t n = 0; ra <= rb && n < 4; ++n) {
-              const int i = ordre[static_cast<std::size_t>(resteur(g + n))];
-              l[n] = lues[ra - vers_y[i]] + 4 * i;
-            }
-            if (ra <= rb) {
-              // The four sources a fixed step apart: one pointer walks them.
-              const std::ptrdiff_t o1 = l[1] - l[0], o2 = l[2] - l[0], o3 = l[3] - l[0];
-              const std::uint8_t* l0 = l[0];
-              std::uint8_t* e = ecrites[ra] + colonne;
-              for (int r = ra; r <= rb; ++r, l0 += pas_lu, e += pas_ecrit) {
-                prefetch_suivant(l0, false);
-                prefetch_suivant(e, true);
-                quatre_mots(l0, l0 + o1, l0 + o2, l0 + o3, e);
-              }
-            }
+        for (const Passage& p : par_bandes) {
+          if (p.quatre < 0) {
+            const int dy = vers_y[p.i];
+            const int ya = std::max(p.ya, r0 - dy), yb = std::min(p.yb, r1 - 1 - dy);
+            if (ya <= yb) colonne_a_pied(p.i, p.c, ya, yb);
+            continue;
           }
-          for (int j = groupes[g]; j < groupes[g + 1]; ++j) {
-            const int i = ordre[static_cast<std::size_t>(j)];
-            const int dy = vers_y[i];
-            const Rangs& r = rangs_ecrits[static_cast<std::size_t>(j)];
-            const Rangs tout{1, derniere, 1, 0};
-            for (const auto& [debut, fin] : groupe_entier[g] ? std::array{std::pair{tout.a1, tout.b1}, std::pair{1, 0}}
-                                                            : std::array{std::pair{r.a1, r.b1}, std::pair{r.a2, r.b2}}) {
-              const int ya = std::max(debut, r0 - dy), yb = std::min(fin, r1 - 1 - dy);
-              if (ya > yb) continue;
-              const std::uint8_t* l = lues[ya] + lus * i;
-              std::uint8_t* e = ecrites[ya + dy] + colonne;
-              for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) {
-                // A column walk is no stream the processor foresees: the next pixels to the
-                // right of both rows (the columns after these) are asked for ahead.
-                prefetch_suivant(l, false);
-                prefetch_suivant(e, true);
-                copie(l, e);
-              }
-            }
+          const int ra = std::max(p.ya, r0), rb = std::min(p.yb, r1 - 1);
+          if (ra > rb) continue;
+          const auto g = static_cast<std::size_t>(p.i);
+          const std::uint8_t* l[4];
+          for (std::size_t n = 0; n < 4; ++n) {
+            const int i = ordre[static_cast<std::size_t>(resteur(g + n))];
+            l[n] = lues[ra - vers_y[i]] + 4 * i;
+          }
+          // The four sources a fixed step apart: one pointer walks them.
+          const std::ptrdiff_t o1 = l[1] - l[0], o2 = l[2] - l[0], o3 = l[3] - l[0];
+          const std::uint8_t* l0 = l[0];
+          std::uint8_t* e = ecrites[ra] + 4 * p.c;
+          for (int r = ra; r <= rb; ++r, l0 += pas_lu, e += pas_ecrit) {
+            prefetch_suivant(l0, false);
+            prefetch_suivant(e, true);
+            quatre_mots(l0, l0 + o1, l0 + o2, l0 + o3, e);
           }
         }
       }
