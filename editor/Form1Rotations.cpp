@@ -309,9 +309,15 @@ void TForm1::Rotationparlagauchede901Click(TObject*) { quart_de_tour(false); }
 // Row y of the zone goes down by k - s (descend) or up by k - s, s growing with x,
 // inside a margin of 150 pixels on every side.
 void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
+  // The commit reads the view the snapshot copies: one pass over it for both.
+  demande_double_vue(true);
   valide_superpositions(this);
+  demande_double_vue(false);
   if (!zone_placee()) return;
-  debut_transformation();
+  if (prend_double_vue(image_transformation, Image1))
+    etape_zone = 1;
+  else
+    debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
   // The scratch picture is an earlier slant's, white but where it was written, while
   // nothing changed it since: only that part is whitened again.

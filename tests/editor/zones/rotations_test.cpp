@@ -369,6 +369,52 @@ TEST_F(Inclinaisons, EachSlantStartsFromAWhitePicture) {
   termine();
 }
 
+// The undo snapshot of a slant is the view as the commit before it left it, and the
+// drawing takes that view: also when the commit's end changes the view (the
+// magnifier put away) and, untouched, when it ends the zone (text typed pending).
+TEST_F(Inclinaisons, TheSnapshotIsTheViewTheCommitLeft) {
+  enum Apres { rien, loupe, texte };
+  struct Cas {
+    Apres apres;
+    int largeur_vue, hauteur_vue;
+  };
+  for (const Cas& c :
+       {Cas{rien, 470, 650}, Cas{rien, 300, 400}, Cas{rien, 500, 700}, Cas{loupe, 470, 650}, Cas{texte, 470, 650}}) {
+    place_zone(10, 4, 200, 300, c.largeur_vue, c.hauteur_vue);
+    rectangle(f().Image1, Rect(0, 0, c.largeur_vue, c.hauteur_vue), jaune);
+    f().Pivoterdunanglede302Click(nullptr);  // the snapshot has the view's size now
+    for (int x = 0; x < c.largeur_vue; x += 7)
+      f().Image1->Canvas()->SetPixel(x, x * 5 % c.hauteur_vue, motif(x, 3));
+    auto* vue = new TImage(&f());
+    auto* cliche = new TImage(&f());
+    vue->Picture()->Assign(f().Image1->Picture());
+    cliche->Picture()->Assign(f().image_transformation->Picture());
+    if (c.apres == loupe) {
+      f().image_reference = new TImage(&f());
+      peint(f().image_reference, c.largeur_vue, c.hauteur_vue, vert);
+      mode_loupe = 1;
+    } else if (c.apres == texte) {
+      f().edit->Lines()->Add("XX");
+      f().edit->SetVisible(true);
+      attend_aucune_zone();
+    }
+    f().Pivoterdunanglede301Click(nullptr);
+    SCOPED_TRACE(testing::Message() << c.apres << " " << c.largeur_vue);
+    if (c.apres == texte) {
+      EXPECT_TRUE(memes_pixels(f().image_transformation, cliche));
+    } else if (c.apres == loupe) {
+      for (const auto& [x, y] : {std::pair{0, 0}, std::pair{469, 649}, std::pair{14, 14}})
+        EXPECT_EQ(pixel(f().image_transformation, x, y), vert) << x << "," << y;
+    } else {
+      EXPECT_TRUE(memes_pixels(f().image_transformation, vue));
+      for (int y = 0; y < std::min(650, c.hauteur_vue); ++y)
+        for (int x = 0; x < std::min(470, c.largeur_vue); ++x)
+          ASSERT_EQ(pixel(f().image_travail, x, y), pixel(vue, x, y)) << x << "," << y;
+    }
+    termine();
+  }
+}
+
 TEST_F(Inclinaisons, AnEmptyZoneWritesNothingAndMovesTheAnchor) {
   demarre();
   peint(f().Image1, 470, 650, jaune);
