@@ -573,8 +573,9 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
           const std::uint8_t* l0 = l[0];
           std::uint8_t* e = ecrites[ra] + 4 * p.c;
           for (int r = ra; r <= rb; ++r, l0 += pas_lu, e += pas_ecrit) {
+            // The sources as in a column walk; the destination rows are filled 16 bytes
+            // after the last ones, which needs no asking ahead.
             prefetch_suivant(l0, false);
-            prefetch_suivant(e, true);
             quatre_mots(l0, l0 + o1, l0 + o2, l0 + o3, e);
           }
         }
