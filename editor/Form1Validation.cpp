@@ -35,7 +35,9 @@ TBitmap* double_vue() {
 // its own, or nullptr where a copy into `cliche` would not keep its pixels' rows.
 TBitmap* prepare_double(const TBitmap& vue, TImage* cliche) {
   const TBitmap* c = bitmap_mots(cliche);
-  if (!c || c == &vue || c->Width() != vue.Width() || c->Height() != vue.Height() ||
+  // A very large view keeps no second picture alive for the whole program.
+  if (!c || c == &vue || static_cast<long long>(vue.Width()) * vue.Height() > 4'000'000 ||
+      c->Width() != vue.Width() || c->Height() != vue.Height() ||
       c->PixelFormat() != vue.PixelFormat() || vue.TransparentMode() != tmAuto ||
       c->TransparentMode() != tmAuto)
     return nullptr;
