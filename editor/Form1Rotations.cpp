@@ -1,6 +1,5 @@
 // Quarter turns and slants of the placed zone.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -481,23 +480,23 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
     };
     std::vector<Quatre> quatres;
     std::vector<int> quatre_de(groupes.size(), -1);  // the four a group starts, if any
-    auto resteur = [&](std::size_t g) { return groupes[g + 1] - 1; };  // its place in ordre
+    auto restant = [&](std::size_t g) { return groupes[g + 1] - 1; };  // group g's stayer, in ordre
     for (std::size_t g = 0; lus == 4 && ecrits == 4 && derniere >= 1 && g + 4 < groupes.size();) {
       bool voisins = true;
       int a = 0, b = hauteur - 1;
       for (std::size_t q = 0; q < 4 && voisins; ++q) {
         voisins = !groupe_entier[g + q] && vers_x[groupes[g + q]] == vers_x[groupes[g]] + static_cast<int>(q);
-        const int dy = vers_y[ordre[static_cast<std::size_t>(resteur(g + q))]];
+        const int dy = vers_y[ordre[static_cast<std::size_t>(restant(g + q))]];
         a = std::max(a, 1 + dy), b = std::min(b, derniere + dy);
       }
-      if (!voisins || b - a < 8) {
+      if (!voisins || b - a < 8) {  // too few rows together to gain from it
         ++g;
         continue;
       }
       quatre_de[g] = static_cast<int>(quatres.size());
       quatres.push_back({a, b});
       for (std::size_t q = 0; q < 4; ++q) {
-        const auto j = static_cast<std::size_t>(resteur(g + q));
+        const auto j = static_cast<std::size_t>(restant(g + q));
         const int dy = vers_y[ordre[j]];
         rangs_ecrits[j] = {1, a - 1 - dy, b + 1 - dy, derniere};
       }
@@ -524,7 +523,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
       // rows go at once, no band gains from them; longer runs and the fours go by
       // bands of destination rows that stay in the cache.
       struct Passage {
-        int quatre;  // the four of group i over destination rows [ya, yb], or -1:
+        bool quatre;       // the four of group i over destination rows [ya, yb], else
         int i, c, ya, yb;  // column i's rows [ya, yb] to destination column c
       };
       std::vector<Passage> par_bandes;
@@ -532,7 +531,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
         const int c = vers_x[groupes[g]];
         if (quatre_de[g] >= 0) {
           const Quatre& q = quatres[static_cast<std::size_t>(quatre_de[g])];
-          par_bandes.push_back({quatre_de[g], static_cast<int>(g), c, q.a, q.b});
+          par_bandes.push_back({true, static_cast<int>(g), c, q.a, q.b});
         }
         for (int j = groupes[g]; j < groupes[g + 1]; ++j) {
           const int i = ordre[static_cast<std::size_t>(j)];
@@ -546,7 +545,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
             if (yb - ya < 16 && !groupe_entier[g])
               colonne_a_pied(i, c, ya, yb);
             else
-              par_bandes.push_back({-1, i, c, ya, yb});
+              par_bandes.push_back({false, i, c, ya, yb});
           }
         }
       }
@@ -554,7 +553,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
       for (int r0 = 0; r0 < hauteur; r0 += rangs) {
         const int r1 = std::min(r0 + rangs, hauteur);
         for (const Passage& p : par_bandes) {
-          if (p.quatre < 0) {
+          if (!p.quatre) {
             const int dy = vers_y[p.i];
             const int ya = std::max(p.ya, r0 - dy), yb = std::min(p.yb, r1 - 1 - dy);
             if (ya <= yb) colonne_a_pied(p.i, p.c, ya, yb);
@@ -565,7 +564,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
           const auto g = static_cast<std::size_t>(p.i);
           const std::uint8_t* l[4];
           for (std::size_t n = 0; n < 4; ++n) {
-            const int i = ordre[static_cast<std::size_t>(resteur(g + n))];
+            const int i = ordre[static_cast<std::size_t>(restant(g + n))];
             l[n] = lues[ra - vers_y[i]] + 4 * i;
           }
           // The four sources a fixed step apart: one pointer walks them.
