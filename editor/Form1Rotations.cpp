@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -325,6 +326,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   const bool brouillon_connu = bitmap_zone_auxiliaire && etat_editeur.penchee_auxiliaire != 0 &&
                                bitmap_zone_auxiliaire->Version() == etat_editeur.penchee_auxiliaire;
   TRect bande{};  // what this slant writes
+  std::vector<std::pair<int, int>> suites;  // and in each row, columns [first, second) when one run
   if (blanchit) {
     Image1->Canvas()->Brush()->SetColor(clWhite);
     Image1->Canvas()->FillRect(Rect(origine_x, origine_y, origine_x + w, origine_y + h));
@@ -381,6 +383,24 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
         if (s_c != sens) une_suite = false;
       }
     }
+    // The columns written in each row, [ca, cb): the tops and bottoms are monotone,
+    // each point found from the row before's, as they move little from row to row.
+    if (une_suite) {
+      suites.resize(static_cast<std::size_t>(hp));
+      const int* const hauts = haut_ecrit.data();
+      const int* const bas = bas_ecrit.data();
+      int pa = c0, pb = c0;
+      for (int r = 0; r < hp; ++r) {
+        if (sens >= 0) {
+          pa = point_depuis(bas, c0, c1, pa, [r](int v) { return v < r; });
+          pb = point_depuis(hauts, c0, c1, pb, [r](int v) { return v <= r; });
+        } else {
+          pa = point_depuis(hauts, c0, c1, pa, [r](int v) { return v > r; });
+          pb = point_depuis(bas, c0, c1, pb, [r](int v) { return v >= r; });
+        }
+        suites[static_cast<std::size_t>(r)] = pa < pb ? std::pair{pa, pb} : std::pair{0, 0};
+      }
+    }
     const TRect ancienne = etat_editeur.bande_auxiliaire;
     TBitmap* const brouillon_avant = bitmap_zone_auxiliaire;
     const bool en_partie = brouillon_connu && une_suite && brouillon_avant && brouillon_avant->Width() == lp &&
@@ -390,27 +410,20 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
                       en_partie ? TRect{} : brouillon_connu ? ancienne : Rect(0, 0, lp, hp));
     LignesPixels penchee(bitmap_zone_auxiliaire);
     if (en_partie && bitmap_zone_auxiliaire == brouillon_avant) {
-      // The old band whitened again but where this slant writes, row by row.
+      // What the earlier slant wrote whitened again but where this one writes, row
+      // by row: in the old band, or only its runs where they are known.
+      const auto& anciennes = etat_editeur.suites_auxiliaire;
+      const bool suites_connues = anciennes.size() == static_cast<std::size_t>(hp);
       const int gauche = std::max(0, ancienne.Left), droite = std::min(lp, ancienne.Right);
-      const int* const hauts = haut_ecrit.data();
-      const int* const bas = bas_ecrit.data();
-      int pa = c0, pb = c0;
       for (int r = std::max(0, ancienne.Top); gauche < droite && r < std::min(hp, ancienne.Bottom); ++r) {
-        // The columns written in row r, [ca, cb): the tops and bottoms are monotone.
-        // Each found from the row before's, as they move little from row to row.
-        if (sens >= 0) {
-          pa = point_depuis(bas, c0, c1, pa, [r](int v) { return v < r; });
-          pb = point_depuis(hauts, c0, c1, pb, [r](int v) { return v <= r; });
-        } else {
-          pa = point_depuis(hauts, c0, c1, pa, [r](int v) { return v > r; });
-          pb = point_depuis(bas, c0, c1, pb, [r](int v) { return v >= r; });
-        }
-        int ca = pa, cb = pb;
-        if (ca >= cb) ca = cb = droite;
-        const int g1 = std::min(droite, std::max(gauche, ca)), d0 = std::max(gauche, std::min(droite, cb));
+        const auto [oa, ob] = suites_connues ? anciennes[static_cast<std::size_t>(r)] : std::pair{gauche, droite};
+        const auto [ca, cb] = suites[static_cast<std::size_t>(r)];
+        const int a = std::max(gauche, oa), b = std::min(droite, ob);
+        // [a, b) but [ca, cb): what lies left of it and what lies right.
+        const int g1 = ca < cb ? std::min(b, ca) : b, d0 = ca < cb ? std::max(a, cb) : b;
         std::uint8_t* ligne = penchee.lignes_ecrites()[r];
-        std::memset(ligne + 4 * gauche, 0xFF, static_cast<std::size_t>(g1 - gauche) * 4);
-        std::memset(ligne + 4 * d0, 0xFF, static_cast<std::size_t>(droite - d0) * 4);
+        if (g1 > a) std::memset(ligne + 4 * a, 0xFF, static_cast<std::size_t>(g1 - a) * 4);
+        if (b > d0) std::memset(ligne + 4 * d0, 0xFF, static_cast<std::size_t>(b - d0) * 4);
       }
     }
     const int colonnes_lues = std::min(w, zone.largeur());
@@ -589,6 +602,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   // The zone's old picture is the scratch one now, known as it was noted or not at all.
   etat_editeur.penchee_auxiliaire = zone_connue ? bitmap_zone_auxiliaire->Version() : 0;
   etat_editeur.bande_auxiliaire = etat_editeur.bande_zone;
+  etat_editeur.suites_auxiliaire = std::move(etat_editeur.suites_zone);
   recopie_image(image_copie_vue, Image1);
   zone_gauche = origine_x + min + 92;
   origine_x = origine_x + min - 150;
@@ -603,6 +617,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   zone_pivotee = 1;
   etat_editeur.penchee_zone = image_zone->Picture()->Bitmap()->Version();
   etat_editeur.bande_zone = bande;
+  etat_editeur.suites_zone = std::move(suites);
 }
 
 void TForm1::Pivoterdunanglede452Click(TObject*) { inclinaison(true, 2, true); }

@@ -350,6 +350,33 @@ TEST_F(Inclinaisons, SlantsInARowEachLandEveryPixelByTheRowOrder) {
   termine();
 }
 
+// A slant the other way two after one of a patterned zone, into the picture that
+// one wrote: every pixel it wrote and this one does not is white again, the others
+// where the row order leaves them.
+TEST_F(Inclinaisons, ASlantTheOtherWayLeavesNothingOfAnEarlierOne) {
+  struct Cas {
+    void (TForm1::*premieres)(TObject*);
+    void (TForm1::*derniere)(TObject*);
+    int diviseur;
+    bool descend;
+  };
+  const Cas cas[] = {{&TForm1::Pivoterdunanglede302Click, &TForm1::Pivoterdunanglede451Click, 3, false},
+                     {&TForm1::Pivoterdunanglede301Click, &TForm1::Pivoterdunanglede452Click, 2, true}};
+  const int w = 120, h = 90, lp = w + 300, hp = h + 300;
+  for (const Cas& v : cas) {
+    place_zone(w, h, 100, 300);
+    (f().*v.premieres)(nullptr);
+    (f().*v.premieres)(nullptr);
+    std::vector<TColor> avant(static_cast<std::size_t>(lp * hp));
+    for (int y = 0; y < hp; ++y)
+      for (int x = 0; x < lp; ++x) avant[static_cast<std::size_t>(y * lp + x)] = pixel(f().image_zone, x, y);
+    (f().*v.derniere)(nullptr);
+    const auto lu = [&](int x, int y) { return avant[static_cast<std::size_t>(y * lp + x)]; };
+    compare_pente(pente_attendue(lu, h, w, w / v.diviseur, v.descend, lp, hp), lp, hp, v.diviseur, v.descend);
+    termine();
+  }
+}
+
 // The second and third slants read only the white margin the first one left: no
 // pixel of an earlier slant may come back in their pictures (the last slant moves
 // the rows elsewhere than the first).
