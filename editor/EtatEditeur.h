@@ -4,6 +4,8 @@
 // and projet_courant are the shell's (shell/EtatFenetre.h).
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/vcl/ControlTypes.h"
 #include "platform/vcl/Types.h"
@@ -45,6 +47,14 @@ struct EtatEditeur {
   // whitens only that part of the scratch picture again.
   std::uint64_t penchee_zone = 0, penchee_auxiliaire = 0;
   TRect bande_zone{}, bande_auxiliaire{};
+  // And, where the rows written form one run each, those runs: row r's columns
+  // [first, second) (empty: none known).
+  std::vector<std::pair<int, int>> suites_zone, suites_auxiliaire;
+  // A tool about to take the view as its undo snapshot asks the commit before it for
+  // a copy of the view on the way (demande_double_vue): the versions of the view
+  // copied and of that copy (0: none), for the snapshot to be sure it is that view.
+  std::int32_t double_vue_demande = 0;
+  std::uint64_t double_vue = 0, double_vue_de = 0;
 
   // Memorised pictures.
   std::int32_t memo_disponible = 0, memo_en_attente = 0, rang_memo = 0, memo_vue_faite = 0;

@@ -1,8 +1,8 @@
 // Quarter turns and slants of the placed zone.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -137,6 +137,36 @@ int tourne_par_carres(const std::uint8_t* const* lues, std::uint8_t* const* ecri
 #else
   (void)lues, (void)ecrites, (void)lignes, (void)colonnes, (void)w, (void)h, (void)vers_la_droite;
   return 0;
+#endif
+}
+
+// The partition point of t[lo, hi) for `pred` (true, then false), sought from p: a
+// few steps when it moved little since p was found.
+template <class Predicat>
+int point_depuis(const int* t, int lo, int hi, int p, Predicat pred) {
+  p = std::clamp(p, lo, hi);
+  while (p < hi && pred(t[p])) ++p;
+  while (p > lo && !pred(t[p - 1])) --p;
+  return p;
+}
+
+// Four pixels of four bytes, from anywhere, side by side at d, made opaque as
+// copie_mot does.
+inline void quatre_mots(const std::uint8_t* s0, const std::uint8_t* s1, const std::uint8_t* s2,
+                        const std::uint8_t* s3, std::uint8_t* d) {
+#if defined(__SSE2__)
+  auto mot = [](const std::uint8_t* s) {
+    std::int32_t v;
+    std::memcpy(&v, s, 4);
+    return _mm_cvtsi32_si128(v);
+  };
+  const __m128i bas = _mm_unpacklo_epi32(mot(s0), mot(s1)), haut = _mm_unpacklo_epi32(mot(s2), mot(s3));
+  pose_quatre(d, _mm_or_si128(_mm_unpacklo_epi64(bas, haut), _mm_set1_epi32(static_cast<int>(0xFF000000u))));
+#else
+  LignesPixels::copie_mot(s0, d);
+  LignesPixels::copie_mot(s1, d + 4);
+  LignesPixels::copie_mot(s2, d + 8);
+  LignesPixels::copie_mot(s3, d + 12);
 #endif
 }
 
@@ -279,9 +309,15 @@ void TForm1::Rotationparlagauchede901Click(TObject*) { quart_de_tour(false); }
 // Row y of the zone goes down by k - s (descend) or up by k - s, s growing with x,
 // inside a margin of 150 pixels on every side.
 void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
+  // The commit reads the view the snapshot copies: one pass over it for both.
+  demande_double_vue(true);
   valide_superpositions(this);
+  demande_double_vue(false);
   if (!zone_placee()) return;
-  debut_transformation();
+  if (prend_double_vue(image_transformation, Image1))
+    etape_zone = 1;
+  else
+    debut_transformation();
   const int w = bitmap_zone->Width(), h = bitmap_zone->Height();
   // The scratch picture is an earlier slant's, white but where it was written, while
   // nothing changed it since: only that part is whitened again.
@@ -290,6 +326,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   const bool brouillon_connu = bitmap_zone_auxiliaire && etat_editeur.penchee_auxiliaire != 0 &&
                                bitmap_zone_auxiliaire->Version() == etat_editeur.penchee_auxiliaire;
   TRect bande{};  // what this slant writes
+  std::vector<std::pair<int, int>> suites;  // and in each row, columns [first, second) when one run
   if (blanchit) {
     Image1->Canvas()->Brush()->SetColor(clWhite);
     Image1->Canvas()->FillRect(Rect(origine_x, origine_y, origine_x + w, origine_y + h));
@@ -346,6 +383,24 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
         if (s_c != sens) une_suite = false;
       }
     }
+    // The columns written in each row, [ca, cb): the tops and bottoms are monotone,
+    // each point found from the row before's, as they move little from row to row.
+    if (une_suite) {
+      suites.resize(static_cast<std::size_t>(hp));
+      const int* const hauts = haut_ecrit.data();
+      const int* const bas = bas_ecrit.data();
+      int pa = c0, pb = c0;
+      for (int r = 0; r < hp; ++r) {
+        if (sens >= 0) {
+          pa = point_depuis(bas, c0, c1, pa, [r](int v) { return v < r; });
+          pb = point_depuis(hauts, c0, c1, pb, [r](int v) { return v <= r; });
+        } else {
+          pa = point_depuis(hauts, c0, c1, pa, [r](int v) { return v > r; });
+          pb = point_depuis(bas, c0, c1, pb, [r](int v) { return v >= r; });
+        }
+        suites[static_cast<std::size_t>(r)] = pa < pb ? std::pair{pa, pb} : std::pair{0, 0};
+      }
+    }
     const TRect ancienne = etat_editeur.bande_auxiliaire;
     TBitmap* const brouillon_avant = bitmap_zone_auxiliaire;
     const bool en_partie = brouillon_connu && une_suite && brouillon_avant && brouillon_avant->Width() == lp &&
@@ -355,25 +410,20 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
                       en_partie ? TRect{} : brouillon_connu ? ancienne : Rect(0, 0, lp, hp));
     LignesPixels penchee(bitmap_zone_auxiliaire);
     if (en_partie && bitmap_zone_auxiliaire == brouillon_avant) {
-      // The old band whitened again but where this slant writes, row by row.
+      // What the earlier slant wrote whitened again but where this one writes, row
+      // by row: in the old band, or only its runs where they are known.
+      const auto& anciennes = etat_editeur.suites_auxiliaire;
+      const bool suites_connues = anciennes.size() == static_cast<std::size_t>(hp);
       const int gauche = std::max(0, ancienne.Left), droite = std::min(lp, ancienne.Right);
-      const int* const hauts = haut_ecrit.data();
-      const int* const bas = bas_ecrit.data();
       for (int r = std::max(0, ancienne.Top); gauche < droite && r < std::min(hp, ancienne.Bottom); ++r) {
-        // The columns written in row r, [ca, cb): the tops and bottoms are monotone.
-        int ca, cb;
-        if (sens >= 0) {
-          ca = static_cast<int>(std::partition_point(bas + c0, bas + c1, [r](int v) { return v < r; }) - bas);
-          cb = static_cast<int>(std::partition_point(hauts + c0, hauts + c1, [r](int v) { return v <= r; }) - hauts);
-        } else {
-          ca = static_cast<int>(std::partition_point(hauts + c0, hauts + c1, [r](int v) { return v > r; }) - hauts);
-          cb = static_cast<int>(std::partition_point(bas + c0, bas + c1, [r](int v) { return v >= r; }) - bas);
-        }
-        if (ca >= cb) ca = cb = droite;
-        const int g1 = std::min(droite, std::max(gauche, ca)), d0 = std::max(gauche, std::min(droite, cb));
+        const auto [oa, ob] = suites_connues ? anciennes[static_cast<std::size_t>(r)] : std::pair{gauche, droite};
+        const auto [ca, cb] = suites[static_cast<std::size_t>(r)];
+        const int a = std::max(gauche, oa), b = std::min(droite, ob);
+        // [a, b) but [ca, cb): what lies left of it and what lies right.
+        const int g1 = ca < cb ? std::min(b, ca) : b, d0 = ca < cb ? std::max(a, cb) : b;
         std::uint8_t* ligne = penchee.lignes_ecrites()[r];
-        std::memset(ligne + 4 * gauche, 0xFF, static_cast<std::size_t>(g1 - gauche) * 4);
-        std::memset(ligne + 4 * d0, 0xFF, static_cast<std::size_t>(droite - d0) * 4);
+        if (g1 > a) std::memset(ligne + 4 * a, 0xFF, static_cast<std::size_t>(g1 - a) * 4);
+        if (b > d0) std::memset(ligne + 4 * d0, 0xFF, static_cast<std::size_t>(b - d0) * 4);
       }
     }
     const int colonnes_lues = std::min(w, zone.largeur());
@@ -435,35 +485,110 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
         lo = std::min(lo, a), hi = std::max(hi, b);
       }
     }
+    // Four neighbouring destination columns whose stayers write all their rows (most
+    // of a slant's): the rows all four write go a row at a time, the four pixels in
+    // one store; each stayer keeps its rows above and below those.
+    struct Quatre {
+      int a, b;  // the destination rows the four write together
+    };
+    std::vector<Quatre> quatres;
+    std::vector<int> quatre_de(groupes.size(), -1);  // the four a group starts, if any
+    auto restant = [&](std::size_t g) { return groupes[g + 1] - 1; };  // group g's stayer, in ordre
+    for (std::size_t g = 0; lus == 4 && ecrits == 4 && derniere >= 1 && g + 4 < groupes.size();) {
+      bool voisins = true;
+      int a = 0, b = hauteur - 1;
+      for (std::size_t q = 0; q < 4 && voisins; ++q) {
+        voisins = !groupe_entier[g + q] && vers_x[groupes[g + q]] == vers_x[groupes[g]] + static_cast<int>(q);
+        const int dy = vers_y[ordre[static_cast<std::size_t>(restant(g + q))]];
+        a = std::max(a, 1 + dy), b = std::min(b, derniere + dy);
+      }
+      if (!voisins || b - a < 8) {  // too few rows together to gain from it
+        ++g;
+        continue;
+      }
+      quatre_de[g] = static_cast<int>(quatres.size());
+      quatres.push_back({a, b});
+      for (std::size_t q = 0; q < 4; ++q) {
+        const auto j = static_cast<std::size_t>(restant(g + q));
+        const int dy = vers_y[ordre[j]];
+        rangs_ecrits[j] = {1, a - 1 - dy, b + 1 - dy, derniere};
+      }
+      g += 4;
+    }
     auto lignes = [&](auto copie) {
       if (derniere < 1) return;
-      constexpr int rangs = 128;  // destination rows a band
       // Rows a fixed step apart in both pictures: a column is walked by that step.
       const std::ptrdiff_t pas_lu = zone.hauteur() > 1 ? lues[1] - lues[0] : 0;
       const std::ptrdiff_t pas_ecrit = hauteur > 1 ? ecrites[1] - ecrites[0] : 0;
+      // Rows [ya, yb] of column i to destination column c.
+      auto colonne_a_pied = [&](int i, int c, int ya, int yb) {
+        const std::uint8_t* l = lues[ya] + lus * i;
+        std::uint8_t* e = ecrites[ya + vers_y[i]] + ecrits * c;
+        for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) {
+          // A column walk is no stream the processor foresees: the next pixels to the
+          // right of both rows (the columns after these) are asked for ahead.
+          prefetch_suivant(l, false);
+          prefetch_suivant(e, true);
+          copie(l, e);
+        }
+      };
+      // What the columns write, in the order of the groups and of precedence: a few
+      // rows go at once, no band gains from them; longer runs and the fours go by
+      // bands of destination rows that stay in the cache.
+      struct Passage {
+        bool quatre;       // the four of group i over destination rows [ya, yb], else
+        int i, c, ya, yb;  // column i's rows [ya, yb] to destination column c
+      };
+      std::vector<Passage> par_bandes;
+      for (std::size_t g = 0; g + 1 < groupes.size(); ++g) {
+        const int c = vers_x[groupes[g]];
+        if (quatre_de[g] >= 0) {
+          const Quatre& q = quatres[static_cast<std::size_t>(quatre_de[g])];
+          par_bandes.push_back({true, static_cast<int>(g), c, q.a, q.b});
+        }
+        for (int j = groupes[g]; j < groupes[g + 1]; ++j) {
+          const int i = ordre[static_cast<std::size_t>(j)];
+          const int dy = vers_y[i];
+          const Rangs& r = groupe_entier[g] ? Rangs{1, derniere, 1, 0} : rangs_ecrits[static_cast<std::size_t>(j)];
+          for (const auto& [debut, fin] : {std::pair{r.a1, r.b1}, std::pair{r.a2, r.b2}}) {
+            // Inside the destination's rows.
+            const int ya = std::max(debut, -dy), yb = std::min(fin, hauteur - 1 - dy);
+            if (ya > yb) continue;
+            // A group's columns written whole keep their order: all go by bands.
+            if (yb - ya < 16 && !groupe_entier[g])
+              colonne_a_pied(i, c, ya, yb);
+            else
+              par_bandes.push_back({false, i, c, ya, yb});
+          }
+        }
+      }
+      constexpr int rangs = 128;  // destination rows a band
       for (int r0 = 0; r0 < hauteur; r0 += rangs) {
         const int r1 = std::min(r0 + rangs, hauteur);
-        for (std::size_t g = 0; g + 1 < groupes.size(); ++g) {
-          const int colonne = ecrits * vers_x[groupes[g]];
-          for (int j = groupes[g]; j < groupes[g + 1]; ++j) {
-            const int i = ordre[static_cast<std::size_t>(j)];
-            const int dy = vers_y[i];
-            const Rangs& r = rangs_ecrits[static_cast<std::size_t>(j)];
-            const Rangs tout{1, derniere, 1, 0};
-            for (const auto& [debut, fin] : groupe_entier[g] ? std::array{std::pair{tout.a1, tout.b1}, std::pair{1, 0}}
-                                                            : std::array{std::pair{r.a1, r.b1}, std::pair{r.a2, r.b2}}) {
-              const int ya = std::max(debut, r0 - dy), yb = std::min(fin, r1 - 1 - dy);
-              if (ya > yb) continue;
-              const std::uint8_t* l = lues[ya] + lus * i;
-              std::uint8_t* e = ecrites[ya + dy] + colonne;
-              for (int y = ya; y <= yb; ++y, l += pas_lu, e += pas_ecrit) {
-                // A column walk is no stream the processor foresees: the next pixels to the
-                // right of both rows (the columns after these) are asked for ahead.
-                prefetch_suivant(l, false);
-                prefetch_suivant(e, true);
-                copie(l, e);
-              }
-            }
+        for (const Passage& p : par_bandes) {
+          if (!p.quatre) {
+            const int dy = vers_y[p.i];
+            const int ya = std::max(p.ya, r0 - dy), yb = std::min(p.yb, r1 - 1 - dy);
+            if (ya <= yb) colonne_a_pied(p.i, p.c, ya, yb);
+            continue;
+          }
+          const int ra = std::max(p.ya, r0), rb = std::min(p.yb, r1 - 1);
+          if (ra > rb) continue;
+          const auto g = static_cast<std::size_t>(p.i);
+          const std::uint8_t* l[4];
+          for (std::size_t n = 0; n < 4; ++n) {
+            const int i = ordre[static_cast<std::size_t>(restant(g + n))];
+            l[n] = lues[ra - vers_y[i]] + 4 * i;
+          }
+          // The four sources a fixed step apart: one pointer walks them.
+          const std::ptrdiff_t o1 = l[1] - l[0], o2 = l[2] - l[0], o3 = l[3] - l[0];
+          const std::uint8_t* l0 = l[0];
+          std::uint8_t* e = ecrites[ra] + 4 * p.c;
+          for (int r = ra; r <= rb; ++r, l0 += pas_lu, e += pas_ecrit) {
+            // The sources as in a column walk; the destination rows are filled 16 bytes
+            // after the last ones, which needs no asking ahead.
+            prefetch_suivant(l0, false);
+            quatre_mots(l0, l0 + o1, l0 + o2, l0 + o3, e);
           }
         }
       }
@@ -477,6 +602,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   // The zone's old picture is the scratch one now, known as it was noted or not at all.
   etat_editeur.penchee_auxiliaire = zone_connue ? bitmap_zone_auxiliaire->Version() : 0;
   etat_editeur.bande_auxiliaire = etat_editeur.bande_zone;
+  etat_editeur.suites_auxiliaire = std::move(etat_editeur.suites_zone);
   recopie_image(image_copie_vue, Image1);
   zone_gauche = origine_x + min + 92;
   origine_x = origine_x + min - 150;
@@ -491,6 +617,7 @@ void TForm1::inclinaison(bool blanchit, int diviseur, bool descend) {
   zone_pivotee = 1;
   etat_editeur.penchee_zone = image_zone->Picture()->Bitmap()->Version();
   etat_editeur.bande_zone = bande;
+  etat_editeur.suites_zone = std::move(suites);
 }
 
 void TForm1::Pivoterdunanglede452Click(TObject*) { inclinaison(true, 2, true); }

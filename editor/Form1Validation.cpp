@@ -24,7 +24,53 @@ int espacement_lignes(int taille) {
   return 5;
 }
 
+// The view's copy a commit makes on its way when asked (demande_double_vue): kept
+// for the program's life, as the snapshot it stands in for.
+TBitmap* double_vue() {
+  static TBitmap* double_de_vue = new TBitmap;
+  return double_de_vue;
+}
+
+// The double made ready for a copy of `vue` that `cliche` could take in place of
+// its own, or nullptr where a copy into `cliche` would not keep its pixels' rows.
+TBitmap* prepare_double(const TBitmap& vue, TImage* cliche) {
+  const TBitmap* c = bitmap_mots(cliche);
+  // A very large view keeps no second picture alive for the whole program.
+  if (!c || c == &vue || static_cast<long long>(vue.Width()) * vue.Height() > 4'000'000 ||
+      c->Width() != vue.Width() || c->Height() != vue.Height() ||
+      c->PixelFormat() != vue.PixelFormat() || vue.TransparentMode() != tmAuto ||
+      c->TransparentMode() != tmAuto)
+    return nullptr;
+  TBitmap* d = double_vue();
+  if (d->Width() != vue.Width() || d->Height() != vue.Height() || d->PixelFormat() != vue.PixelFormat()) {
+    d->SetSize(0, 0);  // resizing would first copy the old pixels in
+    d->SetPixelFormat(vue.PixelFormat());
+    d->SetSize(vue.Width(), vue.Height());
+  }
+  d->SetTransparent(vue.Transparent());
+  return d;
+}
+
 }  // namespace
+
+void demande_double_vue(bool demande) {
+  etat_editeur.double_vue_demande = demande ? 1 : 0;
+  if (demande) etat_editeur.double_vue = 0;
+}
+
+bool prend_double_vue(TImage* cliche, TImage* vue) {
+  const TBitmap* v = bitmap_mots(vue);
+  TBitmap* c = bitmap_mots(cliche);
+  TBitmap* d = double_vue();
+  if (!v || !c || etat_editeur.double_vue == 0 || etat_editeur.double_vue != v->Version() ||
+      etat_editeur.double_vue_de != d->Version() || c == v || c->Width() != d->Width() ||
+      c->Height() != d->Height() || c->PixelFormat() != d->PixelFormat() || c->TransparentMode() != tmAuto ||
+      v->Transparent() != d->Transparent())
+    return false;
+  c->Swap(*d);
+  etat_editeur.double_vue = 0;
+  return true;
+}
 
 // The stamp, the zone, the zone at its anchor, the repaint and the text.
 void TForm1::regle_en_attente() { regle_en_attente(false); }
@@ -70,7 +116,12 @@ bool TForm1::copie_vue_et_zone() {
   const int zx = decalage_vue_x + origine_x, zy = decalage_vue_y + origine_y;
   if (pose && zone_deja_sur_vue(*travail, *vue, *pose, zx, zy)) pose = nullptr;
   rect_source_vue = Rect(decalage_vue_x, decalage_vue_y, decalage_vue_x + 470, decalage_vue_y + 650);
-  copie_et_pose(*travail, *vue, decalage_vue_x, decalage_vue_y, 470, 650, pose, zx, zy);
+  TBitmap* double_de_vue = etat_editeur.double_vue_demande ? prepare_double(*vue, image_transformation) : nullptr;
+  copie_et_pose(*travail, *vue, decalage_vue_x, decalage_vue_y, 470, 650, pose, zx, zy, double_de_vue);
+  if (double_de_vue) {
+    etat_editeur.double_vue = vue->Version();
+    etat_editeur.double_vue_de = double_de_vue->Version();
+  }
   return true;
 }
 

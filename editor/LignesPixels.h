@@ -88,7 +88,13 @@ class LignesPixels {
     // One writable row gives the picture its own rows and tells its viewers once; the
     // others are the same rows, taken without telling them again at each one.
     if (ecriture && hauteur_ > 0) b->ScanLine(0);
-    for (int y = 0; y < hauteur_; ++y) lignes_.push_back(const_cast<std::uint8_t*>(b->ConstScanLine(y)));
+    if (hauteur_ <= 0) return;
+    // The rows a fixed step apart, as a picture's are: asked for at both ends only.
+    auto* premiere = const_cast<std::uint8_t*>(b->ConstScanLine(0));
+    const std::ptrdiff_t pas = hauteur_ > 1 ? b->ConstScanLine(1) - premiere : 0;
+    const bool reguliere = hauteur_ <= 2 || b->ConstScanLine(hauteur_ - 1) == premiere + pas * (hauteur_ - 1);
+    for (int y = 0; y < hauteur_; ++y)
+      lignes_.push_back(reguliere ? premiere + pas * y : const_cast<std::uint8_t*>(b->ConstScanLine(y)));
   }
   std::uint8_t* ecrit(int x, int y) { return lignes_[static_cast<std::size_t>(y)] + octets_ * x; }
 
@@ -134,14 +140,31 @@ inline const std::uint32_t* ligne_mots(const TBitmap& b, int y) {
   return reinterpret_cast<const std::uint32_t*>(b.ConstScanLine(y));
 }
 
+// The rows of a bitmap four bytes a pixel (not empty), a fixed step apart as a
+// picture's are: two asked for, the others found by the step.
+class RangeesMots {
+ public:
+  explicit RangeesMots(const TBitmap& b)
+      : premiere_(b.ConstScanLine(0)), pas_(b.Height() > 1 ? b.ConstScanLine(1) - premiere_ : 0) {}
+  // Writable where the rows were made the bitmap's own by a ScanLine before.
+  std::uint32_t* operator[](int y) const {
+    return reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(premiere_ + pas_ * y));
+  }
+
+ private:
+  const std::uint8_t* premiere_;
+  std::ptrdiff_t pas_;
+};
+
 // `cible` <- the top-left w x h of `vue` at (vx, vy), then `zone` (may be nullptr or
 // empty) laid at (zx, zy) with its own transparency: what a CopyRect and a Draw of a
 // bitmap canvas leave, clipped alike, but each row of `cible` written once while in
 // the cache. All three four bytes a pixel (bitmap_mots), `cible` neither of the others.
+// `double_vue` (the view's size and pixel size, none of the others) takes a copy of
+// the whole view as well, each row of the view read once for both.
 inline void copie_et_pose(TBitmap& cible, const TBitmap& vue, int vx, int vy, int w, int h, const TBitmap* zone,
-                          int zx, int zy) {
+                          int zx, int zy, TBitmap* double_vue = nullptr) {
   const int lc = cible.Width(), hc = cible.Height();
-  if (lc <= 0 || hc <= 0) return;
   const int lz = zone ? zone->Width() : 0, hz = zone ? zone->Height() : 0;
   const bool transparent = zone && zone->Transparent();
   const std::uint32_t cle = transparent ? mot_transparent(*zone) : 0;
@@ -149,17 +172,42 @@ inline void copie_et_pose(TBitmap& cible, const TBitmap& vue, int vx, int vy, in
   const int cx0 = std::max(vx, 0), cx1 = std::min({vx + w, vx + vue.Width(), lc});
   const int zx0 = std::max(0, -zx), zx1 = std::min(lz, lc - zx);
   const int y0 = std::max(0, std::min(vy, zy)), y1 = std::min(hc, std::max(vy + std::min(h, vue.Height()), zy + hz));
-  if (y1 <= y0) return;
-  cible.ScanLine(0);  // its own rows, its viewers told once
-  for (int y = y0; y < y1; ++y) {
-    std::uint32_t* d = ligne_mots(cible, y);
-    const int ys = y - vy;
-    if (ys >= 0 && ys < h && ys < vue.Height() && cx1 > cx0)
-      std::memcpy(d + cx0, ligne_mots(vue, ys) + (cx0 - vx), static_cast<std::size_t>(cx1 - cx0) * 4);
-    const int yz = y - zy;
-    if (yz >= 0 && yz < hz) pose_segment(d + zx + zx0, ligne_mots(*zone, yz) + zx0, zx1 - zx0, transparent, cle);
+  const RangeesMots lignes_vue(vue);
+  // The view's rows [a, b) into the double, whole.
+  const int hv = vue.Height();
+  if (double_vue) double_vue->ScanLine(0);
+  const RangeesMots lignes_double = double_vue ? RangeesMots(*double_vue) : lignes_vue;
+  auto double_lignes = [&](int a, int b) {
+    for (int ys = std::max(a, 0); double_vue && ys < std::min(b, hv); ++ys)
+      std::memcpy(lignes_double[ys], lignes_vue[ys], static_cast<std::size_t>(vue.Width()) * 4);
+  };
+  if (lc <= 0 || hc <= 0 || y1 <= y0) {
+    double_lignes(0, hv);
+    return;
   }
+  double_lignes(0, y0 - vy);
+  cible.ScanLine(0);  // its own rows, its viewers told once
+  const RangeesMots lignes_cible(cible);
+  const RangeesMots lignes_zone = hz > 0 ? RangeesMots(*zone) : lignes_vue;
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* d = lignes_cible[y];
+    const int ys = y - vy;
+    if (ys >= 0 && ys < h && ys < hv && cx1 > cx0)
+      std::memcpy(d + cx0, lignes_vue[ys] + (cx0 - vx), static_cast<std::size_t>(cx1 - cx0) * 4);
+    double_lignes(ys, ys + 1);
+    const int yz = y - zy;
+    if (yz >= 0 && yz < hz) pose_segment(d + zx + zx0, lignes_zone[yz] + zx0, zx1 - zx0, transparent, cle);
+  }
+  double_lignes(y1 - vy, hv);
 }
+
+// The next commit (TForm1::copie_vue_et_zone) copies the view aside as well, on its
+// way, when `demande`; it asks no more when false.
+void demande_double_vue(bool demande);
+// The snapshot `cliche` takes that copy, exchanged, not copied, when `vue` is still
+// the view copied and the copy would be what recopie_image(cliche, vue) leaves; false,
+// nothing done, otherwise.
+bool prend_double_vue(TImage* cliche, TImage* vue);
 
 // x takes a copy of y's picture, as TForm1::prend does, but into the bitmap x already
 // holds when y's has its size and format: no new picture for each step.

@@ -288,6 +288,41 @@ TEST_F(Inclinaisons, EveryPixelLandsWhereTheRowOrderLeavesIt) {
   }
 }
 
+// Narrow, flat, tiny and large zones (one larger than the view, partly outside it),
+// in both pixel sizes, each pixel where the row order leaves it.
+TEST_F(Inclinaisons, EverySizeAndPixelFormatLandsEveryPixelByTheRowOrder) {
+  struct Cas {
+    void (TForm1::*penche)(TObject*);
+    int diviseur;
+    bool descend;
+    int w, h;
+    TPixelFormat format;
+  };
+  const Cas cas[] = {{&TForm1::Pivoterdunanglede302Click, 2, true, 1, 1, pf32bit},
+                     {&TForm1::Pivoterdunanglede451Click, 3, false, 1, 6, pf32bit},
+                     {&TForm1::Pivoterdunanglede452Click, 2, true, 6, 1, pf32bit},
+                     {&TForm1::Pivoterdunanglede301Click, 3, false, 2, 2, pf32bit},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true, 9, 40, pf32bit},
+                     {&TForm1::Pivoterdunanglede451Click, 3, false, 64, 9, pf32bit},
+                     {&TForm1::Pivoterdunanglede452Click, 2, true, 120, 300, pf32bit},
+                     {&TForm1::Pivoterdunanglede301Click, 3, false, 120, 300, pf32bit},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true, 520, 700, pf32bit},
+                     {&TForm1::Pivoterdunanglede451Click, 3, false, 520, 700, pf32bit},
+                     {&TForm1::Pivoterdunanglede302Click, 2, true, 1, 6, pf24bit},
+                     {&TForm1::Pivoterdunanglede452Click, 2, true, 120, 300, pf24bit},
+                     {&TForm1::Pivoterdunanglede301Click, 3, false, 120, 300, pf24bit}};
+  for (const Cas& v : cas) {
+    place_zone(v.w, v.h, v.w > 470 ? -30 : 100, v.h > 650 ? -20 : 200);
+    f().image_zone->Picture()->Bitmap()->SetPixelFormat(v.format);
+    (f().*v.penche)(nullptr);
+    const int lp = v.w + 300, hp = v.h + 300;
+    SCOPED_TRACE(testing::Message() << v.w << "x" << v.h << " " << v.format);
+    compare_pente(pente_attendue(motif, v.h - 1, v.w, v.w / v.diviseur, v.descend, lp, hp), lp, hp, v.diviseur,
+                  v.descend);
+    termine();
+  }
+}
+
 // Slants one after another of a zone larger than the margins: each reads the pixels
 // the one before left, and its scratch picture held another slant's rows before.
 TEST_F(Inclinaisons, SlantsInARowEachLandEveryPixelByTheRowOrder) {
@@ -315,6 +350,33 @@ TEST_F(Inclinaisons, SlantsInARowEachLandEveryPixelByTheRowOrder) {
   termine();
 }
 
+// A slant the other way two after one of a patterned zone, into the picture that
+// one wrote: every pixel it wrote and this one does not is white again, the others
+// where the row order leaves them.
+TEST_F(Inclinaisons, ASlantTheOtherWayLeavesNothingOfAnEarlierOne) {
+  struct Cas {
+    void (TForm1::*premieres)(TObject*);
+    void (TForm1::*derniere)(TObject*);
+    int diviseur;
+    bool descend;
+  };
+  const Cas cas[] = {{&TForm1::Pivoterdunanglede302Click, &TForm1::Pivoterdunanglede451Click, 3, false},
+                     {&TForm1::Pivoterdunanglede301Click, &TForm1::Pivoterdunanglede452Click, 2, true}};
+  const int w = 120, h = 90, lp = w + 300, hp = h + 300;
+  for (const Cas& v : cas) {
+    place_zone(w, h, 100, 300);
+    (f().*v.premieres)(nullptr);
+    (f().*v.premieres)(nullptr);
+    std::vector<TColor> avant(static_cast<std::size_t>(lp * hp));
+    for (int y = 0; y < hp; ++y)
+      for (int x = 0; x < lp; ++x) avant[static_cast<std::size_t>(y * lp + x)] = pixel(f().image_zone, x, y);
+    (f().*v.derniere)(nullptr);
+    const auto lu = [&](int x, int y) { return avant[static_cast<std::size_t>(y * lp + x)]; };
+    compare_pente(pente_attendue(lu, h, w, w / v.diviseur, v.descend, lp, hp), lp, hp, v.diviseur, v.descend);
+    termine();
+  }
+}
+
 // The second and third slants read only the white margin the first one left: no
 // pixel of an earlier slant may come back in their pictures (the last slant moves
 // the rows elsewhere than the first).
@@ -332,6 +394,52 @@ TEST_F(Inclinaisons, EachSlantStartsFromAWhitePicture) {
       for (int x = 0; x < 310; ++x) ASSERT_EQ(pixel(f().image_zone, x, y), blanc) << i << ": " << x << "," << y;
   }
   termine();
+}
+
+// The undo snapshot of a slant is the view as the commit before it left it, and the
+// drawing takes that view: also when the commit's end changes the view (the
+// magnifier put away) and, untouched, when it ends the zone (text typed pending).
+TEST_F(Inclinaisons, TheSnapshotIsTheViewTheCommitLeft) {
+  enum Apres { rien, loupe, texte };
+  struct Cas {
+    Apres apres;
+    int largeur_vue, hauteur_vue;
+  };
+  for (const Cas& c :
+       {Cas{rien, 470, 650}, Cas{rien, 300, 400}, Cas{rien, 500, 700}, Cas{loupe, 470, 650}, Cas{texte, 470, 650}}) {
+    place_zone(10, 4, 200, 300, c.largeur_vue, c.hauteur_vue);
+    rectangle(f().Image1, Rect(0, 0, c.largeur_vue, c.hauteur_vue), jaune);
+    f().Pivoterdunanglede302Click(nullptr);  // the snapshot has the view's size now
+    for (int x = 0; x < c.largeur_vue; x += 7)
+      f().Image1->Canvas()->SetPixel(x, x * 5 % c.hauteur_vue, motif(x, 3));
+    auto* vue = new TImage(&f());
+    auto* cliche = new TImage(&f());
+    vue->Picture()->Assign(f().Image1->Picture());
+    cliche->Picture()->Assign(f().image_transformation->Picture());
+    if (c.apres == loupe) {
+      f().image_reference = new TImage(&f());
+      peint(f().image_reference, c.largeur_vue, c.hauteur_vue, vert);
+      mode_loupe = 1;
+    } else if (c.apres == texte) {
+      f().edit->Lines()->Add("XX");
+      f().edit->SetVisible(true);
+      attend_aucune_zone();
+    }
+    f().Pivoterdunanglede301Click(nullptr);
+    SCOPED_TRACE(testing::Message() << c.apres << " " << c.largeur_vue);
+    if (c.apres == texte) {
+      EXPECT_TRUE(memes_pixels(f().image_transformation, cliche));
+    } else if (c.apres == loupe) {
+      for (const auto& [x, y] : {std::pair{0, 0}, std::pair{469, 649}, std::pair{14, 14}})
+        EXPECT_EQ(pixel(f().image_transformation, x, y), vert) << x << "," << y;
+    } else {
+      EXPECT_TRUE(memes_pixels(f().image_transformation, vue));
+      for (int y = 0; y < std::min(650, c.hauteur_vue); ++y)
+        for (int x = 0; x < std::min(470, c.largeur_vue); ++x)
+          ASSERT_EQ(pixel(f().image_travail, x, y), pixel(vue, x, y)) << x << "," << y;
+    }
+    termine();
+  }
 }
 
 TEST_F(Inclinaisons, AnEmptyZoneWritesNothingAndMovesTheAnchor) {
