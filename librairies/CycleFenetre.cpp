@@ -32,12 +32,18 @@ void protege(const std::function<void()>& f, const ostrel::Texte3& erreur) {
   }
 }
 
-void ouvre_fenetre(std::string& dossier_installation, const std::function<std::unique_ptr<TForm>()>& cree,
-                   const ostrel::Texte3& erreur) {
+void ouvre_fenetre(std::string& dossier_installation, const std::function<void()>& oublie,
+                   const std::function<std::unique_ptr<TForm>()>& cree, const ostrel::Texte3& erreur) {
   std::string appelant;
   protege(
       [&] {
         appelant = win32::GetCurrentDir();
+        if (appelant != dossier_installation) {
+          // An archive named in another folder, its recent lists and its
+          // language are never used nor written here.
+          oublie();
+          ostrel::langue_interface = 0;
+        }
         dossier_installation = appelant;
         const std::unique_ptr<TForm> fenetre = cree();
         fenetre->ShowModal();

@@ -19,9 +19,18 @@ void protege(const std::function<void()>& f, const ostrel::Texte3& erreur);
 
 // Makes the caller's current folder the program folder `dossier_installation`,
 // shows the window `cree` makes until it closes, frees it, and makes the
-// caller's folder current again, whatever happened.
-void ouvre_fenetre(std::string& dossier_installation, const std::function<std::unique_ptr<TForm>()>& cree,
-                   const ostrel::Texte3& erreur);
+// caller's folder current again, whatever happened. What the library keeps
+// from one opening to the next belongs to the program folder it was opened
+// from: an opening from another folder first runs `oublie`, and the window
+// speaks French until that folder's stores say otherwise.
+void ouvre_fenetre(std::string& dossier_installation, const std::function<void()>& oublie,
+                   const std::function<std::unique_ptr<TForm>()>& cree, const ostrel::Texte3& erreur);
+
+// The same for a library whose state `etat` starts from its start values.
+template <class Etat>
+void ouvre_fenetre(Etat& etat, const std::function<std::unique_ptr<TForm>()>& cree, const ostrel::Texte3& erreur) {
+  ouvre_fenetre(etat.dossier_installation, [&etat] { etat = Etat{}; }, cree, erreur);
+}
 
 // Opens the maker's site (the Aide menu's entry).
 void ouvre_site();

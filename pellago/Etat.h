@@ -1,8 +1,8 @@
 #pragma once
 // The library's state: it lasts from one opening of the window to the next in
-// one run of the calling program. The routines that another library of the
-// family may share take it as an argument, so that two libraries in one
-// process never share globals.
+// one run of the calling program, from the same program folder. The routines
+// that another library of the family may share take it as an argument, so
+// that two libraries in one process never share globals.
 #include <array>
 #include <cstdint>
 #include <string>

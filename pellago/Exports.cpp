@@ -35,7 +35,7 @@ using namespace lib_pellago;
 
 PELLAGO_API void pellago(std::int32_t) {
   lib_commun::ouvre_fenetre(
-      etat.dossier_installation, [] { return std::make_unique<TForm1>(Application, etat); }, textes::erreur_interne);
+      etat, [] { return std::make_unique<TForm1>(Application, etat); }, textes::erreur_interne);
 }
 
 PELLAGO_API void afficher_image(const char* chemin, TImage* image, std::int32_t) {

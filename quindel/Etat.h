@@ -1,6 +1,7 @@
 #pragma once
 // The library's state: it lasts from one opening of the window to the next in
-// one run of the calling program (language, recent archives, archive flags).
+// one run of the calling program, from the same program folder (language,
+// recent archives, archive flags).
 #include <array>
 #include <cstdint>
 #include <string>

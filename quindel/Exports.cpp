@@ -12,5 +12,5 @@ using namespace lib_quindel;
 
 QUINDEL_API void quindel(std::int32_t) {
   lib_commun::ouvre_fenetre(
-      etat.dossier_installation, [] { return std::make_unique<TForm1>(Application, etat); }, textes::erreur_interne);
+      etat, [] { return std::make_unique<TForm1>(Application, etat); }, textes::erreur_interne);
 }

@@ -124,6 +124,14 @@ void TApplication::Terminate() {
   QCoreApplication::exit(0);
 }
 
+void TApplication::ResumeForTests() {
+  terminated_ = false;
+  // An exit asked while no loop ran makes Qt end every later loop at once,
+  // until its own loop has run: one turn of it, ended at once.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QApplication::exec();
+}
+
 std::string TApplication::Title() const {
   if (!title_.empty()) return title_;
   return ChangeFileExt(ExtractFileName(ExeName()), "");

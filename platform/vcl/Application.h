@@ -39,6 +39,9 @@ class VCL_API TApplication : public TComponent {
   void HandleMessage();
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // A test that ended the application gives it back to the tests after it:
+  // not terminated, and Qt's loops run again.
+  void ResumeForTests();
 
   // The title of the message boxes and of the exception box; the program's
   // name until set.

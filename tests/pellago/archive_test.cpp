@@ -463,6 +463,34 @@ TEST_F(Archive, ASecondOpeningGoesOnWithTheArchiveNamedInTheFirst) {
   EXPECT_EQ(entrees(annee_archives() / "suite_de_session.zip"), (std::vector<std::string>{"robe.jpg", "veste.jpg"}));
 }
 
+TEST_F(Archive, AnOpeningFromAnotherProgramFolderTakesNothingOfTheFirstOne) {
+  photo(annee() / "robe.jpg");
+  ouvre([&](TCustomForm*) {
+    nomme("premier_dossier");
+    clique("SpeedButton4");
+    clique("SpeedButton6");
+    UserInput::ClickMenuItem(c<TMenuItem>("Anglais1"));
+    sortie();
+  });
+  const fs::path premier = dossier;
+  autre_dossier("Autre");
+  photo(annee() / "veste.jpg");
+  ouvre([&](TCustomForm* f) {
+    EXPECT_EQ(f->Caption(), "Volet Exportation : Création d'une Archive (ZIP)");
+    EXPECT_EQ(c<TEdit>("Edit1")->Text(), "");
+    EXPECT_TRUE(c<TEdit>("Edit1")->Enabled());
+    EXPECT_FALSE(c<TControl>("SpeedButton24")->Enabled());
+    nomme("second_dossier");
+    clique("SpeedButton4");
+    clique("SpeedButton6");
+    sortie();
+  });
+  EXPECT_EQ(entrees(annee_archives() / "second_dossier.zip"), std::vector<std::string>{"veste.jpg"});
+  EXPECT_FALSE(fs::exists(annee_archives() / "premier_dossier.zip"));
+  EXPECT_EQ(entier_a(lit(dossier / "pellago.inf"), 0), 0);
+  EXPECT_EQ(entier_a(lit(premier / "pellago.inf"), 0), 1);
+}
+
 TEST_F(Archive, NouveauOffersToSaveAChangedArchiveAndProposesADatedName) {
   photo(annee() / "robe.jpg");
   ouvre([&](TCustomForm*) {

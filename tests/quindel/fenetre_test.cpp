@@ -47,6 +47,26 @@ TEST_F(Fenetre, TheLanguageChosenStaysForTheNextOpeningOfTheRun) {
   });
 }
 
+TEST_F(Fenetre, AnOpeningFromAnotherProgramFolderStartsInFrenchWithNoRecentArchive) {
+  photo(racine / "envoi" / "robe.jpg");
+  fs::create_directories(reception());
+  fait_zip(reception() / "envoi_recu.zip", {racine / "envoi" / "robe.jpg"});
+  donnees(1);
+  int articles = 0;
+  ouvre([&](TCustomForm*) {
+    articles = c<TMenuItem>("Importation")->Count();
+    ouvre_recue(reception() / "envoi_recu.zip");
+    UserInput::ClickMenuItem(c<TMenuItem>("Anglais1"));
+    UserInput::ClickMenuItem(c<TMenuItem>("Sortie1"));
+  });
+  autre_dossier("Autre", 1);
+  ouvre([&](TCustomForm* f) {
+    EXPECT_EQ(f->Caption(), "Volet Importation : Réception d'une collection (ZIP)");
+    EXPECT_EQ(c<TMenuItem>("Importation")->Count(), articles);
+    UserInput::ClickMenuItem(c<TMenuItem>("Sortie1"));
+  });
+}
+
 TEST_F(Fenetre, TheImportRingWrapsAndSortieKeepsThePictureLibrarysBytes) {
   std::vector<std::uint8_t> ancien(4196, 0);
   ancien[284] = 7;

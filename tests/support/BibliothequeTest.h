@@ -56,6 +56,14 @@ class BibliothequeTest : public ::testing::Test, public FichiersTest {
     win32::SetClockForTests([=] { return win32::LocalTime{annee, mois, jour, heure, minute, 0, 0}; });
   }
 
+  // The caller's next call, with `mode`, comes from a second program folder `nom` beside the first.
+  void autre_dossier(const std::string& nom, int mode = 2) {
+    dossier = racine / nom;
+    std::filesystem::create_directories(dossier / "Images" / "2024");
+    ASSERT_EQ(::chdir(dossier.c_str()), 0);
+    donnees(mode);
+  }
+
   // donnees.inf as the caller writes it before the call.
   void donnees(int mode, const std::string& chemin = "") {
     std::vector<std::uint8_t> r(544, 0);

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Vcl.h"
+#include "tests/platform/vcl/ApplicationTitle.h"
 #include "tests/support/ScriptedResponder.h"
 
 TEST(VclApplication, KeepsItsTitle) {
-  Application->SetTitle("Ostrel v2");
+  const ApplicationTitle title("Ostrel v2");
   EXPECT_EQ(Application->Title(), "Ostrel v2");
 }
 

@@ -39,4 +39,5 @@ TEST(VclCursors, TheScreenTableReachesTheControlsUsingANumber) {
   EXPECT_EQ(Screen->Cursor(), crHourGlass);
   Screen->SetCursor(crDefault);
   EXPECT_EQ(Screen->Cursor(), crDefault);
+  Screen->SetCursorAt(10, nullptr);  // the screen's table outlives the test
 }

@@ -7,6 +7,7 @@
 
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/WidgetProbe.h"
+#include "tests/platform/vcl/ApplicationTitle.h"
 #include "tests/support/ScriptedResponder.h"
 
 TEST(VclDialogs, MessageBoxTextsAndButtonsAreRecordedExactly) {
@@ -36,7 +37,7 @@ TEST(VclDialogs, MessageBoxTextsAndButtonsAreRecordedExactly) {
 }
 
 TEST(VclDialogs, ShowMessageAndMessageDlg) {
-  Application->SetTitle("Ostrel v2");
+  const ApplicationTitle title("Ostrel v2");
   ScriptedResponder script;
   script.ExpectMessage("Ostrel v2", "Terminé", IDOK);
   script.ExpectMessage("Supprimer ?", mrYes);
@@ -120,7 +121,7 @@ TEST(VclDialogs, ColorAndFontDialogs) {
 }
 
 TEST(VclDialogs, TheExceptionBoxEndsTheMessageWithAFullStop) {
-  Application->SetTitle("Ostrel v2");
+  const ApplicationTitle title("Ostrel v2");
   struct Case {
     const char* message;
     const char* shown;

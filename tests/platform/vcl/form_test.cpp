@@ -5,6 +5,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/UserInput.h"
 #include "platform/vcl/WidgetProbe.h"
+#include "tests/platform/vcl/ApplicationTitle.h"
 #include "tests/support/ScriptedResponder.h"
 
 namespace {
@@ -269,8 +270,9 @@ TEST(VclForm, ClosingTheMainFormEndsTheApplication) {
   EXPECT_EQ(Application->MainForm(), f);
   f->Show();
   f->Close();
-  EXPECT_TRUE(Application->Terminated());
+  ASSERT_TRUE(Application->Terminated());
   Application->Run();  // returns at once
+  Application->ResumeForTests();
 }
 
 TEST(VclForm, ShowModalIsAnsweredThroughTheDialogService) {
@@ -333,7 +335,7 @@ TEST(VclForm, KeyPressCanChangeOrEatTheCharacter) {
 }
 
 TEST(VclForm, AnExceptionInAHandlerIsShownAndGoesNoFurther) {
-  Application->SetTitle("Ostrel v2");
+  const ApplicationTitle title("Ostrel v2");
   auto* f = NewForm<TForm>(Application);
   auto* b = new TButton(f);
   b->SetParent(f);

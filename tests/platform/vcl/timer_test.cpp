@@ -4,6 +4,7 @@
 #include "platform/vcl/TravailEnCours.h"
 #include "platform/vcl/UserInput.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/platform/vcl/ApplicationTitle.h"
 #include "tests/support/ScriptedResponder.h"
 
 TEST(VclTimer, TicksWhileEnabledWithAnInterval) {
@@ -53,7 +54,7 @@ TEST(VclTimer, KeepsTickingInsideAModalLoop) {
 }
 
 TEST(VclTimer, AnExceptionInOnTimerIsShown) {
-  Application->SetTitle("Ostrel v2");
+  const ApplicationTitle title("Ostrel v2");
   auto* f = NewForm<TForm>(Application);
   auto* t = new TTimer(f);
   t->SetInterval(1);

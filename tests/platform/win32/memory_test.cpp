@@ -21,9 +21,12 @@ TEST(Win32Memory, AnAddressSpaceLimitBoundsTheMeasure) {
     if (line.rfind("VmSize:", 0) == 0) vmKb = std::stoull(line.substr(7));
   ASSERT_GT(vmKb, 0u);
   const std::uint64_t room = 200ull << 20;
-  rlimit limit{static_cast<rlim_t>(vmKb * 1024 + room), RLIM_INFINITY};
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &before), 0);
+  rlimit limit{static_cast<rlim_t>(vmKb * 1024 + room), before.rlim_max};
   ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
   const std::uint64_t available = win32::AvailableVirtualMemory();
+  ::setrlimit(RLIMIT_AS, &before);  // the tests after this one map what they need
   EXPECT_LE(available, room);
   EXPECT_GT(available, room / 2);
 }

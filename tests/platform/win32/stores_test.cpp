@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/win32/StoreFile.h"
+#include "tests/platform/win32/FileSizeLimit.h"
 #include "tests/platform/win32/TempHome.h"
 
 namespace fs = std::filesystem;
+using win32_test::FileSizeLimit;
 using win32_test::ModeOf;
 using win32_test::ReadBytes;
 using win32_test::TempHome;
@@ -176,11 +176,13 @@ TEST(Win32Stores, AFailedWriteLeavesTheOldFileWhole) {
   TempHome home;
   WriteBytes("historique.inf", "old record");
   // A file-size limit makes the write fail half way, for any user.
-  ::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{64, RLIM_INFINITY};
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const std::string big(4096, 'n');
-  EXPECT_FALSE(win32::WriteStore("historique.inf", big.data(), big.size()));
+  bool written = true;
+  {
+    const FileSizeLimit limit(64);
+    const std::string big(4096, 'n');
+    written = win32::WriteStore("historique.inf", big.data(), big.size());
+  }
+  EXPECT_FALSE(written);
   EXPECT_EQ(ReadBytes("historique.inf"), "old record");
   EXPECT_EQ(FilesIn(home.program), 1u);
 }

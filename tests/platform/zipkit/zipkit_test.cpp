@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -12,11 +10,13 @@
 #include "platform/jpeg/Jpeg.h"
 #include "platform/win32/Files.h"
 #include "platform/zipkit/Zip.h"
+#include "tests/platform/win32/FileSizeLimit.h"
 #include "tests/platform/win32/TempHome.h"
 #include "tests/platform/zipkit/RawZip.h"
 
 namespace fs = std::filesystem;
 using namespace zipkit;
+using win32_test::FileSizeLimit;
 using win32_test::ModeOf;
 using win32_test::ReadBytes;
 using win32_test::TempHome;
@@ -497,24 +497,6 @@ std::string ZerosArchive(const std::string& root, const std::string& name, std::
 struct FakeFreeSpace {
   explicit FakeFreeSpace(std::uint64_t bytes) { win32::FakeFreeSpaceForTests(static_cast<std::int64_t>(bytes)); }
   ~FakeFreeSpace() { win32::FakeFreeSpaceForTests(-1); }
-};
-
-// A limit on the size of any file this process writes, for one test: a write
-// past it fails instead of growing the file.
-struct FileSizeLimit {
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    rlimit now = before;
-    now.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &now);
-    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousHandler);
-  }
-  rlimit before{};
-  void (*previousHandler)(int) = nullptr;
 };
 
 }  // namespace
