@@ -103,6 +103,12 @@ void TForm1::construit() {
     Label4->SetCaption(etat.nom_archive + ".zip");
     liste_tous_fichiers(etat, dossier_archive());
     for (const auto& n : etat.fichiers_choisis) CheckListBox1->SetChecked(CheckListBox1->Items()->Add(n), true);
+  } else if (etat.archive_a_nommer == 0) {
+    // Its folder is gone: the name field is empty, so the name typed next is
+    // checked and used, and the ZIP of before (still there to be sent) is never
+    // rewritten from a folder that no longer holds its files.
+    etat.nom_archive_verifie = 0;
+    etat.archive_a_nommer = 1;
   }
 
   switch (etat.donnees_echange.mode()) {

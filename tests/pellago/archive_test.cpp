@@ -463,6 +463,31 @@ TEST_F(Archive, ASecondOpeningGoesOnWithTheArchiveNamedInTheFirst) {
   EXPECT_EQ(entrees(annee_archives() / "suite_de_session.zip"), (std::vector<std::string>{"robe.jpg", "veste.jpg"}));
 }
 
+TEST_F(Archive, AnArchiveWhoseFolderWasRemovedSinceIsNotRewrittenAndTheNewNameIsTheOneUsed) {
+  photo(annee() / "robe.jpg");
+  ouvre([&](TCustomForm*) {
+    nomme("suite_de_session");
+    clique("SpeedButton4");
+    clique("SpeedButton6");
+    sortie();
+  });
+  fs::remove_all(annee_archives() / "suite_de_session");
+  photo(annee() / "veste.jpg");
+  ouvre([&](TCustomForm*) {
+    EXPECT_EQ(c<TEdit>("Edit1")->Text(), "");
+    EXPECT_TRUE(c<TEdit>("Edit1")->Enabled());
+    EXPECT_TRUE(lignes("CheckListBox1").empty());
+    EXPECT_TRUE(c<TControl>("SpeedButton24")->Enabled());  // the ZIP of before can still be sent
+    nomme("nouvelle");
+    c<TCheckListBox>("CheckListBox3")->SetItemIndex(1);  // veste.jpg
+    clique("SpeedButton4");
+    clique("SpeedButton6");
+    sortie();
+  });
+  EXPECT_EQ(entrees(annee_archives() / "nouvelle.zip"), std::vector<std::string>{"veste.jpg"});
+  EXPECT_EQ(entrees(annee_archives() / "suite_de_session.zip"), std::vector<std::string>{"robe.jpg"});
+}
+
 TEST_F(Archive, AnOpeningFromAnotherProgramFolderTakesNothingOfTheFirstOne) {
   photo(annee() / "robe.jpg");
   ouvre([&](TCustomForm*) {
