@@ -89,12 +89,10 @@ class LignesPixels {
     // others are the same rows, taken without telling them again at each one.
     if (ecriture && hauteur_ > 0) b->ScanLine(0);
     if (hauteur_ <= 0) return;
-    // The rows a fixed step apart, as a picture's are: asked for at both ends only.
+    // The rows a fixed step apart, as a picture's are (RangeesMots): two asked for.
     auto* premiere = const_cast<std::uint8_t*>(b->ConstScanLine(0));
     const std::ptrdiff_t pas = hauteur_ > 1 ? b->ConstScanLine(1) - premiere : 0;
-    const bool reguliere = hauteur_ <= 2 || b->ConstScanLine(hauteur_ - 1) == premiere + pas * (hauteur_ - 1);
-    for (int y = 0; y < hauteur_; ++y)
-      lignes_.push_back(reguliere ? premiere + pas * y : const_cast<std::uint8_t*>(b->ConstScanLine(y)));
+    for (int y = 0; y < hauteur_; ++y) lignes_.push_back(premiere + pas * y);
   }
   std::uint8_t* ecrit(int x, int y) { return lignes_[static_cast<std::size_t>(y)] + octets_ * x; }
 
