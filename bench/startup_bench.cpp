@@ -192,7 +192,12 @@ double mediane(std::vector<double> v) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--genere") == 0) return genere(argv[2], argv[3]);
   const bool ecran = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  if (!ecran) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // On a display the programs must draw on it: a QT_QPA_PLATFORM left in the shell
+  // (offscreen, say) would time a start that shows nothing, three times faster.
+  if (ecran)
+    unsetenv("QT_QPA_PLATFORM");
+  else
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const fs::path racine = fs::temp_directory_path() / ("ostrel_startup_bench_" + std::to_string(getpid()));
   const fs::path dossier = racine / "Ostrel";
   fs::create_directories(dossier);

@@ -20,6 +20,10 @@ TForm8::TForm8(TComponent* Owner) : TForm(Owner) {
   c->FillRect(Rect(0, 0, 350, 249));
   c->Pen()->SetColor(RGB(214, 176, 120));
   c->Rectangle(8, 8, 334, 224);
+}
+
+void TForm8::ecrit_titre() {
+  TCanvas* c = Image1->Picture()->Bitmap()->Canvas();
   c->Brush()->SetStyle(bsClear);
   c->Font()->SetColor(clWhite);
   c->Font()->SetSize(28);

@@ -6,7 +6,10 @@ namespace ostrel {
 
 class TForm8 : public TForm {
  public:
+  // The picture's ground; its title comes with ecrit_titre.
   explicit TForm8(TComponent* Owner);
+  // Writes the program's name on the picture.
+  void ecrit_titre();
   TImage* Image1 = nullptr;
 };
 

@@ -77,11 +77,16 @@ int WinMain(const DescriptionEdition& description) {
   try {
     TForm8* splash = nullptr;
     if (description.demarrage.ecran_accueil) {
+      // The splash's title is the first text: the fonts load while it is shown.
+      Application->LoadFontsAhead();
       splash = new TForm8(Application);
       if (description.demarrage.accueil_montre) {
         splash->Show();
+        splash->ecrit_titre();
         splash->Repaint();
         Application->ProcessMessages();
+      } else {
+        splash->ecrit_titre();
       }
     }
     Application->SetTitle(description.demarrage.titre);

@@ -8,8 +8,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <QFont>
+#include <QFontMetrics>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/vcl/CustomForm.h"
@@ -24,8 +26,14 @@ namespace {
 int g_argc = 1;
 char g_arg0[] = "ostrel";
 char* g_argv[] = {g_arg0, nullptr};
+// Before the application: gone after it, once its end has waited for the worker.
+std::thread g_fontsAhead;
 TApplication g_application;
 char g_module;
+
+void WaitForFontsAhead() {
+  if (g_fontsAhead.joinable()) g_fontsAhead.join();
+}
 }  // namespace
 
 TApplication* Application = &g_application;
@@ -38,6 +46,7 @@ TApplication::TApplication() : TComponent(nullptr) {}
 // At the exit of the process Qt's per-thread data (fonts) is already gone: the
 // forms still owned are left to the system, not destroyed.
 TApplication::~TApplication() {
+  WaitForFontsAhead();
   BeginDestruction();
   AbandonComponents();
 }
@@ -64,6 +73,13 @@ void TApplication::Initialize() {
     QMetaObject::invokeMethod(
         qApp, [w = std::move(work)] { RunFromEventLoop(w); }, Qt::QueuedConnection);
   });
+}
+
+void TApplication::LoadFontsAhead() {
+  if (!QApplication::instance() || g_fontsAhead.joinable()) return;
+  // The database and the fallbacks of the interface font are shared by every
+  // thread (behind Qt's lock); the worker's own font engine is not.
+  g_fontsAhead = std::thread([font = QApplication::font()] { QFontMetrics(font).horizontalAdvance(QStringLiteral("Ostrel")); });
 }
 
 bool TApplication::Initialized() const { return QCoreApplication::instance() != nullptr; }
@@ -103,6 +119,7 @@ void FinitAuRepos(QWidget* fenetre, int attente = 0) {
 }  // namespace
 
 void TApplication::Run() {
+  WaitForFontsAhead();
   if (terminated_) return;
   running_ = true;
   if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();

@@ -19,6 +19,10 @@ class VCL_API TApplication : public TComponent {
 
   // Creates the Qt application once; safe to call again.
   void Initialize();
+  // Loads the font database on a worker while the caller goes on (a start that
+  // shows a window first waits for the display meanwhile). The loop, and the
+  // end of the application, wait for the worker.
+  void LoadFontsAhead();
   // True once the Qt application exists (made here or by the host of a plug-in).
   bool Initialized() const;
   // Registers a form made with the application as owner: the first one becomes
