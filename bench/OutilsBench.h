@@ -58,6 +58,27 @@ inline double Best(const std::function<void()>& prepare, const std::function<boo
   return best;
 }
 
+// The best time of each run, the runs taken in turn `rounds` times: a change in the
+// machine's state (a burst of other work on the disk) falls on all of them alike.
+struct Tour {
+  std::function<void()> prepare;
+  std::function<bool()> run;
+};
+inline std::vector<double> BestInTurn(const std::vector<Tour>& tours, int rounds = 5) {
+  std::vector<double> best(tours.size(), 1e30);
+  for (int k = 0; k < rounds; ++k)
+    for (std::size_t i = 0; i < tours.size(); ++i) {
+      tours[i].prepare();
+      const auto start = std::chrono::steady_clock::now();
+      if (!tours[i].run()) {
+        std::fprintf(stderr, "a run failed\n");
+        std::exit(1);
+      }
+      best[i] = std::min(best[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  return best;
+}
+
 inline bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
 
 // Forces a file, or a folder's entries, to the disk.

@@ -72,15 +72,43 @@ int main(int argc, char** argv) {
   for (const auto& n : names) Require(bench::Sync(photos + "/" + n), "sync of " + n);
   Require(bench::Sync(photos), "sync of the photos' folder");
 
+  // The kit's write and the two durable copies are timed in turns.
   const std::string kitZip = root + "/kit.zip";
-  const std::string kitOut = root + "/kit-out";
-  const double kitWrite = Best([&] { fs::remove(kitZip); }, [&] {
-    zipkit::HZIP zip = zipkit::cree_zip(kitZip);
-    if (!zip) return false;
-    for (const auto& n : names)
-      if (zipkit::ajoute_fichier_zip(zip, n, photos + "/" + n) != zipkit::ZR_OK) return false;
-    return zipkit::ferme_zip_ecriture(zip) == zipkit::ZR_OK;
+  const std::string catOut = root + "/cat.out";
+  // A durable copy with the kit's writeback: the bytes copied in the kernel (as cat
+  // does), their writeback started every 8 MB (as the kit does), then the same syncs.
+  const std::string floorOut = root + "/floor.out";
+  const std::vector<double> writes = bench::BestInTurn({
+      {[&] { fs::remove(kitZip); },
+       [&] {
+         zipkit::HZIP zip = zipkit::cree_zip(kitZip);
+         if (!zip) return false;
+         for (const auto& n : names)
+           if (zipkit::ajoute_fichier_zip(zip, n, photos + "/" + n) != zipkit::ZR_OK) return false;
+         return zipkit::ferme_zip_ecriture(zip) == zipkit::ZR_OK;
+       }},
+      {[&] { fs::remove(catOut); },
+       [&] { return bench::DurableCopy("cat '" + photos + "'/IMG_*.jpg > '" + catOut + "'", catOut); }},
+      {[&] { fs::remove(floorOut); },
+       [&] {
+         const int out = ::open(floorOut.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+         if (out < 0) return false;
+         bool ok = true;
+         for (std::size_t i = 0; ok && i < names.size(); ++i) {
+           const int in = ::open((photos + "/" + names[i]).c_str(), O_RDONLY | O_CLOEXEC);
+           ok = in >= 0;
+           for (ssize_t n = 1; ok && n > 0;) {
+             n = ::copy_file_range(in, nullptr, out, nullptr, 8u << 20, 0);
+             ok = n >= 0 && ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
+           }
+           if (in >= 0) ::close(in);
+         }
+         ok = ::fsync(out) == 0 && ok;
+         return ::close(out) == 0 && ok && bench::Sync(root);
+       }},
   });
+  const double kitWrite = writes[0], catTime = writes[1], floorTime = writes[2];
+  const std::string kitOut = root + "/kit-out";
   const double kitRead = Best([&] { fs::remove_all(kitOut); fs::create_directories(kitOut); }, [&] {
     zipkit::HZIP zip = zipkit::ouvre_zip_lecture(kitZip);
     if (!zip) return false;
@@ -113,34 +141,11 @@ int main(int argc, char** argv) {
               "the extracted bytes of " + names[static_cast<std::size_t>(i)]);
   }
 
-  const std::string catOut = root + "/cat.out";
-  const double catTime = Best([&] { fs::remove(catOut); }, [&] {
-    return bench::DurableCopy("cat '" + photos + "'/IMG_*.jpg > '" + catOut + "'", catOut);
-  });
   Require(fs::file_size(catOut) == bytes, "cat copied every byte");
   std::printf("ZIP kit: write %.3f s, read %.3f s (entries checked)\n", kitWrite, kitRead);
   bench::Compare("ZIP write of the stored photos", "cat of the same bytes, then fsync of the file and its folder",
                  catTime, "the ZIP kit (synced, put in place)", kitWrite, 1.1);
 
-  // A durable copy with the kit's writeback: the bytes copied in the kernel (as cat
-  // does), their writeback started every 8 MB (as the kit does), then the same syncs.
-  const std::string floorOut = root + "/floor.out";
-  const double floorTime = Best([&] { fs::remove(floorOut); }, [&] {
-    const int out = ::open(floorOut.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) return false;
-    bool ok = true;
-    for (std::size_t i = 0; ok && i < names.size(); ++i) {
-      const int in = ::open((photos + "/" + names[i]).c_str(), O_RDONLY | O_CLOEXEC);
-      ok = in >= 0;
-      for (ssize_t n = 1; ok && n > 0;) {
-        n = ::copy_file_range(in, nullptr, out, nullptr, 8u << 20, 0);
-        ok = n >= 0 && ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
-      }
-      if (in >= 0) ::close(in);
-    }
-    ok = ::fsync(out) == 0 && ok;
-    return ::close(out) == 0 && ok && bench::Sync(root);
-  });
   Require(fs::file_size(floorOut) == bytes, "the copy with writeback copied every byte");
   bench::Compare("ZIP write beside a copy with the same writeback", "cat's kernel copy, writeback every 8 MB, fsyncs",
                  floorTime, "the ZIP kit", kitWrite, 0);
