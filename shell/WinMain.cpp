@@ -78,6 +78,7 @@ int WinMain(const DescriptionEdition& description) {
     TForm8* splash = nullptr;
     if (description.demarrage.ecran_accueil) {
       // The splash's title is the first text: the fonts load while it is shown.
+      // One made and never shown gets no title.
       Application->LoadFontsAhead();
       splash = new TForm8(Application);
       if (description.demarrage.accueil_montre) {
@@ -85,8 +86,6 @@ int WinMain(const DescriptionEdition& description) {
         splash->ecrit_titre();
         splash->Repaint();
         Application->ProcessMessages();
-      } else {
-        splash->ecrit_titre();
       }
     }
     Application->SetTitle(description.demarrage.titre);
