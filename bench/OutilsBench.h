@@ -43,23 +43,9 @@ inline std::vector<std::uint8_t> Photo(int width, int height, unsigned seed) {
   return encoded.value;
 }
 
-// The best of three runs of `run`, each after `prepare`; a failed run ends the bench.
-inline double Best(const std::function<void()>& prepare, const std::function<bool()>& run) {
-  double best = 1e30;
-  for (int k = 0; k < 3; ++k) {
-    prepare();
-    const auto start = std::chrono::steady_clock::now();
-    if (!run()) {
-      std::fprintf(stderr, "a run failed\n");
-      std::exit(1);
-    }
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-// The best time of each run, the runs taken in turn `rounds` times: a change in the
-// machine's state (a burst of other work on the disk) falls on all of them alike.
+// The best time of each run, the runs taken in turn `rounds` times, each after its
+// `prepare`: a change in the machine's state (a burst of other work on the disk)
+// falls on all of them alike. A failed run ends the bench.
 struct Tour {
   std::function<void()> prepare;
   std::function<bool()> run;
@@ -77,6 +63,11 @@ inline std::vector<double> BestInTurn(const std::vector<Tour>& tours, int rounds
       best[i] = std::min(best[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
   return best;
+}
+
+// The best of three runs of `run`, each after `prepare`.
+inline double Best(const std::function<void()>& prepare, const std::function<bool()>& run) {
+  return BestInTurn({{prepare, run}}, 3)[0];
 }
 
 inline bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
