@@ -26,7 +26,7 @@ void TForm1::affiche_nombre_classeurs(const char* suffixe) {
 void TForm1::place_retrait_piece_jointe() { place_selon_langue(*this, "SpeedButton39", langue_interface); }
 
 void TForm1::ecrit_store_langue() {
-  if (const OperationStore s = stores_edition().langue; s && !langue_sans_store) s(*this);
+  if (const OperationStore s = stores_edition().langue; s && !passe_avant_francais) s(*this);
 }
 
 void TForm1::Francais1Click(TObject*) {
@@ -80,8 +80,8 @@ void TForm1::applique_langue_demarrage() {
       struct SansStore {
         bool& drapeau;
         ~SansStore() { drapeau = false; }
-      } passe{langue_sans_store};
-      langue_sans_store = true;
+      } passe{passe_avant_francais};
+      passe_avant_francais = true;
       Anglais1Click(this);
     }
     Francais1Click(this);

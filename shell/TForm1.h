@@ -235,8 +235,14 @@ class TForm1 : public TForm, private FenetreContexte {
   void place_retrait_piece_jointe();
   // The designed place of the recall window's project name, which the English switch moves.
   int gauche_label69 = 0;
-  // The switch writes the language store unless the start passes through it.
-  bool langue_sans_store = false;
+  // The English pass of a French start: it writes no store, and leaves out the
+  // rows the French pass writes right after it.
+  bool passe_avant_francais = false;
+
+ public:
+  bool passe_avant_francais_en_cours() const { return passe_avant_francais; }
+
+ private:
   void ecrit_store_langue();
   void cree_ressource_complements();
 

@@ -134,12 +134,16 @@ void lignes_d_etat(TForm1& f, std::int32_t langue) {
 
 void textes_interface(TForm1& f, std::int32_t langue) {
   if (langue < 0 || langue > 2) return;
-  for (const LigneTexte& l : textes_form1())
+  // Before the French pass, a row with a French text would only be written over.
+  const bool avant_francais = langue != 0 && f.passe_avant_francais_en_cours();
+  const auto applique = [&](const LigneTexte& l) {
+    if (avant_francais && l.texte.fr) return;
     if (const char* texte = du_tableau(l.texte, langue)) applique_ligne(f, l, texte);
+  };
+  for (const LigneTexte& l : textes_form1()) applique(l);
   // The build's own wording over the main program's.
   if (const DescriptionEdition* d = description_active())
-    for (const LigneTexte& l : d->textes.fenetre)
-      if (const char* texte = du_tableau(l.texte, langue)) applique_ligne(f, l, texte);
+    for (const LigneTexte& l : d->textes.fenetre) applique(l);
 
   if (auto* types = trouve_si<TComboBox>(&f, "ComboBox1")) {
     types->Items()->Clear();

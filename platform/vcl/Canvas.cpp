@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/vcl/internal/QtText.h"
+
 namespace {
 
 // Every primitive is rasterised into horizontal runs of pixels first, then laid on
@@ -768,7 +770,7 @@ void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 
 int TCanvas::TextWidth(const std::string& text) const {
   if (!FontsAvailable() || text.empty()) return 0;
-  return QFontMetrics(MakeFont(font_)).horizontalAdvance(QString::fromStdString(text));
+  return vcl_internal::TextAdvance(MakeFont(font_), QString::fromStdString(text));
 }
 
 int TCanvas::TextHeight(const std::string& text) const {
@@ -782,7 +784,7 @@ namespace {
 Spans TextSpans(const QFont& font, int x, int y, const QString& text, const TRect& clip) {
   Spans out;
   const QFontMetrics fm(font);
-  const int w = fm.horizontalAdvance(text) + fm.height();  // room for italic overhang
+  const int w = vcl_internal::TextAdvance(font, text) + fm.height();  // room for italic overhang
   const int h = fm.height();
   if (w <= 0 || h <= 0) return out;
   QImage layer(w, h, QImage::Format_ARGB32);

@@ -155,7 +155,11 @@ void TControl::SetEnabled(bool e) {
   Widget()->setEnabled(e);
 }
 
-void TControl::SetText(const std::string& s) { ApplyText(s); }
+void TControl::SetText(const std::string& s) {
+  // The same text again changes nothing, as on the original platform.
+  if (s == GetText()) return;
+  ApplyText(s);
+}
 
 void TControl::ApplyText(const std::string& text) {
   text_ = text;
@@ -175,6 +179,7 @@ void TControl::UpdateAccessibleName() {
 }
 
 void TControl::SetHint(const std::string& h) {
+  if (h == hint_) return;
   hint_ = h;
   QWidget* w = Widget();
   w->setToolTip(ShortHint(h));

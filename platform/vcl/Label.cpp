@@ -79,7 +79,7 @@ void TLabel::AdjustSize() {
     // One line per line of the caption, as wide as the widest.
     w = 0;
     const QStringList lines = t.split('\n');
-    for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+    for (const QString& l : lines) w = std::max(w, TextAdvance(label_->font(), l));
     h = fm.height() * static_cast<int>(lines.size());
   }
   if (h < fm.height()) h = fm.height();

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTextStream>
+#include <optional>
 
 #include "platform/vcl/Cursors.h"
 #include "platform/vcl/CustomForm.h"
@@ -41,11 +42,25 @@ Qt::CursorShape StandardShape(int n) {
   }
 }
 
+// What a cursor handle points at. A picture is decoded when the cursor is
+// first shown: the program registers its whole set at start.
+struct CursorHandle {
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  QString picture;  // empty: the standard shape
+  QPoint hot;
+  std::optional<QCursor> made;
+
+  const QCursor& Get() {
+    if (!made) made = picture.isEmpty() ? QCursor(shape) : QCursor(QPixmap(picture), hot.x(), hot.y());
+    return *made;
+  }
+};
+
 HCURSOR StandardHandle(int n) {
-  static QHash<int, QCursor*> made;
+  static QHash<int, CursorHandle*> made;
   auto it = made.find(n);
   if (it != made.end()) return it.value();
-  auto* c = new QCursor(StandardShape(n));
+  auto* c = new CursorHandle{StandardShape(n), {}, {}, {}};
   made.insert(n, c);
   return c;
 }
@@ -56,7 +71,7 @@ bool CursorForNumber(int number, QCursor& out) {
   if (number == crDefault) return false;
   HCURSOR h = Screen->CursorAt(number);
   if (!h) return false;
-  out = *static_cast<QCursor*>(h);
+  out = static_cast<CursorHandle*>(h)->Get();
   return true;
 }
 
@@ -132,7 +147,7 @@ TWinControl* TScreen::ActiveControl() const {
 HCURSOR LoadCursor(HINSTANCE, const char* resourceName) {
   if (!resourceName || !*resourceName) return nullptr;
   const QString name = QString::fromUtf8(resourceName).toUpper();
-  static QHash<QString, QCursor*> loaded;
+  static QHash<QString, CursorHandle*> loaded;
   if (auto it = loaded.find(name); it != loaded.end()) return it.value();
   // Hot spots of our cursor pictures, one "NAME x y" line each.
   static const QHash<QString, QPoint> hotspots = [] {
@@ -149,10 +164,9 @@ HCURSOR LoadCursor(HINSTANCE, const char* resourceName) {
     }
     return h;
   }();
-  QPixmap pixmap(":/cursors/" + name + ".png");
-  if (pixmap.isNull()) return nullptr;
-  const QPoint hot = hotspots.value(name, QPoint(0, 0));
-  auto* c = new QCursor(pixmap, hot.x(), hot.y());
+  const QString picture = ":/cursors/" + name + ".png";
+  if (!QFile::exists(picture)) return nullptr;
+  auto* c = new CursorHandle{Qt::BitmapCursor, picture, hotspots.value(name, QPoint(0, 0)), {}};
   loaded.insert(name, c);
   return c;
 }

@@ -56,6 +56,15 @@ std::size_t CutShortTail(std::string_view s) {
 
 bool IsValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
+    // Plain ASCII, most of every store, eight bytes at a time.
+    if (i + 8 <= s.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      if ((w & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const std::size_t n = Utf8SequenceLength(s, i);
     if (n == 0) return false;
     i += n;

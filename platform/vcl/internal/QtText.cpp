@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QFontMetrics>
 #include <QPalette>
+
+#include <unordered_map>
+#include <utility>
 
 namespace vcl_internal {
 
@@ -68,5 +72,34 @@ QColor ToQColor(TColor c) {
 }
 
 TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+namespace {
+
+struct CleTexte {
+  QFont font;
+  QString text;
+  bool operator==(const CleTexte&) const = default;
+};
+
+struct HachageTexte {
+  std::size_t operator()(const CleTexte& k) const noexcept { return qHash(k.text, qHash(k.font)); }
+};
+
+}  // namespace
+
+int TextAdvance(const QFont& font, const QString& text) {
+  // Per thread, and per application: another screen may measure otherwise.
+  thread_local std::unordered_map<CleTexte, int, HachageTexte> kept;
+  thread_local const QCoreApplication* of = nullptr;
+  if (of != QCoreApplication::instance() || kept.size() >= 4096) {
+    kept.clear();
+    of = QCoreApplication::instance();
+  }
+  CleTexte key{font, text};
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  const int w = QFontMetrics(font).horizontalAdvance(text);
+  kept.emplace(std::move(key), w);
+  return w;
+}
 
 }  // namespace vcl_internal

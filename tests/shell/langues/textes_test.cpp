@@ -319,6 +319,19 @@ TEST_F(Textes, TheMenuCaptionsAreTheSameEightySixItemsInEveryLanguage) {
 
 // A French start passes through the English switch: what the French table
 // does not set keeps its English text, and the store ends in French.
+TEST_F(Textes, AFrenchStartShowsWhatTheEnglishSwitchThenTheFrenchOneShow) {
+  TForm1& anglais = demarre_en(1);
+  anglais.Francais1Click(nullptr);
+  const auto apres_les_deux = releve(anglais);
+  const auto au_demarrage = releve(demarre_en(0));
+  ASSERT_EQ(au_demarrage.size(), apres_les_deux.size());
+  // The texts; some lefts follow what the start itself writes (the size figure).
+  for (const auto& [ligne, texte] : apres_les_deux)
+    if (!ligne.ends_with(".left")) {
+      EXPECT_EQ(au_demarrage.at(ligne), texte) << ligne;
+    }
+}
+
 TEST_F(Textes, AFrenchStartKeepsWhatTheEnglishPassLeftAndStoresFrench) {
   TForm1& f = demarre_en(0);
   EXPECT_EQ(langue_du_store(), 0);
