@@ -1,5 +1,7 @@
 #include "platform/vcl/Application.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -27,12 +29,14 @@ int g_argc = 1;
 char g_arg0[] = "ostrel";
 char* g_argv[] = {g_arg0, nullptr};
 // Before the application: gone after it, once its end has waited for the worker.
+std::thread g_fontConfiguration;  // joined by the fonts' worker when there is one
 std::thread g_fontsAhead;
 TApplication g_application;
 char g_module;
 
 void WaitForFontsAhead() {
   if (g_fontsAhead.joinable()) g_fontsAhead.join();
+  if (g_fontConfiguration.joinable()) g_fontConfiguration.join();
 }
 }  // namespace
 
@@ -75,11 +79,22 @@ void TApplication::Initialize() {
   });
 }
 
+void TApplication::ReadFontConfigurationAhead() {
+  if (QCoreApplication::instance() || g_fontConfiguration.joinable()) return;
+  // Qt's own library, loaded with it; Qt's later initialisation finds it done.
+  void* fontconfig = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+  auto* init = fontconfig ? reinterpret_cast<int (*)()>(::dlsym(fontconfig, "FcInit")) : nullptr;
+  if (init) g_fontConfiguration = std::thread(init);
+}
+
 void TApplication::LoadFontsAhead() {
   if (!QApplication::instance() || g_fontsAhead.joinable()) return;
   // The database and the fallbacks of the interface font are shared by every
   // thread (behind Qt's lock); the worker's own font engine is not.
-  g_fontsAhead = std::thread([font = QApplication::font()] { QFontMetrics(font).horizontalAdvance(QStringLiteral("Ostrel")); });
+  g_fontsAhead = std::thread([font = QApplication::font()] {
+    if (g_fontConfiguration.joinable()) g_fontConfiguration.join();
+    QFontMetrics(font).horizontalAdvance(QStringLiteral("Ostrel"));
+  });
 }
 
 bool TApplication::Initialized() const { return QCoreApplication::instance() != nullptr; }

@@ -17,6 +17,9 @@ class VCL_API TApplication : public TComponent {
   TApplication();
   ~TApplication() override;
 
+  // Reads the system's font configuration on a worker, before the Qt
+  // application exists: most of the fonts' loading needs no Qt.
+  void ReadFontConfigurationAhead();
   // Creates the Qt application once; safe to call again.
   void Initialize();
   // Loads the font database on a worker while the caller goes on (a start that
