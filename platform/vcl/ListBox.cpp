@@ -12,12 +12,29 @@
 #include "platform/vcl/internal/ListDelegate.h"
 #include "platform/vcl/internal/ListModel.h"
 
+namespace {
+
+// Attaches its list's rows before it is first shown.
+class RowsView : public QListView {
+ public:
+  explicit RowsView(const TListBox* list) : list_(list) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Show) list_->View();
+    return QListView::event(e);
+  }
+
+ private:
+  const TListBox* list_;
+};
+
+}  // namespace
+
 TListBox::TListBox(TComponent* Owner)
-    : TWinControl(Owner), view_(new QListView), model_(new ListModel) {
+    : TWinControl(Owner), view_(new RowsView(this)), model_(new ListModel) {
   model_->setParent(view_);
   delegate_ = new ListDelegate(this, view_);
-  view_->setModel(model_);
-  view_->setItemDelegate(delegate_);
   view_->setUniformItemSizes(true);
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -30,18 +47,27 @@ TListBox::TListBox(TComponent* Owner)
   SetBounds(0, 0, 121, 97);
   ApplySelectionMode();
   Bridge()->OnUser(view_, &QListView::clicked, [this](const QModelIndex&) { UserChoseRow(); });
-  // Keyboard moves choose a row too; a mouse press waits for its click.
-  Bridge()->OnUser(view_->selectionModel(), &QItemSelectionModel::currentChanged,
-                   [this](const QModelIndex&, const QModelIndex&) {
-                     if (!mouseDown_) UserChoseRow();
-                   });
 }
 
 TListBox::~TListBox() {
   BeginDestruction();
   delegate_->Forget();
   // The view's signals must not reach a list that is going.
-  QObject::disconnect(view_->selectionModel(), nullptr, Bridge(), nullptr);
+  if (rowsAttached_) QObject::disconnect(view_->selectionModel(), nullptr, Bridge(), nullptr);
+}
+
+QListView* TListBox::View() const {
+  if (rowsAttached_) return view_;
+  rowsAttached_ = true;
+  view_->setModel(model_);
+  view_->setItemDelegate(delegate_);
+  // Keyboard moves choose a row too; a mouse press waits for its click.
+  auto* self = const_cast<TListBox*>(this);
+  self->Bridge()->OnUser(view_->selectionModel(), &QItemSelectionModel::currentChanged,
+                         [self](const QModelIndex&, const QModelIndex&) {
+                           if (!self->mouseDown_) self->UserChoseRow();
+                         });
+  return view_;
 }
 
 TStrings* TListBox::Items() const { return items_.get(); }
@@ -62,19 +88,22 @@ void TListBox::DoMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 int TListBox::ItemIndex() const {
+  // Rows not attached yet were never chosen.
+  if (!rowsAttached_) return multiSelect_ && model_->Count() > 0 ? 0 : -1;
   if (multiSelect_) {
-    const QModelIndex c = view_->selectionModel()->currentIndex();
+    const QModelIndex c = View()->selectionModel()->currentIndex();
     if (c.isValid()) return c.row();
     return model_->Count() > 0 ? 0 : -1;
   }
-  const QModelIndexList rows = view_->selectionModel()->selectedRows();
+  const QModelIndexList rows = View()->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void TListBox::SetItemIndex(int index) {
   if (index < -1 || index >= model_->Count()) index = -1;
+  if (index < 0 && !rowsAttached_) return;  // nothing chosen yet
   CodeChange change(this);
-  QItemSelectionModel* sm = view_->selectionModel();
+  QItemSelectionModel* sm = View()->selectionModel();
   if (index < 0) {
     if (!multiSelect_) sm->clearSelection();
     sm->clearCurrentIndex();
@@ -83,7 +112,7 @@ void TListBox::SetItemIndex(int index) {
   const QModelIndex mi = model_->index(index);
   sm->setCurrentIndex(mi, multiSelect_ ? QItemSelectionModel::NoUpdate
                                        : QItemSelectionModel::ClearAndSelect);
-  view_->scrollTo(mi);
+  View()->scrollTo(mi);
 }
 
 void TListBox::ApplySelectionMode() {
@@ -103,8 +132,8 @@ void TListBox::SetExtendedSelect(bool e) {
 }
 
 bool TListBox::Selected(int index) const {
-  if (index < 0 || index >= model_->Count()) return false;
-  return view_->selectionModel()->isRowSelected(index, QModelIndex());
+  if (index < 0 || index >= model_->Count() || !rowsAttached_) return false;
+  return View()->selectionModel()->isRowSelected(index, QModelIndex());
 }
 
 void TListBox::SetSelected(int index, bool selected) {
@@ -115,24 +144,25 @@ void TListBox::SetSelected(int index, bool selected) {
     return;
   }
   CodeChange change(this);
-  view_->selectionModel()->select(model_->index(index), selected ? QItemSelectionModel::Select
+  View()->selectionModel()->select(model_->index(index), selected ? QItemSelectionModel::Select
                                                                  : QItemSelectionModel::Deselect);
 }
 
 int TListBox::SelCount() const {
   if (!multiSelect_) return -1;
-  return static_cast<int>(view_->selectionModel()->selectedRows().size());
+  if (!rowsAttached_) return 0;
+  return static_cast<int>(View()->selectionModel()->selectedRows().size());
 }
 
 void TListBox::ClearSelection() {
   CodeChange change(this);
-  view_->selectionModel()->clearSelection();
+  View()->selectionModel()->clearSelection();
 }
 
 void TListBox::SelectAll() {
   if (!multiSelect_) return;
   CodeChange change(this);
-  view_->selectAll();
+  View()->selectAll();
 }
 
 void TListBox::DeleteSelected() {
@@ -150,22 +180,22 @@ void TListBox::SetStyle(TListBoxStyle s) {
 void TListBox::SetItemHeight(int h) {
   if (h <= 0) return;
   itemHeight_ = h;
-  view_->doItemsLayout();
+  if (rowsAttached_) view_->doItemsLayout();  // else laid out when attached
 }
 
 int TListBox::TopIndex() const {
-  const QModelIndex i = view_->indexAt(QPoint(1, 1));
+  const QModelIndex i = View()->indexAt(QPoint(1, 1));
   return i.isValid() ? i.row() : 0;
 }
 
 void TListBox::SetTopIndex(int i) {
   if (i < 0 || i >= model_->Count()) return;
-  view_->scrollTo(model_->index(i), QAbstractItemView::PositionAtTop);
+  View()->scrollTo(model_->index(i), QAbstractItemView::PositionAtTop);
 }
 
 void TListBox::SetScrollWidth(int w) {
   scrollWidth_ = w < 0 ? 0 : w;
-  view_->doItemsLayout();
+  if (rowsAttached_) view_->doItemsLayout();
 }
 
 void TListBox::SetSorted(bool s) {
@@ -181,20 +211,20 @@ void TListBox::SetSorted(bool s) {
 }
 
 int TListBox::ItemAtPos(TPoint p, bool existing) const {
-  const QModelIndex i = view_->indexAt(QPoint(p.x, p.y));
+  const QModelIndex i = View()->indexAt(QPoint(p.x, p.y));
   if (i.isValid()) return i.row();
   return existing ? -1 : model_->Count();
 }
 
 TRect TListBox::ItemRect(int index) const {
   if (index < 0 || index >= model_->Count()) return TRect{};
-  const QRect r = view_->visualRect(model_->index(index));
+  const QRect r = View()->visualRect(model_->index(index));
   return TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
 
 void TListBox::Repaint() {
-  view_->doItemsLayout();
-  view_->viewport()->repaint();
+  View()->doItemsLayout();
+  View()->viewport()->repaint();
 }
 
 void TListBox::SetRedraw(bool on) {

@@ -66,6 +66,11 @@ class VCL_API TListBox : public TWinControl {
 
   TDrawItemEvent OnDrawItem;
 
+  // The view, its rows attached. A list's rows reach its view when it is first
+  // shown or asked about its rows: the attaching costs, and most lists of a
+  // window sit on pages not shown at start.
+  QListView* View() const;
+
   // For the layer: the list is not redrawn while false (BeginUpdate).
   void SetRedraw(bool on);
   // For the row delegate: draws row `index` through OnDrawItem; false when not owner-drawn.
@@ -73,7 +78,6 @@ class VCL_API TListBox : public TWinControl {
 
  protected:
   ListModel* Model() const { return model_; }
-  QListView* View() const { return view_; }
   void UserChoseRow();
 
  private:
@@ -90,4 +94,5 @@ class VCL_API TListBox : public TWinControl {
   bool extendedSelect_ = true;
   bool sorted_ = false;
   bool mouseDown_ = false;  // a press chooses its row at the click that follows
+  mutable bool rowsAttached_ = false;
 };

@@ -197,7 +197,7 @@ void ChooseItem(TComboBox* combo, int index) {
 }
 
 void ChooseRow(TListBox* list, int row) {
-  auto* v = qobject_cast<QListView*>(list->Widget());
+  QListView* v = list->View();
   if (!v || row < 0 || row >= v->model()->rowCount()) return;
   const QModelIndex mi = v->model()->index(row, 0);
   v->scrollTo(mi);
@@ -205,7 +205,7 @@ void ChooseRow(TListBox* list, int row) {
 }
 
 void ToggleCheck(TCheckListBox* list, int row) {
-  auto* v = qobject_cast<QListView*>(list->Widget());
+  QListView* v = list->View();
   if (!v || row < 0 || row >= v->model()->rowCount()) return;
   // The row delegate's answer to a click on the check box.
   v->model()->setData(v->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);

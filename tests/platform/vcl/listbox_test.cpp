@@ -180,3 +180,39 @@ TEST(VclListBox, AnExceptionInDrawItemDoesNotStopTheList) {
   EXPECT_GE(calls, 1);
   EXPECT_EQ(quiet.shown, calls);
 }
+
+TEST(VclListBox, AListOnAPageShownLaterDrawsItsRowsAndTakesTheKeyboard) {
+  auto* f = NewForm<TForm>(Application);
+  auto* pages = new TPageControl(f);
+  pages->SetParent(f);
+  pages->SetBounds(0, 0, 300, 250);
+  auto* first = new TTabSheet(f);
+  first->SetPageControl(pages);
+  auto* second = new TTabSheet(f);
+  second->SetPageControl(pages);
+  pages->SetActivePage(first);
+  auto* l = new TListBox(f);
+  l->SetParent(second);
+  l->SetBounds(8, 8, 200, 150);
+  l->SetStyle(lbOwnerDrawFixed);
+  l->SetItemHeight(20);
+  for (const char* s : {"un", "deux", "trois"}) l->Items()->Add(s);
+  std::vector<TRect> drawn;
+  l->OnDrawItem = [&](TWinControl*, int, TRect rect, TOwnerDrawState) { drawn.push_back(rect); };
+  int clicks = 0;
+  l->OnClick = [&](TObject*) { ++clicks; };
+  f->Show();
+  Application->ProcessMessages();
+  // Nothing chosen yet, and nothing drawn of a page not shown.
+  EXPECT_EQ(l->ItemIndex(), -1);
+  EXPECT_FALSE(l->Selected(0));
+  l->SetItemIndex(-1);
+  EXPECT_TRUE(drawn.empty());
+  pages->SetActivePage(second);
+  Application->ProcessMessages();
+  ASSERT_GE(drawn.size(), 3u);
+  for (const TRect& r : drawn) EXPECT_EQ(r.Height(), 20);
+  UserInput::Key(l, VK_DOWN);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_GE(l->ItemIndex(), 0);
+}
