@@ -9,6 +9,7 @@
 #include "shell/Globales.h"
 #include "shell/TForm1.h"
 #include "shell/TForm8.h"
+#include "shell/stores/FichierHistorique.h"
 #include "family/DossierConfiguration.h"
 #include "family/EcrituresInterrompues.h"
 #include "family/Messages.h"
@@ -73,8 +74,10 @@ int WinMain(const DescriptionEdition& description) {
   nettoie_ecritures_interrompues(win32::GetCurrentDir());
   // Read on a worker while the windows are built, once Qt has loaded its
   // libraries: the worker's page faults would hold up their mappings.
-  if (description.historique)
+  if (description.historique) {
     win32::ReadStoreAhead(description.historique->fichier, description.historique->taille);
+    lecture_historique_d_avance();
+  }
   try {
     TForm8* splash = nullptr;
     if (description.demarrage.ecran_accueil) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <string>
 
 #include "family/CheminsRefuses.h"
 #include "family/HistoriqueEnvois.h"
 #include "family/Messages.h"
 #include "platform/win32/Files.h"
+#include "platform/win32/Paths.h"
 #include "shell/DescriptionEdition.h"
 #include "shell/Globales.h"
 
@@ -26,8 +28,8 @@ constexpr auto& Tables = HistoriqueEnvois::Tables;
 
 // Another build's history under the same name: reading it as ours would show
 // garbage, and writing ours would destroy it.
-bool fichier_d_une_autre_version(const DispositionHistorique& d) {
-  const std::int64_t n = win32::FileSize(d.fichier);
+bool fichier_d_une_autre_version(const DispositionHistorique& d, const std::string& chemin) {
+  const std::int64_t n = win32::FileSize(chemin);
   return std::any_of(d.tailles_etrangeres.begin(), d.tailles_etrangeres.end(),
                      [n](std::size_t t) { return n == static_cast<std::int64_t>(t); });
 }
@@ -98,24 +100,51 @@ void ecrit_en_paquet(CheminsRefuses& refuses) {
   }
   historique_envois.set_nombre_envois(nouvel_index);
 }
+
+enum class Lecture { faite, etrangere, illisible };
+
+// The reading itself, with no word to the user: the start runs it on a worker.
+Lecture lit_historique(const std::string& chemin) {
+  const DispositionHistorique& d = historique_envois.disposition();
+  if (fichier_d_une_autre_version(d, chemin)) return Lecture::etrangere;
+  const bool lu = d.complete_a_la_lecture ? historique_envois.lit_et_complete(chemin)
+                                          : historique_envois.lit(chemin) != win32::StoreRead::Failed;
+  if (!lu) return Lecture::illisible;
+  lit_entrees(d.en_place);
+  return Lecture::faite;
+}
+
+std::future<Lecture>& lecture_d_avance() {
+  static std::future<Lecture> lecture;
+  return lecture;
+}
+
 }  // namespace
+
+void lecture_historique_d_avance() {
+  if (sans_historique() || lecture_d_avance().valid()) return;
+  // The worker does not follow the current folder: the file is named from the program folder.
+  const std::string fichier = win32::MapPath(historique_envois.disposition().fichier);
+  const std::string chemin = fichier.starts_with('/') ? fichier : win32::GetCurrentDir() + "/" + fichier;
+  try {
+    lecture_d_avance() = std::async(std::launch::async, lit_historique, chemin);
+  } catch (const std::system_error&) {
+    // No thread to be had: the main window reads it.
+  }
+}
 
 void lecture_historique() {
   if (sans_historique()) return;
   const DispositionHistorique& d = historique_envois.disposition();
-  if (fichier_d_une_autre_version(d)) {
+  std::future<Lecture> d_avance = std::move(lecture_d_avance());
+  const Lecture lecture = d_avance.valid() ? d_avance.get() : lit_historique(d.fichier);
+  if (lecture == Lecture::etrangere) {
     historique_etranger = true;
     message_langue(texte_historique_etranger(d.fichier, langue_interface), titre_message, MB_OK);
-    return;
-  }
-  const bool lu = d.complete_a_la_lecture ? historique_envois.lit_et_complete(d.fichier)
-                                          : historique_envois.lit(d.fichier) != win32::StoreRead::Failed;
-  if (!lu) {
+  } else if (lecture == Lecture::illisible) {
     // What the file holds is unknown: the close must not replace it.
     historique_etranger = true;
-    return;
   }
-  lit_entrees(d.en_place);
 }
 
 bool sauvegarde_historique() {

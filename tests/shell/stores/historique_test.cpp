@@ -1,6 +1,10 @@
 #include "family/HistoriqueEnvois.h"
 
 #include "shell/stores/FichierHistorique.h"
+
+#include <filesystem>
+
+#include "platform/win32/Files.h"
 #include "tests/family/HistoriquePrincipal.h"
 #include "tests/shell/stores/StoreFixture.h"
 
@@ -145,6 +149,28 @@ TEST_F(StoreHistorique, ShortStoreIsCompletedToOneRecord) {
   EXPECT_EQ(liste_historique.destinataires_envoi[1], "court@exemple.fr");
   EXPECT_EQ(liste_historique.dates_envoi[1], "1/1/2015");
   EXPECT_EQ(taille(natif("historique.inf")), static_cast<std::int64_t>(Taille));
+}
+
+TEST_F(StoreHistorique, TheStartsReadingOnAWorkerReadsTheProgramFoldersStore) {
+  Octets f(Taille, 0);
+  pose_entier(f, 0, 1);
+  pose_texte(f, slot(Destinataires, 1), "avance@exemple.fr");
+  ecrit(natif("historique.inf"), f);
+  lecture_historique_d_avance();
+  // The windows made meanwhile may change the current folder.
+  const std::string programme = win32::GetCurrentDir();
+  std::filesystem::create_directories(natif("ailleurs"));
+  ASSERT_TRUE(win32::SetCurrentDir(natif("ailleurs")));
+  lecture_historique();
+  ASSERT_TRUE(win32::SetCurrentDir(programme));
+  EXPECT_EQ(liste_historique.destinataires_envoi[1], "avance@exemple.fr");
+  EXPECT_EQ(liste_historique.nombre_envois, 1);
+  EXPECT_FALSE(existe(natif("ailleurs/historique.inf")));
+  // A later reading (the mail tab's) reads the file as it is then.
+  pose_texte(f, slot(Destinataires, 1), "ensuite@exemple.fr");
+  ecrit(natif("historique.inf"), f);
+  lecture_historique();
+  EXPECT_EQ(liste_historique.destinataires_envoi[1], "ensuite@exemple.fr");
 }
 
 // The working body goes to its record slot, cut as the record cuts it.
