@@ -1,15 +1,19 @@
 #include "shell/IndexControles.h"
 
-#include <cctype>
-
 #include "platform/vcl/Component.h"
 
 namespace ostrel {
 
 namespace {
 
+// Component names are ASCII identifiers: their case folds without the locale.
+void en_majuscules(std::string& s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
 std::string majuscules(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  en_majuscules(s);
   return s;
 }
 
@@ -26,7 +30,9 @@ TComponent* IndexControles::cherche(const char* nom) {
       if (c && !c->Name().empty()) noms_.emplace(majuscules(c->Name()), c);
     }
   }
-  const auto it = noms_.find(majuscules(nom));
+  cle_.assign(nom);
+  en_majuscules(cle_);
+  const auto it = noms_.find(cle_);
   return it == noms_.end() ? nullptr : it->second;
 }
 

@@ -20,6 +20,7 @@ class IndexControles {
   const TComponent& proprietaire_;
   int compte_ = -1;  // the number of components when the index was built
   std::unordered_map<std::string, TComponent*> noms_;
+  std::string cle_;  // the name looked for, in capitals
 };
 
 }  // namespace ostrel
