@@ -238,15 +238,12 @@ class TForm1 : public TForm, private FenetreContexte {
   // The English pass of a French start: it writes no store, and leaves out the
   // rows the French pass writes right after it.
   bool passe_avant_francais = false;
-
- public:
-  bool passe_avant_francais_en_cours() const { return passe_avant_francais; }
-
- private:
   void ecrit_store_langue();
   void cree_ressource_complements();
 
  public:
+  // The language tables leave out, in that pass, what the French table writes.
+  bool passe_avant_francais_en_cours() const { return passe_avant_francais; }
   // Sets the help topic, then builds the help window, shows it modally and frees it.
   void ouvre_aide(int sujet);
 
