@@ -66,6 +66,7 @@ TForm1* cree_fenetres_demarrage(const DescriptionEdition& description) {
 }
 
 int WinMain(const DescriptionEdition& description) {
+  Application->ConnectSessionBusAhead();
   if (description.demarrage.ecran_accueil) Application->ReadFontConfigurationAhead();
   // The build's stores, before the main window reads them.
   applique_stores(description);

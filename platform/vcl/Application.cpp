@@ -3,9 +3,11 @@
 #include <dlfcn.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -31,12 +33,14 @@ char* g_argv[] = {g_arg0, nullptr};
 // Before the application: gone after it, once its end has waited for the worker.
 std::thread g_fontConfiguration;  // joined by the fonts' worker when there is one
 std::thread g_fontsAhead;
+std::thread g_sessionBus;
 TApplication g_application;
 char g_module;
 
 void WaitForFontsAhead() {
   if (g_fontsAhead.joinable()) g_fontsAhead.join();
   if (g_fontConfiguration.joinable()) g_fontConfiguration.join();
+  if (g_sessionBus.joinable()) g_sessionBus.join();
 }
 }  // namespace
 
@@ -85,6 +89,13 @@ void TApplication::ReadFontConfigurationAhead() {
   void* fontconfig = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
   auto* init = fontconfig ? reinterpret_cast<int (*)()>(::dlsym(fontconfig, "FcInit")) : nullptr;
   if (init) g_fontConfiguration = std::thread(init);
+}
+
+void TApplication::ConnectSessionBusAhead() {
+  if (QCoreApplication::instance() || g_sessionBus.joinable()) return;
+  // Qt takes the first thread that asks for its thread data as the main one.
+  QThread::currentThread();
+  g_sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
 void TApplication::LoadFontsAhead() {

@@ -20,6 +20,10 @@ class VCL_API TApplication : public TComponent {
   // Reads the system's font configuration on a worker, before the Qt
   // application exists: most of the fonts' loading needs no Qt.
   void ReadFontConfigurationAhead();
+  // Opens the desktop's session bus on a worker, before the Qt application
+  // exists: the first window shown needs it (the accessibility bridge) and
+  // would otherwise wait there for the bus, or for its failed launch.
+  void ConnectSessionBusAhead();
   // Creates the Qt application once; safe to call again.
   void Initialize();
   // Loads the font database on a worker while the caller goes on (a start that

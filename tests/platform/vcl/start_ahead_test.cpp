@@ -1,0 +1,68 @@
+// A start that opens the session bus ahead, before the application exists. The
+// bus here takes the connection and never answers, so the worker is still
+// waiting while the application is made: the windows and the loop stay on the
+// program's own thread all the same (Qt warns, and this test fails, when it
+// takes another thread for the main one). Its own process, as the application
+// must not exist yet.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/vcl/UserInput.h"
+#include "platform/vcl/Vcl.h"
+
+namespace {
+
+// A bus that accepts and then says nothing, until it is closed.
+struct BusMuet {
+  std::filesystem::path dossier;
+  int ecoute = -1;
+  BusMuet() {
+    char modele[] = "/tmp/bus-muet-XXXXXX";
+    dossier = ::mkdtemp(modele);
+    const std::string chemin = (dossier / "bus").string();
+    ecoute = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    chemin.copy(adresse.sun_path, sizeof adresse.sun_path - 1);
+    ::bind(ecoute, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+    ::listen(ecoute, 4);
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + chemin).c_str(), 1);
+    // Qt's warnings made fatal, and none expected but the one looked for.
+    ::setenv("QT_FATAL_WARNINGS", "1", 1);
+    ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
+  }
+  ~BusMuet() {
+    ::close(ecoute);
+    std::filesystem::remove_all(dossier);
+  }
+};
+
+TEST(StartAhead, ABusThatStallsLeavesTheWindowsAndTheLoopToTheProgramsThread) {
+  ASSERT_FALSE(Application->Initialized());
+  BusMuet bus;
+  Application->ConnectSessionBusAhead();
+  // The worker well on its way, as while a start reads its stores.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Application->Initialize();
+  auto* fenetre = new TForm(Application);
+  fenetre->SetBounds(0, 0, 300, 200);
+  auto* minuterie = new TTimer(fenetre);
+  int tops = 0;
+  minuterie->SetInterval(5);
+  minuterie->OnTimer = [&](TObject*) { ++tops; };
+  fenetre->Show();
+  UserInput::Wait(100);
+  EXPECT_TRUE(fenetre->Showing());
+  EXPECT_GE(tops, 2);
+  delete fenetre;
+}
+
+}  // namespace
