@@ -40,7 +40,6 @@ char g_module;
 void WaitForFontsAhead() {
   if (g_fontsAhead.joinable()) g_fontsAhead.join();
   if (g_fontConfiguration.joinable()) g_fontConfiguration.join();
-  if (g_sessionBus.joinable()) g_sessionBus.join();
 }
 }  // namespace
 
@@ -55,6 +54,7 @@ TApplication::TApplication() : TComponent(nullptr) {}
 // forms still owned are left to the system, not destroyed.
 TApplication::~TApplication() {
   WaitForFontsAhead();
+  if (g_sessionBus.joinable()) g_sessionBus.join();
   BeginDestruction();
   AbandonComponents();
 }
