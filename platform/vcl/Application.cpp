@@ -33,7 +33,7 @@ char* g_argv[] = {g_arg0, nullptr};
 // Before the application: gone after it, once its end has waited for the worker.
 std::thread g_fontConfiguration;  // joined by the fonts' worker when there is one
 std::thread g_fontsAhead;
-std::thread g_sessionBus;
+std::thread g_sessionBus;  // Qt's own bus connection, opened before the application
 TApplication g_application;
 char g_module;
 

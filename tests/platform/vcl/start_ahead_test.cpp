@@ -24,6 +24,7 @@ namespace {
 struct BusMuet {
   std::filesystem::path dossier;
   int ecoute = -1;
+  bool pret = false;
   BusMuet() {
     char modele[] = "/tmp/bus-muet-XXXXXX";
     dossier = ::mkdtemp(modele);
@@ -32,10 +33,11 @@ struct BusMuet {
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
     chemin.copy(adresse.sun_path, sizeof adresse.sun_path - 1);
-    ::bind(ecoute, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    ::listen(ecoute, 4);
+    pret = ecoute >= 0 && ::bind(ecoute, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0 &&
+           ::listen(ecoute, 4) == 0;
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + chemin).c_str(), 1);
-    // Qt's warnings made fatal, and none expected but the one looked for.
+    // Qt's warnings made fatal, with a runtime folder so that the only one
+    // left to come is the one looked for.
     ::setenv("QT_FATAL_WARNINGS", "1", 1);
     ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
   }
@@ -48,6 +50,7 @@ struct BusMuet {
 TEST(StartAhead, ABusThatStallsLeavesTheWindowsAndTheLoopToTheProgramsThread) {
   ASSERT_FALSE(Application->Initialized());
   BusMuet bus;
+  ASSERT_TRUE(bus.pret);
   Application->ConnectSessionBusAhead();
   // The worker well on its way, as while a start reads its stores.
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
