@@ -317,8 +317,6 @@ TEST_F(Textes, TheMenuCaptionsAreTheSameEightySixItemsInEveryLanguage) {
   }
 }
 
-// A French start passes through the English switch: what the French table
-// does not set keeps its English text, and the store ends in French.
 TEST_F(Textes, AFrenchStartShowsWhatTheEnglishSwitchThenTheFrenchOneShow) {
   TForm1& anglais = demarre_en(1);
   anglais.Francais1Click(nullptr);
@@ -332,6 +330,8 @@ TEST_F(Textes, AFrenchStartShowsWhatTheEnglishSwitchThenTheFrenchOneShow) {
     }
 }
 
+// A French start passes through the English switch: what the French table
+// does not set keeps its English text, and the store ends in French.
 TEST_F(Textes, AFrenchStartKeepsWhatTheEnglishPassLeftAndStoresFrench) {
   TForm1& f = demarre_en(0);
   EXPECT_EQ(langue_du_store(), 0);
