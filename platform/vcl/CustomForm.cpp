@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <set>
+#include <utility>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DialogService.h"
@@ -275,6 +278,7 @@ void TCustomForm::SetVisible(bool v) {
     if (windowState_ == wsMaximized) f->showMaximized();
     else if (windowState_ == wsMinimized) f->showMinimized();
     else f->show();
+    justShown_ = windowState_ != wsMinimized;
     Relayout();
   } else {
     InitVisible(false);
@@ -284,6 +288,47 @@ void TCustomForm::SetVisible(bool v) {
     }
     FireEvent(OnHide, this);
   }
+}
+
+namespace {
+
+// A window the window system does not show (a stalled window manager, another
+// desktop) holds the program up no longer than this.
+constexpr int kExposureWaitMs = 300;
+
+// Ends the wait as the window system shows the window.
+class ExposureWait : public QObject {
+ public:
+  explicit ExposureWait(QEventLoop& loop) : loop_(loop) {}
+  bool eventFilter(QObject* window, QEvent* e) override {
+    if (e->type() == QEvent::Expose && static_cast<QWindow*>(window)->isExposed()) loop_.quit();
+    return false;
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
+void WaitForExposure(const QWidget* frame) {
+  QWindow* window = frame->windowHandle();
+  if (!window || window->isExposed()) return;
+  QEventLoop loop;
+  ExposureWait wait(loop);
+  window->installEventFilter(&wait);
+  QTimer::singleShot(kExposureWaitMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+void TCustomForm::Repaint() {
+  if (std::exchange(justShown_, false) && Frame()->isVisible()) {
+    // The wait runs the loop: a handler may free the form meanwhile.
+    const QPointer<QWidget> frame(Frame());
+    WaitForExposure(frame);
+    if (!frame) return;
+  }
+  TWinControl::Repaint();
 }
 
 void TCustomForm::SetModalResult(TModalResult result) {

@@ -79,6 +79,11 @@ class VCL_API TCustomForm : public TWinControl {
   int ClientHeight() const override;
   void SetClientSize(int w, int h) override;
   void SetVisible(bool v) override;
+  // Paints the form now. The original's window was on the screen once shown; here
+  // the window system shows a new window a little later, so the first repaint
+  // after a showing waits for it (a short while at most): a window shown before
+  // a long piece of work, the splash, then shows its picture during the work.
+  void Repaint() override;
   bool BuildingResource() const override { return building_ > 0; }
   bool ClicksOnMouseUp() const override { return true; }
 
@@ -124,6 +129,7 @@ class VCL_API TCustomForm : public TWinControl {
   int building_ = 0;
   bool created_ = false;
   bool shownOnce_ = false;
+  bool justShown_ = false;  // shown, and not repainted since
   bool modal_ = false;
   bool keyPreview_ = false;
   int minClientWidth_ = 0, minClientHeight_ = 0;

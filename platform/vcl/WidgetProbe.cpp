@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QWindow>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -48,6 +49,11 @@ TRect Geometry(const TControl* c) {
 }
 
 bool OnScreen(const TControl* c) { return c->Widget()->isVisible(); }
+
+bool Exposed(const TCustomForm* f) {
+  const QWindow* w = f->Widget()->windowHandle();
+  return w && w->isExposed();
+}
 
 std::string WindowTitle(const TCustomForm* f) { return f->Widget()->windowTitle().toStdString(); }
 

@@ -22,6 +22,8 @@ VCL_API std::string ToolTip(const TControl* control);
 VCL_API TRect Geometry(const TControl* control);
 // Shown on screen (itself and every parent).
 VCL_API bool OnScreen(const TControl* control);
+// The window system shows the window: mapped, and its contents can be seen.
+VCL_API bool Exposed(const TCustomForm* form);
 VCL_API std::string WindowTitle(const TCustomForm* form);
 VCL_API bool MenuBarShown(const TCustomForm* form);
 // The texts of the menu bar's items, in order (hidden items left out).

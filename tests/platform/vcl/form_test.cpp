@@ -411,3 +411,21 @@ TEST(VclForm, GraphicControlsStayBelowWindowedOnes) {
   EXPECT_EQ(panelClicks, 1);
   EXPECT_EQ(labelClicks, 0);
 }
+
+TEST(VclForm, AFormRepaintedAsItIsShownIsOnTheScreenBeforeTheLoopRuns) {
+  // The work that follows (the windows made at start) runs no loop: without
+  // the wait the window would stay empty on the screen until the work ends.
+  auto* f = NewForm<TForm>(Application);
+  f->SetClientSize(200, 100);
+  f->Show();
+  EXPECT_FALSE(WidgetProbe::Exposed(f));
+  f->Repaint();
+  EXPECT_TRUE(WidgetProbe::Exposed(f));
+  // Each showing again.
+  f->Hide();
+  Application->ProcessMessages();
+  f->Show();
+  f->Repaint();
+  EXPECT_TRUE(WidgetProbe::Exposed(f));
+  delete f;
+}
