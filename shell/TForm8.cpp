@@ -23,13 +23,11 @@ TForm8::TForm8(TComponent* Owner) : TForm(Owner) {
 }
 
 void TForm8::ecrit_titre() {
-  TCanvas* c = Image1->Picture()->Bitmap()->Canvas();
-  c->Brush()->SetStyle(bsClear);
-  c->Font()->SetColor(clWhite);
-  c->Font()->SetSize(28);
-  c->TextOut(104, 80, "Ostrel");
-  c->Font()->SetSize(10);
-  c->TextOut(112, 140, "version 2");
+  // The named picture is this ground and frame with the program's name written
+  // in white, without smoothing: "Ostrel" at 28 points from (104, 80), "version 2"
+  // at 10 points from (112, 140). A stored picture, as the splash is shown
+  // before any text: its two sizes would each load a font at start.
+  Image1->Picture()->Bitmap()->LoadFromResourceName(HInstance, "ACCUEIL");
 }
 
 }  // namespace ostrel

@@ -8,7 +8,7 @@ class TForm8 : public TForm {
  public:
   // The picture's ground; its title comes with ecrit_titre.
   explicit TForm8(TComponent* Owner);
-  // Writes the program's name on the picture.
+  // Puts the picture with the program's name in place of the bare ground.
   void ecrit_titre();
   TImage* Image1 = nullptr;
 };

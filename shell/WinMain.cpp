@@ -82,8 +82,8 @@ int WinMain(const DescriptionEdition& description) {
   try {
     TForm8* splash = nullptr;
     if (description.demarrage.ecran_accueil) {
-      // The splash's title is the first text: the fonts load while it is shown.
-      // One made and never shown gets no title.
+      // The fonts load while the splash is shown: the main window's texts come
+      // next. One made and never shown gets no title.
       Application->LoadFontsAhead();
       splash = new TForm8(Application);
       if (description.demarrage.accueil_montre) {
