@@ -89,6 +89,8 @@ int WinMain(const DescriptionEdition& description) {
       if (description.demarrage.accueil_montre) {
         splash->Show();
         splash->ecrit_titre();
+        // While the window manager maps the splash, which the repaint waits for.
+        Application->MakeInterfaceFontsAhead();
         splash->Repaint();
         Application->ProcessMessages();
       }

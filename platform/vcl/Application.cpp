@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/vcl/Canvas.h"
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/DialogService.h"
 #include "platform/vcl/Exception.h"
@@ -106,6 +107,12 @@ void TApplication::LoadFontsAhead() {
     if (g_fontConfiguration.joinable()) g_fontConfiguration.join();
     QFontMetrics(font).horizontalAdvance(QStringLiteral("Ostrel"));
   });
+}
+
+void TApplication::MakeInterfaceFontsAhead() {
+  if (!QApplication::instance()) return;
+  QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Ostrel"));
+  TCanvas().TextWidth("Ostrel");
 }
 
 bool TApplication::Initialized() const { return QCoreApplication::instance() != nullptr; }
