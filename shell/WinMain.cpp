@@ -90,7 +90,7 @@ int WinMain(const DescriptionEdition& description) {
         splash->Show();
         splash->ecrit_titre();
         // While the window manager maps the splash, which the repaint waits for.
-        Application->MakeInterfaceFontsAhead();
+        Application->PrepareFirstWindowAhead();
         splash->Repaint();
         Application->ProcessMessages();
       }

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/DialogService.h"
 #include "platform/vcl/Exception.h"
+#include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/internal/EventRouter.h"
@@ -109,10 +111,13 @@ void TApplication::LoadFontsAhead() {
   });
 }
 
-void TApplication::MakeInterfaceFontsAhead() {
+void TApplication::PrepareFirstWindowAhead() {
   if (!QApplication::instance()) return;
   QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Ostrel"));
   TCanvas().TextWidth("Ostrel");
+  TSpeedButton::ReadIconThemeAhead();
+  // The menu bar's overflow arrow: its picture's first reading opens Qt's image plugins.
+  QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 }
 
 bool TApplication::Initialized() const { return QCoreApplication::instance() != nullptr; }

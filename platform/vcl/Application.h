@@ -30,10 +30,11 @@ class VCL_API TApplication : public TComponent {
   // shows a window first waits for the display meanwhile). The loop, and the
   // end of the application, wait for the worker.
   void LoadFontsAhead();
-  // Makes the fonts of the program's first texts on the calling thread (Qt keeps
-  // them per thread): the interface font and the canvases' default one. A start
-  // calls it while the window system maps its first window.
-  void MakeInterfaceFontsAhead();
+  // Makes on the calling thread what the first window's controls draw with (Qt
+  // keeps fonts per thread): the interface font, the canvases' default one, the
+  // icon theme's index and the menu bar's overflow arrow. A start calls it while
+  // the window system maps its first window.
+  void PrepareFirstWindowAhead();
   // True once the Qt application exists (made here or by the host of a plug-in).
   bool Initialized() const;
   // Registers a form made with the application as owner: the first one becomes

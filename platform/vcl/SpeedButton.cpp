@@ -176,6 +176,12 @@ void TSpeedButton::SetGlyphName(const std::string& name) {
   button_->setIconSize(QSize(side, side));
 }
 
+void TSpeedButton::ReadIconThemeAhead() {
+  PrepareIconThemes();
+  // The first lookup reads the theme's index and folders; a name every theme has.
+  QIcon::fromTheme(QStringLiteral("folder")).isNull();
+}
+
 void TSpeedButton::ResolveGlyph() { static_cast<ThemeButton*>(button_)->ResolveTheme(); }
 
 void TSpeedButton::UserClicked() {

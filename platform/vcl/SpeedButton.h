@@ -32,6 +32,9 @@ class VCL_API TSpeedButton : public TGraphicControl {
   void SetGlyphName(const std::string& name);
   // For the layer's probes: the theme's picture looked up now, shown or not.
   void ResolveGlyph();
+  // Reads the icon theme's index now, on the calling thread (the first named
+  // picture's lookup would).
+  static void ReadIconThemeAhead();
   void Click() override;
   bool ClicksOnMouseUp() const override { return false; }
 
