@@ -44,6 +44,12 @@ void WaitForFontsAhead() {
   if (g_fontsAhead.joinable()) g_fontsAhead.join();
   if (g_fontConfiguration.joinable()) g_fontConfiguration.join();
 }
+
+// Before the exit: Qt's own statics (the bus's lock among them) go before this
+// file's, and must not go while the worker still holds them.
+void WaitForSessionBus() {
+  if (g_sessionBus.joinable()) g_sessionBus.join();
+}
 }  // namespace
 
 TApplication* Application = &g_application;
@@ -57,7 +63,7 @@ TApplication::TApplication() : TComponent(nullptr) {}
 // forms still owned are left to the system, not destroyed.
 TApplication::~TApplication() {
   WaitForFontsAhead();
-  if (g_sessionBus.joinable()) g_sessionBus.join();
+  WaitForSessionBus();
   BeginDestruction();
   AbandonComponents();
 }
@@ -158,14 +164,16 @@ void FinitAuRepos(QWidget* fenetre, int attente = 0) {
 
 void TApplication::Run() {
   WaitForFontsAhead();
-  if (terminated_) return;
-  running_ = true;
-  if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
-  if (mainForm_ && std::getenv("OSTREL_FIN_AU_REPOS")) FinitAuRepos(mainForm_->Widget());
-  if (!terminated_) QApplication::exec();
-  running_ = false;
-  // The program ends with its loop: its windows go while Qt is whole.
-  DestroyComponents();
+  if (!terminated_) {
+    running_ = true;
+    if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+    if (mainForm_ && std::getenv("OSTREL_FIN_AU_REPOS")) FinitAuRepos(mainForm_->Widget());
+    if (!terminated_) QApplication::exec();
+    running_ = false;
+    // The program ends with its loop: its windows go while Qt is whole.
+    DestroyComponents();
+  }
+  WaitForSessionBus();
 }
 
 // Widgets left for later deletion go when the loop they were left in gets back

@@ -1,9 +1,11 @@
 // A start that opens the session bus ahead, before the application exists. The
 // bus here takes the connection and never answers, so the worker is still
-// waiting while the application is made: the windows and the loop stay on the
-// program's own thread all the same (Qt warns, and this test fails, when it
-// takes another thread for the main one). Its own process, as the application
-// must not exist yet.
+// waiting while the application is made and its loop runs: the windows and the
+// loop stay on the program's own thread all the same (Qt warns, and this test
+// fails, when it takes another thread for the main one). The bus then drops the
+// line and the program ends: the end waits for the worker, or Qt's statics go
+// while the worker still holds them (Qt warns of a locked lock destroyed). Its
+// own process, as the application must not exist yet.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -41,13 +43,18 @@ struct BusMuet {
     ::setenv("QT_FATAL_WARNINGS", "1", 1);
     ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
   }
+  // The connection waiting in the queue is dropped with it.
+  void Coupe() {
+    if (ecoute >= 0) ::close(ecoute);
+    ecoute = -1;
+  }
   ~BusMuet() {
-    ::close(ecoute);
+    Coupe();
     std::filesystem::remove_all(dossier);
   }
 };
 
-TEST(StartAhead, ABusThatStallsLeavesTheWindowsAndTheLoopToTheProgramsThread) {
+TEST(StartAhead, ABusThatStallsLeavesTheWindowsAndTheLoopToTheProgramsThreadAndTheEndWaitsForIt) {
   ASSERT_FALSE(Application->Initialized());
   BusMuet bus;
   ASSERT_TRUE(bus.pret);
@@ -57,15 +64,21 @@ TEST(StartAhead, ABusThatStallsLeavesTheWindowsAndTheLoopToTheProgramsThread) {
   Application->Initialize();
   auto* fenetre = new TForm(Application);
   fenetre->SetBounds(0, 0, 300, 200);
+  Application->CreateForm(fenetre);
   auto* minuterie = new TTimer(fenetre);
   int tops = 0;
+  bool montree = false;
   minuterie->SetInterval(5);
-  minuterie->OnTimer = [&](TObject*) { ++tops; };
-  fenetre->Show();
-  UserInput::Wait(100);
-  EXPECT_TRUE(fenetre->Showing());
-  EXPECT_GE(tops, 2);
-  delete fenetre;
+  minuterie->OnTimer = [&](TObject*) {
+    montree = fenetre->Showing();
+    if (++tops < 3) return;
+    minuterie->SetEnabled(false);
+    bus.Coupe();
+    Application->Terminate();
+  };
+  Application->Run();
+  EXPECT_TRUE(montree);
+  EXPECT_EQ(tops, 3);
 }
 
 }  // namespace
