@@ -2,14 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/net/LectureHttp.h"
 #include "platform/vcl/internal/QtText.h"
 
 using namespace vcl_internal;
@@ -17,7 +15,7 @@ using namespace vcl_internal;
 namespace {
 
 // Larger pages are cut: help pages are small, and memory is not the page's to take.
-constexpr qint64 kMaxPage = 8 * 1024 * 1024;
+constexpr std::size_t kMaxPage = 8 * 1024 * 1024;
 constexpr int kTransferTimeoutMs = 20000;
 
 QString Escaped(const QString& s) { return s.toHtmlEscaped(); }
@@ -46,48 +44,29 @@ class BrowserView : public QTextBrowser {
 // One fetch at a time; a new address drops the one under way.
 class BrowserFetch {
  public:
-  explicit BrowserFetch(TCppWebBrowser* owner) : owner_(owner) {
-    manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-  }
-  ~BrowserFetch() { Drop(); }
+  explicit BrowserFetch(TCppWebBrowser* owner) : owner_(owner) {}
 
-  bool Busy() const { return reply_ != nullptr; }
+  bool Busy() const { return read_ && read_->en_cours(); }
 
   void Start(const QUrl& url) {
-    Drop();
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    request.setHeader(QNetworkRequest::UserAgentHeader, "Ostrel");
-    reply_ = manager_.get(request);
-    QObject::connect(reply_, &QNetworkReply::downloadProgress, reply_, [this](qint64 got, qint64) {
-      if (got > kMaxPage && reply_) reply_->abort();
-    });
-    QObject::connect(reply_, &QNetworkReply::finished, reply_, [this, url] { Finished(url); });
+    read_ = std::make_unique<net::LectureHttp>(
+        url.adjusted(QUrl::RemoveFragment).toString(QUrl::FullyEncoded).toStdString(), kMaxPage, kTransferTimeoutMs,
+        [this, url](net::PageHttp page) { Finished(url, std::move(page)); });
   }
 
-  void Drop() {
-    if (!reply_) return;
-    QNetworkReply* r = reply_;
-    reply_ = nullptr;
-    r->disconnect();
-    r->abort();
-    r->deleteLater();
-  }
+  void Drop() { read_.reset(); }
 
  private:
-  void Finished(const QUrl& url) {
-    QNetworkReply* r = reply_;
-    reply_ = nullptr;
-    r->deleteLater();
+  void Finished(const QUrl& url, net::PageHttp page) {
     const QString anchor = url.fragment();
-    if (r->error() != QNetworkReply::NoError) {
-      owner_->error_ = S(r->errorString());
-      owner_->Show(S(ErrorHtml(url.toString(), r->errorString())), "", true);
+    if (!page.lue) {
+      owner_->error_ = page.erreur;
+      owner_->Show(S(ErrorHtml(url.toString(), Q(page.erreur))), "", true);
       return;
     }
-    const QByteArray body = r->read(kMaxPage);
+    const QByteArray body = QByteArray::fromStdString(page.corps);
     // The page's own charset, else the one its markup declares, else UTF-8.
-    QString charset = r->header(QNetworkRequest::ContentTypeHeader).toString();
+    const QString charset = Q(page.type_contenu);
     const int at = charset.indexOf("charset=", 0, Qt::CaseInsensitive);
     std::optional<QStringConverter::Encoding> e;
     if (at >= 0) e = QStringConverter::encodingForName(charset.mid(at + 8).trimmed().toLatin1());
@@ -99,8 +78,7 @@ class BrowserFetch {
   }
 
   TCppWebBrowser* owner_;
-  QNetworkAccessManager manager_;
-  QNetworkReply* reply_ = nullptr;
+  std::unique_ptr<net::LectureHttp> read_;
 };
 
 TCppWebBrowser::TCppWebBrowser(TComponent* Owner)
