@@ -1,7 +1,5 @@
 // The settings window's "Test" of an FTP row against a loopback server.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "tests/shell/parametres/ParametresTest.h"
 #include "tests/support/ServeurFtp.h"
 #include "tests/support/ServeurHttp.h"
+#include "tests/support/ServeurMuet.h"
 #include "tests/support/ServeurVsftpd.h"
 
 namespace fs = std::filesystem;
@@ -133,15 +132,9 @@ TEST_F(TestConnexion, AStoredPasswordIsUsedWithoutEverShowingIt) {
 // "Fermer" while the test waits for a server that never greets: the window
 // stays until the test has ended, then closes.
 TEST_F(TestConnexion, CloseDuringATestWaitsForItsEnd) {
-  const int ecoute = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  ASSERT_EQ(::bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  ASSERT_EQ(::listen(ecoute, 4), 0);
-  ASSERT_EQ(::getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &n), 0);
-  const std::string hote = "ftp://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+  ostrel_test::ServeurMuet muet;
+  ASSERT_GT(muet.port(), 0);
+  const std::string hote = "ftp://" + muet.hote();
   TForm1& f = demarre();
   bool visible_apres_fermer = false, ferme_a_la_fin = false;
   ouvre(f, [&](TForm2& p) {
@@ -166,7 +159,6 @@ TEST_F(TestConnexion, CloseDuringATestWaitsForItsEnd) {
     minuteur.SetEnabled(false);
     ferme_a_la_fin = !p.test_ftp_en_cours();
   });
-  ::close(ecoute);
   EXPECT_TRUE(visible_apres_fermer);
   EXPECT_TRUE(ferme_a_la_fin);
   EXPECT_EQ(repondeur.Pending(), 0u);

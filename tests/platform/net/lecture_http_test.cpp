@@ -6,8 +6,6 @@
 #include "platform/net/LectureHttp.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +16,7 @@
 
 #include "platform/vcl/Vcl.h"
 #include "tests/support/ServeurHttp.h"
+#include "tests/support/ServeurMuet.h"
 
 namespace fs = std::filesystem;
 
@@ -81,19 +80,12 @@ TEST_F(LectureHttpTest, APageOverTheLimitAndAMissingPageFailWithTheirReason) {
 }
 
 TEST_F(LectureHttpTest, AReaderDroppedWhileItsServerSaysNothingStopsAndNeverCallsBack) {
-  // A server that takes the connection and never answers.
-  const int ecoute = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t l = sizeof a;
-  ASSERT_EQ(::bind(ecoute, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  ASSERT_EQ(::listen(ecoute, 4), 0);
-  ASSERT_EQ(::getsockname(ecoute, reinterpret_cast<sockaddr*>(&a), &l), 0);
+  ostrel_test::ServeurMuet muet;
+  ASSERT_GT(muet.port(), 0);
   bool rappel = false;
   std::chrono::steady_clock::time_point abandon;
   {
-    net::LectureHttp lecture("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/aide", 1 << 20, 20000,
+    net::LectureHttp lecture("http://" + muet.hote() + "/aide", 1 << 20, 20000,
                              [&](net::PageHttp) { rappel = true; });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Application->ProcessMessages();
@@ -104,7 +96,6 @@ TEST_F(LectureHttpTest, AReaderDroppedWhileItsServerSaysNothingStopsAndNeverCall
   EXPECT_LT(std::chrono::steady_clock::now() - abandon, std::chrono::seconds(10));
   for (int i = 0; i < 20; ++i) Application->ProcessMessages();
   EXPECT_FALSE(rappel);
-  ::close(ecoute);
 }
 
 }  // namespace
