@@ -23,6 +23,7 @@ int WinMain() {
     Application->Run();
   } catch (const std::exception& e) {
     Application->ShowException(e);
+    Application->EndBackgroundWork();
   }
   return 0;
 }

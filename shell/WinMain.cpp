@@ -106,6 +106,7 @@ int WinMain(const DescriptionEdition& description) {
     Application->Run();
   } catch (const std::exception& e) {
     Application->ShowException(e);
+    Application->EndBackgroundWork();
   }
   return 0;
 }

@@ -27,6 +27,7 @@
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/EventDispatch.h"
 #include "platform/vcl/internal/EventRouter.h"
+#include "platform/vcl/ThumbnailService.h"
 #include "platform/win32/Launch.h"
 
 namespace {
@@ -173,6 +174,12 @@ void TApplication::Run() {
     // The program ends with its loop: its windows go while Qt is whole.
     DestroyComponents();
   }
+  EndBackgroundWork();
+}
+
+void TApplication::EndBackgroundWork() {
+  TThumbnailService::StopWorkers();
+  WaitForFontsAhead();
   WaitForSessionBus();
 }
 

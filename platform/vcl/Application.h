@@ -48,8 +48,14 @@ class VCL_API TApplication : public TComponent {
   TCustomForm* MainForm() const { return mainForm_; }
   void SetMainForm(TCustomForm* form);
 
-  // Runs the message loop until the main form closes or Terminate is called.
+  // Runs the message loop until the main form closes or Terminate is called,
+  // then ends the layer's background work.
   void Run();
+  // Stops the layer's workers and waits for them (the thumbnails under way, the
+  // session bus worker): Qt's own statics go at the exit, and a worker still
+  // using them would crash it. A program that never runs the loop calls this
+  // before it returns.
+  void EndBackgroundWork();
   void ProcessMessages();
   // Waits for the next event and handles it.
   void HandleMessage();

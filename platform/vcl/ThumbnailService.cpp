@@ -373,13 +373,26 @@ void Task::run() {
       Qt::QueuedConnection);
 }
 
+namespace {
+// Set once the service is made, on the event thread: the end stops it only then.
+TThumbnailService* g_made = nullptr;
+}  // namespace
+
 TThumbnailService::TThumbnailService() : s_(std::make_unique<State>()) {
   s_->pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+  g_made = this;
 }
 
 TThumbnailService::~TThumbnailService() {
+  g_made = nullptr;
   Cancel();
   s_->pool.waitForDone();
+}
+
+void TThumbnailService::StopWorkers() {
+  if (g_made == nullptr) return;
+  g_made->Cancel();
+  g_made->s_->pool.waitForDone();
 }
 
 TThumbnailService& TThumbnailService::Instance() {

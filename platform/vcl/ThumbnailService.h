@@ -30,6 +30,9 @@ class VCL_API TThumbnailService {
   void Request(std::vector<std::string> paths, Ready onReady, std::function<void()> onDone = {});
   // Cancels the current pass: nothing more of it is delivered.
   void Cancel();
+  // Cancels the pass and waits until no worker runs, if the service was made
+  // (the application's end, before Qt's statics go).
+  static void StopWorkers();
   bool Busy() const;
   // Runs the event loop until the current pass has delivered everything (or is cancelled).
   void WaitIdle();

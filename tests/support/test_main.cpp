@@ -21,5 +21,8 @@ int main(int argc, char** argv) {
   static UnexpectedDialogs unexpected;
   SetDialogResponder(&unexpected);
   testing::UnitTest::GetInstance()->listeners().Append(new FormesLaissees);
-  return RUN_ALL_TESTS();
+  const int resultat = RUN_ALL_TESTS();
+  // As a program's end: no worker of the layer runs on into the exit.
+  Application->EndBackgroundWork();
+  return resultat;
 }
