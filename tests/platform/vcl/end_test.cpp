@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,15 +41,30 @@ TEST(EndOfTheLoop, ThumbnailsUnderWayAreStoppedBeforeTheProgramGoesOn) {
   auto* fenetre = new TForm(Application);
   Application->CreateForm(fenetre);
   auto& service = TThumbnailService::Instance();
+  // The workers past the first photo hold on until the user has closed the
+  // program, then go on slowly: whatever the machine's load, most of the pass
+  // is still to be made when the loop ends.
+  std::mutex m;
+  std::condition_variable fermeture;
+  bool fermee = false;
   std::atomic<int> faites{0};
-  service.SetBeforeDeliverForTests([&](int) {
+  service.SetBeforeDeliverForTests([&](int index) {
     ++faites;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (index == 0) return;
+    std::unique_lock<std::mutex> verrou(m);
+    fermeture.wait_for(verrou, std::chrono::seconds(10), [&] { return fermee; });
+    verrou.unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   });
   int recues = 0;
   service.Request(chemins, [&](int, const TBitmap*) {
-    // The user closes the program as the first thumbnails come in.
-    if (++recues == 1) Application->Terminate();
+    if (++recues != 1) return;
+    {
+      std::lock_guard<std::mutex> verrou(m);
+      fermee = true;
+    }
+    fermeture.notify_all();
+    Application->Terminate();
   });
   Application->Run();
   ASSERT_GE(recues, 1);
