@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <atomic>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -27,6 +28,16 @@ struct LectureHttp::Etat {
   std::thread travail;
   PageHttp page;
   bool trop_grande = false;
+  bool entetes_finis = false;  // the last reply's headers ended with their blank line
+
+  // A reply cut inside its headers is a success to libcurl.
+  static size_t entete(char* octets, size_t taille, size_t nombre, void* donnees) {
+    auto* e = static_cast<Etat*>(donnees);
+    const std::string_view ligne(octets, taille * nombre);
+    if (ligne.rfind("HTTP/", 0) == 0) e->entetes_finis = false;
+    if (ligne == "\r\n" || ligne == "\n") e->entetes_finis = true;
+    return taille * nombre;
+  }
 
   static size_t ecrit(char* octets, size_t taille, size_t nombre, void* donnees) {
     auto* e = static_cast<Etat*>(donnees);
@@ -72,8 +83,13 @@ struct LectureHttp::Etat {
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Etat::ecrit);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Etat::entete);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
     const CURLcode r = curl_easy_perform(c);
-    if (r == CURLE_OK) {
+    if (r == CURLE_OK && !entetes_finis) {
+      page.corps.clear();
+      page.erreur = "The server's reply was cut short";
+    } else if (r == CURLE_OK) {
       page.lue = true;
       const char* type = nullptr;
       if (curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) page.type_contenu = type;
