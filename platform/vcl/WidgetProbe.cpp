@@ -23,6 +23,8 @@
 #include <QWindow>
 #include <QTextDocument>
 #include <QWidget>
+#include <QImage>
+#include <QPainter>
 
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Control.h"
@@ -31,6 +33,7 @@
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/PopupMenu.h"
 #include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/internal/PageControlWidget.h"
 #include "platform/vcl/internal/QtText.h"
 
 namespace WidgetProbe {
@@ -79,6 +82,26 @@ std::vector<std::string> TabTexts(const TPageControl* pages) {
   std::vector<std::string> out;
   if (auto* strip = pages->Widget()->findChild<QTabBar*>())
     for (int i = 0; i < strip->count(); ++i) out.push_back(strip->tabText(i).toStdString());
+  return out;
+}
+
+Pixels PagesFrame(const TPageControl* pages, bool asTheStyleDrawsIt) {
+  const auto* w = static_cast<const PageControlWidget*>(pages->Widget());
+  QImage image(w->size(), QImage::Format_ARGB32);
+  image.fill(w->palette().color(QPalette::Window));
+  {
+    QPainter p(&image);
+    if (asTheStyleDrawsIt) {
+      const QStyleOptionTabWidgetFrame o = w->FrameOption();
+      w->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &o, &p, w);
+    } else {
+      w->PaintFrame(p);
+    }
+  }
+  Pixels out{image.width(), image.height(), {}};
+  out.argb.reserve(static_cast<std::size_t>(out.width) * out.height);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) out.argb.push_back(image.pixel(x, y));
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the desktop sees of a control: its accessible name and description,
 // tooltip, place, visibility on screen; for tests and automation.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ VCL_API bool MenuBarShown(const TCustomForm* form);
 VCL_API std::vector<std::string> MenuBarTexts(const TCustomForm* form);
 // The texts of the tabs the strip shows, in order.
 VCL_API std::vector<std::string> TabTexts(const TPageControl* pages);
+// Pixels as 0xAARRGGBB, row by row.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> argb;
+  std::uint32_t At(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
+};
+// The frame around the pages on the window's ground: as the control paints it,
+// or as the style draws it in one piece.
+VCL_API Pixels PagesFrame(const TPageControl* pages, bool asTheStyleDrawsIt);
 VCL_API bool PopupShown(const TPopupMenu* menu);
 VCL_API std::string MenuItemText(const TMenuItem* item);
 // The cursor shown over the control: its pixmap's size (0 x 0 for a standard shape).

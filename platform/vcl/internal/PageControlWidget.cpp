@@ -1,5 +1,8 @@
 #include "platform/vcl/internal/PageControlWidget.h"
 
+#include <algorithm>
+
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 
@@ -21,10 +24,64 @@ PageControlWidget::PageControlWidget() : strip(new TabStrip) {
   strip->show();
 }
 
-void PageControlWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+QStyleOptionTabWidgetFrame PageControlWidget::FrameOption() const {
   QStyleOptionTabWidgetFrame o;
   o.initFrom(this);
   o.rect = display.adjusted(-2, -2, 2, 2);
-  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &o, &p, this);
+  return o;
+}
+
+namespace {
+
+constexpr int kCorner = 8;  // the part of each corner drawn as the style drew it
+constexpr int kRows = 24;   // rows per fill
+
+// Qt's raster engine hands a fill of 96 spans or more to its thread pool and
+// waits for it: a span per row of a vertical line, a span per pixel of a
+// horizontal one, so a frame's lines each cost a hand-off worth more than
+// their pixels. Spans here stay few: a fill of one row, or of kRows rows.
+void FillInBands(QPainter& p, const QRect& r, const QColor& c) {
+  if (c.alpha() == 0) return;
+  for (int y = r.top(); y <= r.bottom(); y += kRows)
+    p.fillRect(QRect(r.left(), y, r.width(), std::min(kRows, r.bottom() + 1 - y)), c);
+}
+
+}  // namespace
+
+// Fusion's frame is straight lines: drawn once small, its corners are copied
+// and each row and column of its edges and its inside filled to size.
+void PageControlWidget::PaintFrame(QPainter& p) const {
+  const QStyleOptionTabWidgetFrame o = FrameOption();
+  const QRect r = o.rect;
+  constexpr int t = 2 * kCorner + 1;
+  if (r.width() <= t || r.height() <= t || style()->name() != QLatin1String("fusion")) {
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &o, &p, this);
+    return;
+  }
+  QImage tile(t, t, QImage::Format_ARGB32_Premultiplied);
+  tile.fill(Qt::transparent);
+  {
+    QPainter tp(&tile);
+    QStyleOptionTabWidgetFrame small = o;
+    small.rect = tile.rect();
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &small, &tp, this);
+  }
+  const int right = r.right() - kCorner + 1, bottom = r.bottom() - kCorner + 1;
+  p.drawImage(r.topLeft(), tile, QRect(0, 0, kCorner, kCorner));
+  p.drawImage(QPoint(right, r.top()), tile, QRect(kCorner + 1, 0, kCorner, kCorner));
+  p.drawImage(QPoint(r.left(), bottom), tile, QRect(0, kCorner + 1, kCorner, kCorner));
+  p.drawImage(QPoint(right, bottom), tile, QRect(kCorner + 1, kCorner + 1, kCorner, kCorner));
+  const int inner = r.width() - 2 * kCorner, tall = r.height() - 2 * kCorner;
+  for (int i = 0; i < kCorner; ++i) {
+    FillInBands(p, QRect(r.left() + kCorner, r.top() + i, inner, 1), tile.pixelColor(kCorner, i));
+    FillInBands(p, QRect(r.left() + kCorner, bottom + i, inner, 1), tile.pixelColor(kCorner, kCorner + 1 + i));
+    FillInBands(p, QRect(r.left() + i, r.top() + kCorner, 1, tall), tile.pixelColor(i, kCorner));
+    FillInBands(p, QRect(right + i, r.top() + kCorner, 1, tall), tile.pixelColor(kCorner + 1 + i, kCorner));
+  }
+  FillInBands(p, QRect(r.left() + kCorner, r.top() + kCorner, inner, tall), tile.pixelColor(kCorner, kCorner));
+}
+
+void PageControlWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintFrame(p);
 }

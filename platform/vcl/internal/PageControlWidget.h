@@ -1,6 +1,8 @@
 #pragma once
 // Internal to platform/ (includes Qt): a page control's widget: a tab strip of
 // standard tabs and the framed area the pages fill.
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QWidget>
 
@@ -17,6 +19,9 @@ class PageControlWidget : public QWidget {
   PageControlWidget();
   TabStrip* strip;
   QRect display;
+  // The frame around the pages, as the style draws it.
+  QStyleOptionTabWidgetFrame FrameOption() const;
+  void PaintFrame(QPainter& p) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -124,6 +124,35 @@ TEST(VclPageControl, FreeingTheActivePageActivatesAnother) {
   EXPECT_EQ(pc->ActivePage(), nullptr);
 }
 
+// The frame is put together from a small drawing of the style's (so that Qt
+// hands no fill to its threads): at every size it must be the style's own.
+TEST(VclPageControl, TheFrameIsTheStylesAtEverySize) {
+  TForm* f = ShownForm();
+  struct Case {
+    int w, h;
+    TTabPosition tabs;
+  };
+  for (const Case& c : {Case{500, 300, tpTop}, Case{300, 700, tpTop}, Case{1000, 160, tpBottom},
+                        Case{761, 649, tpLeft}, Case{60, 44, tpTop}, Case{18, 18, tpTop}}) {
+    auto* pc = Put<TPageControl>(f, 0, 0, c.w, c.h);
+    pc->SetTabPosition(c.tabs);
+    Sheet(f, pc, "Une page");
+    const WidgetProbe::Pixels ours = WidgetProbe::PagesFrame(pc, false);
+    const WidgetProbe::Pixels style = WidgetProbe::PagesFrame(pc, true);
+    ASSERT_EQ(ours.width, c.w);
+    ASSERT_EQ(ours.height, c.h);
+    int differ = 0, drawn = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        differ += ours.At(x, y) != style.At(x, y);
+        drawn += style.At(x, y) != style.At(0, 0);
+      }
+    EXPECT_EQ(differ, 0) << c.w << " x " << c.h;
+    EXPECT_GT(drawn, 0) << c.w << " x " << c.h;
+    delete pc;
+  }
+}
+
 TEST(VclComboBox, ItemsTextAndIndexFromCodeAsOnTheOriginal) {
   TForm* f = ShownForm();
   auto* c = Put<TComboBox>(f, 8, 8, 150, 21);
