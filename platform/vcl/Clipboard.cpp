@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMimeData>
+#include <QStringList>
 
 #include "platform/jpeg/Jpeg.h"
 #include "platform/vcl/Bitmap.h"
@@ -107,13 +108,18 @@ class AllocationLimitLifted {
 
 }  // namespace
 
+// What the owner offers is asked once: each of Qt's questions about one format
+// asks the display server again who owns the clipboard.
 bool TClipboard::HasFormat(unsigned format) const {
   if (format != CF_BITMAP && format != CF_DIB) return false;
   const QMimeData* data = Board()->mimeData();
   if (!data) return false;
-  if (data->hasImage()) return true;
-  QByteArray bytes;
-  return EncodedData(data, bytes);
+  const QStringList offered = data->formats();
+  // Qt adds its own picture type when the owner offers one it can read.
+  if (offered.contains(QStringLiteral("application/x-qt-image"))) return true;
+  for (const char* type : kEncodedTypes)
+    if (offered.contains(QLatin1String(type)) && !data->data(QString::fromLatin1(type)).isEmpty()) return true;
+  return false;
 }
 
 void TClipboard::Assign(const TPicture* picture) { Assign(picture ? picture->Graphic() : nullptr); }
