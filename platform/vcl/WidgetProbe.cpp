@@ -95,7 +95,7 @@ Pixels PagesFrame(const TPageControl* pages, bool asTheStyleDrawsIt) {
       const QStyleOptionTabWidgetFrame o = w->FrameOption();
       w->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &o, &p, w);
     } else {
-      w->PaintFrame(p);
+      w->PaintFrame(p, QRegion(w->rect()));
     }
   }
   Pixels out{image.width(), image.height(), {}};

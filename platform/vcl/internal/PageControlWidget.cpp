@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 
@@ -39,18 +41,26 @@ constexpr int kRows = 24;   // rows per fill
 // Qt's raster engine hands a fill of 96 spans or more to its thread pool and
 // waits for it: a span per row of a vertical line, a span per pixel of a
 // horizontal one, so a frame's lines each cost a hand-off worth more than
-// their pixels. Spans here stay few: a fill of one row, or of kRows rows.
-void FillInBands(QPainter& p, const QRect& r, const QColor& c) {
+// their pixels. Each fill here keeps to the part of the area being painted: an
+// opaque one inside it needs no spans, a translucent one goes in bands of
+// kRows rows.
+void Fill(QPainter& p, const QRegion& area, const QRect& r, const QColor& c) {
   if (c.alpha() == 0) return;
-  for (int y = r.top(); y <= r.bottom(); y += kRows)
-    p.fillRect(QRect(r.left(), y, r.width(), std::min(kRows, r.bottom() + 1 - y)), c);
+  for (const QRect& piece : area & r) {
+    if (c.alpha() == 255) {
+      p.fillRect(piece, c);
+      continue;
+    }
+    for (int y = piece.top(); y <= piece.bottom(); y += kRows)
+      p.fillRect(QRect(piece.left(), y, piece.width(), std::min(kRows, piece.bottom() + 1 - y)), c);
+  }
 }
 
 }  // namespace
 
 // Fusion's frame is straight lines: drawn once small, its corners are copied
 // and each row and column of its edges and its inside filled to size.
-void PageControlWidget::PaintFrame(QPainter& p) const {
+void PageControlWidget::PaintFrame(QPainter& p, const QRegion& area) const {
   const QStyleOptionTabWidgetFrame o = FrameOption();
   const QRect r = o.rect;
   constexpr int t = 2 * kCorner + 1;
@@ -73,15 +83,15 @@ void PageControlWidget::PaintFrame(QPainter& p) const {
   p.drawImage(QPoint(right, bottom), tile, QRect(kCorner + 1, kCorner + 1, kCorner, kCorner));
   const int inner = r.width() - 2 * kCorner, tall = r.height() - 2 * kCorner;
   for (int i = 0; i < kCorner; ++i) {
-    FillInBands(p, QRect(r.left() + kCorner, r.top() + i, inner, 1), tile.pixelColor(kCorner, i));
-    FillInBands(p, QRect(r.left() + kCorner, bottom + i, inner, 1), tile.pixelColor(kCorner, kCorner + 1 + i));
-    FillInBands(p, QRect(r.left() + i, r.top() + kCorner, 1, tall), tile.pixelColor(i, kCorner));
-    FillInBands(p, QRect(right + i, r.top() + kCorner, 1, tall), tile.pixelColor(kCorner + 1 + i, kCorner));
+    Fill(p, area, QRect(r.left() + kCorner, r.top() + i, inner, 1), tile.pixelColor(kCorner, i));
+    Fill(p, area, QRect(r.left() + kCorner, bottom + i, inner, 1), tile.pixelColor(kCorner, kCorner + 1 + i));
+    Fill(p, area, QRect(r.left() + i, r.top() + kCorner, 1, tall), tile.pixelColor(i, kCorner));
+    Fill(p, area, QRect(right + i, r.top() + kCorner, 1, tall), tile.pixelColor(kCorner + 1 + i, kCorner));
   }
-  FillInBands(p, QRect(r.left() + kCorner, r.top() + kCorner, inner, tall), tile.pixelColor(kCorner, kCorner));
+  Fill(p, area, QRect(r.left() + kCorner, r.top() + kCorner, inner, tall), tile.pixelColor(kCorner, kCorner));
 }
 
-void PageControlWidget::paintEvent(QPaintEvent*) {
+void PageControlWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  PaintFrame(p);
+  PaintFrame(p, e->region());
 }

@@ -21,7 +21,8 @@ class PageControlWidget : public QWidget {
   QRect display;
   // The frame around the pages, as the style draws it.
   QStyleOptionTabWidgetFrame FrameOption() const;
-  void PaintFrame(QPainter& p) const;
+  // Only what lies in the area, which the painter is clipped to.
+  void PaintFrame(QPainter& p, const QRegion& area) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
