@@ -64,7 +64,9 @@ void PageControlWidget::PaintFrame(QPainter& p, const QRegion& area) const {
   const QStyleOptionTabWidgetFrame o = FrameOption();
   const QRect r = o.rect;
   constexpr int t = 2 * kCorner + 1;
-  if (r.width() <= t || r.height() <= t || style()->name() != QLatin1String("fusion")) {
+  // The small drawing is in device pixels: a scaled screen gets the style's own.
+  if (r.width() <= t || r.height() <= t || devicePixelRatioF() != 1.0 ||
+      style()->name() != QLatin1String("fusion")) {
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &o, &p, this);
     return;
   }
