@@ -23,15 +23,19 @@ QClipboard* Board() { return QGuiApplication::clipboard(); }
 const char* const kEncodedTypes[] = {"image/png", "image/bmp", "image/x-bmp", "image/x-MS-bmp",
                                      "image/jpeg", "image/gif", "image/tiff", "image/x-win-bitmap"};
 
-bool EncodedData(const QMimeData* data, QByteArray& bytes) {
+// What the owner offers is asked once: each of Qt's questions about one format
+// asks the display server again who owns the clipboard.
+bool EncodedData(const QMimeData* data, const QStringList& offered, QByteArray& bytes) {
   for (const char* type : kEncodedTypes) {
     const QString t = QString::fromLatin1(type);
-    if (!data->hasFormat(t)) continue;
+    if (!offered.contains(t)) continue;
     bytes = data->data(t);
     if (!bytes.isEmpty()) return true;
   }
   return false;
 }
+
+bool EncodedData(const QMimeData* data, QByteArray& bytes) { return EncodedData(data, data->formats(), bytes); }
 
 std::uint32_t Le(const QByteArray& b, int at, int n) {
   std::uint32_t v = 0;
@@ -108,8 +112,6 @@ class AllocationLimitLifted {
 
 }  // namespace
 
-// What the owner offers is asked once: each of Qt's questions about one format
-// asks the display server again who owns the clipboard.
 bool TClipboard::HasFormat(unsigned format) const {
   if (format != CF_BITMAP && format != CF_DIB) return false;
   const QMimeData* data = Board()->mimeData();
@@ -117,9 +119,8 @@ bool TClipboard::HasFormat(unsigned format) const {
   const QStringList offered = data->formats();
   // Qt adds its own picture type when the owner offers one it can read.
   if (offered.contains(QStringLiteral("application/x-qt-image"))) return true;
-  for (const char* type : kEncodedTypes)
-    if (offered.contains(QLatin1String(type)) && !data->data(QString::fromLatin1(type)).isEmpty()) return true;
-  return false;
+  QByteArray bytes;
+  return EncodedData(data, offered, bytes);
 }
 
 void TClipboard::Assign(const TPicture* picture) { Assign(picture ? picture->Graphic() : nullptr); }
