@@ -3,7 +3,8 @@
 // idle (OSTREL_FIN_AU_REPOS ends it there), beside a minimal window program on
 // the same display and a plain read() of the same stores. Then the close hook
 // beside a plain read() and write() of the stores. The two starts are taken in
-// turn, best of seven each; the close is the best of five.
+// turn, fifteen each, and compared by their medians: the best of a few starts
+// depends on one lucky start of either program. The close is the best of five.
 // Run it on a display (on-display build/bin/startup_bench); without one, Qt's
 // offscreen platform stands in and it says so.
 #include <fcntl.h>
@@ -35,7 +36,7 @@ namespace fs = std::filesystem;
 using namespace ostrel;
 using horloge = std::chrono::steady_clock;
 
-constexpr int kLancements = 7;
+constexpr int kLancements = 15;
 
 namespace {
 
@@ -225,18 +226,18 @@ int main(int argc, char** argv) {
   std::vector<std::string> env_lance = env;
   env_lance.push_back("OSTREL_FIN_AU_REPOS=1");
   const Departs departs = lancements_alternes(minimale, ostrel, dossier, env_lance);
-  const double depart_fenetre = meilleur(departs.fenetre), depart_ostrel = meilleur(departs.ostrel);
+  const double depart_fenetre = mediane(departs.fenetre), depart_ostrel = mediane(departs.ostrel);
   double lecture = 1e30, lecture_ecriture = 1e30;
   for (int i = 0; i < 5; ++i) {
     lecture = std::min(lecture, lecture_brute(false));
     lecture_ecriture = std::min(lecture_ecriture, lecture_brute(true));
   }
 
-  std::printf("stores %.1f MB; %s; best of %d runs each, the two programs in turn\n", octets / 1e6,
+  std::printf("stores %.1f MB; %s; median of %d runs each, the two programs in turn\n", octets / 1e6,
               ecran ? "on the display" : "no display: Qt's offscreen platform", kLancements);
-  std::printf("  a minimal window shown and idle: %.1f ms (median %.1f); read() of the stores: %.1f ms\n",
-              depart_fenetre, mediane(departs.fenetre), lecture);
-  std::printf("  ostrel shown and idle: %.1f ms (median %.1f)\n", depart_ostrel, mediane(departs.ostrel));
+  std::printf("  a minimal window shown and idle: %.1f ms (best %.1f); read() of the stores: %.1f ms\n",
+              depart_fenetre, meilleur(departs.fenetre), lecture);
+  std::printf("  ostrel shown and idle: %.1f ms (best %.1f)\n", depart_ostrel, meilleur(departs.ostrel));
   bench::Compare("real start of ostrel until its main window is shown and the loop idle",
                  "a minimal window program + read() of the stores", depart_fenetre + lecture, "ostrel", depart_ostrel,
                  2.0, "ms");

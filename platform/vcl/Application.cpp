@@ -167,7 +167,7 @@ void TApplication::Run() {
   WaitForFontsAhead();
   if (!terminated_) {
     running_ = true;
-    if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+    if (mainForm_ && !mainForm_->Visible()) mainForm_->ShowPaintedAhead();
     if (mainForm_ && std::getenv("OSTREL_FIN_AU_REPOS")) FinitAuRepos(mainForm_->Widget());
     if (!terminated_) QApplication::exec();
     running_ = false;

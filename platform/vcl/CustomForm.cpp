@@ -1,6 +1,7 @@
 #include "platform/vcl/CustomForm.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "platform/vcl/internal/ControlBridge.h"
 #include "platform/vcl/internal/FormWidget.h"
 #include "platform/vcl/internal/QtText.h"
+#include "platform/vcl/internal/WindowHints.h"
 
 using namespace vcl_internal;
 
@@ -265,7 +267,49 @@ void TCustomForm::PlaceOnShow() {
   }
 }
 
+namespace {
+
+// Qt paints a new window once the window manager has mapped it and the display
+// says it is exposed: at start, the main window's first frame (about 10 ms) came
+// after the manager's work (about 7 ms). Painted while the manager maps the
+// window, the frame is only shown by the exposure.
+
+// Before the show, where the form is placed: the native window and its pixels,
+// made while the display has nothing else to do (made after the map request,
+// they wait behind the manager's requests).
+bool PrepareFrameAhead(QWidget* window) {
+  if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>() || window->isVisible()) return false;
+  window->winId();
+  QBackingStore* store = window->backingStore();
+  if (!store) return false;
+  store->resize(window->size());
+  return true;
+}
+
+// After the show: the map request leaves at once, then the frame is painted.
+void PaintFrameAhead(QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  if (!handle || handle->isExposed() || !window->isVisible() || !FlushDisplay()) return;
+  // What the loop would have done before the exposure, so that the frame holds
+  // it; a handler it runs may free the form.
+  const QPointer<QWidget> alive(window);
+  QCoreApplication::sendPostedEvents();
+  if (!alive || !window->isVisible()) return;
+  // Qt's mark of a window on the screen, which the exposure sets in any case.
+  window->setAttribute(Qt::WA_Mapped);
+  window->repaint();
+}
+
+}  // namespace
+
+void TCustomForm::ShowPaintedAhead() {
+  // Taken by the show itself: a handler of the show may free the form.
+  paintAhead_ = true;
+  Show();
+}
+
 void TCustomForm::SetVisible(bool v) {
+  const bool paintAhead = std::exchange(paintAhead_, false);
   if (v == Visible() && Frame()->isVisible() == v) return;
   if (v) {
     AfterConstruction();
@@ -274,12 +318,17 @@ void TCustomForm::SetVisible(bool v) {
     FireEvent(OnShow, this);
     if (!LiveForms().count(this) || !Visible()) return;
     QWidget* f = Frame();
-    CodeChange change(this);
-    if (windowState_ == wsMaximized) f->showMaximized();
-    else if (windowState_ == wsMinimized) f->showMinimized();
-    else f->show();
-    justShown_ = windowState_ != wsMinimized;
-    Relayout();
+    bool ahead = false;
+    {
+      CodeChange change(this);
+      ahead = paintAhead && windowState_ != wsMinimized && PrepareFrameAhead(f);
+      if (windowState_ == wsMaximized) f->showMaximized();
+      else if (windowState_ == wsMinimized) f->showMinimized();
+      else f->show();
+      justShown_ = windowState_ != wsMinimized;
+      Relayout();
+    }
+    if (ahead) PaintFrameAhead(f);
   } else {
     InitVisible(false);
     {

@@ -29,6 +29,9 @@ class VCL_API TCustomForm : public TWinControl {
   // action; closing the main form ends the application; a modal form ends its loop.
   void Close();
   bool CloseQuery();
+  // Shows the form, its first frame painted while the window manager maps the
+  // window rather than after (the main window at start).
+  void ShowPaintedAhead();
   // Shows the form in a nested loop and returns its modal result (through the
   // dialog service, so tests answer it).
   virtual int ShowModal();
@@ -130,6 +133,7 @@ class VCL_API TCustomForm : public TWinControl {
   bool created_ = false;
   bool shownOnce_ = false;
   bool justShown_ = false;  // shown, and not repainted since
+  bool paintAhead_ = false;  // the show under way paints the first frame ahead
   bool modal_ = false;
   bool keyPreview_ = false;
   int minClientWidth_ = 0, minClientHeight_ = 0;

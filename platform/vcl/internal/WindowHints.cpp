@@ -27,3 +27,9 @@ void ApplyTitleOnlyHints(QWidget* window, bool sizeable) {
   xcb_flush(c);
   std::free(atom);
 }
+
+bool FlushDisplay() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  return c && xcb_flush(c) > 0;
+}

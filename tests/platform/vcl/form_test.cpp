@@ -429,3 +429,18 @@ TEST(VclForm, AFormRepaintedAsItIsShownIsOnTheScreenBeforeTheLoopRuns) {
   EXPECT_TRUE(WidgetProbe::Exposed(f));
   delete f;
 }
+
+TEST(VclForm, AFormShownPaintedAheadIsShownAsByShowWithoutAnX11Display) {
+  // The first frame is painted ahead on an X11 display only; elsewhere (here,
+  // Qt's offscreen platform) the form shows as Show shows it.
+  auto* f = NewForm<TForm>(Application);
+  f->SetClientSize(200, 100);
+  int shows = 0;
+  f->OnShow = [&](TObject*) { ++shows; };
+  f->ShowPaintedAhead();
+  EXPECT_TRUE(f->Visible());
+  EXPECT_EQ(shows, 1);
+  f->Repaint();
+  EXPECT_TRUE(WidgetProbe::Exposed(f));
+  delete f;
+}
