@@ -1,6 +1,7 @@
 // The real start of the built `ostrel` on a program folder with full stores (an
 // 18 MB history): from exec until its main window is on the screen and the loop
-// idle (OSTREL_FIN_AU_REPOS ends it there), beside a minimal window program on
+// idle (OSTREL_FIN_AU_REPOS ends it there and has it note the time of that
+// moment; the process's own end comes after), beside a minimal window program on
 // the same display and a plain read() of the same stores. Then the close hook
 // beside a plain read() and write() of the stores. The two starts are taken in
 // turn, fifteen each, and compared by their medians: the best of a few starts
@@ -130,9 +131,10 @@ int genere(const fs::path& dossier, const fs::path& resultat) {
 }
 
 // Runs `programme` in `dossier` and waits for it (at most 60 s): its wall time in
-// ms, or a negative figure when it failed or hung.
+// ms, or a negative figure when it failed or hung. `depart` gets the moment of
+// the exec's call.
 double lance(const std::string& programme, const std::vector<std::string>& arguments, const fs::path& dossier,
-             const std::vector<std::string>& environnement) {
+             const std::vector<std::string>& environnement, horloge::time_point* depart = nullptr) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
   env.insert(env.end(), environnement.begin(), environnement.end());
@@ -144,6 +146,7 @@ double lance(const std::string& programme, const std::vector<std::string>& argum
   const fs::path avant = fs::current_path();
   fs::current_path(dossier);
   const auto t0 = horloge::now();
+  if (depart) *depart = t0;
   pid_t pid = 0;
   const int r = posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv.data(), envp.data());
   fs::current_path(avant);
@@ -163,21 +166,44 @@ double lance(const std::string& programme, const std::vector<std::string>& argum
   return WIFEXITED(etat) && WEXITSTATUS(etat) == 0 ? ms : -1;
 }
 
+// One start: until the loop is idle (the moment the program noted) and until the
+// process has ended, in ms from the exec's call.
+struct Depart {
+  double repos, fin;
+};
+
+Depart demarre(const std::string& programme, const fs::path& dossier, std::vector<std::string> environnement,
+               const fs::path& note) {
+  fs::remove(note);
+  environnement.push_back("OSTREL_FIN_AU_REPOS=" + note.string());
+  horloge::time_point t0;
+  const double fin = lance(programme, {}, dossier, environnement, &t0);
+  bench::Require(fin >= 0, programme + (fin == -2 ? " did not become idle within 60 s" : " failed"));
+  long long ns = 0;
+  bench::Require(static_cast<bool>(std::ifstream(note) >> ns), programme + " noted no idle moment");
+  // steady_clock is CLOCK_MONOTONIC, the clock the program noted its moment on.
+  const double repos = (ns - std::chrono::duration_cast<std::chrono::nanoseconds>(t0.time_since_epoch()).count()) / 1e6;
+  bench::Require(repos > 0 && repos <= fin, programme + " noted an idle moment outside its run");
+  return {repos, fin};
+}
+
 struct Departs {
-  std::vector<double> fenetre, ostrel;
+  std::vector<double> fenetre, ostrel, fin_fenetre, fin_ostrel;
 };
 
 // The two programs started in turn, so that a change in the machine's state
 // during the bench falls on both alike.
 Departs lancements_alternes(const std::string& minimale, const std::string& ostrel, const fs::path& dossier,
-                            const std::vector<std::string>& environnement) {
+                            const std::vector<std::string>& environnement, const fs::path& note) {
   Departs d;
-  for (int i = 0; i < kLancements; ++i)
-    for (const std::string* programme : {&minimale, &ostrel}) {
-      const double ms = lance(*programme, {}, dossier, environnement);
-      bench::Require(ms >= 0, *programme + (ms == -2 ? " did not become idle within 60 s" : " failed"));
-      (programme == &minimale ? d.fenetre : d.ostrel).push_back(ms);
-    }
+  for (int i = 0; i < kLancements; ++i) {
+    const Depart m = demarre(minimale, dossier, environnement, note);
+    const Depart o = demarre(ostrel, dossier, environnement, note);
+    d.fenetre.push_back(m.repos);
+    d.fin_fenetre.push_back(m.fin);
+    d.ostrel.push_back(o.repos);
+    d.fin_ostrel.push_back(o.fin);
+  }
   return d;
 }
 
@@ -223,9 +249,7 @@ int main(int argc, char** argv) {
   const std::string bin = fs::path(soi).parent_path().string();
   const std::string ostrel = bin + "/ostrel", minimale = bin + "/fenetre_minimale";
   bench::Require(fs::exists(ostrel) && fs::exists(minimale), "ostrel and fenetre_minimale are built beside the bench");
-  std::vector<std::string> env_lance = env;
-  env_lance.push_back("OSTREL_FIN_AU_REPOS=1");
-  const Departs departs = lancements_alternes(minimale, ostrel, dossier, env_lance);
+  const Departs departs = lancements_alternes(minimale, ostrel, dossier, env, racine / "repos.txt");
   const double depart_fenetre = mediane(departs.fenetre), depart_ostrel = mediane(departs.ostrel);
   double lecture = 1e30, lecture_ecriture = 1e30;
   for (int i = 0; i < 5; ++i) {
@@ -235,9 +259,11 @@ int main(int argc, char** argv) {
 
   std::printf("stores %.1f MB; %s; median of %d runs each, the two programs in turn\n", octets / 1e6,
               ecran ? "on the display" : "no display: Qt's offscreen platform", kLancements);
-  std::printf("  a minimal window shown and idle: %.1f ms (best %.1f); read() of the stores: %.1f ms\n",
-              depart_fenetre, meilleur(departs.fenetre), lecture);
-  std::printf("  ostrel shown and idle: %.1f ms (best %.1f)\n", depart_ostrel, meilleur(departs.ostrel));
+  std::printf("  a minimal window shown and idle: %.1f ms (best %.1f; its process ended at %.1f); read() of the "
+              "stores: %.1f ms\n",
+              depart_fenetre, meilleur(departs.fenetre), mediane(departs.fin_fenetre), lecture);
+  std::printf("  ostrel shown and idle: %.1f ms (best %.1f; its process ended at %.1f)\n", depart_ostrel,
+              meilleur(departs.ostrel), mediane(departs.fin_ostrel));
   bench::Compare("real start of ostrel until its main window is shown and the loop idle",
                  "a minimal window program + read() of the stores", depart_fenetre + lecture, "ostrel", depart_ostrel,
                  2.0, "ms");

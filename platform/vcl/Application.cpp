@@ -1,6 +1,7 @@
 #include "platform/vcl/Application.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -16,6 +17,8 @@
 #include <QFontMetrics>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <thread>
 #include <unistd.h>
 
@@ -151,11 +154,23 @@ namespace {
 
 // The start-up bench times a whole start from outside: with OSTREL_FIN_AU_REPOS
 // set, the program ends at once when its main window is on the screen and the
-// loop has nothing left to do.
+// loop has nothing left to do. A value other than 1 names a file that gets the
+// time of that moment (CLOCK_MONOTONIC, in nanoseconds): the start ends there,
+// before the process is taken down.
 void FinitAuRepos(QWidget* fenetre, int attente = 0) {
   QTimer::singleShot(attente, [fenetre] {
     const QWindow* w = fenetre ? fenetre->windowHandle() : nullptr;
     if (!w || !w->isExposed()) return FinitAuRepos(fenetre, 1);
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    const char* fichier = std::getenv("OSTREL_FIN_AU_REPOS");
+    if (fichier && std::strcmp(fichier, "1") != 0) {
+      const std::string instant = std::to_string(t.tv_sec * 1000000000LL + t.tv_nsec) + "\n";
+      const int fd = ::open(fichier, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      const bool ecrit = fd >= 0 && ::write(fd, instant.data(), instant.size()) == static_cast<ssize_t>(instant.size());
+      if (fd >= 0) ::close(fd);
+      if (!ecrit) ::_exit(1);
+    }
     std::fflush(nullptr);
     ::_exit(0);
   });
