@@ -2,7 +2,7 @@
 // 4000 x 3000 pixels: the first pass (no thumbnail cache), the second (the
 // cache made by the first) and the longest wait of the event loop. The first pass
 // is set beside `djpeg -scale 1/8` of the same photos on every core (the decode
-// floor) and beside `vipsthumbnail` on every core (one process per core); the
+// floor, run in turns with the passes) and beside `vipsthumbnail` on every core (one process per core); the
 // second beside reading and inflating the 200 cached PNGs on every core and
 // showing them in 200 picture controls of a minimal window. Each pass runs in a
 // process of its own; its memory is what the pass adds to the process after the
@@ -310,7 +310,12 @@ int main(int argc, char** argv) {
   std::size_t v50 = 0, v200 = 0, v200c = 0;
   double r50 = 0, r200 = 0, r200c = 0, a50 = 0, a200 = 0, a200c = 0;
   const Mesure p50 = passe_programme(dossier, "Photos050", true, v50, r50, a50);
-  // The 200-photo passes: the best of three of each (the machine may be busy).
+  // The 200-photo passes: the best of three of each (the machine may be busy),
+  // in turns with the decode floor, so that a change in the machine's state
+  // during the bench falls on both alike.
+  const fs::path liste = liste_photos(dossier, "Photos200", kPhotos);
+  const bool avec_djpeg = sur_le_chemin("djpeg");
+  double floor = 1e30;
   Mesure p200, p200c;
   p200.ms = p200c.ms = 1e30;
   p200.ok = p200c.ok = true;
@@ -323,6 +328,11 @@ int main(int argc, char** argv) {
     const Mesure chaude = passe_programme(dossier, "Photos200", false, v, r, a);
     p200c.ok = p200c.ok && chaude.ok;
     if (chaude.ms < p200c.ms) p200c = chaude, v200c = v, r200c = r, a200c = a;
+    if (avec_djpeg) {
+      const Mesure m = sur_chaque_coeur(liste, kPhotos, "sh -c 'for f; do djpeg -scale 1/8 -outfile /dev/null \"$f\" || exit 1; done' sh");
+      bench::Require(m.ok, "djpeg ran");
+      floor = std::min(floor, m.ms);
+    }
   }
   bench::Require(p50.ok && p200.ok && p200c.ok, "the thumbnail passes ran");
   bench::Require(v50 == 50 && v200 == kPhotos && v200c == kPhotos, "every photo got its thumbnail");
@@ -355,14 +365,7 @@ int main(int argc, char** argv) {
                  "200 cached PNGs inflated on every core, shown in 200 picture controls", ancre, "ostrel", p200c.ms,
                  2.0, "ms");
 
-  const fs::path liste = liste_photos(dossier, "Photos200", kPhotos);
-  if (sur_le_chemin("djpeg")) {
-    double floor = 1e30;
-    for (int k = 0; k < 3; ++k) {
-      const Mesure m = sur_chaque_coeur(liste, kPhotos, "sh -c 'for f; do djpeg -scale 1/8 -outfile /dev/null \"$f\" || exit 1; done' sh");
-      bench::Require(m.ok, "djpeg ran");
-      floor = std::min(floor, m.ms);
-    }
+  if (avec_djpeg) {
     bench::Compare("thumbnails, first pass, 200 photos", "djpeg -scale 1/8 on every core", floor, "ostrel", p200.ms,
                    1.05, "ms");
   } else {

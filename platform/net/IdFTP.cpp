@@ -608,9 +608,7 @@ void TIdFTP::Get(const std::string& nom, const std::string& local, bool ecrase) 
     ::fchmod(fd, existant.st_mode & 07777);
   } else {
     // A new file gets the modes of any file the user makes, not the temporary file's 0600.
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    ::fchmod(fd, 0666 & ~masque);
+    ::fchmod(fd, 0666 & ~win32::detail::CurrentUmask());
   }
   // Synced before it replaces a file, so that the old one is never lost to a
   // crash; a new file is not synced (a sync per file costs most of the time

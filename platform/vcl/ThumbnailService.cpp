@@ -258,10 +258,20 @@ struct TThumbnailService::State {
   void Arrived(int gen, int index, Outcome outcome);
   void ScheduleDrain();
   void Drain();
-  void Write(Outcome& o);
 };
 
 namespace {
+
+// On the worker that made the entry: each write waits for the disk twice (the
+// file, then its folder), which on the event thread held back every thumbnail
+// after it.
+void WriteEntry(Outcome& o) {
+  if (o.png.isEmpty() || o.pngTarget.empty()) return;
+  const std::size_t slash = o.pngTarget.rfind('/');
+  if (PrivateFolder(o.pngTarget.substr(0, slash)))
+    win32::WriteFileAtomically(o.pngTarget, o.png.constData(), static_cast<std::size_t>(o.png.size()), 0600);
+  o.png.clear();
+}
 
 class Task : public QRunnable {
  public:
@@ -295,14 +305,6 @@ void TThumbnailService::State::ScheduleDrain() {
   });
 }
 
-void TThumbnailService::State::Write(Outcome& o) {
-  if (o.png.isEmpty() || o.pngTarget.empty()) return;
-  const std::size_t slash = o.pngTarget.rfind('/');
-  if (PrivateFolder(o.pngTarget.substr(0, slash)))
-    win32::WriteFileAtomically(o.pngTarget, o.png.constData(), static_cast<std::size_t>(o.png.size()), 0600);
-  o.png.clear();
-}
-
 void TThumbnailService::State::Drain() {
   // A handler that shows a box runs a nested loop: the loop below goes on
   // once it returns, so that the order holds.
@@ -319,16 +321,9 @@ void TThumbnailService::State::Drain() {
   // have started meanwhile.
   while (active && std::chrono::steady_clock::now() - start < kBudget) {
     auto it = waiting.find(next);
-    if (it == waiting.end()) {
-      // While the next one is being made, the cache entries of later ones are written.
-      auto unwritten = std::find_if(waiting.begin(), waiting.end(), [](const auto& w) { return !w.second.png.isEmpty(); });
-      if (unwritten == waiting.end()) return;
-      Write(unwritten->second);
-      continue;
-    }
+    if (it == waiting.end()) return;
     Outcome o = std::move(it->second);
     waiting.erase(it);
-    Write(o);
     const int pass = generation;
     const int i = next++;
     const bool last = next >= count;
@@ -366,6 +361,7 @@ void Task::run() {
     }
   }
   if (current_->load() != job_.generation) return;
+  WriteEntry(outcome);
   TThumbnailService::State* state = state_;
   const int gen = job_.generation, index = job_.index;
   QMetaObject::invokeMethod(

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "platform/win32/detail/NativeFolders.h"
 
@@ -20,17 +22,29 @@ std::string BaseName(const std::string& native) {
   return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
-unsigned CurrentUmask() {
-  const mode_t m = ::umask(0);
-  ::umask(m);
-  return m;
-}
-
 // Marks the temporary files of our writes; the pid after it tells whose.
 constexpr const char* kMark = ".ostrel-tmp.";
 constexpr std::size_t kNameMax = 255;
 
 }  // namespace
+
+// Read where the kernel shows it: learning it by setting it, umask's own way,
+// leaves the files other threads make meanwhile under a zero mask.
+unsigned CurrentUmask() {
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return mask;
+  }
+  static std::mutex m;
+  const std::lock_guard<std::mutex> lock(m);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
 
 std::string TemporaryPattern(const std::string& native, long pid) {
   const std::string tail = std::string(kMark) + std::to_string(pid) + ".XXXXXX";

@@ -28,6 +28,10 @@ WIN32_API std::string TemporaryPattern(const std::string& native, long pid);
 // The pid a name made by TemporaryPattern carries; -1 for any other name.
 WIN32_API long TemporaryOwner(const std::string& name);
 
+// The process's file mode mask, read without changing it even for a moment
+// (other threads may be making files).
+WIN32_API unsigned CurrentUmask();
+
 // Syncs and closes `fd`, then renames `temporaryPath` over `native`; removes
 // the temporary file on failure.
 bool CommitTemporary(int fd, const std::string& temporaryPath, const std::string& native);

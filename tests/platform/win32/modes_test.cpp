@@ -3,12 +3,17 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
 #include <filesystem>
 
 #include "platform/jpeg/AtomicFile.h"
 #include "platform/win32/Files.h"
 #include "platform/win32/Paths.h"
 #include "platform/win32/StoreFile.h"
+#include "platform/win32/detail/AtomicWrite.h"
 #include "tests/platform/win32/TempHome.h"
 
 namespace fs = std::filesystem;
@@ -107,4 +112,38 @@ TEST(Win32Modes, FoldersTheProgramMakesAreTheUsersAlone) {
   ASSERT_EQ(::chmod("Mails", 0755), 0);
   EXPECT_FALSE(win32::CreateDir("Mails"));
   EXPECT_EQ(ModeOf("Mails"), 0755u);
+}
+
+TEST(Win32Modes, FilesWrittenOnSeveralThreadsAtOnceGetTheUsualMask) {
+  // The thumbnails' workers write their cache entries while an FTP download may
+  // be giving a new file its mode: the mask a file gets must never be one that
+  // another thread had set for a moment.
+  TempHome home;
+  UsualUmask mask;
+  constexpr int kWriters = 4, kFiles = 100, kAskers = 4;
+  std::atomic<bool> writing{true};
+  std::atomic<int> maskSeen{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kAskers; ++t)
+    threads.emplace_back([&] {
+      while (writing)
+        if (win32::detail::CurrentUmask() != 022u) ++maskSeen;
+    });
+  std::vector<std::thread> writers;
+  for (int t = 0; t < kWriters; ++t)
+    writers.emplace_back([t] {
+      for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "f" + std::to_string(t) + "_" + std::to_string(i);
+        win32::WriteFileAtomically(fs::absolute(name).string(), "x", 1, 0666);
+      }
+    });
+  for (std::thread& t : writers) t.join();
+  writing = false;
+  for (std::thread& t : threads) t.join();
+  int wrong = 0;
+  for (int t = 0; t < kWriters; ++t)
+    for (int i = 0; i < kFiles; ++i) wrong += ModeOf("f" + std::to_string(t) + "_" + std::to_string(i)) != 0644u;
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(maskSeen, 0);
+  EXPECT_EQ(::umask(022), 022u);
 }
