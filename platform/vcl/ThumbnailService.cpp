@@ -238,6 +238,10 @@ bool PrivateFolder(const std::string& folder) {
 
 struct TThumbnailService::State {
   QThreadPool pool;
+  // The cache writes, each of which waits for the disk twice (the file, then its
+  // folder): on threads of their own, so that the photos' workers go on making
+  // thumbnails meanwhile. A cancelled pass keeps the entries already made.
+  QThreadPool writers;
   QObject receiver;  // lives on the event thread: results are posted to it
   std::shared_ptr<std::atomic<int>> current = std::make_shared<std::atomic<int>>(0);
   int generation = 0;
@@ -262,15 +266,10 @@ struct TThumbnailService::State {
 
 namespace {
 
-// On the worker that made the entry: each write waits for the disk twice (the
-// file, then its folder), which on the event thread held back every thumbnail
-// after it.
-void WriteEntry(Outcome& o) {
-  if (o.png.isEmpty() || o.pngTarget.empty()) return;
-  const std::size_t slash = o.pngTarget.rfind('/');
-  if (PrivateFolder(o.pngTarget.substr(0, slash)))
-    win32::WriteFileAtomically(o.pngTarget, o.png.constData(), static_cast<std::size_t>(o.png.size()), 0600);
-  o.png.clear();
+void WriteEntry(const std::string& target, const QByteArray& png) {
+  const std::size_t slash = target.rfind('/');
+  if (PrivateFolder(target.substr(0, slash)))
+    win32::WriteFileAtomically(target, png.constData(), static_cast<std::size_t>(png.size()), 0600);
 }
 
 class Task : public QRunnable {
@@ -361,7 +360,8 @@ void Task::run() {
     }
   }
   if (current_->load() != job_.generation) return;
-  WriteEntry(outcome);
+  if (!outcome.png.isEmpty() && !outcome.pngTarget.empty())
+    state_->writers.start([target = outcome.pngTarget, png = std::move(outcome.png)] { WriteEntry(target, png); });
   TThumbnailService::State* state = state_;
   const int gen = job_.generation, index = job_.index;
   QMetaObject::invokeMethod(
@@ -376,6 +376,7 @@ TThumbnailService* g_made = nullptr;
 
 TThumbnailService::TThumbnailService() : s_(std::make_unique<State>()) {
   s_->pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+  s_->writers.setMaxThreadCount(4);
   g_made = this;
 }
 
@@ -383,12 +384,14 @@ TThumbnailService::~TThumbnailService() {
   g_made = nullptr;
   Cancel();
   s_->pool.waitForDone();
+  s_->writers.waitForDone();
 }
 
 void TThumbnailService::StopWorkers() {
   if (g_made == nullptr) return;
   g_made->Cancel();
   g_made->s_->pool.waitForDone();
+  g_made->s_->writers.waitForDone();
 }
 
 TThumbnailService& TThumbnailService::Instance() {
@@ -407,6 +410,8 @@ std::string TThumbnailService::FailPath(const std::string& path) {
 }
 
 void TThumbnailService::Forget(const std::string& path) {
+  // A write of the entry under way would bring it back.
+  if (g_made) g_made->s_->writers.waitForDone();
   for (const std::string& entry : {CachePath(path), FailPath(path)})
     if (!entry.empty()) ::unlink(entry.c_str());
 }
@@ -450,6 +455,7 @@ bool TThumbnailService::Busy() const { return s_->active; }
 
 void TThumbnailService::WaitIdle() {
   while (s_->active) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  s_->writers.waitForDone();
 }
 
 void TThumbnailService::SetBeforeDeliverForTests(std::function<void(int)> hook) {

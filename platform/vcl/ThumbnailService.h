@@ -34,7 +34,8 @@ class VCL_API TThumbnailService {
   // (the application's end, before Qt's statics go).
   static void StopWorkers();
   bool Busy() const;
-  // Runs the event loop until the current pass has delivered everything (or is cancelled).
+  // Runs the event loop until the current pass has delivered everything (or is
+  // cancelled), then waits for the cache entries made to be written.
   void WaitIdle();
 
   // The cache entry of a file, and its fail entry.
