@@ -2,11 +2,11 @@
 // 4000 x 3000 pixels: the first pass (no thumbnail cache), the second (the
 // cache made by the first) and the longest wait of the event loop. The first pass
 // is set beside `djpeg -scale 1/8` of the same photos on every core (the decode
-// floor, run in turns with the passes) and beside `vipsthumbnail` on every core (one process per core); the
-// second beside reading and inflating the 200 cached PNGs on every core and
-// showing them in 200 picture controls of a minimal window. Each pass runs in a
-// process of its own; its memory is what the pass adds to the process after the
-// workbook was selected.
+// floor, run in turns with the passes) and beside `vipsthumbnail` on every core
+// (one process per core); the second beside reading and inflating the 200
+// cached PNGs on every core and showing them in 200 picture controls of a
+// minimal window. Each pass runs in a process of its own; its memory is what
+// the pass adds to the process after the workbook was selected.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
