@@ -34,8 +34,13 @@ class VCL_API TImageList : public TComponent {
   bool GetBitmap(int index, TBitmap* image) const;
 
  private:
-  std::vector<std::unique_ptr<TBitmap>> images_;
-  std::vector<std::unique_ptr<TBitmap>> greyed_;
+  // Each picture, and its greyed look, made when first asked for.
+  const TBitmap* Picture(int index) const;
+  const TBitmap* GreyedPicture(int index) const;
+
+  mutable std::vector<std::unique_ptr<TBitmap>> images_;
+  mutable std::vector<std::unique_ptr<TBitmap>> greyed_;
+  std::vector<std::string> resources_;  // a compiled-in picture not read yet
   int width_ = 16;
   int height_ = 16;
 };
