@@ -25,7 +25,6 @@
 
 namespace fs = std::filesystem;
 using namespace ostrel;
-using bench::Best;
 using bench::Photo;
 
 namespace {
@@ -53,16 +52,12 @@ bool PackOnce(const std::string& temp, const std::string& archive, const std::st
   return zipkit::ferme_zip_ecriture(z) == zipkit::ZR_OK;
 }
 
-// The best of three rounds of Best for each of two runs taken in turn, so that
-// a burst of load on the machine falls on both alike.
+// The best of fifteen runs of each, the two taken in turn run by run: the machine's
+// slower spells (of a second or more here) fall on both alike.
 std::pair<double, double> BestInTurn(const std::function<void()>& prepare_a, const std::function<bool()>& a,
                                      const std::function<void()>& prepare_b, const std::function<bool()>& b) {
-  double best_a = 1e30, best_b = 1e30;
-  for (int round = 0; round < 3; ++round) {
-    best_a = std::min(best_a, Best(prepare_a, a));
-    best_b = std::min(best_b, Best(prepare_b, b));
-  }
-  return {best_a, best_b};
+  const std::vector<double> best = bench::BestInTurn({{prepare_a, a}, {prepare_b, b}}, 15);
+  return {best[0], best[1]};
 }
 
 }  // namespace
