@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "platform/jpeg/AtomicFile.h"
 #include "platform/jpeg/detail/Codec.h"
@@ -54,12 +55,15 @@ Result<T> Failure(std::string why) {
   return r;
 }
 
-// Runs `work` on the open file; the file is closed whatever happens.
+// Runs `work` on the open file; the file is closed whatever happens. A read of
+// the whole file takes it in pieces of `buffer` bytes (0: the C library's own).
 template <typename T, typename Work>
-Result<T> WithFile(const std::string& path, Work work) {
+Result<T> WithFile(const std::string& path, Work work, std::size_t buffer = 0) {
   const std::string native = win32::MapPath(path);
+  std::vector<char> pieces(buffer);
   std::FILE* file = std::fopen(native.c_str(), "rb");
   if (!file) return Failure<T>("Cannot open '" + path + "': " + std::strerror(errno));
+  if (!pieces.empty()) std::setvbuf(file, pieces.data(), _IOFBF, pieces.size());
   detail::Input input;
   input.file = file;
   Result<T> result = work(input);
@@ -111,7 +115,8 @@ DecodeResult DecodeMemory(const std::uint8_t* data, std::size_t size, const Deco
 }
 
 DecodeResult DecodeFile(const std::string& path, const DecodeOptions& options) {
-  return WithFile<RgbImage>(path, [&](const detail::Input& in) { return DecodeInput(in, options); });
+  // The decoder asks for 4 KB at a time: a call to the system each, for a whole photo.
+  return WithFile<RgbImage>(path, [&](const detail::Input& in) { return DecodeInput(in, options); }, 256 << 10);
 }
 
 InfoResult ReadInfoMemory(const std::uint8_t* data, std::size_t size) {
