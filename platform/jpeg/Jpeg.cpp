@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "platform/jpeg/AtomicFile.h"
 #include "platform/jpeg/detail/Codec.h"
@@ -55,15 +54,12 @@ Result<T> Failure(std::string why) {
   return r;
 }
 
-// Runs `work` on the open file; the file is closed whatever happens. A read of
-// the whole file takes it in pieces of `buffer` bytes (0: the C library's own).
+// Runs `work` on the open file; the file is closed whatever happens.
 template <typename T, typename Work>
-Result<T> WithFile(const std::string& path, Work work, std::size_t buffer = 0) {
+Result<T> WithFile(const std::string& path, Work work) {
   const std::string native = win32::MapPath(path);
-  std::vector<char> pieces(buffer);
   std::FILE* file = std::fopen(native.c_str(), "rb");
   if (!file) return Failure<T>("Cannot open '" + path + "': " + std::strerror(errno));
-  if (!pieces.empty()) std::setvbuf(file, pieces.data(), _IOFBF, pieces.size());
   detail::Input input;
   input.file = file;
   Result<T> result = work(input);
@@ -115,8 +111,7 @@ DecodeResult DecodeMemory(const std::uint8_t* data, std::size_t size, const Deco
 }
 
 DecodeResult DecodeFile(const std::string& path, const DecodeOptions& options) {
-  // The decoder asks for 4 KB at a time: a call to the system each, for a whole photo.
-  return WithFile<RgbImage>(path, [&](const detail::Input& in) { return DecodeInput(in, options); }, 256 << 10);
+  return WithFile<RgbImage>(path, [&](const detail::Input& in) { return DecodeInput(in, options); });
 }
 
 InfoResult ReadInfoMemory(const std::uint8_t* data, std::size_t size) {

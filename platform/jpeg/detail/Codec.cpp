@@ -107,9 +107,69 @@ std::unique_ptr<T> NewSession() {
   }
 }
 
+// A file is read this many bytes at a time. The library's own file source takes
+// 4 KB: a call to the system each, and near the end of each piece its Huffman
+// decoder leaves its fast path, which needs a few hundred bytes ahead.
+constexpr std::size_t kFilePiece = 64 << 10;
+
+struct FileSource {
+  jpeg_source_mgr pub;
+  std::FILE* file;
+  JOCTET* buffer;
+  bool startOfFile;
+};
+
+void InitFileSource(j_decompress_ptr cinfo) { reinterpret_cast<FileSource*>(cinfo->src)->startOfFile = true; }
+
+boolean FillFileSource(j_decompress_ptr cinfo) {
+  auto* src = reinterpret_cast<FileSource*>(cinfo->src);
+  std::size_t n = std::fread(src->buffer, 1, kFilePiece, src->file);
+  if (n == 0) {
+    if (src->startOfFile) ERREXIT(cinfo, JERR_INPUT_EMPTY);
+    WARNMS(cinfo, JWRN_JPEG_EOF);
+    // A file cut short ends as if its end-of-picture marker came there.
+    src->buffer[0] = 0xFF;
+    src->buffer[1] = JPEG_EOI;
+    n = 2;
+  }
+  src->pub.next_input_byte = src->buffer;
+  src->pub.bytes_in_buffer = n;
+  src->startOfFile = false;
+  return TRUE;
+}
+
+void SkipFileSource(j_decompress_ptr cinfo, long count) {
+  jpeg_source_mgr* src = cinfo->src;
+  if (count <= 0) return;
+  while (count > static_cast<long>(src->bytes_in_buffer)) {
+    count -= static_cast<long>(src->bytes_in_buffer);
+    (*src->fill_input_buffer)(cinfo);
+  }
+  src->next_input_byte += count;
+  src->bytes_in_buffer -= static_cast<std::size_t>(count);
+}
+
+void TermFileSource(j_decompress_ptr) {}
+
+void SetFileSource(j_decompress_ptr cinfo, std::FILE* file) {
+  const auto common = reinterpret_cast<j_common_ptr>(cinfo);
+  auto* src = static_cast<FileSource*>((*cinfo->mem->alloc_small)(common, JPOOL_PERMANENT, sizeof(FileSource)));
+  src->buffer = static_cast<JOCTET*>((*cinfo->mem->alloc_small)(common, JPOOL_PERMANENT, kFilePiece));
+  src->file = file;
+  src->startOfFile = true;
+  src->pub.init_source = InitFileSource;
+  src->pub.fill_input_buffer = FillFileSource;
+  src->pub.skip_input_data = SkipFileSource;
+  src->pub.resync_to_restart = jpeg_resync_to_restart;
+  src->pub.term_source = TermFileSource;
+  src->pub.bytes_in_buffer = 0;
+  src->pub.next_input_byte = nullptr;
+  cinfo->src = &src->pub;
+}
+
 void SetSource(j_decompress_ptr cinfo, const Input& input) {
   if (input.file)
-    jpeg_stdio_src(cinfo, input.file);
+    SetFileSource(cinfo, input.file);
   else
     jpeg_mem_src(cinfo, input.data, static_cast<unsigned long>(input.size));
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <vector>
 
 #include "platform/jpeg/AtomicFile.h"
 #include "platform/jpeg/Jpeg.h"
@@ -209,6 +211,42 @@ TEST(JpegCodec, WritesFilesWholeOrNotAtAll) {
   EXPECT_FALSE(nowhere.ok);
   EXPECT_FALSE(nowhere.error.empty());
   EXPECT_FALSE(jpeg::DecodeFile((dir.path / "absent.jpg").string()).ok);
+}
+
+// A file is read in pieces: whole or cut short anywhere (a marker skipped
+// across a piece's end, a picture cut inside one or at its edge), it decodes
+// as the same bytes in memory do.
+TEST(JpegCodec, AFileWholeOrCutShortDecodesAsItsBytesInMemory) {
+  jpeg::RgbImage noise{400, 300, std::vector<std::uint8_t>(400 * 300 * 3)};
+  std::mt19937 random(5);
+  for (auto& v : noise.pixels) v = static_cast<std::uint8_t>(random());
+  jpeg::EncodeResult encoded = jpeg::EncodeMemory(noise, 95);
+  ASSERT_TRUE(encoded.ok) << encoded.error;
+  std::vector<std::uint8_t> bytes = encoded.value;
+  // Two application segments of 65,000 bytes right after the start marker.
+  std::vector<std::uint8_t> segment = {0xFF, 0xE2, 0xFD, 0xEA};  // length 65,002
+  segment.resize(65004, 0x41);
+  for (int k = 0; k < 2; ++k) bytes.insert(bytes.begin() + 2, segment.begin(), segment.end());
+  ASSERT_GT(bytes.size(), 3u * 65536);
+
+  TempFolder dir;
+  const std::string path = (dir.path / "photo.jpg").string();
+  const std::size_t n = bytes.size();
+  for (std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{40000}, std::size_t{65535},
+                          std::size_t{65536}, std::size_t{65537}, std::size_t{65006}, std::size_t{65100}, std::size_t{130010},
+                          std::size_t{131072}, std::size_t{131073}, n / 2, n - 2, n - 1, n}) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(cut));
+    const jpeg::DecodeResult fromFile = jpeg::DecodeFile(path);
+    const jpeg::DecodeResult inMemory = jpeg::DecodeMemory(bytes.data(), cut);
+    ASSERT_EQ(fromFile.ok, inMemory.ok) << cut << ": " << fromFile.error << " / " << inMemory.error;
+    EXPECT_EQ(jpeg::ReadInfoFile(path).ok, jpeg::ReadInfoMemory(bytes.data(), cut).ok) << cut;
+    if (!fromFile.ok) continue;
+    EXPECT_EQ(fromFile.value.width, 400) << cut;
+    EXPECT_EQ(fromFile.value.height, 300) << cut;
+    EXPECT_TRUE(fromFile.value.pixels == inMemory.value.pixels) << cut;
+  }
+  EXPECT_TRUE(jpeg::DecodeFile(path).ok);  // the whole file
 }
 
 namespace {
