@@ -2,7 +2,12 @@
 
 #include <QImage>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "platform/jpeg/detail/Codec.h"
+#include "platform/win32/Paths.h"
 
 namespace jpeg {
 
@@ -49,6 +54,18 @@ std::string DecodeToQImage(const std::uint8_t* data, std::size_t size, const Dec
   input.size = size;
   QImageTarget target(fourBytes);
   std::string why = detail::Decode(input, options, target);
+  if (why.empty()) out = std::move(target.image);
+  return why;
+}
+
+std::string DecodeFileToQImage(const std::string& path, const DecodeOptions& options, QImage& out, bool fourBytes) {
+  std::FILE* file = std::fopen(win32::MapPath(path).c_str(), "rb");
+  if (!file) return "Cannot open '" + path + "': " + std::strerror(errno);
+  detail::Input input;
+  input.file = file;
+  QImageTarget target(fourBytes);
+  std::string why = detail::Decode(input, options, target);
+  std::fclose(file);
   if (why.empty()) out = std::move(target.image);
   return why;
 }

@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/jpeg/QImageCodec.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Picture.h"
+#include "platform/win32/Paths.h"
 
 namespace {
 
@@ -522,6 +524,37 @@ void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
 }
 
 void TBitmap::SaveToStream(std::vector<std::uint8_t>& bytes) { WriteBmp(d_->Ready(), bytes); }
+
+void TBitmap::LoadFromFile(const std::string& path) {
+  // A large photo's file would otherwise sit whole in memory beside its pixels.
+  std::uint8_t head[3] = {};
+  if (std::FILE* f = std::fopen(win32::MapPath(path).c_str(), "rb")) {
+    const std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    if (DetectPictureFormat(head, n) != TPictureFileFormat::Jpeg) return TGraphic::LoadFromFile(path);
+  } else {
+    return TGraphic::LoadFromFile(path);  // which says why
+  }
+  const std::string where = " ('" + path + "')";
+  const jpeg::InfoResult info = jpeg::ReadInfoFile(path);
+  if (!info) throw EInvalidGraphic(info.error + where);
+  try {
+    CheckSize(info.value.width, info.value.height, "JPEG picture");
+  } catch (const EPictureTooLarge& e) {
+    throw EPictureTooLarge(e.what() + where);
+  }
+  jpeg::DecodeOptions options;
+  options.maxWidth = MaxPictureWidth();
+  options.maxHeight = MaxPictureHeight();
+  QImage image;
+  const std::string why =
+      jpeg::DecodeFileToQImage(path, options, image, StorageFormat(pixelFormat_) == QImage::Format_RGB32);
+  if (!why.empty()) throw EInvalidGraphic(why + where);
+  if (!image.isNull() && image.format() != StorageFormat(pixelFormat_))
+    image = image.convertToFormat(StorageFormat(pixelFormat_));
+  d_->Take(std::move(image));
+  Changed();
+}
 
 void TBitmap::Assign(const TGraphic* source) {
   if (source == this) return;

@@ -55,6 +55,8 @@ class VCL_API TBitmap : public TGraphic {
   // 32-bit BMP files (RLE too); writes 24-bit BMP files. EPictureTooLarge over the limit.
   void LoadFromStream(const std::vector<std::uint8_t>& bytes) override;
   void SaveToStream(std::vector<std::uint8_t>& bytes) override;
+  // As LoadFromStream of the file's bytes; a JPEG file is decoded as it is read.
+  void LoadFromFile(const std::string& path) override;
 
   // Exchanges the pixels and formats of two bitmaps without copying them (a picture
   // about to be replaced hands its pixels over). Both tell their viewers.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +176,37 @@ TEST(GraphicsPicture, AFailedLoadKeepsThePicture) {
     picture.LoadFromFile(dir / "noise.dat");
   } catch (const EInvalidGraphic& e) {
     EXPECT_NE(std::string(e.what()).find("Unknown picture file extension (.dat)"), std::string::npos) << e.what();
+  }
+}
+
+// A bitmap reads a JPEG file as it decodes it: the pixels are those of the same
+// bytes read whole, and a file cut short is refused as its bytes are, with its
+// name, the old picture kept.
+TEST(GraphicsPicture, ABitmapReadsAJpegFileAsItsBytes) {
+  TempFolder dir;
+  const std::vector<std::uint8_t> bytes = JpegBytes();
+  WriteAll(dir / "photo.bmp", bytes);
+  TBitmap fromFile, fromBytes;
+  fromFile.LoadFromFile(dir / "photo.bmp");
+  fromBytes.LoadFromStream(bytes);
+  ASSERT_EQ(fromFile.Width(), 40);
+  ASSERT_EQ(fromFile.Height(), 30);
+  for (int y = 0; y < 30; ++y)
+    ASSERT_EQ(std::memcmp(fromFile.ConstScanLine(y), fromBytes.ConstScanLine(y), 40 * 4), 0) << "row " << y;
+
+  for (const std::size_t length : {std::size_t{10}, bytes.size() / 2, bytes.size() - 2}) {
+    const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+    WriteAll(dir / "coupee.jpg", cut);
+    TBitmap kept = Halves();
+    EXPECT_THROW(kept.LoadFromStream(cut), EInvalidGraphic) << length;
+    try {
+      kept.LoadFromFile(dir / "coupee.jpg");
+      ADD_FAILURE() << "a file cut at " << length << " was read";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_NE(std::string(e.what()).find("coupee.jpg"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(kept.Width(), 40) << length;
+    EXPECT_EQ(kept.Canvas()->Pixels(5, 15), clRed) << length;
   }
 }
 
