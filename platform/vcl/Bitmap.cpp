@@ -29,6 +29,21 @@ void CheckSize(int w, int h, const char* what) {
                           std::to_string(MaxPictureHeight()) + ")");
 }
 
+// A JPEG picture of the header `info`, refused over the size limit, decoded by
+// `decode(options, image, fourBytes)` into the storage format `storage`.
+template <typename Decode>
+QImage DecodeJpeg(const jpeg::InfoResult& info, QImage::Format storage, Decode decode) {
+  if (!info) throw EInvalidGraphic(info.error);
+  CheckSize(info.value.width, info.value.height, "JPEG picture");
+  jpeg::DecodeOptions options;
+  options.maxWidth = MaxPictureWidth();
+  options.maxHeight = MaxPictureHeight();
+  QImage image;
+  const std::string why = decode(options, image, storage == QImage::Format_RGB32);
+  if (!why.empty()) throw EInvalidGraphic(why);
+  return image;
+}
+
 // The opaque pixel of an RGB colour.
 QRgb Opaque(TColor rgb) { return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)).rgb(); }
 
@@ -501,18 +516,12 @@ void TBitmap::LoadFromStream(const std::vector<std::uint8_t>& bytes) {
     case TPictureFileFormat::Bmp:
       image = ReadBmp(bytes, StorageFormat(pixelFormat_));
       break;
-    case TPictureFileFormat::Jpeg: {
-      const jpeg::InfoResult info = jpeg::ReadInfoMemory(bytes.data(), bytes.size());
-      if (!info) throw EInvalidGraphic(info.error);
-      CheckSize(info.value.width, info.value.height, "JPEG picture");
-      jpeg::DecodeOptions options;
-      options.maxWidth = MaxPictureWidth();
-      options.maxHeight = MaxPictureHeight();
-      const std::string why = jpeg::DecodeToQImage(bytes.data(), bytes.size(), options, image,
-                                                   StorageFormat(pixelFormat_) == QImage::Format_RGB32);
-      if (!why.empty()) throw EInvalidGraphic(why);
+    case TPictureFileFormat::Jpeg:
+      image = DecodeJpeg(jpeg::ReadInfoMemory(bytes.data(), bytes.size()), StorageFormat(pixelFormat_),
+                         [&](const jpeg::DecodeOptions& options, QImage& out, bool fourBytes) {
+                           return jpeg::DecodeToQImage(bytes.data(), bytes.size(), options, out, fourBytes);
+                         });
       break;
-    }
     default:
       if (!ReadOtherKind(bytes, image)) throw EInvalidGraphic("Bitmap image is not valid");
       break;
@@ -535,21 +544,17 @@ void TBitmap::LoadFromFile(const std::string& path) {
   } else {
     return TGraphic::LoadFromFile(path);  // which says why
   }
-  const std::string where = " ('" + path + "')";
-  const jpeg::InfoResult info = jpeg::ReadInfoFile(path);
-  if (!info) throw EInvalidGraphic(info.error + where);
-  try {
-    CheckSize(info.value.width, info.value.height, "JPEG picture");
-  } catch (const EPictureTooLarge& e) {
-    throw EPictureTooLarge(e.what() + where);
-  }
-  jpeg::DecodeOptions options;
-  options.maxWidth = MaxPictureWidth();
-  options.maxHeight = MaxPictureHeight();
   QImage image;
-  const std::string why =
-      jpeg::DecodeFileToQImage(path, options, image, StorageFormat(pixelFormat_) == QImage::Format_RGB32);
-  if (!why.empty()) throw EInvalidGraphic(why + where);
+  try {
+    image = DecodeJpeg(jpeg::ReadInfoFile(path), StorageFormat(pixelFormat_),
+                       [&](const jpeg::DecodeOptions& options, QImage& out, bool fourBytes) {
+                         return jpeg::DecodeFileToQImage(path, options, out, fourBytes);
+                       });
+  } catch (const EPictureTooLarge& e) {
+    throw EPictureTooLarge(std::string(e.what()) + " ('" + path + "')");
+  } catch (const EInvalidGraphic& e) {
+    throw EInvalidGraphic(std::string(e.what()) + " ('" + path + "')");
+  }
   if (!image.isNull() && image.format() != StorageFormat(pixelFormat_))
     image = image.convertToFormat(StorageFormat(pixelFormat_));
   d_->Take(std::move(image));
